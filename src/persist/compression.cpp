@@ -139,16 +139,12 @@ size_t DecompressStream::Read(void* buffer, size_t count) {
 }
 
 std::string DecompressStream::ReadAll() {
+  // Room for the expected expansion up front (untouched pages cost nothing),
+  // and a small scratch buffer that stays in cache for inflate to fill.
   std::string out;
-  size_t chunk = 65536;
-  for (;;) {
-    size_t at = out.size();
-    out.resize(at + chunk);
-    size_t got = Read(out.data() + at, chunk);
-    out.resize(at + got);
-    if (got == 0) break;
-    chunk = std::min<size_t>(chunk * 2, size_t{1} << 24);
-  }
+  out.reserve(static_cast<size_t>(std::min<uint64_t>(outputLimit_, kProgressFactor * source_.Size())));
+  std::string scratch(kInputBufferSize, '\0');
+  while (size_t got = Read(scratch.data(), scratch.size())) out.append(scratch.data(), got);
   return out;
 }
 
