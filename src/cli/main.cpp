@@ -1,38 +1,53 @@
-// vornak-cli: Vornak without windows.  Prints UTF-8.
+// vornak-cli: Vornak without windows.  Prints UTF-8; errors go to stderr in
+// the system's words with exit status 1.
+#include <array>
 #include <cstdio>
-#include <exception>
 #include <string_view>
+#include <vector>
 
-#include "persist/compound_file.h"
+#include "cli/commands.h"
+#include "persist/errors.h"
 
 namespace {
 
-int Usage() {
-  std::fputs("usage: vornak-cli COMMAND [ARGUMENTS]\n"
-             "  ls FILE    list the streams of a compound file with their sizes\n",
-             stderr);
-  return 2;
-}
+using vornak::cli::Command;
 
-// ls FILE: one line per stream, "size<TAB>name".
-int ListStreams(const char* fileName) {
-  auto file = vornak::CompoundFile::Open(fileName, vornak::CompoundFile::Mode::ReadOnly);
-  for (const auto& stream : file->ListStreams()) {
-    std::printf("%10llu  %s\n", static_cast<unsigned long long>(stream.size), stream.path.c_str());
-  }
-  return 0;
+// Each command and the number of arguments after its name.
+struct Entry {
+  Command command;
+  size_t argumentCount;
+};
+
+constexpr std::array kCommands = {
+    Entry{{"dump", "FILE", vornak::cli::CommandDump}, 1},
+    Entry{{"convert", "IN OUT", vornak::cli::CommandConvert}, 2},
+    Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1},
+};
+
+int Usage() {
+  std::fputs("usage: vornak-cli COMMAND [ARGUMENTS]\n", stderr);
+  for (const auto& entry : kCommands)
+    std::fprintf(stderr, "  vornak-cli %.*s %.*s\n", static_cast<int>(entry.command.name.size()),
+                 entry.command.name.data(), static_cast<int>(entry.command.usage.size()),
+                 entry.command.usage.data());
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
-  std::string_view command = argv[1];
-  try {
-    if (command == "ls" && argc == 3) return ListStreams(argv[2]);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "vornak-cli: %s\n", error.what());
-    return 1;
+  std::string_view name = argv[1];
+  std::vector<std::string_view> args(argv + 2, argv + argc);
+  for (const auto& entry : kCommands) {
+    if (entry.command.name != name) continue;
+    if (args.size() != entry.argumentCount) return Usage();
+    try {
+      return entry.command.run(args);
+    } catch (const vornak::Error& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
   }
   return Usage();
 }

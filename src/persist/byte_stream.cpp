@@ -11,6 +11,7 @@
 
 #include "persist/container_errors.h"
 #include "persist/container_text.h"
+#include "persist/stream_messages.h"
 
 namespace vornak {
 
@@ -25,7 +26,7 @@ size_t ByteStream::Read(void* buffer, size_t count) {
 }
 
 void ByteStream::ReadExact(void* buffer, size_t count) {
-  if (Read(buffer, count) != count) throw EReadError(std::string(container_text::kStreamReadError));
+  if (Read(buffer, count) != count) throw EReadError(stream_msg::kReadError);
 }
 
 void ByteStream::Write(const void* data, size_t count) {

@@ -29,9 +29,6 @@ inline constexpr std::string_view kStreamIsReadOnly = "Stream %s is read-only";
 inline constexpr std::string_view kFileIsReadOnly = "Compound file %s is open read-only";
 inline constexpr std::string_view kStreamTooLarge = "Stream %s is too large";
 
-// Reading: the stream ended before the bytes asked for.
-inline constexpr std::string_view kStreamReadError = "Stream read error";
-
 // Fills the first "%s" of a message with the argument.
 inline std::string Format(std::string_view message, std::string_view argument) {
   std::string text(message);
