@@ -19,5 +19,6 @@ struct Command {
 
 int CommandDump(Arguments args);
 int CommandConvert(Arguments args);
+int CommandLs(Arguments args);
 
 }  // namespace vornak::cli

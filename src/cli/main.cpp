@@ -21,6 +21,7 @@ struct Entry {
 constexpr std::array kCommands = {
     Entry{{"dump", "FILE", vornak::cli::CommandDump}, 1},
     Entry{{"convert", "IN OUT", vornak::cli::CommandConvert}, 2},
+    Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1},
 };
 
 int Usage() {
