@@ -1,0 +1,24 @@
+// The errors of the script engine.  Each carries the system's message (UTF-8).
+#pragma once
+
+#include <string>
+
+#include "persist/errors.h"
+
+namespace vornak {
+
+// A script that does not compile ("在(行N)处语法出错: 请检查!."), a compiled
+// form that cannot be loaded ("读方法错") or an op outside the instruction set
+// ("Invalid opcode").
+class ECompilerError : public Error {
+ public:
+  using Error::Error;
+};
+
+// An error that stops a running script program (beyond the value errors).
+class EScriptRunError : public Error {
+ public:
+  using Error::Error;
+};
+
+}  // namespace vornak
