@@ -21,4 +21,25 @@ class EScriptRunError : public Error {
   using Error::Error;
 };
 
+// An operation the operand kinds do not allow, a value that can not take the
+// kind asked for, an array index out of range: "Invalid variant operation",
+// "Could not convert variant of type (String) into type (Double)".
+class EVariantError : public Error {
+ public:
+  using Error::Error;
+};
+
+// A text that is not the number or date a function asks for, or a format
+// string that does not fit its arguments: "'x' is not a valid integer value".
+class EConvertError : public Error {
+ public:
+  using Error::Error;
+};
+
+// Division by zero, overflow and invalid floating-point operations.
+class EMathError : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace vornak

@@ -18,4 +18,49 @@ inline constexpr char kReentered[] = "脚本正在编译或运行, 不能重入"
 // A native function number that the function table does not hold (now).
 inline constexpr char kUnknownNative[] = "函数表已改变, 请重新编译";
 
+
+// The run-time errors of values and built-in functions ("%s": the text,
+// kind name or value the message names).
+inline constexpr char kInvalidVariantOp[] = "Invalid variant operation";
+inline constexpr char kVariantTypeCast[] = "Could not convert variant of type (%s) into type (%s)";
+inline constexpr char kVariantOverflow[] = "Variant overflow";
+inline constexpr char kArrayBounds[] = "Variant or safe array index out of bounds";
+inline constexpr char kDivByZero[] = "Division by zero";
+inline constexpr char kZeroDivide[] = "Floating point division by zero";
+inline constexpr char kFloatOverflow[] = "Floating point overflow";
+inline constexpr char kInvalidFloatOp[] = "Invalid floating point operation";
+inline constexpr char kOutOfMemory[] = "Out of memory";
+inline constexpr char kInvalidInteger[] = "'%s' is not a valid integer value";
+inline constexpr char kInvalidFloat[] = "'%s' is not a valid floating point value";
+inline constexpr char kInvalidDate[] = "'%s' is not a valid date";
+inline constexpr char kInvalidDateEncode[] = "Invalid argument to date encode";
+inline constexpr char kTooManyFormatArgs[] = "Too many arguments for format '%s'";
+// A native function registration that can not be made.
+inline constexpr char kFunctionDefined[] = "函数 %s 已经定义";
+
 }  // namespace vornak::script_texts
+
+#include <string>
+#include <string_view>
+
+namespace vornak {
+
+// A text of the table with each "%s" replaced by the next of the given
+// texts (UTF-8).
+inline std::string ScriptMessage(std::string_view pattern, std::string_view first,
+                                 std::string_view second = {}) {
+  std::string out;
+  std::string_view fill[2] = {first, second};
+  int used = 0;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && used < 2) {
+      out += fill[used++];
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace vornak
