@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "script/gbk_case.h"
 #include "script/gbk_text.h"
 #include "script/res_consts.h"
 #include "script/script_errors.h"
@@ -132,7 +133,7 @@ Token Lexer::ScanWord() {
   do {
     pos_ += GbkCharLength(text_, pos_);  // the first byte belongs to the word whatever it is
   } while (pos_ < text_.size() && !IsTerminator(At(pos_)));
-  return ClassifyWord(UpperGbk(text_.substr(start, pos_ - start)));
+  return ClassifyWord(AnsiUpperCaseGbk(text_.substr(start, pos_ - start)));
 }
 
 // name      -> (A-Z | @ | _ | 0x80-0xFF) (A-Z | @ | _ | 0x80-0xFF | 0-9)*

@@ -1,7 +1,7 @@
 // Names, calls of user routines and native functions, and host reads.
 #include "script/script_parser.h"
 
-#include "script/gbk_text.h"
+#include "script/gbk_case.h"
 
 namespace vornak {
 namespace {
@@ -22,12 +22,12 @@ ScriptParser::QualifiedName ScriptParser::ReadName(const Token& first) {
   if (auto object = links_.findHostObject ? links_.findHostObject(first.text) : std::nullopt) {
     result.context = QualifiedName::Context::Object;
     result.contextValue = object->id;
-    result.name = UpperGbk(object->className);
+    result.name = AnsiUpperCaseGbk(object->className);
   } else if (const TIdentListItem* variable = LookupVariable(first.text);
-             variable && links_.classAncestor && links_.classAncestor(UpperGbk(variable->TypeName))) {
+             variable && links_.classAncestor && links_.classAncestor(AnsiUpperCaseGbk(variable->TypeName))) {
     result.context = QualifiedName::Context::Slot;
     result.contextValue = variable->Slot;
-    result.name = UpperGbk(variable->TypeName);
+    result.name = AnsiUpperCaseGbk(variable->TypeName);
   }
   while (PeekIs('.')) {
     Next();
@@ -197,7 +197,7 @@ std::optional<NativeSignature> ScriptParser::FindNative(std::string name) const 
     if (dot == std::string::npos || !links_.classAncestor) return std::nullopt;
     auto ancestor = links_.classAncestor(std::string_view(name).substr(0, dot));
     if (!ancestor || ancestor->empty()) return std::nullopt;
-    name = UpperGbk(*ancestor) + name.substr(dot);
+    name = AnsiUpperCaseGbk(*ancestor) + name.substr(dot);
   }
   return std::nullopt;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "persist/text_codec.h"
-#include "script/gbk_text.h"
+#include "script/gbk_case.h"
 
 namespace vornak {
 namespace {
@@ -31,7 +31,7 @@ struct ResConstTable {
 ResConstTable& Table() {
   static ResConstTable* table = [] {
     auto* t = new ResConstTable;
-    for (const StartConst& c : kStartConsts) t->values[UpperGbk(c.name)] = c.value;
+    for (const StartConst& c : kStartConsts) t->values[AnsiUpperCaseGbk(c.name)] = c.value;
     return t;
   }();
   return *table;
@@ -42,7 +42,7 @@ ResConstTable& Table() {
 void RegisterResConst(std::string_view name, ConstValue value) {
   ResConstTable& table = Table();
   std::lock_guard lock(table.mutex);
-  table.values[UpperGbk(Utf8ToGbk(name))] = std::move(value);
+  table.values[AnsiUpperCaseGbk(Utf8ToGbk(name))] = std::move(value);
 }
 
 std::optional<ConstValue> FindResConst(std::string_view upperName) {

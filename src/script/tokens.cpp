@@ -4,7 +4,7 @@
 #include <map>
 
 #include "persist/text_codec.h"
-#include "script/gbk_text.h"
+#include "script/gbk_case.h"
 
 namespace vornak {
 namespace {
@@ -48,7 +48,7 @@ static_assert(std::size(kKeywordWords) == kKeywordCodeCount + 3,
 const std::map<std::string, int32_t, std::less<>>& KeywordTable() {
   static const auto* table = [] {
     auto* map = new std::map<std::string, int32_t, std::less<>>;
-    for (const KeywordWord& k : kKeywordWords) (*map)[UpperGbk(Utf8ToGbk(k.word))] = k.code;
+    for (const KeywordWord& k : kKeywordWords) (*map)[AnsiUpperCaseGbk(Utf8ToGbk(k.word))] = k.code;
     return map;
   }();
   return *table;
