@@ -17,6 +17,8 @@ inline constexpr char kReturnStackOverflow[] = "过程调用嵌套太深";
 inline constexpr char kReentered[] = "脚本正在编译或运行, 不能重入";
 // A native function number that the function table does not hold (now).
 inline constexpr char kUnknownNative[] = "函数表已改变, 请重新编译";
+// A dyna-variable provider that was removed after the program was compiled.
+inline constexpr char kUnknownProvider[] = "变量提供者已删除, 请重新编译";
 
 
 // The run-time errors of values and built-in functions ("%s": the text,
