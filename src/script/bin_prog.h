@@ -1,0 +1,71 @@
+// TBinProg: one compiled script, loaded from its compiled form and run by a
+// fetch-execute loop over numbered value slots.  The slots keep their values
+// from run to run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "script/compiled_form.h"
+#include "script/variant.h"
+
+namespace vornak {
+
+class TBinProg {
+ public:
+  // Loads the compiled form and checks it: every op in the instruction set,
+  // every slot, constant, label and native function number in range, the
+  // argument records present, every label at an instruction.  Throws
+  // ECompilerError ("读方法错", "Invalid opcode").  Every slot starts as
+  // integer 0.
+  explicit TBinProg(std::string_view compiledForm);
+
+  // Runs from instruction `start` (normally 0) until the program stops.
+  // Value errors, native functions' and host callbacks' exceptions end the
+  // run and propagate; slots keep what was stored so far.  More than 1001
+  // nested script calls is EScriptRunError.
+  void Run(int start = 0);
+
+  // The host objects that opContext names: id i is objects[i - 1].
+  void SetObjects(std::vector<void*> objects) { objects_ = std::move(objects); }
+
+  const Variant& Slot(int index) const { return slots_.at(static_cast<size_t>(index)); }
+  void SetSlot(int index, Variant value) { slots_.at(static_cast<size_t>(index)) = std::move(value); }
+  int InstructionCount() const { return static_cast<int>(code_.size()); }
+
+ private:
+  void Check(const CompiledForm& form);
+  size_t CheckInstruction(size_t index, const CompiledForm& form);
+  bool Step(const Instruction& ins);  // false: the run stops
+
+  // Helpers of the loop, one per family of ops.
+  void Arithmetic2(const Instruction& ins);
+  void Compare(const Instruction& ins);
+  void JumpTo(int32_t label) { pc_ = labels_[label]; }
+  void CallScript(int32_t label);
+  bool Return();
+  void CallNative(const Instruction& ins);
+  void SetContext(int32_t objectId);
+  void GetDyna(const Instruction& ins);
+  void SetDyna(const Instruction& ins);
+  void ArrayPut(const Instruction& ins);
+  void GetByName(const Instruction& ins);
+  void SetByName(const Instruction& ins);
+  const Instruction& NextRecord() { return code_[pc_++]; }
+
+  std::vector<Variant> constants_;
+  std::vector<int32_t> labels_;
+  std::vector<Instruction> code_;
+  std::vector<bool> instructionStart_;    // not an argument record
+  std::vector<int32_t> nativeArgCounts_;  // of each opCallNative, as checked at load
+  std::vector<Variant> slots_;
+  std::array<Variant, kArgAreaSize> args_;
+  std::vector<int32_t> returnStack_;
+  std::vector<void*> objects_;
+  void* context_ = nullptr;  // the object context of native calls
+  size_t pc_ = 0;
+};
+
+}  // namespace vornak

@@ -1,0 +1,8 @@
+// Date built-ins.
+#include "script/builtins.h"
+
+namespace vornak {
+
+void RegisterDateBuiltins(TFunList&) {}
+
+}  // namespace vornak

@@ -1,0 +1,263 @@
+// Variant storage (shared texts and copy-on-write arrays) and the
+// conversions between kinds.
+#include "script/variant.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "persist/text_codec.h"
+#include "script/number_text.h"
+#include "script/real_text.h"
+#include "script/script_errors.h"
+#include "script/script_texts.h"
+
+namespace vornak {
+
+namespace variant_detail {
+
+// Header of a shared text; the bytes follow it in the same allocation.
+struct StringRep : Shared {
+  uint32_t size = 0;
+  char* Bytes() { return reinterpret_cast<char*>(this + 1); }
+};
+
+struct ArrayRep : Shared {
+  std::vector<Variant> items;
+};
+
+}  // namespace variant_detail
+
+using variant_detail::ArrayRep;
+using variant_detail::StringRep;
+namespace msg = script_texts;
+
+namespace {
+
+[[noreturn]] void ThrowCast(VariantKind from, const char* to) {
+  throw EVariantError(ScriptMessage(msg::kVariantTypeCast, Variant::KindName(from), to));
+}
+
+void FreeString(StringRep* rep) {
+  rep->~StringRep();
+  ::operator delete(rep);
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+}  // namespace
+
+Variant Variant::Null() noexcept {
+  Variant v;
+  v.kind_ = VariantKind::Null;
+  return v;
+}
+
+Variant Variant::Text(std::string_view gbk) {
+  Variant v;
+  if (gbk.size() > kMaxTextLength) throw EVariantError(msg::kOutOfMemory);
+  v.kind_ = VariantKind::String;
+  v.shared_ = nullptr;
+  if (gbk.empty()) return v;  // the empty text needs no storage
+  void* memory = ::operator new(sizeof(StringRep) + gbk.size());
+  auto* rep = new (memory) StringRep;
+  rep->size = static_cast<uint32_t>(gbk.size());
+  std::memcpy(rep->Bytes(), gbk.data(), gbk.size());
+  v.shared_ = rep;
+  return v;
+}
+
+Variant Variant::FromUtf8(std::string_view utf8) { return Text(Utf8ToGbk(utf8)); }
+
+Variant Variant::NewArray(int32_t high) {
+  if (high < -1 || high >= kMaxArrayLength) throw EVariantError(msg::kOutOfMemory);
+  auto* rep = new ArrayRep;
+  rep->items.resize(static_cast<size_t>(high) + 1);
+  Variant v;
+  v.kind_ = VariantKind::Array;
+  v.shared_ = rep;
+  return v;
+}
+
+Variant Variant::Object(void* object) noexcept {
+  Variant v;
+  v.kind_ = VariantKind::Object;
+  v.object_ = object;
+  return v;
+}
+
+Variant& Variant::operator=(const Variant& other) noexcept {
+  if (this == &other) return *this;
+  other.AddRef();
+  if (IsShared()) Release();
+  kind_ = other.kind_;
+  bits_ = other.bits_;
+  return *this;
+}
+
+Variant& Variant::operator=(Variant&& other) noexcept {
+  if (this == &other) return *this;
+  if (IsShared()) Release();
+  kind_ = other.kind_;
+  bits_ = other.bits_;
+  other.kind_ = VariantKind::Empty;
+  return *this;
+}
+
+void Variant::Release() noexcept {
+  variant_detail::Shared* shared = shared_;
+  VariantKind kind = kind_;
+  kind_ = VariantKind::Empty;
+  if (shared == nullptr) return;
+  if (shared->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  if (kind == VariantKind::String)
+    FreeString(static_cast<StringRep*>(shared));
+  else
+    FreeArrayTree(static_cast<ArrayRep*>(shared));
+}
+
+// Frees an array and, without recursion, every array that only it held, so
+// that deeply nested arrays can not overflow the stack.
+void Variant::FreeArrayTree(ArrayRep* root) noexcept {
+  std::vector<ArrayRep*> pending{root};
+  while (!pending.empty()) {
+    ArrayRep* rep = pending.back();
+    pending.pop_back();
+    for (Variant& item : rep->items) {
+      if (item.kind_ != VariantKind::Array) continue;
+      auto* inner = static_cast<ArrayRep*>(item.shared_);
+      item.kind_ = VariantKind::Empty;  // its reference is dropped here
+      if (inner->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) pending.push_back(inner);
+    }
+    delete rep;
+  }
+}
+
+std::string_view Variant::Gbk() const {
+  if (kind_ != VariantKind::String || shared_ == nullptr) return {};
+  auto* rep = static_cast<StringRep*>(shared_);
+  return {rep->Bytes(), rep->size};
+}
+
+const char* Variant::KindName(VariantKind kind) {
+  switch (kind) {
+    case VariantKind::Empty: return "Empty";
+    case VariantKind::Null: return "Null";
+    case VariantKind::Integer: return "Integer";
+    case VariantKind::Real: return "Double";
+    case VariantKind::Boolean: return "Boolean";
+    case VariantKind::Object: return "Object";
+    case VariantKind::String: return "String";
+    case VariantKind::Array: return "Array Variant";
+  }
+  return "Unknown";
+}
+
+double Variant::ToReal() const {
+  switch (kind_) {
+    case VariantKind::Integer: return int_;
+    case VariantKind::Real: return real_;
+    case VariantKind::Boolean: return bool_ ? -1.0 : 0.0;
+    case VariantKind::String:
+      if (std::optional<double> value = ParseDecimalText(Gbk())) return *value;
+      break;
+    default: break;
+  }
+  ThrowCast(kind_, "Double");
+}
+
+int32_t Variant::ToInteger() const {
+  double value = 0;
+  switch (kind_) {
+    case VariantKind::Integer: return int_;
+    case VariantKind::Boolean: return bool_ ? -1 : 0;
+    case VariantKind::Real: value = real_; break;
+    case VariantKind::String: {
+      std::optional<double> parsed = ParseDecimalText(Gbk());
+      if (!parsed) ThrowCast(kind_, "Integer");
+      value = *parsed;
+      break;
+    }
+    default: ThrowCast(kind_, "Integer");
+  }
+  double rounded = RoundHalfEven(value);
+  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+    throw EVariantError(msg::kVariantOverflow);
+  return static_cast<int32_t>(rounded);
+}
+
+bool Variant::ToBoolean() const {
+  switch (kind_) {
+    case VariantKind::Boolean: return bool_;
+    case VariantKind::Integer: return int_ != 0;
+    case VariantKind::Real: return real_ != 0;
+    case VariantKind::String: {
+      std::string_view text = TrimBlanks(Gbk());
+      if (SameText(text, "True")) return true;
+      if (SameText(text, "False")) return false;
+      if (std::optional<double> value = ParseDecimalText(text)) return *value != 0;
+      break;
+    }
+    default: break;
+  }
+  ThrowCast(kind_, "Boolean");
+}
+
+std::string Variant::ToText() const {
+  switch (kind_) {
+    case VariantKind::Empty:
+    case VariantKind::Null:
+    case VariantKind::Object: return {};
+    case VariantKind::Integer: {
+      char buffer[16];
+      auto end = std::to_chars(buffer, buffer + sizeof buffer, int_).ptr;
+      return std::string(buffer, end);
+    }
+    case VariantKind::Real: return RealToText(real_);
+    case VariantKind::Boolean: return bool_ ? "True" : "False";
+    case VariantKind::String: return std::string(Gbk());
+    case VariantKind::Array: break;
+  }
+  ThrowCast(kind_, "String");
+}
+
+std::string Variant::ToUtf8() const { return GbkToUtf8(ToText()); }
+
+const ArrayRep& Variant::CheckedArray() const {
+  if (kind_ != VariantKind::Array) throw EVariantError(msg::kInvalidVariantOp);
+  return *static_cast<const ArrayRep*>(shared_);
+}
+
+ArrayRep& Variant::MutableArray() {
+  CheckedArray();
+  auto* rep = static_cast<ArrayRep*>(shared_);
+  if (rep->refs.load(std::memory_order_acquire) == 1) return *rep;
+  auto* copy = new ArrayRep;
+  copy->items = rep->items;
+  Release();
+  kind_ = VariantKind::Array;
+  shared_ = copy;
+  return *copy;
+}
+
+int32_t Variant::ArrayHigh() const {
+  return static_cast<int32_t>(CheckedArray().items.size()) - 1;
+}
+
+const Variant& Variant::ArrayItem(int32_t index) const {
+  const ArrayRep& rep = CheckedArray();
+  if (index < 0 || static_cast<size_t>(index) >= rep.items.size())
+    throw EVariantError(msg::kArrayBounds);
+  return rep.items[static_cast<size_t>(index)];
+}
+
+void Variant::SetArrayItem(int32_t index, Variant value) {
+  const ArrayRep& checked = CheckedArray();
+  if (index < 0 || static_cast<size_t>(index) >= checked.items.size())
+    throw EVariantError(msg::kArrayBounds);
+  MutableArray().items[static_cast<size_t>(index)] = std::move(value);
+}
+
+}  // namespace vornak
