@@ -8,7 +8,7 @@
 #include "script/calendar.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"
-#include "script/real_text.h"
+#include "persist/float_text.h"
 #include "script/variant.h"
 
 namespace vornak {
@@ -269,7 +269,7 @@ const DateLocale& ScriptDateLocale() {
 
 std::string FormatDateTimeText(std::string_view format, double value) {
   std::optional<DateTimeParts> parts = DecodeDateTime(value);
-  if (!parts) throw EConvertError(ScriptMessage(msg::kInvalidDate, RealToText(value)));
+  if (!parts) throw EConvertError(ScriptMessage(msg::kInvalidDate, FloatToStr(value)));
   return DateTimeFormatter(ScriptDateLocale(), *parts, value).Format(format);
 }
 
