@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,12 @@ class ValueReader {
   bool EndOfList() const { return PeekByte() == 0; }
   // True when the next value is an Int8, Int16 or Int32.
   bool NextIsInteger() const;
+  // The optional index in front of a list item; nullopt when there is none.
+  // In an undo-save list the index precedes the item's class name, whose
+  // length byte (2, 3 or 4) looks like an integer type: when the bytes read
+  // consistently as a class name followed by List, they are taken as one
+  // (the system writes no indexes there).
+  std::optional<int32_t> ReadItemIndex(bool beforeClassName);
   // True when an object body starts with a list framing (Ident "vaSameList"
   // or "vaUndoSaveList") rather than with properties.
   bool NextIsListFraming() const;
