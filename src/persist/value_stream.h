@@ -103,6 +103,7 @@ class ValueReader {
   explicit ValueReader(std::string_view bytes) : data_(bytes) {}
 
   size_t Position() const { return pos_; }
+  std::string_view Bytes() const { return data_; }
   void Seek(size_t pos);
   size_t Remaining() const { return data_.size() - pos_; }
   bool AtEnd() const { return pos_ >= data_.size(); }
