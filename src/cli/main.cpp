@@ -12,16 +12,17 @@ namespace {
 
 using vornak::cli::Command;
 
-// Each command and the number of arguments after its name.
+// Each command and the numbers of arguments after its name (options count).
 struct Entry {
   Command command;
-  size_t argumentCount;
+  size_t minArguments;
+  size_t maxArguments;
 };
 
 constexpr std::array kCommands = {
-    Entry{{"dump", "FILE", vornak::cli::CommandDump}, 1},
-    Entry{{"convert", "IN OUT", vornak::cli::CommandConvert}, 2},
-    Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1},
+    Entry{{"dump", "FILE [--stream NAME]", vornak::cli::CommandDump}, 1, 3},
+    Entry{{"convert", "IN OUT [--stream NAME]", vornak::cli::CommandConvert}, 2, 4},
+    Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1, 1},
 };
 
 int Usage() {
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 2, argv + argc);
   for (const auto& entry : kCommands) {
     if (entry.command.name != name) continue;
-    if (args.size() != entry.argumentCount) return Usage();
+    if (args.size() < entry.minArguments || args.size() > entry.maxArguments) return Usage();
     try {
       return entry.command.run(args);
     } catch (const vornak::Error& e) {
