@@ -1,0 +1,18 @@
+// The texts the geometry kernel can show, and its exception.
+#pragma once
+
+#include "persist/errors.h"
+
+namespace vornak {
+
+// A contour whose edges cross each other cannot be clipped.
+inline constexpr const char* kMsgSelfIntersectingContour = "多边形边线自相交!";
+
+// A failure of a geometric operation on unusable input; carries one of the
+// texts above.
+class EGeometryError : public Error {
+ public:
+  using Error::Error;
+};
+
+}  // namespace vornak
