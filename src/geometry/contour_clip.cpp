@@ -86,6 +86,9 @@ void AddSignedIntersections(AreaPolygon& a, const AreaPolygon& b) {
         piece.Hole = piece.Hole ? !hole : hole;
         piece.Kind = kind;
         added.push_back(std::move(piece));
+        if (a.Contours.size() + added.size() > kMaxSignedContours) {
+          throw EGeometryError(kMsgTooManyOverlaps);
+        }
       }
     }
   }

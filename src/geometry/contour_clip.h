@@ -28,6 +28,10 @@ std::vector<Contour> IntersectContours(const Contour& p, const Contour& q,
 // cancels p's share of them (a hole when p and q are both holes or both not
 // holes).  Calling it for b1, b2, ... in turn leaves Area (a) = the area of a
 // outside all of them, each region covered twice being subtracted once.
+// Throws EGeometryError when a would hold more than kMaxSignedContours
+// contours (many subtracted shapes stacked on one spot), and when a contour
+// crosses itself.
+constexpr size_t kMaxSignedContours = 4096;
 void AddSignedIntersections(AreaPolygon& a, const AreaPolygon& b);
 
 }  // namespace vornak

@@ -111,6 +111,21 @@ TEST(AddSignedIntersections, ConcaveSlabKeepsEveryPiece) {
   EXPECT_TRUE(slab.ContainsPoint({500, 1000}));
 }
 
+TEST(AddSignedIntersections, StackedShapesStopWithAnErrorInsteadOfDoublingWithoutEnd) {
+  // Each column stacked on the same spot doubles the contours: 8 give 256
+  // contours and the exact area; 20 would give a million.
+  AreaPolygon slab = PolygonOf({Rect(0, 0, 4000, 2000)});
+  for (int k = 0; k < 8; ++k) AddSignedIntersections(slab, PolygonOf({Rect(100, 100, 500, 500)}));
+  EXPECT_EQ(slab.Contours.size(), 256u);
+  EXPECT_NEAR(slab.Area(), 8000000 - 160000, 1e-6L);
+  try {
+    for (int k = 0; k < 12; ++k) AddSignedIntersections(slab, PolygonOf({Rect(100, 100, 500, 500)}));
+    FAIL() << "no error";
+  } catch (const EGeometryError& e) {
+    EXPECT_STREQ(e.what(), kMsgTooManyOverlaps);
+  }
+}
+
 TEST(AddSignedIntersections, HoleFlagsFollowTheSigns) {
   Contour hole = Rect(0, 0, 10, 10);
   hole.Hole = true;
