@@ -1,6 +1,7 @@
 // Area polygons: area, containment and overlap of contours.
 #include "geometry/area_polygon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/plane.h"
@@ -48,8 +49,8 @@ Extended Contour::Area() const { return std::fabs(SignedArea()); }
 
 int Contour::WindingNumber(Point p) const {
   int winding = 0;
-  for (size_t i = 0; i < EdgeCount(); ++i) {
-    const Segment e = Edge(i);
+  for (size_t i = 0, n = EdgeCount(); i < n; ++i) {
+    const Segment e{Points[i], Points[i + 1 < n ? i + 1 : 0]};
     if (e.start.y <= p.y) {
       if (e.end.y > p.y && SideOf(e.start, e.end, p) > 0) ++winding;
     } else if (e.end.y <= p.y && SideOf(e.start, e.end, p) < 0) {
@@ -61,8 +62,16 @@ int Contour::WindingNumber(Point p) const {
 
 bool Contour::ContainsPoint(Point p) const {
   if (Points.empty() || !Bounds().Contains(p)) return false;
-  for (size_t i = 0; i < EdgeCount(); ++i) {
-    if (PointOnSegment(p, Edge(i))) return true;
+  for (size_t i = 0, n = EdgeCount(); i < n; ++i) {
+    const Segment e{Points[i], Points[i + 1 < n ? i + 1 : 0]};
+    // Only edges whose box holds p can have it on them.
+    if (p.x < std::min(e.start.x, e.end.x) - kGeomEpsilon ||
+        p.x > std::max(e.start.x, e.end.x) + kGeomEpsilon ||
+        p.y < std::min(e.start.y, e.end.y) - kGeomEpsilon ||
+        p.y > std::max(e.start.y, e.end.y) + kGeomEpsilon) {
+      continue;
+    }
+    if (PointOnSegment(p, e)) return true;
   }
   if (Points.size() == 1) return SamePoint(p, Points[0]);
   return WindingNumber(p) != 0;

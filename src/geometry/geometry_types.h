@@ -2,6 +2,7 @@
 // angles in radians) and the tolerances every operation of the kernel shares.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -75,10 +76,10 @@ inline void Box::Add(Point p) {
     bottom = top = p.y;
     return;
   }
-  left = std::fmin(left, p.x);
-  right = std::fmax(right, p.x);
-  bottom = std::fmin(bottom, p.y);
-  top = std::fmax(top, p.y);
+  left = std::min(left, p.x);
+  right = std::max(right, p.x);
+  bottom = std::min(bottom, p.y);
+  top = std::max(top, p.y);
 }
 
 inline void Box::Add(const Box& other) {

@@ -47,7 +47,12 @@ Extended DistanceToSegment(Point p, const Segment& s) {
 }
 
 bool PointOnSegment(Point p, const Segment& s) {
-  return DistanceToSegment(p, s) <= kGeomEpsilon;
+  // Squared distances: this runs for every edge of every containment test.
+  const Point d = s.end - s.start;
+  const Extended len2 = Dot(d, d);
+  const Extended t = len2 == 0 ? 0 : std::clamp(Dot(p - s.start, d) / len2, Extended(0), Extended(1));
+  const Point off = p - (s.start + d * t);
+  return Dot(off, off) <= kGeomEpsilon * kGeomEpsilon;
 }
 
 std::optional<std::pair<Extended, Extended>> IntersectLines(const Line& p, const Line& q) {
