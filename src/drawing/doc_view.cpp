@@ -6,7 +6,10 @@
 
 #include "drawing/doc_item.h"
 #include "drawing/document.h"
+#include "drawing/drawing_texts.h"
+#include "persist/format.h"
 #include "persist/text_codec.h"
+#include "persist/user_prompt.h"
 
 namespace vornak {
 
@@ -72,6 +75,19 @@ void TDocView::Duplicate() {
   document_->SaveUndo();
   std::vector<TDocItem*> originals = selection_;
   for (TDocItem* item : originals) document_->AddItem(item->Clone(), LogicalPoint{}, this);
+}
+
+void TDocView::DeleteSelection() {
+  if (!document_ || selection_.empty()) return;
+  std::string question =
+      Format(document_->GetDeleteQuestion(), {static_cast<int64_t>(selection_.size())});
+  if (!CurrentPrompt().Confirm(question)) return;
+  document_->SaveUndo();
+  std::vector<TDocItem*> doomed = selection_;
+  document_->UpdateViews(ViewUpdate::DropItems, &selection_);
+  InvalidateSelection();
+  ForgetSelection();
+  for (TDocItem* item : doomed) document_->DeleteItem(item, this);
 }
 
 void TDocView::SelectionChanged(bool notify, LogicalPoint p) {
@@ -219,7 +235,7 @@ bool TDocView::KeyDown(ViewKey key, ShiftState shift) {
 // ---- mapping
 
 std::string TDocView::FormatPosition(ShiftState, int32_t x, int32_t y) const {
-  return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+  return Format(drawing_texts::kPointStatus, {x, y});
 }
 
 void TDocView::SetZoom(Extended z) {

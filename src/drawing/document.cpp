@@ -2,13 +2,14 @@
 #include "drawing/document.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "drawing/doc_item.h"
 #include "drawing/doc_view.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/paper_table.h"
 #include "persist/class_registry.h"
+#include "persist/format.h"
+#include "persist/rounding.h"
 #include "persist/text_codec.h"
 #include "persist/value_stream.h"
 
@@ -138,7 +139,7 @@ ModelPoint TDocument::GetMousePoint() const {
 }
 
 std::string TDocument::GetStatusText() const {
-  return "(" + std::to_string(mousePos_.x) + "," + std::to_string(mousePos_.y) + ")";
+  return Format(drawing_texts::kPointStatus, {mousePos_.x, mousePos_.y});
 }
 
 ModelPoint TDocument::GetSnappedPoint() { return GetMousePoint(); }
@@ -158,7 +159,7 @@ ModelPoint TDocument::LogicalToModel(LogicalPoint p) const {
 }
 
 LogicalPoint TDocument::ModelToLogical(ModelPoint q) const {
-  return {static_cast<int32_t>(std::llrintl(q.x)), static_cast<int32_t>(std::llrintl(q.y))};
+  return {static_cast<int32_t>(Round(q.x)), static_cast<int32_t>(Round(q.y))};
 }
 
 // ---- items

@@ -2,12 +2,11 @@
 // Snapping and the status text are in figures_doc_snap.cpp.
 #include "drawing/figures_doc.h"
 
-#include <cmath>
-
 #include "drawing/doc_item.h"
 #include "drawing/doc_view.h"
 #include "persist/class_registry.h"
 #include "persist/errors.h"
+#include "persist/rounding.h"
 #include "persist/value_stream.h"
 
 namespace vornak {
@@ -63,8 +62,8 @@ ExtentSize TCustomFiguresDoc::GetExtent(const TDocView*) const {
 
 LogicalPoint TCustomFiguresDoc::GetOrigin() const {
   FigureSetFrame f = Frame();
-  return {static_cast<int32_t>(std::llrintl(f.unitFactor * (f.yd.x - f.absx * f.scale))),
-          static_cast<int32_t>(std::llrintl(f.unitFactor * (f.yd.y - f.absy * f.scale)))};
+  return {static_cast<int32_t>(Round(f.unitFactor * (f.yd.x - f.absx * f.scale))),
+          static_cast<int32_t>(Round(f.unitFactor * (f.yd.y - f.absy * f.scale)))};
 }
 
 Extended TCustomFiguresDoc::ToLogicalLength(Extended x) const {
@@ -85,8 +84,8 @@ ModelPoint TCustomFiguresDoc::LogicalToModel(LogicalPoint p) const {
 
 LogicalPoint TCustomFiguresDoc::ModelToLogical(ModelPoint q) const {
   FigureSetFrame f = Frame();
-  return {static_cast<int32_t>(std::llrintl(f.unitFactor * f.scale * q.x + f.unitFactor * f.yd.x)),
-          static_cast<int32_t>(std::llrintl(f.unitFactor * f.scale * q.y + f.unitFactor * f.yd.y))};
+  return {static_cast<int32_t>(Round(f.unitFactor * f.scale * q.x + f.unitFactor * f.yd.x)),
+          static_cast<int32_t>(Round(f.unitFactor * f.scale * q.y + f.unitFactor * f.yd.y))};
 }
 
 TDocItem* TCustomFiguresDoc::ItemAt(LogicalPoint p, const TDocView*) {

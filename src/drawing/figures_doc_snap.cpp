@@ -3,16 +3,12 @@
 #include <cmath>
 
 #include "drawing/doc_view.h"
+#include "drawing/drawing_texts.h"
 #include "drawing/figures_doc.h"
+#include "persist/format.h"
+#include "persist/rounding.h"
 
 namespace vornak {
-namespace {
-
-// Half-to-even, as every rounding of the system.
-long long RoundHalfEven(Extended v) { return std::llrintl(v); }
-
-}  // namespace
-
 void TCustomFiguresDoc::SetSnapMode(uint8_t mode) {
   snapMode_ = mode;
   if (mode != 0) {
@@ -96,12 +92,12 @@ std::string TCustomFiguresDoc::GetStatusText() const {
   const CoordSystemInterface* system = set_ ? set_->FindCoordSystemAt(p) : nullptr;
   if (system) {
     if (std::optional<AxisOffsets> axes = system->NearestAxes(p)) {
-      return "(" + axes->verticalAxis + "/" + std::to_string(RoundHalfEven(axes->verticalOffset)) +
-             "," + axes->horizontalAxis + "/" +
-             std::to_string(RoundHalfEven(axes->horizontalOffset)) + ")";
+      return Format(drawing_texts::kAxisPointStatus,
+                    {axes->verticalAxis, Round(axes->verticalOffset), axes->horizontalAxis,
+                     Round(axes->horizontalOffset)});
     }
   }
-  return "(" + std::to_string(RoundHalfEven(p.x)) + "," + std::to_string(RoundHalfEven(p.y)) + ")";
+  return Format(drawing_texts::kPointStatus, {Round(p.x), Round(p.y)});
 }
 
 TDocTool* TCustomFiguresDoc::FindTool(std::string_view name) {
