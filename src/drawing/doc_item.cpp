@@ -2,9 +2,11 @@
 #include "drawing/doc_item.h"
 
 #include <atomic>
+#include <cstdio>
 
 #include "drawing/doc_view.h"
 #include "drawing/document.h"
+#include "drawing/index_def_list.h"
 #include "persist/class_registry.h"
 #include "persist/value_stream.h"
 
@@ -57,6 +59,13 @@ std::unique_ptr<TDocItem> TDocItem::Clone() const {
 void TDocItem::Invalidate(TDocView* view) {
   if (view) view->InvalidateItem(this);
   else Changed();
+}
+
+void TDocItem::FillFieldDefs(TIndexDefList& list, const std::vector<std::string>*) const {
+  char identity[16];
+  std::snprintf(identity, sizeof identity, "$%08X", identity_);
+  list.AddDefinition(ClassName());
+  list.AddDefinition(identity);
 }
 
 std::vector<std::string> TDocItem::IndexKeyList(const std::vector<std::string>&) const {

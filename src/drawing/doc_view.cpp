@@ -149,7 +149,7 @@ void TDocView::Redo() {
 
 // ---- tools
 
-void TDocView::SetTool(const std::string& name) {
+void TDocView::SetTool(std::string name) {
   if (name == currentToolName_ || !document_) return;
   previousToolName_ = currentToolName_;
   currentToolName_ = name;

@@ -59,7 +59,7 @@ class TDocView : public ViewNotifications {
   virtual void Redo();
 
   // ---- tools
-  void SetTool(const std::string& name);
+  void SetTool(std::string name);  // by value: RestorePreviousTool passes a member
   void RestorePreviousTool() { SetTool(previousToolName_); }
   void SetToolMode(uint8_t mode);
   void CancelTool();
