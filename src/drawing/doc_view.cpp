@@ -6,7 +6,9 @@
 
 #include "drawing/doc_item.h"
 #include "drawing/document.h"
+#include "drawing/drawing_services.h"
 #include "drawing/drawing_texts.h"
+#include "drawing/item_clipboard.h"
 #include "persist/format.h"
 #include "persist/text_codec.h"
 #include "persist/user_prompt.h"
@@ -132,6 +134,11 @@ void TDocView::SendSelectionToBack() {
     document_->SendToBack(item);
     InvalidateItem(item);
   }
+}
+
+void TDocView::Copy() {
+  CancelTool();
+  CopyItemsToClipboard(CurrentClipboard(), selection_);
 }
 
 void TDocView::Cut() {

@@ -51,7 +51,8 @@ class TDocView : public ViewNotifications {
   void SelectPrevious();
   void BringSelectionToFront();
   void SendSelectionToBack();
-  virtual void Copy() {}
+  // Cancels the tool and puts the selection on the clipboard.
+  virtual void Copy();
   virtual void Paste() {}
   virtual void PasteInPlace() {}
   void Cut();

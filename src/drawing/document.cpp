@@ -5,6 +5,7 @@
 
 #include "drawing/doc_item.h"
 #include "drawing/doc_view.h"
+#include "drawing/drawing_services.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/paper_table.h"
 #include "persist/class_registry.h"
@@ -81,7 +82,9 @@ void TDocument::SetMarginRight(Extended v) {
   ChangePage(v == page_.MarginRight(), [&] { page_.SetMarginRight(v); });
 }
 
-std::optional<PaperSize> TDocument::PrinterPaper() const { return std::nullopt; }
+std::optional<PaperSize> TDocument::PrinterPaper() const {
+  return PrinterPaperPortrait(CurrentPrinter());
+}
 
 Extended TDocument::GetPrintScale(const TDocView* view) const {
   if (page_.PaperKind() == kActualSizePaperKind) return 1.0L;

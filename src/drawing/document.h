@@ -67,7 +67,8 @@ class TDocument : public TRvPersistent {
   void SetMarginLeft(Extended v);
   void SetMarginRight(Extended v);
   const PageSetup& Page() const { return page_; }
-  // The current printer's paper in 0.1 mm (portrait), or nothing.
+  // The current printer's paper in 0.1 mm (portrait), or nothing without
+  // a printer (drawing_services.h).
   virtual std::optional<PaperSize> PrinterPaper() const;
   void RecomputePage() { page_.Recompute(PrinterPaper()); }
 

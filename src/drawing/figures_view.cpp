@@ -2,8 +2,10 @@
 #include "drawing/figures_view.h"
 
 #include "drawing/doc_item.h"
+#include "drawing/drawing_services.h"
 #include "drawing/figure_interfaces.h"
 #include "drawing/figures_doc.h"
+#include "drawing/item_clipboard.h"
 
 namespace vornak {
 
@@ -39,6 +41,12 @@ void TCustomFiguresView::PasteItems(std::vector<std::unique_ptr<TDocItem>> items
   doc->Modified();
   InvalidateSelection();
   SelectionChanged(true, doc->MousePos());
+}
+
+void TCustomFiguresView::Paste() { PasteItems(ReadItemsFromClipboard(CurrentClipboard()), true); }
+
+void TCustomFiguresView::PasteInPlace() {
+  PasteItems(ReadItemsFromClipboard(CurrentClipboard()), false);
 }
 
 void TCustomFiguresView::Group(const LogicalRect& rect) {

@@ -20,6 +20,10 @@ class TCustomFiguresView : public TCustomGraphicView {
   // selection and, with moveToPointer, moves them so that the centre of
   // their bounding box lands on the document's MousePos.
   void PasteItems(std::vector<std::unique_ptr<TDocItem>> items, bool moveToPointer);
+  // The items on the clipboard, centred on the pointer / where they were.
+  // Clipboard content that is not a non-empty list of items is ignored.
+  void Paste() override;
+  void PasteInPlace() override;
 
   // Puts the selected items into a new group set, the box of the items (or
   // the given non-empty rectangle) being its sheet.  Nothing when the
