@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "drawing/canvas.h"
 #include "drawing/doc_item.h"
 #include "drawing/doc_view.h"
 #include "drawing/drawing_services.h"
@@ -154,9 +155,22 @@ ExtentSize TDocument::GetExtent(const TDocView*) const { return {500, 500}; }
 
 TDocItem* TDocument::ItemAt(LogicalPoint, const TDocView*) { return nullptr; }
 
-void TDocument::PaintBackground(Canvas&) {}
+void TDocument::PaintBackground(Canvas& canvas) {
+  ExtentSize extent = GetExtent(nullptr);
+  LogicalPoint o = GetOrigin();
+  canvas.SetBrush(Brush{kWhite, BrushStyle::Solid});
+  canvas.FillRect({o.x, o.y, o.x + static_cast<int32_t>(extent.cx),
+                   o.y + static_cast<int32_t>(extent.cy)});
+}
 
-void TDocument::Paint(Canvas&, TDocView&, const LogicalRect&) {}
+// A placeholder: the content's frame.
+void TDocument::Paint(Canvas& canvas, TDocView& view, const LogicalRect&) {
+  ExtentSize extent = GetExtent(&view);
+  LogicalPoint o = GetOrigin();
+  canvas.SetBrush(Brush{kWhite, BrushStyle::Clear});
+  canvas.Rectangle({o.x, o.y, o.x + static_cast<int32_t>(extent.cx),
+                    o.y + static_cast<int32_t>(extent.cy)});
+}
 
 ModelPoint TDocument::LogicalToModel(LogicalPoint p) const {
   return {static_cast<Extended>(p.x), static_cast<Extended>(p.y)};

@@ -2,6 +2,7 @@
 // Snapping and the status text are in figures_doc_snap.cpp.
 #include "drawing/figures_doc.h"
 
+#include "drawing/canvas.h"
 #include "drawing/doc_item.h"
 #include "drawing/doc_view.h"
 #include "drawing/node_doc_item.h"
@@ -94,6 +95,15 @@ TDocItem* TCustomFiguresDoc::ItemAt(LogicalPoint p, const TDocView*) {
   if (!set_) return nullptr;
   FigureSetFrame f = Frame();
   return set_->FigureAtPoint(LogicalToModel(p), f.unitFactor * f.scale);
+}
+
+void TCustomFiguresDoc::Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) {
+  if (!view.Printing()) {
+    canvas.SetBrush(Brush{static_cast<Color>(GetBackColor()), BrushStyle::Solid});
+    canvas.FillRect(clip);
+  }
+  if (figureSet_) figureSet_->Paint(canvas, view, clip);
+  PaintSnapMarker(canvas, view);
 }
 
 // ---- items

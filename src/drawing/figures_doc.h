@@ -43,6 +43,8 @@ class TCustomFiguresDoc : public TDocument {
   bool MarkerShown() const { return markerShown_; }
   // The marker square around MousePos (15 / zoom logical units), when shown.
   std::optional<LogicalRect> SnapMarkerRect(const TDocView& view) const;
+  // Inverts the marker square.
+  virtual void PaintSnapMarker(Canvas& canvas, const TDocView& view);
   OffsetInputMode GetOffsetInputMode() const { return offsetInputMode_; }
   void SetOffsetInputMode(OffsetInputMode mode) { offsetInputMode_ = mode; }
 
@@ -53,6 +55,8 @@ class TCustomFiguresDoc : public TDocument {
   ExtentSize GetExtent(const TDocView* view) const override;
   LogicalPoint GetOrigin() const override;
   TDocItem* ItemAt(LogicalPoint p, const TDocView* view) override;
+  // The background (not on the printer), the figure set, the snap marker.
+  void Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) override;
   Extended ToModelLength(Extended x) const override;
   Extended ToLogicalLength(Extended x) const override;
   void SetMousePos(LogicalPoint p) override;

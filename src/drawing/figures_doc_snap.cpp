@@ -2,6 +2,7 @@
 // input mode and the axis-relative status text.
 #include <cmath>
 
+#include "drawing/canvas.h"
 #include "drawing/doc_view.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/figures_doc.h"
@@ -67,6 +68,10 @@ std::optional<LogicalRect> TCustomFiguresDoc::SnapMarkerRect(const TDocView& vie
   int32_t half = static_cast<int32_t>(15 / view.Zoom() / 2);
   return LogicalRect{mousePos_.x - half, mousePos_.y - half, mousePos_.x + half,
                      mousePos_.y + half};
+}
+
+void TCustomFiguresDoc::PaintSnapMarker(Canvas& canvas, const TDocView& view) {
+  if (std::optional<LogicalRect> marker = SnapMarkerRect(view)) canvas.InvertRect(*marker);
 }
 
 ModelPoint TCustomFiguresDoc::GetMousePoint() const {

@@ -43,6 +43,18 @@ void TCustomFiguresView::PasteItems(std::vector<std::unique_ptr<TDocItem>> items
   SelectionChanged(true, doc->MousePos());
 }
 
+void TCustomFiguresView::PaintContent(Canvas& canvas, const DeviceRect& clip) {
+  TCustomGraphicView::PaintContent(canvas, clip);
+  if (!document_ || Printing()) return;
+  if (currentTool_ && currentTool_->Active()) currentTool_->Paint(canvas, *this, clip);
+  if (!ShowsSelection()) return;
+  LogicalRect logicalClip = ViewToLogicalRect(clip);
+  for (TDocItem* item : selection_) {
+    item->PaintOutline(canvas, *this, logicalClip);
+    item->PaintHandles(canvas, 1, *this);
+  }
+}
+
 void TCustomFiguresView::Paste() { PasteItems(ReadItemsFromClipboard(CurrentClipboard()), true); }
 
 void TCustomFiguresView::PasteInPlace() {

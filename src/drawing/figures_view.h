@@ -31,6 +31,10 @@ class TCustomFiguresView : public TCustomGraphicView {
   void Group(const LogicalRect& rect = {});
   // Dissolves the single selected group back into the document.
   void Ungroup();
+
+  // The document, then the current tool's feedback and, when the view shows
+  // its selection, each selected item's outline and handles.
+  void PaintContent(Canvas& canvas, const DeviceRect& clip) override;
 };
 
 class TTxFigureSetView : public TCustomFiguresView {};

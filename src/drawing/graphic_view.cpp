@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "drawing/doc_item.h"
+#include "drawing/canvas.h"
 #include "drawing/document.h"
+#include "drawing/drawing_services.h"
 
 namespace vornak {
 
@@ -101,6 +103,62 @@ void TCustomGraphicView::ScrollToRect(const DeviceRect& rect) {
   };
   ScrollTo({std::max(0, axis(r.left, r.Width(), clientWidth_, scroll_.x)),
             std::max(0, axis(r.top, r.Height(), clientHeight_, scroll_.y))});
+}
+
+// ---- painting
+
+void TCustomGraphicView::PaintToBuffer(Canvas& canvas, const DeviceRect& clip) {
+  if (!document_) return;
+  canvas.SetMapping(Mapping());
+  LogicalRect logicalClip = ViewToLogicalRect(clip);
+  canvas.SetClipRect(logicalClip);
+  document_->Paint(canvas, *this, logicalClip);
+}
+
+void TCustomGraphicView::PaintContent(Canvas& canvas, const DeviceRect& clip) {
+  PaintToBuffer(canvas, clip);
+}
+
+// ---- printing
+
+ViewMapping TCustomGraphicView::PrintMapping(const PrinterPage& page) const {
+  Extended paperHeight = PixelsToTenthMm(page.height, page.pixelsPerInchY);
+  return ViewMapping::Print(page.pixelsPerInchX, page.pixelsPerInchY, GetPrintScale(),
+                            document_ ? document_->MarginLeft() : 0,
+                            document_ ? document_->MarginBottom() : 0, paperHeight);
+}
+
+void TCustomGraphicView::Print() {
+  if (!document_) return;
+  PrinterInfo& printer = CurrentPrinter();
+  struct PrintingFlag {
+    TCustomGraphicView& view;
+    explicit PrintingFlag(TCustomGraphicView& v) : view(v) { view.SetPrinting(true); }
+    ~PrintingFlag() { view.SetPrinting(false); }
+  };
+  Canvas& canvas = printer.BeginDoc("");
+  PrintingFlag printing(*this);
+  auto paintPage = [&] {
+    canvas.SetMapping(PrintMapping(printer.Page()));
+    canvas.SetClipRect(std::nullopt);
+    ExtentSize extent = document_->GetExtent(this);
+    LogicalPoint o = document_->GetOrigin();
+    document_->Paint(canvas, *this,
+                     {o.x, o.y, o.x + static_cast<int32_t>(extent.cx),
+                      o.y + static_cast<int32_t>(extent.cy)});
+  };
+  int count = document_->GetPageCount();
+  int current = document_->GetCurrentPage();
+  if (printFrom_ == 0 && printTo_ == 0) {
+    if (current >= 1 && current <= count) paintPage();
+  } else {
+    for (int page = printFrom_; page <= std::min(printTo_, count); ++page) {
+      if (page > printFrom_) printer.NewPage();
+      document_->SelectPage(page);
+      paintPage();
+    }
+  }
+  printer.EndDoc();
 }
 
 void TCustomGraphicView::InvalidateItem(TDocItem* item) {

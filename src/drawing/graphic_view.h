@@ -3,6 +3,7 @@
 #pragma once
 
 #include "drawing/doc_view.h"
+#include "drawing/printer_info.h"
 #include "drawing/view_mapping.h"
 
 namespace vornak {
@@ -43,6 +44,24 @@ class TCustomGraphicView : public TDocView {
   // corner to the margin.
   virtual void ScrollToRect(const DeviceRect& rect);
 
+  // ---- painting (the window layer double-buffers; see canvas.h)
+  // Maps the canvas, clips it to the device rectangle and lets the document
+  // paint.
+  virtual void PaintToBuffer(Canvas& canvas, const DeviceRect& clip);
+  // PaintToBuffer, then what the view draws over the document.
+  virtual void PaintContent(Canvas& canvas, const DeviceRect& clip);
+
+  // ---- printing through the current printer
+  int PrintFrom() const { return printFrom_; }
+  int PrintTo() const { return printTo_; }
+  // 1..n: those pages (cut to the page count); 0..0: the current page.
+  void SetPrintRange(int from, int to) { printFrom_ = from; printTo_ = to; }
+  // Prints the range: one sheet per page, Printing set meanwhile.  Throws the
+  // printer's error when there is no printer.
+  void Print();
+  // The mapping of a printed page.
+  ViewMapping PrintMapping(const PrinterPage& page) const;
+
   void InvalidateItem(TDocItem* item) override;
   void InvalidatePoint(LogicalPoint p) override;
   void ItemAdded(TDocItem* item) override { InvalidateItem(item); }
@@ -61,6 +80,8 @@ class TCustomGraphicView : public TDocView {
   int32_t clientWidth_ = 0;
   int32_t clientHeight_ = 0;
   DevicePoint scroll_;
+  int printFrom_ = 1;
+  int printTo_ = 1;
 };
 
 }  // namespace vornak

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "drawing/canvas.h"
 #include "persist/class_registry.h"
 #include "persist/snapshot.h"
 #include "persist/value_stream.h"
@@ -17,6 +18,14 @@ const ClassInfo& TTestFigure::StaticClassInfo() {
 TTestFigure::TTestFigure(int32_t x, int32_t y, int32_t w, int32_t h)
     : x_(x), y_(y), w_(w), h_(h) {
   UpdateBounds();
+}
+
+void TTestFigure::Paint(Canvas& canvas, TDocView&, const LogicalRect&) {
+  canvas.Rectangle(Bounds());
+}
+
+void TTestFigure::PaintOutline(Canvas& canvas, TDocView&, const LogicalRect&) {
+  canvas.InvertRect(Bounds());
 }
 
 void TTestFigure::MoveBy(TDocView*, Extended dx, Extended dy) {
@@ -70,6 +79,11 @@ LogicalRect TTestFigureSet::CalcBounds() const {
     box.Add({b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
   }
   return box.Box().value_or(LogicalRect{});
+}
+
+// Children from the last position to position 0, which ends on top.
+void TTestFigureSet::Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) {
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) (*it)->Paint(canvas, view, clip);
 }
 
 void TTestFigureSet::MoveBy(TDocView*, Extended dx, Extended dy) {

@@ -20,6 +20,8 @@ class TTestFigure : public TDocItem, public FigureInterface {
   TTestFigure(int32_t x, int32_t y, int32_t w, int32_t h);
 
   LogicalRect CalcBounds() const override { return {x_, y_, x_ + w_, y_ + h_}; }
+  void Paint(Canvas& canvas, TDocView&, const LogicalRect&) override;
+  void PaintOutline(Canvas& canvas, TDocView&, const LogicalRect&) override;
   void MoveBy(TDocView*, Extended dx, Extended dy) override;
   void PlaceAt(TDocView*, ModelPoint p) override;
   void WriteData(ValueWriter& writer) const override;
@@ -41,6 +43,7 @@ class TTestFigureSet : public TDocItem, public FigureInterface, public FigureSet
   explicit TTestFigureSet(TRvPersistent* owner = nullptr) : TDocItem(owner) {}
 
   LogicalRect CalcBounds() const override;
+  void Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) override;
   void MoveBy(TDocView*, Extended dx, Extended dy) override;
   void PlaceAt(TDocView*, ModelPoint p) override;
   void PropagateDocument() override;
