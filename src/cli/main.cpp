@@ -1,11 +1,35 @@
-// vornak-cli: Vornak without windows.  Prints UTF-8.
+// vornak-cli: Vornak without windows.  Prints UTF-8; errors go to stderr in
+// the system's words with exit status 1.
+#include <array>
 #include <cstdio>
 #include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+#include "persist/errors.h"
 
 namespace {
 
+using vornak::cli::Command;
+
+// Each command and the number of arguments after its name.
+struct Entry {
+  Command command;
+  size_t argumentCount;
+};
+
+constexpr std::array kCommands = {
+    Entry{{"dump", "FILE", vornak::cli::CommandDump}, 1},
+    Entry{{"convert", "IN OUT", vornak::cli::CommandConvert}, 2},
+    Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1},
+};
+
 int Usage() {
   std::fputs("usage: vornak-cli COMMAND [ARGUMENTS]\n", stderr);
+  for (const auto& entry : kCommands)
+    std::fprintf(stderr, "  vornak-cli %.*s %.*s\n", static_cast<int>(entry.command.name.size()),
+                 entry.command.name.data(), static_cast<int>(entry.command.usage.size()),
+                 entry.command.usage.data());
   return 2;
 }
 
@@ -13,7 +37,17 @@ int Usage() {
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
-  std::string_view command = argv[1];
-  (void)command;
+  std::string_view name = argv[1];
+  std::vector<std::string_view> args(argv + 2, argv + argc);
+  for (const auto& entry : kCommands) {
+    if (entry.command.name != name) continue;
+    if (args.size() != entry.argumentCount) return Usage();
+    try {
+      return entry.command.run(args);
+    } catch (const vornak::Error& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+  }
   return Usage();
 }

@@ -2,18 +2,15 @@
 #include "persist/value_stream.h"
 
 #include "persist/errors.h"
+#include "persist/stream_messages.h"
 #include "persist/text_codec.h"
 
 namespace vornak {
 namespace {
 
-constexpr int kMaxSkipDepth = 200;
-constexpr std::string_view kSameList = "vaSameList";
-constexpr std::string_view kUndoSaveList = "vaUndoSaveList";
-constexpr std::string_view kPersistent = "vaPersistent";
-
-[[noreturn]] void ReadFailed() { throw EReadError("Stream read error"); }
-[[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
+[[noreturn]] void ReadFailed() { throw EReadError(stream_msg::kReadError); }
+[[noreturn]] void InvalidValue() { throw EReadError(stream_msg::kInvalidPropertyValue); }
+[[noreturn]] void InvalidType() { throw EFilerError(stream_msg::kInvalidFormat); }
 
 }  // namespace
 
@@ -135,14 +132,14 @@ uint8_t ValueReader::PeekByte() const {
 
 ValueType ValueReader::ReadValueType() {
   uint8_t type = ReadByte();
-  if (type > kLastValueType) throw EReadError("Invalid value type");
+  if (type > kLastValueType) InvalidType();
   return static_cast<ValueType>(type);
 }
 
 ValueType ValueReader::NextValueType() const {
   Need(1);
   uint8_t type = static_cast<uint8_t>(data_[pos_]);
-  if (type > kLastValueType) throw EReadError("Invalid value type");
+  if (type > kLastValueType) InvalidType();
   return static_cast<ValueType>(type);
 }
 
@@ -151,7 +148,7 @@ void ValueReader::CheckValue(ValueType expected) {
 }
 
 void ValueReader::ReadSignature() {
-  if (ReadRawBytes(kSignature.size()) != kSignature) throw EFilerError("Invalid stream format");
+  if (ReadRawBytes(kSignature.size()) != kSignature) throw EFilerError(stream_msg::kInvalidFormat);
 }
 
 int32_t ValueReader::ReadInteger() {
@@ -228,12 +225,41 @@ std::vector<std::string> ValueReader::ReadSet() {
   return names;
 }
 
-std::string ValueReader::ReadShortStr() { return std::string(ReadRawBytes(ReadByte())); }
+std::string ValueReader::ReadShortStr() { return std::string(ReadShortStrView()); }
+
+std::string_view ValueReader::ReadShortStrView() { return ReadRawBytes(ReadByte()); }
+
+bool ValueReader::NextIsInteger() const {
+  ValueType type = NextValueType();
+  return type == ValueType::Int8 || type == ValueType::Int16 || type == ValueType::Int32;
+}
+
+// A property name cannot start with byte 10 or 14 (a control character), so
+// the Ident byte followed by either framing name is unambiguous.
+bool ValueReader::NextIsListFraming() const {
+  if (PeekByte() != static_cast<uint8_t>(ValueType::Ident)) return false;
+  std::string_view rest = data_.substr(pos_ + 1);
+  for (std::string_view ident : {kSameListIdent, kUndoSaveListIdent}) {
+    if (rest.size() > ident.size() && static_cast<uint8_t>(rest[0]) == ident.size() &&
+        rest.substr(1, ident.size()) == ident)
+      return true;
+  }
+  return false;
+}
 
 // ---- Skipping
 
 void ValueReader::SkipValue() {
-  if (++depth_ > kMaxSkipDepth) throw EReadError("Stream nesting too deep");
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(d) {
+      if (++depth > kMaxNestingDepth) {
+        --depth;
+        throw EReadError(stream_msg::kNestingTooDeep);
+      }
+    }
+    ~DepthGuard() { --depth; }
+  } guard(depth_);
   switch (ReadValueType()) {
     case ValueType::Null:
     case ValueType::False:
@@ -252,48 +278,42 @@ void ValueReader::SkipValue() {
     case ValueType::LString:
     case ValueType::Binary: ReadRawBytes(ReadUInt32()); break;
     case ValueType::Set:
-      while (!ReadShortStr().empty()) {
+      while (!ReadShortStrView().empty()) {
       }
       break;
     case ValueType::Collection:
       SkipListItems(false);
       break;
     case ValueType::Ident: {
-      std::string ident = ReadShortStr();
-      if (ident == kSameList) {
-        ReadShortStr();
+      std::string_view ident = ReadShortStrView();
+      if (ident == kSameListIdent) {
+        ReadShortStrView();
         SkipListItems(false);
-      } else if (ident == kUndoSaveList) {
-        ReadShortStr();
+      } else if (ident == kUndoSaveListIdent) {
+        ReadShortStrView();
         SkipListItems(true);
-      } else if (ident == kPersistent) {
+      } else if (ident == kPersistentIdent) {
         ReadListBegin();
         ReadSignature();
-        ReadShortStr();
+        ReadShortStrView();
         SkipObjectBody();
       }
       break;
     }
   }
-  --depth_;
 }
 
 // Properties (name and value) until Null, or a list framing as the body of
 // an object block.
 void ValueReader::SkipObjectBody() {
-  if (NextValueType() == ValueType::Ident) {
-    size_t mark = pos_;
+  if (NextIsListFraming()) {
     ReadByte();
-    std::string ident = ReadShortStr();
-    if (ident == kSameList || ident == kUndoSaveList) {
-      ReadShortStr();
-      SkipListItems(ident == kUndoSaveList);
-    } else {
-      pos_ = mark;
-    }
+    bool undoSave = ReadShortStrView() == kUndoSaveListIdent;
+    ReadShortStrView();
+    SkipListItems(undoSave);
   }
   while (!EndOfList()) {
-    ReadShortStr();
+    ReadShortStrView();
     SkipValue();
   }
   ReadByte();
@@ -302,12 +322,11 @@ void ValueReader::SkipObjectBody() {
 // Items, each: [Integer] [class name] List properties Null; then Null.
 void ValueReader::SkipListItems(bool withClassName) {
   while (!EndOfList()) {
-    ValueType type = NextValueType();
-    if (type == ValueType::Int8 || type == ValueType::Int16 || type == ValueType::Int32) ReadInteger();
-    if (withClassName) ReadShortStr();
+    if (NextIsInteger()) ReadInteger();
+    if (withClassName) ReadShortStrView();
     ReadListBegin();
     while (!EndOfList()) {
-      ReadShortStr();
+      ReadShortStrView();
       SkipValue();
     }
     ReadByte();

@@ -50,6 +50,16 @@ const char* ValueTypeName(ValueType type);
 // The four signature bytes that follow the List byte of every object block.
 constexpr std::string_view kSignature = "TPF0";
 
+// The identifiers that introduce the system's framings of nested objects and
+// of lists of objects (stored in files: they never change).
+constexpr std::string_view kPersistentIdent = "vaPersistent";
+constexpr std::string_view kSameListIdent = "vaSameList";
+constexpr std::string_view kUndoSaveListIdent = "vaUndoSaveList";
+
+// How deeply values may nest (objects, lists, collections) before a reader
+// refuses the input: far beyond any real document, well within the stack.
+constexpr int kMaxNestingDepth = 200;
+
 // Appends encoded values to a byte buffer.
 class ValueWriter {
  public:
@@ -84,8 +94,9 @@ class ValueWriter {
 };
 
 // Reads encoded values from a byte buffer.  Every length is checked against
-// the bytes that remain; running out is EReadError("Stream read error"), an
-// unexpected value type is EReadError("Invalid property value") or the like.
+// the bytes that remain; running out is EReadError("Stream read error"), a
+// byte that is no value type is EFilerError("Invalid stream format"), an
+// unexpected value type is EReadError("Invalid property value").
 class ValueReader {
  public:
   explicit ValueReader(std::string_view bytes) : data_(bytes) {}
@@ -99,6 +110,11 @@ class ValueReader {
   ValueType NextValueType() const;  // without consuming it
   // True when the next byte is Null (0), the end of a list, body or item.
   bool EndOfList() const { return PeekByte() == 0; }
+  // True when the next value is an Int8, Int16 or Int32.
+  bool NextIsInteger() const;
+  // True when an object body starts with a list framing (Ident "vaSameList"
+  // or "vaUndoSaveList") rather than with properties.
+  bool NextIsListFraming() const;
   uint8_t PeekByte() const;
   void ReadListBegin() { CheckValue(ValueType::List); }
   void ReadListEnd() { CheckValue(ValueType::Null); }
@@ -113,6 +129,7 @@ class ValueReader {
   std::string ReadBinary();
   std::vector<std::string> ReadSet();
   std::string ReadShortStr();
+  std::string_view ReadShortStrView();  // valid as long as the input bytes
   std::string_view ReadRawBytes(size_t count);
   uint8_t ReadByte();
   uint32_t ReadUInt32();

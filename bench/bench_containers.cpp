@@ -1,0 +1,102 @@
+// Loading and saving a compound file that holds a ~6 MB object stream,
+// against zlib's inflate alone: loading should cost less than twice inflate.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <random>
+
+#include "persist/compound_file.h"
+#include "persist/compression.h"
+
+namespace vornak {
+namespace {
+
+// About 6 MB shaped like an object stream: short names, small integers,
+// extended values and texts, compressing roughly ten to one.
+const std::string& ObjectStreamBytes() {
+  static const std::string bytes = [] {
+    std::string out("\x01TPF0\x0ETGjProjectFile", 20);
+    std::mt19937 random(42);
+    const char* names[] = {"\x03" "Csh", "\x04" "Chsm", "\x02" "Cg", "\x04" "Xtcs", "\x04" "Gjbh", "\x02" "Zj"};
+    while (out.size() < (6u << 20)) {
+      for (const char* name : names) {
+        out.append(name, 1 + name[0]);
+        switch (random() % 3) {
+          case 0: out += '\x02'; out += static_cast<char>(random() % 40); break;
+          case 1: out += '\x05'; for (int i = 0; i < 10; ++i) out += static_cast<char>(i < 6 ? 0 : random() % 4 + 0x40); break;
+          default: out += "\x06\x06\xB5\xDA\xD2\xBB\xB2\xE3"; break;
+        }
+      }
+      out += '\0';
+    }
+    return out;
+  }();
+  return bytes;
+}
+
+const std::string& CompressedBytes() {
+  static const std::string bytes = CompressBytes(ObjectStreamBytes());
+  return bytes;
+}
+
+std::filesystem::path BenchFile() {
+  static const std::filesystem::path path = [] {
+    auto p = std::filesystem::temp_directory_path() / "vornak-bench-containers.GJW";
+    auto file = CompoundFile::Create(p);
+    file->CreateStream("Data")->Write(CompressedBytes());
+    file->Commit();
+    return p;
+  }();
+  return path;
+}
+
+void BM_InflateAlone(benchmark::State& state) {
+  const std::string& compressed = CompressedBytes();
+  std::string out(ObjectStreamBytes().size(), '\0');
+  for (auto _ : state) {
+    uLongf size = out.size();
+    uncompress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(compressed.data()),
+               compressed.size());
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * out.size()));
+}
+BENCHMARK(BM_InflateAlone)->Unit(benchmark::kMillisecond);
+
+// Open the file, open "Data", decompress it all, with a progress bar.
+void BM_LoadCompoundFile(benchmark::State& state) {
+  auto path = BenchFile();
+  ProgressBarModel bar;
+  for (auto _ : state) {
+    auto file = CompoundFile::Open(path, CompoundFile::Mode::ReadOnly);
+    auto stream = file->OpenStream("Data");
+    DecompressStream decompressor(*stream);
+    decompressor.AttachProgress(&bar);
+    benchmark::DoNotOptimize(decompressor.ReadAll());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ObjectStreamBytes().size()));
+  state.counters["compressed_kb"] = static_cast<double>(CompressedBytes().size()) / 1024;
+}
+BENCHMARK(BM_LoadCompoundFile)->Unit(benchmark::kMillisecond);
+
+// Compress into a new file's "Data" and commit (written beside, synced, renamed).
+void BM_SaveCompoundFile(benchmark::State& state) {
+  auto path = std::filesystem::temp_directory_path() / "vornak-bench-save.GJW";
+  for (auto _ : state) {
+    auto file = CompoundFile::Create(path);
+    auto stream = file->CreateStream("Data");
+    CompressStream compressor(*stream);
+    compressor.Write(ObjectStreamBytes());
+    compressor.Finish();
+    file->Commit();
+  }
+  std::filesystem::remove(path);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * ObjectStreamBytes().size()));
+}
+BENCHMARK(BM_SaveCompoundFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vornak
+
+BENCHMARK_MAIN();

@@ -1,0 +1,24 @@
+// The commands of vornak-cli: each takes its arguments (after the command
+// name), writes its result to stdout and returns the exit status.  They throw
+// vornak::Error with the system's message; main prints it and returns 1.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vornak::cli {
+
+using Arguments = std::span<const std::string_view>;
+
+struct Command {
+  std::string_view name;
+  std::string_view usage;  // the arguments, for the usage text
+  int (*run)(Arguments args);
+};
+
+int CommandDump(Arguments args);
+int CommandConvert(Arguments args);
+int CommandLs(Arguments args);
+
+}  // namespace vornak::cli

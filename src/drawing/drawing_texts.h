@@ -1,0 +1,19 @@
+// The drawing framework's user-visible texts, in one place.
+#pragma once
+
+namespace vornak::drawing_texts {
+
+// Asked before the selection is deleted; %d is the number of items.
+inline constexpr const char* kDeleteQuestion = "真的要删除这%d个图形?";
+// Orientation names as the page setup shows them.
+inline constexpr const char* kPortrait = "竖向";
+inline constexpr const char* kLandscape = "横向";
+// Caption of the dialog that orders the index fields of a data list.
+inline constexpr const char* kIndexOrderCaption = "设置次序";
+// Caption of the dialog that edits an offset definition.
+inline constexpr const char* kOffsetCaption = "定义偏移";
+// Status texts: a plain point, and a point relative to two named axes.
+inline constexpr const char* kPointStatus = "(%1d,%1d)";
+inline constexpr const char* kAxisPointStatus = "(%s/%1d,%s/%1d)";
+
+}  // namespace vornak::drawing_texts

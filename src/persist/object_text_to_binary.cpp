@@ -1,0 +1,232 @@
+// ObjectTextToBinary: the text form read back into an object stream.
+#include "persist/object_text.h"
+#include "persist/stream_messages.h"
+#include "persist/text_parser.h"
+#include "persist/value_stream.h"
+
+namespace vornak {
+namespace {
+
+class TextToBinary {
+ public:
+  TextToBinary(std::string_view text, std::string& binary) : in_(text), out_(binary) {}
+
+  void ConvertRoot() { ConvertObject(); }
+
+ private:
+  // Counts the nesting of objects and values; refuses hostile depths.
+  struct Nesting {
+    explicit Nesting(TextToBinary& owner) : depth_(owner.depth_) {
+      if (++depth_ > kMaxNestingDepth) {
+        --depth_;
+        owner.in_.Error(stream_msg::kNestingTooDeep);
+      }
+    }
+    ~Nesting() { --depth_; }
+    int& depth_;
+  };
+
+  // object -> ("object" | "inherited") ":" class [listFraming] property* "end"
+  void ConvertObject() {
+    Nesting nesting(*this);
+    if (!in_.IsSymbol("inherited")) in_.CheckSymbol("object");
+    in_.Next();
+    in_.CheckChar(':');
+    in_.Next();
+    in_.CheckKind(TokenKind::Symbol);
+    out_.WriteListBegin();
+    out_.WriteSignature();
+    out_.WriteShortStr(in_.Text());
+    in_.Next();
+    if (AtListFraming()) ConvertListFraming();
+    while (!AtEndOfBody()) ConvertProperty();
+    in_.CheckSymbol("end");
+    out_.WriteListEnd();
+    in_.Next();
+  }
+
+  bool AtEndOfBody() const {
+    return in_.Kind() == TokenKind::End || in_.IsSymbol("end") || in_.IsSymbol("object") ||
+           in_.IsSymbol("inherited");
+  }
+
+  bool AtListFraming() {
+    return (in_.IsSymbol(kSameListIdent) || in_.IsSymbol(kUndoSaveListIdent)) && in_.PeekChar() == ':';
+  }
+
+  // property -> name ("." name)* "=" value
+  void ConvertProperty() {
+    out_.WriteShortStr(ReadDottedName());
+    in_.CheckChar('=');
+    in_.Next();
+    ConvertValue();
+  }
+
+  std::string ReadDottedName() {
+    in_.CheckKind(TokenKind::Symbol);
+    std::string name = in_.Text();
+    in_.Next();
+    while (in_.IsChar('.')) {
+      in_.Next();
+      in_.CheckKind(TokenKind::Symbol);
+      name += '.';
+      name += in_.Text();
+      in_.Next();
+    }
+    return name;
+  }
+
+  // value -> string ("+" string)* | integer | float | "object" object
+  //        | listFraming | ident ("." ident)* | "(" value* ")"
+  //        | "<" item* ">" | "[" names "]" | "{" hex "}"
+  void ConvertValue() {
+    Nesting nesting(*this);
+    switch (in_.Kind()) {
+      case TokenKind::String: out_.WriteRawString(ReadCombinedString()); break;
+      case TokenKind::Integer: ConvertInteger(); break;
+      case TokenKind::Float:
+        out_.WriteExtended(in_.FloatValue());
+        in_.Next();
+        break;
+      case TokenKind::Symbol: ConvertSymbolValue(); break;
+      case TokenKind::Char: ConvertBracketedValue(); break;
+      case TokenKind::End: in_.Error(stream_msg::kInvalidPropertyValue);
+    }
+  }
+
+  // An integer too wide for 32 bits keeps its value as an Extended.
+  void ConvertInteger() {
+    int32_t value = 0;
+    if (in_.IntegerValue(value))
+      out_.WriteInteger(value);
+    else
+      out_.WriteExtended(in_.FloatValue());
+    in_.Next();
+  }
+
+  std::string ReadCombinedString() {
+    std::string text = in_.Text();
+    in_.Next();
+    while (in_.IsChar('+')) {
+      in_.Next();
+      in_.CheckKind(TokenKind::String);
+      text += in_.Text();
+      in_.Next();
+    }
+    return text;
+  }
+
+  void ConvertSymbolValue() {
+    if (in_.IsSymbol("object")) {
+      out_.WriteIdent(kPersistentIdent);
+      ConvertObject();
+    } else if (AtListFraming()) {
+      ConvertListFraming();
+    } else {
+      out_.WriteIdent(ReadDottedName());
+    }
+  }
+
+  void ConvertBracketedValue() {
+    switch (in_.Char()) {
+      case '(': ConvertList(); break;
+      case '<':
+        in_.Next();
+        out_.WriteValueType(ValueType::Collection);
+        ConvertItems(false);
+        break;
+      case '[': ConvertSet(); break;
+      case '{': out_.WriteBinary(in_.ReadHexBinary()); break;
+      default: in_.Error(stream_msg::kInvalidPropertyValue);
+    }
+  }
+
+  // list -> "(" value* ")"
+  void ConvertList() {
+    in_.Next();
+    out_.WriteListBegin();
+    while (!in_.IsChar(')')) ConvertValue();
+    out_.WriteListEnd();
+    in_.Next();
+  }
+
+  // set -> "[" [name ("," name)*] "]"
+  void ConvertSet() {
+    in_.Next();
+    out_.WriteValueType(ValueType::Set);
+    if (!in_.IsChar(']')) {
+      for (;;) {
+        if (in_.Kind() != TokenKind::Integer) in_.CheckKind(TokenKind::Symbol);
+        out_.WriteShortStr(in_.Text());
+        in_.Next();
+        if (in_.IsChar(']')) break;
+        in_.CheckChar(',');
+        in_.Next();
+      }
+    }
+    out_.WriteShortStr("");
+    in_.Next();
+  }
+
+  // listFraming -> ("vaSameList" | "vaUndoSaveList") ":" class "<" item* ">"
+  void ConvertListFraming() {
+    bool undoSave = in_.IsSymbol(kUndoSaveListIdent);
+    out_.WriteIdent(undoSave ? kUndoSaveListIdent : kSameListIdent);
+    in_.Next();
+    in_.CheckChar(':');
+    in_.Next();
+    in_.CheckKind(TokenKind::Symbol);
+    out_.WriteShortStr(in_.Text());
+    in_.Next();
+    in_.CheckChar('<');
+    in_.Next();
+    ConvertItems(undoSave);
+  }
+
+  // item -> "item" ["=" class] ["[" integer "]"] property* "end"; items end at ">"
+  void ConvertItems(bool withClassName) {
+    while (!in_.IsChar('>')) {
+      in_.CheckSymbol("item");
+      in_.Next();
+      std::string className;
+      if (withClassName) {
+        in_.CheckChar('=');
+        in_.Next();
+        in_.CheckKind(TokenKind::Symbol);
+        className = in_.Text();
+        in_.Next();
+      }
+      if (in_.IsChar('[')) ConvertItemIndex();
+      if (withClassName) out_.WriteShortStr(className);
+      out_.WriteListBegin();
+      while (!in_.IsSymbol("end")) ConvertProperty();
+      out_.WriteListEnd();
+      in_.Next();
+    }
+    out_.WriteListEnd();
+    in_.Next();
+  }
+
+  // index -> "[" integer "]"
+  void ConvertItemIndex() {
+    in_.Next();
+    int32_t index = 0;
+    if (!in_.IntegerValue(index)) in_.Error(stream_msg::kNumberExpected);
+    out_.WriteInteger(index);
+    in_.Next();
+    in_.CheckChar(']');
+    in_.Next();
+  }
+
+  TextParser in_;
+  ValueWriter out_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+void ObjectTextToBinary(std::string_view text, std::string& binary) {
+  TextToBinary(text, binary).ConvertRoot();
+}
+
+}  // namespace vornak
