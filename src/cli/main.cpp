@@ -12,7 +12,9 @@ namespace {
 
 using vornak::cli::Command;
 
-// Each command and the number of arguments after its name.
+// Each command and the number of arguments after its name (kAnyCount: the
+// command checks them itself).
+constexpr size_t kAnyCount = static_cast<size_t>(-1);
 struct Entry {
   Command command;
   size_t argumentCount;
@@ -22,6 +24,7 @@ constexpr std::array kCommands = {
     Entry{{"dump", "FILE", vornak::cli::CommandDump}, 1},
     Entry{{"convert", "IN OUT", vornak::cli::CommandConvert}, 2},
     Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1},
+    Entry{{"script", "FILE [NAME=VALUE ...] | --expr EXPRESSION", vornak::cli::CommandScript}, kAnyCount},
 };
 
 int Usage() {
@@ -41,7 +44,7 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 2, argv + argc);
   for (const auto& entry : kCommands) {
     if (entry.command.name != name) continue;
-    if (args.size() != entry.argumentCount) return Usage();
+    if (entry.argumentCount != kAnyCount && args.size() != entry.argumentCount) return Usage();
     try {
       return entry.command.run(args);
     } catch (const vornak::Error& e) {
