@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 
+#include "persist/rounding.h"
 #include "script/builtins.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"
@@ -62,9 +63,9 @@ void FracFn(NativeCall& call) {
   double x = X(call);
   call.result = Real(x - std::trunc(x));
 }
-// Halves to the even neighbour: the default rounding mode of nearbyint.
-void RoundFn(NativeCall& call) { call.result = Integral(std::nearbyint(X(call))); }
-void TruncFn(NativeCall& call) { call.result = Integral(std::trunc(X(call))); }
+// Halves to the even neighbour.
+void RoundFn(NativeCall& call) { call.result = Integral(static_cast<double>(Round(X(call)))); }
+void TruncFn(NativeCall& call) { call.result = Integral(static_cast<double>(Trunc(X(call)))); }
 void SqrFn(NativeCall& call) { call.result = Real(X(call) * X(call)); }
 void SqrtFn(NativeCall& call) { call.result = Real(std::sqrt(X(call))); }
 void ExpFn(NativeCall& call) { call.result = Real(std::exp(X(call))); }

@@ -95,6 +95,13 @@ std::optional<int> TFunList::IndexOfUtf8(std::string_view utf8Name) const {
   return IndexOf(Utf8ToGbk(utf8Name));
 }
 
+std::optional<NativeSignature> TFunList::Signature(std::string_view gbkName) const {
+  std::optional<int> index = IndexOf(gbkName);
+  if (!index) return std::nullopt;
+  const TFunListItem& item = Item(*index);
+  return NativeSignature{*index, item.kind, item.paramKinds};
+}
+
 Variant TFunList::Call(int index, void* context, Variant* args) const {
   const TFunListItem& item = Item(index);
   NativeCall call;

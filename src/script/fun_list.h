@@ -76,6 +76,8 @@ class TFunList {
   // The number of the entry of a name (any case).
   std::optional<int> IndexOf(std::string_view gbkName) const;
   std::optional<int> IndexOfUtf8(std::string_view utf8Name) const;
+  // What the compiler needs of the entry of a name (CompileLinks::findNative).
+  std::optional<NativeSignature> Signature(std::string_view gbkName) const;
   int Count() const { return static_cast<int>(items_.size()); }
   const TFunListItem& Item(int index) const { return items_.at(static_cast<size_t>(index)); }
 

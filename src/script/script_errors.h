@@ -4,6 +4,7 @@
 #include <string>
 
 #include "persist/errors.h"
+#include "persist/number_texts.h"  // EConvertError, shared with the number texts
 
 namespace vornak {
 
@@ -25,13 +26,6 @@ class EScriptRunError : public Error {
 // kind asked for, an array index out of range: "Invalid variant operation",
 // "Could not convert variant of type (String) into type (Double)".
 class EVariantError : public Error {
- public:
-  using Error::Error;
-};
-
-// A text that is not the number or date a function asks for, or a format
-// string that does not fit its arguments: "'x' is not a valid integer value".
-class EConvertError : public Error {
  public:
   using Error::Error;
 };

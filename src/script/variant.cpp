@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "persist/text_codec.h"
-#include "script/number_text.h"
-#include "script/real_text.h"
+#include "persist/float_text.h"
+#include "persist/number_parse.h"
+#include "persist/rounding.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"
 
@@ -45,7 +46,12 @@ void FreeString(StringRep* rep) {
   ::operator delete(rep);
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+// The number a text denotes, if it denotes one within the range of a real.
+std::optional<double> TextToReal(std::string_view text) {
+  std::optional<Extended> value = ParseExtended(text);
+  if (!value || std::isinf(static_cast<double>(*value))) return std::nullopt;
+  return static_cast<double>(*value);
+}
 
 }  // namespace
 
@@ -161,7 +167,7 @@ double Variant::ToReal() const {
     case VariantKind::Real: return real_;
     case VariantKind::Boolean: return bool_ ? -1.0 : 0.0;
     case VariantKind::String:
-      if (std::optional<double> value = ParseDecimalText(Gbk())) return *value;
+      if (std::optional<double> value = TextToReal(Gbk())) return *value;
       break;
     default: break;
   }
@@ -175,16 +181,16 @@ int32_t Variant::ToInteger() const {
     case VariantKind::Boolean: return bool_ ? -1 : 0;
     case VariantKind::Real: value = real_; break;
     case VariantKind::String: {
-      std::optional<double> parsed = ParseDecimalText(Gbk());
+      std::optional<double> parsed = TextToReal(Gbk());
       if (!parsed) ThrowCast(kind_, "Integer");
       value = *parsed;
       break;
     }
     default: ThrowCast(kind_, "Integer");
   }
-  double rounded = RoundHalfEven(value);
-  if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
-    throw EVariantError(msg::kVariantOverflow);
+  if (!(std::fabs(value) < 4294967296.0)) throw EVariantError(msg::kVariantOverflow);
+  int64_t rounded = Round(value);
+  if (rounded < INT32_MIN || rounded > INT32_MAX) throw EVariantError(msg::kVariantOverflow);
   return static_cast<int32_t>(rounded);
 }
 
@@ -197,7 +203,7 @@ bool Variant::ToBoolean() const {
       std::string_view text = TrimBlanks(Gbk());
       if (SameText(text, "True")) return true;
       if (SameText(text, "False")) return false;
-      if (std::optional<double> value = ParseDecimalText(text)) return *value != 0;
+      if (std::optional<double> value = TextToReal(text)) return *value != 0;
       break;
     }
     default: break;
@@ -215,7 +221,7 @@ std::string Variant::ToText() const {
       auto end = std::to_chars(buffer, buffer + sizeof buffer, int_).ptr;
       return std::string(buffer, end);
     }
-    case VariantKind::Real: return RealToText(real_);
+    case VariantKind::Real: return FloatToStr(real_);
     case VariantKind::Boolean: return bool_ ? "True" : "False";
     case VariantKind::String: return std::string(Gbk());
     case VariantKind::Array: break;

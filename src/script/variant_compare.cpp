@@ -1,6 +1,7 @@
 // Comparison of script values: equality by text form, ordering by kinds.
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "script/script_errors.h"
 #include "script/script_texts.h"
@@ -35,12 +36,25 @@ int MissingRank(const Variant& v) {
   return v.IsNull() ? 1 : 2;
 }
 
+// An integer and a real without printing them: nullopt when only their
+// texts can tell.  A real prints as the integer's digits exactly when it
+// equals the integer or lies within its 15th significant digit.
+std::optional<bool> IntegerEqualsReal(int32_t i, double r) {
+  if (r == i) return true;
+  if (i == 0 || std::fabs(r - i) > 1e-12 * std::fabs(static_cast<double>(i))) return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool TextEqual(const Variant& a, const Variant& b) {
   if (a.IsString() && b.IsString()) return a.Gbk() == b.Gbk();
   if (a.IsInteger() && b.IsInteger()) return a.IntegerValue() == b.IntegerValue();
   if (a.IsReal() && b.IsReal() && a.RealValue() == b.RealValue()) return true;
+  if (a.IsInteger() && b.IsReal())
+    if (std::optional<bool> equal = IntegerEqualsReal(a.IntegerValue(), b.RealValue())) return *equal;
+  if (a.IsReal() && b.IsInteger())
+    if (std::optional<bool> equal = IntegerEqualsReal(b.IntegerValue(), a.RealValue())) return *equal;
   return a.ToText() == b.ToText();
 }
 
