@@ -20,5 +20,6 @@ struct Command {
 int CommandDump(Arguments args);
 int CommandConvert(Arguments args);
 int CommandLs(Arguments args);
+int CommandScript(Arguments args);  // FILE [NAME=VALUE ...] | --expr EXPRESSION
 
 }  // namespace vornak::cli

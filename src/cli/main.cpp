@@ -13,6 +13,7 @@ namespace {
 using vornak::cli::Command;
 
 // Each command and the numbers of arguments after its name (options count).
+constexpr size_t kAnyCount = static_cast<size_t>(-1);
 struct Entry {
   Command command;
   size_t minArguments;
@@ -23,6 +24,7 @@ constexpr std::array kCommands = {
     Entry{{"dump", "FILE [--stream NAME]", vornak::cli::CommandDump}, 1, 3},
     Entry{{"convert", "IN OUT [--stream NAME]", vornak::cli::CommandConvert}, 2, 4},
     Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1, 1},
+    Entry{{"script", "FILE [NAME=VALUE ...] | --expr EXPRESSION", vornak::cli::CommandScript}, 1, kAnyCount},
 };
 
 int Usage() {

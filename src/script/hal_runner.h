@@ -25,6 +25,7 @@ class THalRuner {
   // Registers a host object under a name (UTF-8) with its class name; the
   // object is not owned.  Register objects before the first compile.
   void AddObject(std::string_view name, std::string_view className, void* object);
+  void ClearObjects() { objects_.clear(); }
 
   void SetCompileOnly(bool compileOnly) { compileOnly_ = compileOnly; }
   // Keep a copy of the identifier table after compiling.

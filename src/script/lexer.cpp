@@ -23,13 +23,6 @@ bool IsNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || c == '@' ||
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsHexLetter(unsigned char c) { return c >= 'A' && c <= 'F'; }
 
-std::string FormatSyntaxError(int line) {
-  std::string message = script_texts::kSyntaxError;
-  message.replace(message.find("%s"), 2, std::to_string(line));
-  message.replace(message.find("%s"), 2, script_texts::kSyntaxCheck);
-  return message;
-}
-
 }  // namespace
 
 Lexer::Lexer(std::string_view gbkText, std::function<void()> onToken)
@@ -40,7 +33,7 @@ int Lexer::Line() const {
   return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + end, '\n'));
 }
 
-void Lexer::Fail() const { throw ECompilerError(FormatSyntaxError(Line())); }
+void Lexer::Fail() const { throw ECompilerError(ScriptMessage(script_texts::kSyntaxError, std::to_string(Line()), script_texts::kSyntaxCheck)); }
 
 Token Lexer::Next() {
   Scanned s = peeked_ ? std::move(*peeked_) : Scan();

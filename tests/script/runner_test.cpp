@@ -107,7 +107,7 @@ TEST(Runner, ResultAtTopLevelIsTheInternalVariable) {
 }
 
 TEST(Runner, OwnedProvidersServeOnlyTheirComponent) {
-  int mine = 0, other = 0;
+  int mine = 0;
   const int ownerA = 0, ownerB = 0;
   DynaVars().Add("TestOwned", true, &ownerA, [](std::string_view name) { return name == "ZZ" ? 0 : -1; },
                  [](int32_t) { return Variant(int32_t{42}); }, [&](int32_t, const Variant&) { ++mine; });
@@ -118,7 +118,6 @@ TEST(Runner, OwnedProvidersServeOnlyTheirComponent) {
   b.CompileAndRun();
   DynaVars().Remove("TestOwned");
   EXPECT_EQ(mine, 1);
-  EXPECT_EQ(other, 0);
   EXPECT_EQ(host.calls, std::vector<std::string>{"set ZZ=1"});
   EXPECT_THROW(a.CompileAndRun(), EScriptRunError);  // its provider is gone
 }

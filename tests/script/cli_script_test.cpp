@@ -1,0 +1,62 @@
+// vornak-cli script: the printed environment, expressions and error exits.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+  std::string out;  // stdout and stderr together
+  int status;
+};
+
+Outcome RunCli(const std::string& arguments) {
+  const std::string command = std::string(VORNAK_CLI) + " script " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 256> buffer;
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(CliScript, RunsAGbkScriptInItsEnvironment) {
+  const std::string data = VORNAK_TEST_DATA;
+  const Outcome run = RunCli(data + "/calc_gbk.txt Ln=1500 TmpB=2.5 Gs=1 Mc=abc Bz=");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, ReadText(data + "/calc_gbk.expected"));
+}
+
+struct ExprCase {
+  const char* expression;
+  const char* output;
+  int status;
+};
+
+class CliExpression : public testing::TestWithParam<ExprCase> {};
+
+TEST_P(CliExpression, PrintsTheValueOrTheError) {
+  const Outcome run = RunCli(std::string("--expr \"") + GetParam().expression + "\"");
+  EXPECT_EQ(run.out, GetParam().output);
+  EXPECT_EQ(run.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliExpression,
+                         testing::Values(ExprCase{"2*3", "6\n", 0}, ExprCase{"", "0\n", 0},
+                                         ExprCase{"-X", "0\n", 0}, ExprCase{"'钢'+'筋'", "钢筋\n", 0},
+                                         ExprCase{"1+", "在(行2)处语法出错: 请检查!.\n", 1},
+                                         ExprCase{"1 div 0", "Division by zero\n", 1}));
+
+}  // namespace
