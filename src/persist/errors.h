@@ -31,4 +31,10 @@ class EClassNotFound : public Error {
   using Error::Error;
 };
 
+// A list index outside the list: "List index out of bounds (%d)".
+class EListError : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace vornak
