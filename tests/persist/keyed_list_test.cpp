@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SortCase{"NumbersSortAsText", {"2", "10", "1"}, {"1", "10", "2"}},
                     SortCase{"LettersFoldCase", {"b", "A", "c", "B0"}, {"A", "b", "B0", "c"}},
                     SortCase{"ChineseByGbk", {"梁", "板", "柱", "KZ"}, {"KZ", "板", "梁", "柱"}},
+                    SortCase{"EqualKeysLaterFirst", {"a", "B", "A", "b"}, {"A", "a", "b", "B"}},
                     SortCase{"Empty", {}, {}}),
     [](const testing::TestParamInfo<SortCase>& info) { return info.param.name; });
 
