@@ -11,6 +11,7 @@
 
 namespace vornak {
 
+// Fills the registry with the core classes (core_classes.cpp) on first use.
 void RegisterCoreClasses(std::map<std::string, const ClassInfo*>& classes);
 
 namespace {
