@@ -1,14 +1,17 @@
-// Throughput of the object stream: a synthetic project of several megabytes
-// (floors, component records with nested objects, string lists, undo-save
-// lists of figures) converted binary -> text (reading) and text -> binary
-// (writing).  Bytes processed are those of the binary stream.
+// Throughput of the object stream on synthetic documents of several
+// megabytes: the converters (binary -> text reading, text -> binary writing)
+// and the property-driven TTxWriter / TTxReader on an object tree.  Bytes
+// processed are those of the binary stream.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "persist/object_text.h"
 #include "persist/text_codec.h"
+#include "persist/tx_reader.h"
+#include "persist/tx_writer.h"
 #include "persist/value_stream.h"
+#include "stream_test_classes.h"
 
 namespace vornak {
 namespace {
@@ -113,6 +116,80 @@ void BM_StreamSkip(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * binary.size()));
 }
 BENCHMARK(BM_StreamSkip)->Unit(benchmark::kMillisecond);
+
+// prefix + i + suffix (built by appending: GCC 12 warns falsely on "x" + string).
+std::string Numbered(std::string_view prefix, int i, std::string_view suffix = "") {
+  std::string s(prefix);
+  s += std::to_string(i);
+  s += suffix;
+  return s;
+}
+
+// A document of 40000 floors and 32000 figures (text with font and pen,
+// lines with a nested point), over 6 MB as a stream.
+std::unique_ptr<stream_test::TTestDoc> SyntheticDocument() {
+  using namespace stream_test;
+  RegisterTestClasses();
+  auto doc = std::make_unique<TTestDoc>();
+  doc->SetCaption("综合楼");
+  for (int i = 0; i < 40000; ++i) {
+    auto floor = std::make_unique<TTestFloor>();
+    floor->SetCaption(std::to_string(100000 + i));
+    floor->Csh = i;
+    floor->Chsm = Numbered("第", i, "层，标准层");
+    floor->Cg = 3300.5L + i;
+    doc->Floors.Add(std::move(floor));
+  }
+  for (int i = 0; i < 16000; ++i) {
+    auto text = std::make_unique<TTestText>();
+    text->Text = Numbered("钢筋 KZ-", i);
+    text->Font.SetCharset(134);
+    text->Font.SetColor(0xFF0000);
+    text->Font.SetStyle(fsBold);
+    text->PPen.SetWidth(2);
+    doc->Figures.Add(std::move(text));
+    auto line = std::make_unique<TTestLine>();
+    line->SetCaption(Numbered("L", i));
+    line->Qd.x = 0.5L * i;
+    line->Qd.y = -1.25L * i;
+    doc->Figures.Add(std::move(line));
+  }
+  std::vector<std::string> lines;
+  for (int i = 0; i < 2000; ++i) lines.push_back(Numbered("Cs", i, "=") + std::to_string(i * 7));
+  doc->Cysz.SetLines(std::move(lines));
+  return doc;
+}
+
+const stream_test::TTestDoc& Document() {
+  static const std::unique_ptr<stream_test::TTestDoc> doc = SyntheticDocument();
+  return *doc;
+}
+
+void BM_TxWriterWriteObject(benchmark::State& state) {
+  const auto& doc = Document();
+  std::string binary;
+  for (auto _ : state) {
+    binary.clear();
+    TTxWriter(binary).WriteObject(doc);
+    benchmark::DoNotOptimize(binary.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * binary.size()));
+  state.counters["stream_MB"] = static_cast<double>(binary.size()) / 1e6;
+}
+BENCHMARK(BM_TxWriterWriteObject)->Unit(benchmark::kMillisecond);
+
+void BM_TxReaderReadRoot(benchmark::State& state) {
+  std::string binary;
+  TTxWriter(binary).WriteObject(Document());
+  for (auto _ : state) {
+    TTxReader reader(binary);
+    std::unique_ptr<TPersistent> doc = reader.ReadRoot();
+    benchmark::DoNotOptimize(doc.get());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * binary.size()));
+  state.counters["stream_MB"] = static_cast<double>(binary.size()) / 1e6;
+}
+BENCHMARK(BM_TxReaderReadRoot)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vornak

@@ -1,16 +1,39 @@
-// Feeds arbitrary bytes to ObjectBinaryToText.  The text of a stream it
-// accepts, once read back, must be a fixed point: text -> binary -> text gives
-// the same text again.
+// Feeds arbitrary bytes to ObjectBinaryToText and to TTxReader (into the
+// stream tests' document classes).  The text of a stream the converter
+// accepts, once read back, must be a fixed point: text -> binary -> text
+// gives the same text again.  A failed read must leave Loading clear.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "persist/errors.h"
+#include "persist/loading.h"
 #include "persist/object_text.h"
+#include "persist/tx_reader.h"
+#include "stream_test_classes.h"
+
+namespace {
+
+void ReadObjects(std::string_view binary) {
+  vornak::stream_test::RegisterTestClasses();
+  try {
+    vornak::TTxReader(binary).ReadRoot();
+  } catch (const vornak::Error&) {
+  }
+  try {
+    vornak::stream_test::TTestDoc doc;
+    vornak::TTxReader(binary).ReadRoot(doc);
+  } catch (const vornak::Error&) {
+  }
+  if (vornak::IsLoading()) std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view binary(reinterpret_cast<const char*>(data), size);
+  ReadObjects(binary);
   std::string text;
   try {
     vornak::ObjectBinaryToText(binary, text);

@@ -99,7 +99,6 @@ class Layout {
     for (uint64_t i = 0; i < sectors; ++i, ++next_) fat[next_] = i + 1 < sectors ? next_ + 1 : kEndOfChain;
     return first;
   }
-  uint32_t Next() const { return next_; }
 
  private:
   uint32_t next_;
@@ -109,16 +108,23 @@ void PutSectors(std::string& image, uint32_t first, std::string_view bytes) {
   if (!bytes.empty()) image.replace((static_cast<size_t>(first) + 1) * kSectorSize, bytes.size(), bytes);
 }
 
-}  // namespace
+std::string TableBytes(const std::vector<uint32_t>& table, uint64_t sectors) {
+  std::string bytes(sectors * kSectorSize, '\xFF');
+  for (size_t i = 0; i < table.size(); ++i) PutU32(bytes, 4 * i, table[i]);
+  return bytes;
+}
 
-std::string WriteImage(const Entry& root) {
-  FlatDirectory flat = Flatten(root);
-
-  // Streams under the cut-off go to the mini stream, 64 bytes a mini sector.
+// Streams under the cut-off packed into the mini stream, 64 bytes a mini
+// sector, and the others listed to get sectors of their own.
+struct StreamPlan {
   std::string miniStream;
   std::vector<uint32_t> miniFat;
-  std::vector<size_t> regular;  // record numbers of streams in sectors of their own
+  std::vector<size_t> regular;  // record numbers
   uint64_t regularSectors = 0;
+};
+
+StreamPlan PlanStreams(FlatDirectory& flat) {
+  StreamPlan plan;
   for (size_t i = 0; i < flat.records.size(); ++i) {
     const Entry& entry = *flat.entries[i];
     if (entry.type != EntryType::Stream) continue;
@@ -129,90 +135,111 @@ std::string WriteImage(const Entry& root) {
     flat.records[i].size = data.size();
     if (data.empty()) continue;
     if (data.size() >= kMiniStreamCutoff) {
-      regular.push_back(i);
-      regularSectors += CeilDiv(data.size(), kSectorSize);
+      plan.regular.push_back(i);
+      plan.regularSectors += CeilDiv(data.size(), kSectorSize);
       continue;
     }
-    auto first = static_cast<uint32_t>(miniFat.size());
+    auto first = static_cast<uint32_t>(plan.miniFat.size());
     auto count = static_cast<uint32_t>(CeilDiv(data.size(), kMiniSectorSize));
-    for (uint32_t k = 0; k < count; ++k) miniFat.push_back(k + 1 < count ? first + k + 1 : kEndOfChain);
+    for (uint32_t k = 0; k < count; ++k) plan.miniFat.push_back(k + 1 < count ? first + k + 1 : kEndOfChain);
     flat.records[i].startSector = first;
-    miniStream.append(data);
-    miniStream.resize(miniFat.size() * kMiniSectorSize, '\0');
+    plan.miniStream.append(data);
+    plan.miniStream.resize(plan.miniFat.size() * kMiniSectorSize, '\0');
   }
+  return plan;
+}
 
-  uint64_t dirSectors = CeilDiv(flat.records.size(), kSectorSize / kDirEntrySize);
-  uint64_t miniFatSectors = CeilDiv(miniFat.size(), kEntriesPerSector);
-  uint64_t miniStreamSectors = CeilDiv(miniStream.size(), kSectorSize);
-  uint64_t dataSectors = dirSectors + miniFatSectors + miniStreamSectors + regularSectors;
-  uint64_t fatSectors = 0, difatSectors = 0;
-  for (;;) {  // the FAT must also map its own sectors and the DIFAT's
-    uint64_t fat = CeilDiv(dataSectors + fatSectors + difatSectors, kEntriesPerSector);
+// Sector counts; the FAT must also map its own sectors and the DIFAT's.
+struct SectorCounts {
+  uint64_t dir = 0, miniFat = 0, miniStream = 0, fat = 0, difat = 0, total = 0;
+};
+
+SectorCounts CountSectors(const FlatDirectory& flat, const StreamPlan& plan) {
+  SectorCounts n;
+  n.dir = CeilDiv(flat.records.size(), kSectorSize / kDirEntrySize);
+  n.miniFat = CeilDiv(plan.miniFat.size(), kEntriesPerSector);
+  n.miniStream = CeilDiv(plan.miniStream.size(), kSectorSize);
+  uint64_t data = n.dir + n.miniFat + n.miniStream + plan.regularSectors;
+  for (;;) {
+    uint64_t fat = CeilDiv(data + n.fat + n.difat, kEntriesPerSector);
     uint64_t difat = fat > kHeaderDifatCount ? CeilDiv(fat - kHeaderDifatCount, kDifatPerSector) : 0;
-    if (fat == fatSectors && difat == difatSectors) break;
-    fatSectors = fat;
-    difatSectors = difat;
+    if (fat == n.fat && difat == n.difat) break;
+    n.fat = fat;
+    n.difat = difat;
   }
-  uint64_t totalSectors = dataSectors + fatSectors + difatSectors;
-  if (totalSectors > kMaxRegularSector) {
-    throw ECompoundFileError(container_text::Format(container_text::kStreamTooLarge, root.name));
-  }
+  n.total = data + n.fat + n.difat;
+  return n;
+}
 
-  std::vector<uint32_t> fat(fatSectors * kEntriesPerSector, kFreeSector);
-  for (uint32_t s = 0; s < fatSectors; ++s) fat[s] = kFatSector;
-  for (uint32_t s = 0; s < difatSectors; ++s) fat[fatSectors + s] = kDifatSector;
-  Layout layout(static_cast<uint32_t>(fatSectors + difatSectors));
-  uint32_t dirStart = layout.Allocate(dirSectors, fat);
-  uint32_t miniFatStart = layout.Allocate(miniFatSectors, fat);
-  uint32_t miniStreamStart = layout.Allocate(miniStreamSectors, fat);
-  flat.records[0].startSector = miniStream.empty() ? kEndOfChain : miniStreamStart;
-  flat.records[0].size = miniStream.size();
-  for (size_t i : regular) {
-    flat.records[i].startSector = layout.Allocate(CeilDiv(flat.records[i].size, kSectorSize), fat);
-  }
-
-  std::string image((totalSectors + 1) * kSectorSize, '\0');
-  // Header.
+void PutHeader(std::string& image, const SectorCounts& n, uint32_t dirStart, uint32_t miniFatStart) {
   std::copy(kSignature.begin(), kSignature.end(), image.begin());
   PutU16(image, header::kMinorVersion, 0x003E);
   PutU16(image, header::kMajorVersion, 3);
   PutU16(image, header::kByteOrder, 0xFFFE);
   PutU16(image, header::kSectorShift, 9);
   PutU16(image, header::kMiniSectorShift, 6);
-  PutU32(image, header::kFatSectors, static_cast<uint32_t>(fatSectors));
+  PutU32(image, header::kFatSectors, static_cast<uint32_t>(n.fat));
   PutU32(image, header::kFirstDirSector, dirStart);
   PutU32(image, header::kMiniStreamCutoff, kMiniStreamCutoff);
   PutU32(image, header::kFirstMiniFatSector, miniFatStart);
-  PutU32(image, header::kMiniFatSectors, static_cast<uint32_t>(miniFatSectors));
-  PutU32(image, header::kFirstDifatSector, difatSectors ? static_cast<uint32_t>(fatSectors) : kEndOfChain);
-  PutU32(image, header::kDifatSectors, static_cast<uint32_t>(difatSectors));
+  PutU32(image, header::kMiniFatSectors, static_cast<uint32_t>(n.miniFat));
+  PutU32(image, header::kFirstDifatSector, n.difat ? static_cast<uint32_t>(n.fat) : kEndOfChain);
+  PutU32(image, header::kDifatSectors, static_cast<uint32_t>(n.difat));
   for (uint32_t i = 0; i < kHeaderDifatCount; ++i) {
-    PutU32(image, header::kDifat + 4 * i, i < fatSectors ? i : kFreeSector);
+    PutU32(image, header::kDifat + 4 * i, i < n.fat ? i : kFreeSector);
   }
-  // DIFAT sectors: FAT sector numbers from 109 on, each sector linking the next.
-  for (uint32_t d = 0; d < difatSectors; ++d) {
+}
+
+// DIFAT sectors (right after the FAT): FAT sector numbers from 109 on, each
+// sector linking the next.
+void PutDifat(std::string& image, const SectorCounts& n) {
+  for (uint32_t d = 0; d < n.difat; ++d) {
     std::string sector(kSectorSize, '\xFF');
     for (uint32_t k = 0; k < kDifatPerSector; ++k) {
       uint64_t fatIndex = kHeaderDifatCount + uint64_t{d} * kDifatPerSector + k;
-      if (fatIndex < fatSectors) PutU32(sector, 4 * k, static_cast<uint32_t>(fatIndex));
+      if (fatIndex < n.fat) PutU32(sector, 4 * k, static_cast<uint32_t>(fatIndex));
     }
-    PutU32(sector, 4 * kDifatPerSector, d + 1 < difatSectors ? static_cast<uint32_t>(fatSectors + d + 1) : kEndOfChain);
-    PutSectors(image, static_cast<uint32_t>(fatSectors + d), sector);
+    PutU32(sector, 4 * kDifatPerSector, d + 1 < n.difat ? static_cast<uint32_t>(n.fat + d + 1) : kEndOfChain);
+    PutSectors(image, static_cast<uint32_t>(n.fat + d), sector);
   }
-  // FAT, directory, mini FAT, mini stream, streams.
-  std::string fatBytes(fat.size() * 4, '\0');
-  for (size_t i = 0; i < fat.size(); ++i) PutU32(fatBytes, 4 * i, fat[i]);
-  PutSectors(image, 0, fatBytes);
-  std::string dirBytes(dirSectors * kSectorSize, '\0');
+}
+
+}  // namespace
+
+// Layout: FAT, DIFAT, directory, mini FAT, mini stream, then the streams.
+std::string WriteImage(const Entry& root) {
+  FlatDirectory flat = Flatten(root);
+  StreamPlan plan = PlanStreams(flat);
+  SectorCounts n = CountSectors(flat, plan);
+  if (n.total > kMaxRegularSector) {
+    throw ECompoundFileError(container_text::Format(container_text::kStreamTooLarge, root.name));
+  }
+
+  std::vector<uint32_t> fat(n.fat * kEntriesPerSector, kFreeSector);
+  for (uint32_t s = 0; s < n.fat; ++s) fat[s] = kFatSector;
+  for (uint32_t s = 0; s < n.difat; ++s) fat[n.fat + s] = kDifatSector;
+  Layout layout(static_cast<uint32_t>(n.fat + n.difat));
+  uint32_t dirStart = layout.Allocate(n.dir, fat);
+  uint32_t miniFatStart = layout.Allocate(n.miniFat, fat);
+  uint32_t miniStreamStart = layout.Allocate(n.miniStream, fat);
+  flat.records[0].startSector = plan.miniStream.empty() ? kEndOfChain : miniStreamStart;
+  flat.records[0].size = plan.miniStream.size();
+  for (size_t i : plan.regular) {
+    flat.records[i].startSector = layout.Allocate(CeilDiv(flat.records[i].size, kSectorSize), fat);
+  }
+
+  std::string image((n.total + 1) * kSectorSize, '\0');
+  PutHeader(image, n, dirStart, miniFatStart);
+  PutDifat(image, n);
+  PutSectors(image, 0, TableBytes(fat, n.fat));
+  std::string dirBytes(n.dir * kSectorSize, '\0');
   for (size_t i = 0; i < dirBytes.size() / kDirEntrySize; ++i) {
     SerializeDirEntry(i < flat.records.size() ? flat.records[i] : DirEntryRecord{}, dirBytes, i * kDirEntrySize);
   }
   PutSectors(image, dirStart, dirBytes);
-  std::string miniFatBytes(miniFatSectors * kSectorSize, '\xFF');
-  for (size_t i = 0; i < miniFat.size(); ++i) PutU32(miniFatBytes, 4 * i, miniFat[i]);
-  PutSectors(image, miniFatStart, miniFatBytes);
-  PutSectors(image, miniStreamStart, miniStream);
-  for (size_t i : regular) PutSectors(image, flat.records[i].startSector, *flat.entries[i]->data);
+  PutSectors(image, miniFatStart, TableBytes(plan.miniFat, n.miniFat));
+  PutSectors(image, miniStreamStart, plan.miniStream);
+  for (size_t i : plan.regular) PutSectors(image, flat.records[i].startSector, *flat.entries[i]->data);
   return image;
 }
 

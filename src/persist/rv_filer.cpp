@@ -2,6 +2,9 @@
 // the byte-level containers of file_containers.h.
 #include "persist/rv_filer.h"
 
+#include "persist/compound_file.h"
+#include "persist/container_errors.h"
+#include "persist/container_text.h"
 #include "persist/file_containers.h"
 #include "persist/loading.h"
 #include "persist/object_text.h"
@@ -33,8 +36,11 @@ std::unique_ptr<TPersistent> ReadObjectFrom(std::string_view objectStream) {
   return reader.ReadRoot();
 }
 
-// The rest of a stream.
+// The rest of a stream, up to the size of the largest file we read.
 std::string RestOf(ByteStream& stream) {
+  if (stream.Size() - std::min(stream.Size(), stream.Position()) > CompoundFile::kMaxFileSize) {
+    throw EFileError(container_text::Format(container_text::kFileTooLarge, "text"));
+  }
   std::string bytes(static_cast<size_t>(stream.Size() - std::min(stream.Size(), stream.Position())), '\0');
   bytes.resize(stream.Read(bytes.data(), bytes.size()));
   return bytes;

@@ -1,6 +1,7 @@
 // TTxReader: the reading rules of the object stream.
 #include "persist/tx_reader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "persist/class_registry.h"
@@ -51,13 +52,15 @@ std::unique_ptr<TPersistent> CreateFresh(const ClassInfo& cls) {
   }
 }
 
-const ClassInfo& FindStoredClass(std::string_view name) {
-  const ClassInfo* cls = FindClass(name);
-  if (!cls) throw EClassNotFound(FormatMessage(stream_msg::kClassNotFound, std::string(name).c_str()));
-  return *cls;
-}
-
 }  // namespace
+
+// Class names repeat from item to item: each is looked up once per reader.
+const ClassInfo& TTxReader::FindStoredClass(std::string_view name) {
+  auto it = classes_.find(name);
+  if (it == classes_.end()) it = classes_.emplace(std::string(name), FindClass(name)).first;
+  if (!it->second) throw EClassNotFound(FormatMessage(stream_msg::kClassNotFound, std::string(name).c_str()));
+  return *it->second;
+}
 
 TTxReader::TTxReader(std::string_view bytes) : in_(bytes) {}
 
@@ -123,7 +126,7 @@ void TTxReader::ReadListFramingBody(TPersistent& obj) {
 // ---- Properties
 
 void TTxReader::ReadProperty(TPersistent& obj) {
-  std::string path = in_.ReadShortStr();
+  std::string_view path = in_.ReadShortStrView();
   size_t valueStart = in_.Position();
   try {
     ReadPropertyPath(obj, path);
@@ -140,18 +143,18 @@ void TTxReader::ReadProperty(TPersistent& obj) {
 
 // path -> name ("." name)*: all but the last name are object-valued
 // properties held by the object before them.
-void TTxReader::ReadPropertyPath(TPersistent& obj, const std::string& path) {
+void TTxReader::ReadPropertyPath(TPersistent& obj, std::string_view path) {
   TPersistent* target = &obj;
   std::string_view rest = path;
   for (size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
-    const PropertyInfo* prop = target->GetClassInfo().FindProperty(rest.substr(0, dot));
+    const PropertyInfo* prop = FindPropertyOf(*target, rest.substr(0, dot));
     if (!prop) throw EPropertyError(stream_msg::kPropertyDoesNotExist);
     TPersistent* next = prop->Kind() == PropertyKind::Class ? prop->GetObject(*target) : nullptr;
     if (!next) throw EPropertyError(stream_msg::kInvalidPropertyPath);
     target = next;
     rest.remove_prefix(dot + 1);
   }
-  const PropertyInfo* prop = target->GetClassInfo().FindProperty(rest);
+  const PropertyInfo* prop = FindPropertyOf(*target, rest);
   if (prop && prop->Kind() != PropertyKind::Method) {
     ReadPropValue(*target, *prop);
   } else if (dynamic_cast<TRvStringList*>(target) || dynamic_cast<TRvPicture*>(target)) {
@@ -159,6 +162,27 @@ void TTxReader::ReadPropertyPath(TPersistent& obj, const std::string& path) {
   } else {
     throw EPropertyError(stream_msg::kPropertyDoesNotExist);
   }
+}
+
+// Properties are stored in declaration order, so the one after the last
+// found is tried first (exact spelling); then the case-insensitive search.
+const PropertyInfo* TTxReader::FindPropertyOf(const TPersistent& obj, std::string_view name) {
+  const ClassInfo& cls = obj.GetClassInfo();
+  const auto& props = cls.Properties();
+  if (&cls == hintClass_) {
+    for (size_t i = hintIndex_; i < props.size() && i < hintIndex_ + 2; ++i) {
+      if (props[i]->Name() == name) {
+        hintIndex_ = i + 1;
+        return props[i];
+      }
+    }
+  }
+  const PropertyInfo* prop = cls.FindProperty(name);
+  if (prop) {
+    hintClass_ = &cls;
+    hintIndex_ = static_cast<size_t>(std::find(props.begin(), props.end(), prop) - props.begin()) + 1;
+  }
+  return prop;
 }
 
 // "Strings" of a string list, "Data" of a picture.
@@ -257,9 +281,9 @@ void TTxReader::ReadObjectValue(TPersistent& obj, const PropertyInfo& prop) {
     default: InvalidValue();
   }
   in_.ReadByte();
-  std::string ident = in_.ReadShortStr();
+  std::string_view ident = in_.ReadShortStrView();
   if (ident == kSameListIdent || ident == kUndoSaveListIdent) {
-    std::string className = in_.ReadShortStr();
+    std::string_view className = in_.ReadShortStrView();
     TPersistent* held = AssignFresh(obj, prop, className);
     auto* same = dynamic_cast<TRvSamePersistentList*>(held);
     auto* list = dynamic_cast<TRvUndoSavePersistentList*>(held);
@@ -292,7 +316,7 @@ void TTxReader::ReadSameList(TRvSamePersistentList& list) {
 }
 
 void TTxReader::ReadUndoSaveList(TRvUndoSavePersistentList& list) {
-  ReadItems(list, true, [](std::string_view className) { return CreateFresh(FindStoredClass(className)); });
+  ReadItems(list, true, [this](std::string_view className) { return CreateFresh(FindStoredClass(className)); });
 }
 
 // items -> ([Integer] [ShortStr(class)] List property* Null)* Null.  An item
@@ -303,7 +327,7 @@ void TTxReader::ReadItems(TRvUndoSavePersistentList& list, bool withClassName, C
   if (!in_.EndOfList()) list.Clear();
   for (int index = 0; !in_.EndOfList(); ++index) {
     in_.ReadItemIndex(withClassName);
-    std::string className = withClassName ? in_.ReadShortStr() : std::string();
+    std::string_view className = withClassName ? in_.ReadShortStrView() : std::string_view();
     std::unique_ptr<TPersistent> created;
     try {
       created = create(className);

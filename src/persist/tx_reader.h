@@ -9,6 +9,7 @@
 // read.  Every length is checked against the bytes that remain.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,7 +67,9 @@ class TTxReader : public TFiler {
   std::string ReadObjectHeader();
   void ReadObjectBody(TPersistent& obj);
   void ReadListFramingBody(TPersistent& obj);
-  void ReadPropertyPath(TPersistent& obj, const std::string& path);
+  void ReadPropertyPath(TPersistent& obj, std::string_view path);
+  const PropertyInfo* FindPropertyOf(const TPersistent& obj, std::string_view name);
+  const ClassInfo& FindStoredClass(std::string_view name);
   void ReadDefinedProperty(TPersistent& obj, std::string_view name);
   void ReadOrdinalValue(TPersistent& obj, const PropertyInfo& prop);
   void ReadObjectValue(TPersistent& obj, const PropertyInfo& prop);
@@ -83,6 +86,9 @@ class TTxReader : public TFiler {
   bool definedConsumed_ = false;
   std::vector<std::string> dropped_;
   int depth_ = 0;
+  const ClassInfo* hintClass_ = nullptr;  // where the last property was found
+  size_t hintIndex_ = 0;                  // the property after it
+  std::map<std::string, const ClassInfo*, std::less<>> classes_;  // null: not registered
 };
 
 }  // namespace vornak

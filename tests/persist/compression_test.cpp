@@ -35,7 +35,7 @@ TEST(Compression, WritesThroughA64KBuffer) {
   EXPECT_EQ(target.Size() % CompressStream::kBufferSize, 0u);
   EXPECT_GT(target.Size(), 0u);
   compressor.Finish();
-  EXPECT_EQ(target.Size() % CompressStream::kBufferSize == 0, false);
+  EXPECT_NE(target.Size() % CompressStream::kBufferSize, 0u);  // the rest came at Finish
 }
 
 TEST(Compression, ByteByByteReadsMatch) {
