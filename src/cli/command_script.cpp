@@ -19,6 +19,9 @@
 namespace vornak::cli {
 namespace {
 
+// Far more than any script; a guard against reading a wrong file whole.
+constexpr uint64_t kMaxScriptBytes = 16u << 20;
+
 // The names a script reads and writes through the host hooks, in the order
 // they were first set.  Names compare upper-cased (GBK).
 class ParameterEnvironment {
