@@ -10,6 +10,7 @@
 #include "drawing/paper_table.h"
 #include "persist/class_registry.h"
 #include "persist/format.h"
+#include "persist/node_item.h"
 #include "persist/rounding.h"
 #include "persist/text_codec.h"
 #include "persist/value_stream.h"
@@ -232,6 +233,10 @@ void TDocument::NotifyUndoRedo(TDocView* view) {
 void TDocument::Undo(TDocView* view) { NotifyUndoRedo(view); }
 
 void TDocument::Redo(TDocView* view) { NotifyUndoRedo(view); }
+
+std::unique_ptr<TCustomNodeList> TDocument::BuildTree() { return nullptr; }
+
+std::unique_ptr<TCustomNodeList> TDocument::BuildClassTree() { return nullptr; }
 
 // ---- snapshot
 

@@ -19,6 +19,7 @@
 namespace vornak {
 
 class Canvas;
+class TCustomNodeList;
 class TDocItem;
 class TDocument;
 class TDocView;
@@ -161,6 +162,9 @@ class TDocument : public TRvPersistent {
   virtual TDocItem* AddCopyOf(const FieldValues&, const TDocItem&) { return nullptr; }
   virtual TDocItem* InsertCopyOf(const FieldValues&, const TDocItem&, TDocItem*) { return nullptr; }
   virtual void UpdateItem(const FieldValues& values, TDocItem* item);
+  // A new node list for the tree views, or null (the caller owns it).
+  virtual std::unique_ptr<TCustomNodeList> BuildTree();
+  virtual std::unique_ptr<TCustomNodeList> BuildClassTree();
 
   // ---- snapshot form: Orientation, PaperKind (integers), then PageWidth,
   // PageHeight, MarginTop, MarginBottom, MarginLeft, MarginRight (Extended).

@@ -4,7 +4,9 @@
 
 #include "drawing/doc_item.h"
 #include "drawing/doc_view.h"
+#include "drawing/node_doc_item.h"
 #include "persist/class_registry.h"
+#include "persist/translate.h"
 #include "persist/errors.h"
 #include "persist/rounding.h"
 #include "persist/value_stream.h"
@@ -194,6 +196,23 @@ void TCustomFiguresDoc::Redo(TDocView* view) {
   undo_.Redo(*this);
   LinkFigureSet();
   TDocument::Redo(view);
+}
+
+// ---- tree
+
+std::unique_ptr<TCustomNodeList> TCustomFiguresDoc::BuildTree() {
+  auto tree = std::make_unique<TCustomNodeList>();
+  if (!figureSet_) return tree;
+  auto root = std::make_unique<TNodeDocItem>();
+  root->SetCaption(figureSet_->ClassName());
+  root->SetDescription(Translate(figureSet_->ClassName()));
+  root->SetData(figureSet_.get());
+  root->SetImageIndex(figureSet_->GetImageIndex());
+  root->SetDocument(this);
+  TNodeDocItem* rootNode = root.get();
+  tree->Add(std::move(root));
+  figureSet_->AddPropertyNodes(*rootNode);
+  return tree;
 }
 
 // ---- snapshot

@@ -74,6 +74,9 @@ class TCustomFiguresDoc : public TDocument {
   void Undo(TDocView* view) override;
   void Redo(TDocView* view) override;
   TUndoStack& UndoStack() { return undo_; }
+  // One root node for the figure set (caption its class name, description
+  // the translation of it, Data the set) with the set's property nodes.
+  std::unique_ptr<TCustomNodeList> BuildTree() override;
 
   // Snapshot form after the TDocument data: the figure set's class name,
   // then the set's own data.
