@@ -8,6 +8,7 @@
 
 #include "persist/rv_persistent.h"
 #include "persist/string_list.h"
+#include "project/field_setter.h"
 #include "project/bzb_entry.h"
 #include "project/csbh_entry.h"
 #include "project/djlx_entry.h"
@@ -52,33 +53,33 @@ class TSysIniData : public TRvPersistent {
 
   // ---- Options.
   bool ShowGjLong() const { return ShowGjLong_; }
-  void SetShowGjLong(bool value) { ShowGjLong_ = value; }
+  void SetShowGjLong(bool value) { SetField(*this, ShowGjLong_, value); }
   bool ShowCshLong() const { return ShowCshLong_; }
-  void SetShowCshLong(bool value) { ShowCshLong_ = value; }
+  void SetShowCshLong(bool value) { SetField(*this, ShowCshLong_, value); }
   bool SaveJsjg() const { return SaveJsjg_; }
-  void SetSaveJsjg(bool value) { SaveJsjg_ = value; }
+  void SetSaveJsjg(bool value) { SetField(*this, SaveJsjg_, value); }
   bool GjTjType() const { return GjTjType_; }
-  void SetGjTjType(bool value) { GjTjType_ = value; }
+  void SetGjTjType(bool value) { SetField(*this, GjTjType_, value); }
   int32_t CalcType() const { return CalcType_; }
-  void SetCalcType(int32_t value) { CalcType_ = value; }
+  void SetCalcType(int32_t value) { SetField(*this, CalcType_, value); }
   int32_t GjylbType() const { return GjylbType_; }
-  void SetGjylbType(int32_t value) { GjylbType_ = value; }
+  void SetGjylbType(int32_t value) { SetField(*this, GjylbType_, value); }
   int32_t MakeIntType() const { return MakeIntType_; }
-  void SetMakeIntType(int32_t value) { MakeIntType_ = value; }
+  void SetMakeIntType(int32_t value) { SetField(*this, MakeIntType_, value); }
   int32_t PFLIniType() const { return PFLIniType_; }
-  void SetPFLIniType(int32_t value) { PFLIniType_ = value; }
+  void SetPFLIniType(int32_t value) { SetField(*this, PFLIniType_, value); }
   int32_t PFLFjCsType() const { return PFLFjCsType_; }
-  void SetPFLFjCsType(int32_t value) { PFLFjCsType_ = value; }
+  void SetPFLFjCsType(int32_t value) { SetField(*this, PFLFjCsType_, value); }
   int32_t PFLDjTcType() const { return PFLDjTcType_; }
-  void SetPFLDjTcType(int32_t value) { PFLDjTcType_ = value; }
+  void SetPFLDjTcType(int32_t value) { SetField(*this, PFLDjTcType_, value); }
   int32_t JlqJjJsType() const { return JlqJjJsType_; }
-  void SetJlqJjJsType(int32_t value) { JlqJjJsType_ = value; }
+  void SetJlqJjJsType(int32_t value) { SetField(*this, JlqJjJsType_, value); }
   int32_t JSKIniType() const { return JSKIniType_; }
-  void SetJSKIniType(int32_t value) { JSKIniType_ = value; }
+  void SetJSKIniType(int32_t value) { SetField(*this, JSKIniType_, value); }
   int32_t FpDjIniType() const { return FpDjIniType_; }
-  void SetFpDjIniType(int32_t value) { FpDjIniType_ = value; }
+  void SetFpDjIniType(int32_t value) { SetField(*this, FpDjIniType_, value); }
   int32_t BanJmgJsType() const { return BanJmgJsType_; }
-  void SetBanJmgJsType(int32_t value) { BanJmgJsType_ = value; }
+  void SetBanJmgJsType(int32_t value) { SetField(*this, BanJmgJsType_, value); }
 
   // ---- "sysdata.ini" (see sysdata_ini.h for the sections and line forms).
   // Appends the file's table rows and lines to the tables and lists, refills

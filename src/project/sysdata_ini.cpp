@@ -241,7 +241,18 @@ std::vector<std::string> SectionLines(const TSysIniData& data, Section s) {
   return SpliceLines(data.Djlxk());
 }
 
+bool IsCatalogue(Section s) {
+  return s == Section::FxgcBak || s == Section::FxZtjgk || s == Section::FxLxgjk ||
+         s == Section::FxZdyk;
+}
+
+bool CatalogueEmpty(const TSysBakData& c) {
+  return c.FxgcBak().Count() == 0 && c.FxZtjgk().Count() == 0 && c.FxLxgjk().Count() == 0 &&
+         c.FxZdyk().Count() == 0;
+}
+
 }  // namespace
+
 
 void TSysIniData::LoadFromIni(const std::string& fileName) {
   std::error_code ec;
@@ -271,8 +282,14 @@ void TSysIniData::SaveToIni(const std::string& fileName) const {
   ini.Save(fileName);
 }
 
+// A catalogue that was never filled leaves the file's catalogue sections as
+// they are instead of emptying them.
 void TSysIniData::SaveToIni(IniFile& ini) const {
-  for (const SectionDef& def : kSections) ini.SetSectionLines(def.header, SectionLines(*this, def.section));
+  const bool keepCatalogue = CatalogueEmpty(SysBakData());
+  for (const SectionDef& def : kSections) {
+    if (keepCatalogue && IsCatalogue(def.section) && ini.SectionLines(def.header)) continue;
+    ini.SetSectionLines(def.header, SectionLines(*this, def.section));
+  }
   for (const BoolOption& o : kBoolOptions) {
     if (!o.iniKey.empty()) ini.WriteBool(t::kSectionOptions, o.iniKey, (this->*o.get)());
   }

@@ -133,6 +133,21 @@ TEST(SysDataIni, SavingKeepsWhatItDoesNotOwn) {
   EXPECT_TRUE(ini.SectionLines("[组件缺省值]").has_value());
 }
 
+TEST(SysDataIni, AnUnfilledCatalogueDoesNotEraseTheFilesCatalogue) {
+  SysBakData().Clear();
+  IniFile ini = IniFile::FromText("[构件分类总表]\n1;柱;25;;0;20\n[构件分类表(自定义)]\n9;过梁;25;;0;20\n");
+  TSysIniData data;
+  data.SaveToIni(ini);
+  EXPECT_EQ(ini.SectionLines("[构件分类总表]"), std::vector<std::string>{"1;柱;25;;0;20"});
+  EXPECT_EQ(ini.SectionLines("[构件分类表(自定义)]"), std::vector<std::string>{"9;过梁;25;;0;20"});
+  // Once filled, the catalogue is written as it is.
+  data.LoadFromIni(ini);
+  SysBakData().FxZdyk().Clear();
+  data.SaveToIni(ini);
+  EXPECT_EQ(ini.SectionLines("[构件分类表(自定义)]"), std::vector<std::string>{});
+  EXPECT_EQ(ini.SectionLines("[构件分类总表]"), std::vector<std::string>{"1;柱;25;;0;20"});
+}
+
 TEST(SysDataIni, SpliceNamesOfClassesSurviveARoundTrip) {
   IniFile ini = IniFile::FromText(
       "[构件分类表(分类代号;分类名称)]\n1;柱;25;;3;22\n\n"
