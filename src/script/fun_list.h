@@ -83,7 +83,8 @@ class TFunList {
 
   // Calls entry `index` on an argument area of at least its paramCount
   // values and returns its result; the Var elements of `args` hold the
-  // values to copy back.
+  // values to copy back.  A native function must not register or
+  // unregister entries while it runs.
   Variant Call(int index, void* context, Variant* args) const;
 
  private:
