@@ -18,11 +18,6 @@ void RegisterConvertBuiltins(TFunList& list);
 void RegisterDateBuiltins(TFunList& list);
 void RegisterMathBuiltins(TFunList& list);
 
-// The value the built-in library gives the resource constant "pi": the
-// platform's extended-precision pi rounded to double.  The resource
-// constant table starts with it, so that it is known before any function.
-inline constexpr double kScriptPi = 3.141592653589793238462643383279502884;
-
 // One row of a family's registration table.  `params` spells the parameter
 // kinds as the function reference does: 'x' value, 'V' Var, 'A' open array,
 // '=' assigned value; "" means no parameters.

@@ -94,4 +94,9 @@ class TFunList {
 // The process-wide table, holding the built-in functions from its first use.
 TFunList& FunList();
 
+// The value the built-in library gives the resource constant "pi": the
+// platform's extended-precision pi rounded to double.  The resource
+// constant table starts with it, so that it is known before any function.
+inline constexpr double kScriptPi = 3.141592653589793238462643383279502884;
+
 }  // namespace vornak

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "persist/text_codec.h"
-#include "script/builtins.h"
+#include "script/fun_list.h"
 #include "script/gbk_case.h"
 
 namespace vornak {
@@ -33,7 +33,7 @@ ResConstTable& Table() {
   static ResConstTable* table = [] {
     auto* t = new ResConstTable;
     for (const StartConst& c : kStartConsts) t->values[AnsiUpperCaseGbk(c.name)] = c.value;
-    t->values["PI"] = kScriptPi;  // the built-in library's
+    t->values["PI"] = kScriptPi;  // the built-in library's constant
     return t;
   }();
   return *table;
