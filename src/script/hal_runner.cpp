@@ -43,12 +43,7 @@ void THalRuner::Compile() {
 
 CompileLinks THalRuner::Links() const {
   CompileLinks links;
-  links.findNative = [](std::string_view name) -> std::optional<NativeSignature> {
-    const std::optional<int> index = FunList().IndexOf(name);
-    if (!index) return std::nullopt;
-    const TFunListItem& item = FunList().Item(*index);
-    return NativeSignature{*index, item.kind, item.paramKinds};
-  };
+  links.findNative = [](std::string_view name) { return FunList().Signature(name); };
   links.findDyna = [owner = owner_](std::string_view name) { return DynaVars().Find(name, owner); };
   links.findHostObject = [this](std::string_view name) -> std::optional<HostObjectRef> {
     for (size_t i = 0; i < objects_.size(); ++i)
