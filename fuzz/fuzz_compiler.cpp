@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the script compiler as GBK text: it must end in a
 // compile error or a program, and the program's compiled form must read back
-// to the same bytes.
+// to the same bytes.  The same bytes, taken as a compiled form, must load
+// into a program or be refused.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "script/bin_prog.h"
 #include "script/compiled_form.h"
 #include "script/hal_compiler.h"
 #include "script/script_errors.h"
@@ -35,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (name == "RESULT") return vornak::DynaRef{0, 0};
     return std::nullopt;
   };
+  try {
+    vornak::TBinProg loaded(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const vornak::ECompilerError&) {
+  }
   vornak::THalCompiler compiler(std::string_view(reinterpret_cast<const char*>(data), size), links);
   std::string bytes;
   try {

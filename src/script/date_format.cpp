@@ -6,6 +6,7 @@
 
 #include "persist/text_codec.h"
 #include "script/calendar.h"
+#include "script/gbk_text.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"
 #include "persist/float_text.h"
@@ -96,7 +97,7 @@ void DateTimeFormatter::Append(std::string_view format, int depth) {
       size_t end = close == std::string_view::npos ? format.size() : close;
       Put(format.substr(i + 1, end - i - 1));
       i = end + 1;
-    } else if (static_cast<unsigned char>(c) >= 0x81 && i + 1 < format.size()) {
+    } else if (GbkCharLength(format, i) == 2) {
       Put(format.substr(i, 2));  // a double-byte character is never a specifier
       i += 2;
     } else if (c == '/') {

@@ -83,7 +83,8 @@ class TFunList {
 
   // Calls entry `index` on an argument area of at least its paramCount
   // values and returns its result; the Var elements of `args` hold the
-  // values to copy back.
+  // values to copy back.  A native function must not register or
+  // unregister entries while it runs.
   Variant Call(int index, void* context, Variant* args) const;
 
  private:
@@ -94,7 +95,8 @@ class TFunList {
 TFunList& FunList();
 
 // The value the built-in library gives the resource constant "pi": the
-// platform's extended-precision pi rounded to double.
+// platform's extended-precision pi rounded to double.  The resource
+// constant table starts with it, so that it is known before any function.
 inline constexpr double kScriptPi = 3.141592653589793238462643383279502884;
 
 }  // namespace vornak

@@ -1,23 +1,16 @@
 // GBK-aware ASCII case changes.
 #include "script/gbk_case.h"
 
+#include "script/gbk_text.h"
+
 namespace vornak {
 namespace {
-
-bool IsLeadByte(char c) {
-  auto b = static_cast<unsigned char>(c);
-  return b >= 0x81 && b <= 0xFE;
-}
 
 template <typename Change>
 std::string ChangeCase(std::string_view gbk, Change change) {
   std::string out(gbk);
-  for (size_t i = 0; i < out.size(); ++i) {
-    if (IsLeadByte(out[i]))
-      ++i;  // skip the trail byte too
-    else
-      out[i] = change(out[i]);
-  }
+  for (size_t i = 0; i < out.size(); i += GbkCharLength(out, i))
+    out[i] = change(out[i]);  // a double-byte character's lead byte is no letter
   return out;
 }
 

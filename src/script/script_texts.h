@@ -1,6 +1,9 @@
 // Every text of the script engine that a user can see, in one place (UTF-8).
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace vornak::script_texts {
 
 // A compile error: the line number, then kSyntaxCheck.
@@ -20,7 +23,6 @@ inline constexpr char kUnknownNative[] = "函数表已改变, 请重新编译";
 // A dyna-variable provider that was removed after the program was compiled.
 inline constexpr char kUnknownProvider[] = "变量提供者已删除, 请重新编译";
 
-
 // The run-time errors of values and built-in functions ("%s": the text,
 // kind name or value the message names).
 inline constexpr char kInvalidVariantOp[] = "Invalid variant operation";
@@ -39,9 +41,6 @@ inline constexpr char kTooManyFormatArgs[] = "Too many arguments for format '%s'
 inline constexpr char kFunctionDefined[] = "函数 %s 已经定义";
 
 }  // namespace vornak::script_texts
-
-#include <string>
-#include <string_view>
 
 namespace vornak {
 

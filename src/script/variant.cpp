@@ -94,21 +94,27 @@ Variant Variant::Object(void* object) noexcept {
   return v;
 }
 
+// `other` may live inside the array this value releases (「A := A[1]」):
+// take its contents before releasing.
 Variant& Variant::operator=(const Variant& other) noexcept {
   if (this == &other) return *this;
+  const VariantKind kind = other.kind_;
+  const uint64_t bits = other.bits_;
   other.AddRef();
   if (IsShared()) Release();
-  kind_ = other.kind_;
-  bits_ = other.bits_;
+  kind_ = kind;
+  bits_ = bits;
   return *this;
 }
 
 Variant& Variant::operator=(Variant&& other) noexcept {
   if (this == &other) return *this;
-  if (IsShared()) Release();
-  kind_ = other.kind_;
-  bits_ = other.bits_;
+  const VariantKind kind = other.kind_;
+  const uint64_t bits = other.bits_;
   other.kind_ = VariantKind::Empty;
+  if (IsShared()) Release();
+  kind_ = kind;
+  bits_ = bits;
   return *this;
 }
 

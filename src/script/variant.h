@@ -41,7 +41,8 @@ class Variant {
   Variant(int32_t value) noexcept : kind_(VariantKind::Integer), int_(value) {}
   Variant(double value) noexcept : kind_(VariantKind::Real), real_(value) {}
   Variant(bool value) noexcept : kind_(VariantKind::Boolean), bool_(value) {}
-  Variant(const char*) = delete;  // would become a boolean: use Text()
+  template <typename T>
+  Variant(T*) = delete;  // would become a boolean: use Text() or Object()
   Variant(long double) = delete;  // narrow explicitly to double
 
   static Variant Null() noexcept;

@@ -74,11 +74,21 @@ TEST(DateBuiltins, FormatDateTimeSpecifiers) {
       {"'d' d", kLeapDay2024, "d 29"},
       {"yyyy-mm-dd hh:nn:ss", kLeapDay2024 + 0.99999999999, "2024-03-01 00:00:00"},
       {"q!", kLeapDay2024, "q!"},
+      {"'unclosed d", kLeapDay2024, "unclosed d"},
+      {"dddddddddd", kLeapDay2024, "2024年2月29日"},
+      {"yyyyy", kLeapDay2024, "2024"},
+      {"钢筋 d", kLeapDay2024, "钢筋 29"},
   };
   for (const auto& c : cases) {
     Variant result = Call("FormatDateTime", {T(c.format), c.value});
     EXPECT_EQ(result.ToUtf8(), c.expected) << c.format;
   }
+}
+
+TEST(DateBuiltins, FormatOfALoneLeadByteOrAnOutOfRangeValue) {
+  EXPECT_EQ(Call("FormatDateTime", {Variant::Text("d\xB8"), kLeapDay2024}).Gbk(), "29\xB8");
+  EXPECT_THROW(Call("FormatDateTime", {T("d"), 1e300}), EConvertError);
+  EXPECT_THROW(Call("FormatDateTime", {T("d"), T("not a date")}), EConvertError);
 }
 
 TEST(DateBuiltins, DecodeDateWritesItsVarParameters) {

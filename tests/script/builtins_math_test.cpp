@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "native_call_helper.h"
+#include "script/builtins.h"
 #include "script/script_errors.h"
 
 namespace vornak {

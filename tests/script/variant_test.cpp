@@ -227,6 +227,11 @@ TEST(VariantStorage, CopiesShareTextsAndArraysCopyOnWrite) {
   EXPECT_THROW(a.SetArrayItem(-1, 0), EVariantError);
   EXPECT_THROW(Variant(1).ArrayHigh(), EVariantError);
 
+  Variant holder = Variant::NewArray(0);
+  holder.SetArrayItem(0, T("inner"));
+  holder = holder.ArrayItem(0);  // the value lives in the array being released
+  EXPECT_EQ(holder.ToUtf8(), "inner");
+
   a.SetArrayItem(0, a);  // an array holding its former self: no cycle
   EXPECT_TRUE(a.ArrayItem(0).IsArray());
   EXPECT_TRUE(a.ArrayItem(0).ArrayItem(0).IsEmpty());
