@@ -144,6 +144,18 @@ TEST_F(FiguresDocFixture, SnappingPicksTheFirstOfEqualDistances) {
   EXPECT_EQ(doc.MousePos(), (LogicalPoint{7, 8}));
 }
 
+TEST_F(FiguresDocFixture, UndoKeepsSnappingOnTheRestoredSet) {
+  doc.Set().locating_ = {{10, 10}};
+  doc.SetSnapMode(1);
+  doc.SaveUndo();
+  doc.Undo(&view);
+  doc.Set().locating_ = {{40, 40}};  // the restored set has no points of its own
+  EXPECT_TRUE(doc.CachedLocatingPoints().empty());
+  doc.CollectLocatingPoints();
+  doc.SetMousePos({0, 0});
+  EXPECT_EQ(doc.MousePos(), (LogicalPoint{40, 40}));
+}
+
 TEST_F(FiguresDocFixture, AddingWhileSnappedPlacesOnTheLocatingPoint) {
   doc.Set().locating_ = {{250, 350}};
   doc.SetSnapMode(1);
