@@ -171,6 +171,30 @@ TEST_F(ListDocFixture, TreeNodesEditTheDocument) {
   EXPECT_EQ(doc.DataList()->Count(), 1);
 }
 
+TEST_F(ListDocFixture, CopyingAndMovingNodesTakeTheTargetPath) {
+  Add("1", "A");
+  Add("1", "B");
+  Add("-3", "C");
+  std::unique_ptr<TCustomNodeList> tree = doc.BuildTree();
+  TCustomNodeList* floors = tree->Nodes(0)->GetChildren();  // -3, 1
+  floors->Nodes(1)->CopyTo(*floors->Nodes(0));  // A and B copied to floor -3
+  ASSERT_EQ(doc.DataList()->Count(), 5);
+  EXPECT_EQ(doc.DataList()->ItemAs<TTestRecord>(3)->Csh(), -3);
+  EXPECT_EQ(doc.DataList()->ItemAs<TTestRecord>(4)->Csh(), -3);
+  floors->Nodes(0)->MoveTo(*floors->Nodes(1));  // C moves to floor 1
+  EXPECT_EQ(doc.DataList()->ItemAs<TTestRecord>(2)->Csh(), 1);
+  EXPECT_EQ(doc.DataList()->Count(), 5);
+}
+
+TEST_F(ListDocFixture, UpdateAndClear) {
+  TTestRecord* r = Add("1", "A");
+  doc.UpdateItem({"5", "Z"}, r);
+  EXPECT_EQ(r->Csh(), 5);
+  EXPECT_EQ(r->Gjbh(), "Z");
+  doc.Clear();
+  EXPECT_EQ(doc.DataList()->Count(), 0);
+}
+
 TEST_F(ListDocFixture, SnapshotCarriesTheListClassAndIndexFields) {
   Add("4", "KL4");
   TTestRecordDoc copy;
