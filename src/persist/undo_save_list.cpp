@@ -3,6 +3,7 @@
 #include "persist/undo_save_list.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "persist/class_registry.h"
 #include "persist/errors.h"
@@ -50,6 +51,7 @@ int TRvUndoSavePersistentList::LowerBound(std::string_view key) const {
 }
 
 int TRvUndoSavePersistentList::Add(std::unique_ptr<TRvPersistent> item) {
+  if (!item) throw std::invalid_argument("TRvUndoSavePersistentList::Add: no item");
   std::string key = item->GetCaption();
   int index = sorted_ ? LowerBound(key) : Count();
   item->SetOwner(this);
@@ -58,7 +60,7 @@ int TRvUndoSavePersistentList::Add(std::unique_ptr<TRvPersistent> item) {
 }
 
 void TRvUndoSavePersistentList::Insert(int index, std::unique_ptr<TRvPersistent> item) {
-  if (sorted_) {
+  if (sorted_ || !item) {
     Add(std::move(item));
     return;
   }

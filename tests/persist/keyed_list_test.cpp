@@ -262,6 +262,30 @@ TEST(SameListSnapshot, AForgedCountIsRefused) {
   EXPECT_THROW(RestoreSnapshot(bytes, list), EReadError);
 }
 
+TEST(ListSnapshot, ForgedDeepNestingIsRefused) {
+  for (bool same : {false, true}) {
+    std::string bytes;
+    ValueWriter writer(bytes);
+    for (int i = 0; i < 3000; ++i) {
+      if (same) {
+        writer.WriteInteger(1);
+        writer.WriteString("TRvSamePersistentList");
+      } else {
+        writer.WriteListBegin();
+        writer.WriteString("TRvUndoSavePersistentList");
+      }
+    }
+    TRvUndoSavePersistentList plainList;
+    TRvSamePersistentList sameList;
+    try {
+      RestoreSnapshot(bytes, same ? sameList : plainList);
+      FAIL() << "no exception";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Stream nesting too deep");
+    }
+  }
+}
+
 TEST(UndoSaveListSnapshot, NamesEachItemsClass) {
   TRvUndoSavePersistentList list;
   list.Add(Item("a"));
