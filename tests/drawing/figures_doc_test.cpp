@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "persist/errors.h"
 #include "persist/snapshot.h"
 #include "test_figures.h"
 
@@ -115,6 +116,18 @@ TEST_F(FiguresDocFixture, SnapshotNamesTheSetClassAndCopiesTheFigures) {
   ASSERT_EQ(copy.Set().FigureCount(), 1);
   EXPECT_EQ(static_cast<TTestFigure*>(copy.Set().Figure(0))->y_, 6);
   EXPECT_EQ(copy.Set().Figure(0)->Document(), &copy);
+}
+
+TEST_F(FiguresDocFixture, ABrokenSnapshotKeepsTheCurrentSet) {
+  Add(5, 6);
+  std::string bytes = TakeSnapshot(doc);
+  TTestFiguresDoc target;
+  target.AddItem(std::make_unique<TTestFigure>(1, 1, 1, 1), {}, nullptr);
+  for (size_t cut : {bytes.size() - 1, bytes.size() / 2, size_t{70}}) {
+    EXPECT_THROW(RestoreSnapshot(std::string_view(bytes).substr(0, cut), target), Error) << cut;
+    ASSERT_EQ(target.Set().FigureCount(), 1) << cut;
+    EXPECT_EQ(target.Set().Figure(0)->Document(), &target);
+  }
 }
 
 TEST_F(FiguresDocFixture, AssigningCopiesIntoTheOwnSet) {

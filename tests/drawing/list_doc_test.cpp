@@ -7,6 +7,7 @@
 #include "drawing/indexed_doc_item.h"
 #include "drawing/node_doc_item.h"
 #include "persist/class_registry.h"
+#include "persist/errors.h"
 #include "persist/node_item.h"
 #include "persist/scripted_prompt.h"
 #include "persist/snapshot.h"
@@ -204,6 +205,16 @@ TEST_F(ListDocFixture, SnapshotCarriesTheListClassAndIndexFields) {
   EXPECT_EQ(copy.DataList()->ItemAs<TTestRecord>(0)->Gjbh(), "KL4");
   EXPECT_EQ(copy.DataList()->ItemAs<TTestRecord>(0)->Document(), &copy);
   EXPECT_EQ(copy.DataList()->IndexFields().Count(), 2);
+}
+
+TEST_F(ListDocFixture, ABrokenSnapshotKeepsTheCurrentList) {
+  Add("4", "KL4");
+  std::string bytes = TakeSnapshot(doc);
+  TTestRecordDoc target;
+  target.CreateItem({"1", "X"});
+  EXPECT_THROW(RestoreSnapshot(std::string_view(bytes).substr(0, bytes.size() - 3), target), Error);
+  ASSERT_EQ(target.DataList()->Count(), 1);
+  EXPECT_EQ(target.DataList()->ItemAs<TTestRecord>(0)->Gjbh(), "X");
 }
 
 TEST_F(ListDocFixture, AssigningCopiesTheRecords) {
