@@ -143,6 +143,27 @@ TEST_F(ViewFixture, ZoomTellsSelectedItemsAndTheDocument) {
   EXPECT_EQ(view.Selection().size(), 1u);
 }
 
+TEST_F(ViewFixture, UpdateViewsSkipsPrintingViewsAndTheListsOwnView) {
+  TRecordingView other, printing;
+  other.SetDocument(&doc);
+  printing.SetDocument(&doc);
+  printing.SetPrinting(true);
+  TDocItem* a = Add(0, 0, 1);
+  view.Select(a, false);
+  other.Select(a, false);
+  printing.Select(a, false);
+  int otherWhole = other.wholeRepaints, printingWhole = printing.wholeRepaints;
+  doc.UpdateViews(ViewUpdate::Whole);
+  EXPECT_EQ(other.wholeRepaints, otherWhole + 1);
+  EXPECT_EQ(printing.wholeRepaints, printingWhole);
+  doc.UpdateViews(ViewUpdate::DropItems, &view.Selection());
+  EXPECT_EQ(view.Selection().size(), 1u);  // the list's own view keeps it
+  EXPECT_TRUE(other.Selection().empty());
+  EXPECT_EQ(printing.Selection().size(), 1u);
+  doc.RefreshViews();
+  EXPECT_EQ(other.wholeRepaints, otherWhole + 2);
+}
+
 TEST(DocTool, CursorFollowsTheDragState) {
   const struct {
     uint8_t dragState, mode;
