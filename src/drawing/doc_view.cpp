@@ -18,14 +18,24 @@ namespace vornak {
 TDocView::TDocView() = default;
 
 TDocView::~TDocView() {
+  ReleaseTool();
   if (document_) document_->DetachView(this);
 }
 
+// The tool no longer refers to this view.
+void TDocView::ReleaseTool() {
+  if (currentTool_ && currentTool_->View() == this) {
+    currentTool_->SetActive(false);
+    currentTool_->SetView(nullptr);
+  }
+  currentTool_ = nullptr;
+}
+
 void TDocView::SetDocument(TDocument* doc) {
+  ReleaseTool();
   if (document_) document_->DetachView(this);
   document_ = nullptr;
   ForgetSelection();
-  currentTool_ = nullptr;
   currentToolName_.clear();
   document_ = doc;
   if (document_) document_->AttachView(this);
@@ -218,7 +228,7 @@ void TDocView::MouseMove(ShiftState shift, DevicePoint p) {
   try {
     currentTool_->MouseMove(*this, shift, p);
   } catch (const std::exception&) {
-    currentTool_ = nullptr;  // a failing tool is dropped; the event goes on
+    ReleaseTool();  // a failing tool is dropped; the event goes on
   }
 }
 

@@ -121,6 +121,7 @@ class TDocView : public ViewNotifications {
  protected:
   // Clears the selection list without notifying the items.
   void ForgetSelection() { selection_.clear(); }
+  void ReleaseTool();
   void InvalidateSelection();
 
   TDocument* document_ = nullptr;      // not owned

@@ -246,6 +246,7 @@ void TCustomFiguresDoc::ReadData(ValueReader& reader) {
   locatingPoints_.clear();
   cached_.clear();
   currentLocating_ = -1;
+  if (snapMode_ != 0) CollectLocatingPoints();  // the old points went with the old set
 }
 
 void TCustomFiguresDoc::AssignTo(TPersistent& dest) const {

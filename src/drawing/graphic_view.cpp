@@ -131,6 +131,7 @@ ViewMapping TCustomGraphicView::PrintMapping(const PrinterPage& page) const {
 void TCustomGraphicView::Print() {
   if (!document_) return;
   PrinterInfo& printer = CurrentPrinter();
+  if (printer.HasPrinter()) printer.SetOrientation(document_->Page().Orientation());
   struct PrintingFlag {
     TCustomGraphicView& view;
     explicit PrintingFlag(TCustomGraphicView& v) : view(v) { view.SetPrinting(true); }

@@ -48,10 +48,17 @@ void TCustomIndexedDocItem::FillFieldDefs(TIndexDefList& list,
   }
 }
 
+// Values may be tree keys (a node's caption path): a negative integer's
+// sortable key ("0/99958") is turned back into its number.
 void TCustomIndexedDocItem::SetFieldValues(const std::vector<std::string>& values) {
   std::vector<std::string> fields = IndexFieldNames();
   for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-    SetFieldText(*this, fields[i], values[i]);
+    const PropertyInfo* prop = GetClassInfo().FindProperty(fields[i]);
+    std::string text = values[i];
+    if (prop && prop->Kind() == PropertyKind::Integer && text.find('/') != std::string::npos) {
+      if (std::optional<int32_t> n = SortableKeyToInt(text)) text = std::to_string(*n);
+    }
+    SetFieldText(*this, fields[i], text);
   }
 }
 

@@ -13,9 +13,9 @@ const ClassInfo& TNodeDocItem::StaticClassInfo() {
 
 // The root of an index tree carries the document, above the top node; the
 // nearest ancestor with a document answers.
-TDocument* TNodeDocItem::GetDocument() {
-  for (TCustomNodeItem* node = this; node; node = node->ParentNode()) {
-    auto* docNode = dynamic_cast<TNodeDocItem*>(node);
+TDocument* TNodeDocItem::GetDocument() const {
+  for (const TCustomNodeItem* node = this; node; node = node->ParentNode()) {
+    auto* docNode = dynamic_cast<const TNodeDocItem*>(node);
     if (docNode && docNode->document_) return docNode->document_;
   }
   return nullptr;
@@ -42,6 +42,43 @@ void TNodeDocItem::NodeHook2() {
     GetCaptionPath(path);
     doc->InsertNewItem(path, record);
   }
+}
+
+namespace {
+
+std::vector<std::string> CaptionPath(const TCustomNodeItem& node) {
+  std::vector<std::string> path;
+  node.GetCaptionPath(path);
+  return path;
+}
+
+// The children as they are now: moving records may change the tree.
+std::vector<TCustomNodeItem*> ChildNodes(const TCustomNodeItem& node) {
+  std::vector<TCustomNodeItem*> nodes;
+  if (TCustomNodeList* children = node.Children()) {
+    for (int i = 0; i < children->Count(); ++i) nodes.push_back(children->Nodes(i));
+  }
+  return nodes;
+}
+
+}  // namespace
+
+void TNodeDocItem::CopyTo(TCustomNodeItem& target) const {
+  if (HasChildren()) {
+    for (TCustomNodeItem* child : ChildNodes(*this)) child->CopyTo(target);
+    return;
+  }
+  auto* record = dynamic_cast<TDocItem*>(Data());
+  if (TDocument* doc = GetDocument(); doc && record) doc->AddCopyOf(CaptionPath(target), *record);
+}
+
+void TNodeDocItem::MoveTo(TCustomNodeItem& target) {
+  if (HasChildren()) {
+    for (TCustomNodeItem* child : ChildNodes(*this)) child->MoveTo(target);
+    return;
+  }
+  auto* record = dynamic_cast<TDocItem*>(Data());
+  if (TDocument* doc = GetDocument(); doc && record) doc->UpdateItem(CaptionPath(target), record);
 }
 
 }  // namespace vornak

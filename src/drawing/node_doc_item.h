@@ -15,7 +15,7 @@ class TNodeDocItem : public TCustomNodeItem {
 
   // Its own Document when set, else that of the nearest ancestor that has
   // one (the root of an index tree); may be null.
-  TDocument* GetDocument();
+  TDocument* GetDocument() const;
   void SetDocument(TDocument* doc) { document_ = doc; }
 
   // Deleting the node deletes its record through the document.
@@ -24,6 +24,11 @@ class TNodeDocItem : public TCustomNodeItem {
   TCustomNodeItem* AddNewListItem() override;
   // A new record inserted before this node's record.
   void NodeHook2() override;
+  // A node with children copies each child; a record's node adds a copy of
+  // its record whose index fields take the target's caption path.
+  void CopyTo(TCustomNodeItem& target) const override;
+  // The same, moving: the records take the target's path (UpdateItem).
+  void MoveTo(TCustomNodeItem& target) override;
 
  private:
   TDocument* document_ = nullptr;  // not owned

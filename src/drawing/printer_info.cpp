@@ -23,14 +23,23 @@ int32_t PixelsToTenthMm(int32_t pixels, int32_t pixelsPerInch) {
   return static_cast<int32_t>(product < 0 ? -quotient : quotient);
 }
 
-std::optional<PaperSize> PrinterPaperPortrait(const PrinterInfo& printer) {
+std::optional<PrinterPageTenthMm> PrinterPageInTenthMm(const PrinterInfo& printer) {
   if (!printer.HasPrinter()) return std::nullopt;
   const PrinterPage page = printer.Page();
-  Extended width = PixelsToTenthMm(page.width, page.pixelsPerInchX);
-  Extended height = PixelsToTenthMm(page.height, page.pixelsPerInchY);
-  if (width <= 0 || height <= 0) return std::nullopt;
-  if (printer.Orientation() == PageOrientation::Landscape) std::swap(width, height);
-  return PaperSize{width, height};
+  PrinterPageTenthMm result{PixelsToTenthMm(page.width, page.pixelsPerInchX),
+                            PixelsToTenthMm(page.height, page.pixelsPerInchY),
+                            PixelsToTenthMm(page.offsetX, page.pixelsPerInchX),
+                            PixelsToTenthMm(page.offsetY, page.pixelsPerInchY)};
+  if (result.width <= 0 || result.height <= 0) return std::nullopt;
+  return result;
+}
+
+std::optional<PaperSize> PrinterPaperPortrait(const PrinterInfo& printer) {
+  const auto page = PrinterPageInTenthMm(printer);
+  if (!page) return std::nullopt;
+  PaperSize paper{static_cast<Extended>(page->width), static_cast<Extended>(page->height)};
+  if (printer.Orientation() == PageOrientation::Landscape) std::swap(paper.width, paper.height);
+  return paper;
 }
 
 }  // namespace vornak

@@ -59,6 +59,17 @@ class NoPrinter final : public PrinterInfo {
 // halves away from zero; 0 when the resolution is not positive.
 int32_t PixelsToTenthMm(int32_t pixels, int32_t pixelsPerInch);
 
+// The printer's page in 0.1 mm as currently oriented, each value converted
+// with its axis' resolution; nothing without a printer or with an empty page.
+struct PrinterPageTenthMm {
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t offsetX = 0;
+  int32_t offsetY = 0;
+  friend bool operator==(const PrinterPageTenthMm&, const PrinterPageTenthMm&) = default;
+};
+std::optional<PrinterPageTenthMm> PrinterPageInTenthMm(const PrinterInfo& printer);
+
 // The printer's physical page in 0.1 mm turned to portrait (the form the
 // page setup takes), or nothing without a printer or with an empty page.
 std::optional<PaperSize> PrinterPaperPortrait(const PrinterInfo& printer);

@@ -232,6 +232,8 @@ std::string FormatFloat(std::string_view picture, Extended value) {
   }
   if (section.empty()) return FloatToStr(value);
   const Layout layout = ReadLayout(section);
+  if (!layout.scientific && ToDecimalDigits(value, kMaxSignificantDigits).exponent > kMaxSignificantDigits)
+    return FloatToStr(value);  // more integer digits than an Extended carries
   const Shown shown = FitDigits(std::fabs(value), layout);
   std::string text = SectionWriter(layout, shown).Write(section);
   return minus && !shown.AllZero() ? '-' + text : text;

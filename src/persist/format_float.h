@@ -21,7 +21,8 @@ namespace vornak {
 // follow.  Quoted and other bytes are copied.  The negative section is
 // written without a sign; a value shown by the first section gets "-" in
 // front, unless every digit shown is zero ("0.##" of -0.001 is "0", not
-// "-0").  An empty picture or an empty chosen section gives FloatToStr.
+// "-0").  An empty picture or an empty chosen section gives FloatToStr, and
+// so does a value of more than 18 integer digits under a fixed picture.
 //
 // The digits are those of the value's 18-digit decimal form rounded half away
 // from zero: FormatFloat("0.##", 1.005L) is "1.01", but the double 1.005 (in

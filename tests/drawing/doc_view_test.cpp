@@ -105,6 +105,65 @@ TEST_F(ViewFixture, MouseMoveShowsTheStatusTextAndAFailingToolIsDropped) {
   EXPECT_EQ(view.CurrentTool(), nullptr);
 }
 
+TEST_F(ViewFixture, AViewLeavingTheDocumentReleasesItsTool) {
+  view.SetTool("Select");
+  view.SetDocument(nullptr);
+  EXPECT_FALSE(selectTool->Active());
+  EXPECT_EQ(selectTool->View(), nullptr);
+  EXPECT_EQ(view.CurrentTool(), nullptr);
+}
+
+TEST_F(ViewFixture, AddAndDeleteFireTheDocumentEvents) {
+  std::vector<std::string> events;
+  doc.OnAddItem = [&](TDocument&, TDocItem*, TDocView* v) { events.push_back(v ? "add/view" : "add"); };
+  doc.OnDeleteItem = [&](TDocument&, TDocItem*, TDocView*) { events.push_back("delete"); };
+  TDocItem* a = Add(0, 0, 1);
+  doc.DeleteItem(a, nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"add/view", "delete"}));
+}
+
+TEST_F(ViewFixture, SelectInRectFindsTheTouchedItems) {
+  TDocItem* a = Add(0, 0, 1);
+  TDocItem* b = Add(500, 500, 2);
+  Add(900, 900, 3);
+  view.Select(b, false);
+  // Device rectangle of logical (0,0)-(50,50): y grows upwards on the device.
+  DeviceRect r = view.LogicalToViewRect({0, 0, 50, 50});
+  view.SelectInRect(r, view.DefaultSelectMode(), true);
+  EXPECT_EQ(view.Selection(), (std::vector<TDocItem*>{b, a}));
+  view.SelectInRect(r, view.DefaultSelectMode(), false);
+  EXPECT_EQ(view.Selection(), (std::vector<TDocItem*>{a}));
+}
+
+TEST_F(ViewFixture, ZoomTellsSelectedItemsAndTheDocument) {
+  view.Select(Add(0, 0, 1), false);
+  int before = doc.modifiedCount;
+  view.SetZoom(2);
+  EXPECT_EQ(doc.modifiedCount, before + 1);  // Deselected: the document's Modified
+  EXPECT_EQ(view.Selection().size(), 1u);
+}
+
+TEST_F(ViewFixture, UpdateViewsSkipsPrintingViewsAndTheListsOwnView) {
+  TRecordingView other, printing;
+  other.SetDocument(&doc);
+  printing.SetDocument(&doc);
+  printing.SetPrinting(true);
+  TDocItem* a = Add(0, 0, 1);
+  view.Select(a, false);
+  other.Select(a, false);
+  printing.Select(a, false);
+  int otherWhole = other.wholeRepaints, printingWhole = printing.wholeRepaints;
+  doc.UpdateViews(ViewUpdate::Whole);
+  EXPECT_EQ(other.wholeRepaints, otherWhole + 1);
+  EXPECT_EQ(printing.wholeRepaints, printingWhole);
+  doc.UpdateViews(ViewUpdate::DropItems, &view.Selection());
+  EXPECT_EQ(view.Selection().size(), 1u);  // the list's own view keeps it
+  EXPECT_TRUE(other.Selection().empty());
+  EXPECT_EQ(printing.Selection().size(), 1u);
+  doc.RefreshViews();
+  EXPECT_EQ(other.wholeRepaints, otherWhole + 2);
+}
+
 TEST(DocTool, CursorFollowsTheDragState) {
   const struct {
     uint8_t dragState, mode;

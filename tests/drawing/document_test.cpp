@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "drawing/doc_view.h"
+#include "drawing/drawing_classes.h"
+#include "persist/class_registry.h"
 #include "persist/snapshot.h"
+#include "persist/value_stream.h"
 
 namespace vornak {
 namespace {
@@ -99,6 +102,38 @@ TEST(Document, SnapshotKeepsThePageSetup) {
   EXPECT_EQ(copy.MarginBottom(), 77);
   copy.SetMarginTop(10);  // a recompute keeps the user's size
   EXPECT_EQ(copy.PageWidth(), 3000);
+}
+
+TEST(Document, SnapshotLayout) {
+  TDocument doc;
+  std::string bytes = TakeSnapshot(doc);
+  ValueReader r(bytes);
+  EXPECT_EQ(r.NextValueType(), ValueType::Int8);
+  EXPECT_EQ(r.ReadInteger(), 0);   // Orientation
+  EXPECT_EQ(r.ReadInteger(), 28);  // PaperKind
+  for (Extended v : {1661.0L, 2565.0L, 130.0L, 130.0L, 150.0L, 130.0L}) {
+    EXPECT_EQ(r.NextValueType(), ValueType::Extended);
+    EXPECT_EQ(r.ReadExtended(), v);
+  }
+  EXPECT_TRUE(r.AtEnd());
+}
+
+TEST(Document, PublishedPageProperties) {
+  std::vector<std::string> names;
+  for (const PropertyInfo* p : TDocument::StaticClassInfo().Properties()) names.push_back(p->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Orientation", "PaperKind", "PageWidth", "PageHeight",
+                                             "MarginTop", "MarginBottom", "MarginLeft",
+                                             "MarginRight"}));
+  EXPECT_EQ(TDocument::StaticClassInfo().FindProperty("PaperKind")->Default(), 28);
+}
+
+TEST(Document, ClassesAreRegisteredByName) {
+  RegisterDrawingClasses();
+  RegisterDrawingClasses();  // again: nothing
+  for (const char* name : {"TDocument", "TDocItem", "TDataList", "TIndexDefList",
+                           "TIndexCapPersistent", "TCustomProject", "TNodeDocItem"}) {
+    EXPECT_NE(FindClass(name), nullptr) << name;
+  }
 }
 
 TEST(Document, FindToolByNameIgnoresCase) {

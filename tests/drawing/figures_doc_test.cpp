@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "persist/errors.h"
 #include "persist/snapshot.h"
 #include "test_figures.h"
 
@@ -117,6 +118,18 @@ TEST_F(FiguresDocFixture, SnapshotNamesTheSetClassAndCopiesTheFigures) {
   EXPECT_EQ(copy.Set().Figure(0)->Document(), &copy);
 }
 
+TEST_F(FiguresDocFixture, ABrokenSnapshotKeepsTheCurrentSet) {
+  Add(5, 6);
+  std::string bytes = TakeSnapshot(doc);
+  TTestFiguresDoc target;
+  target.AddItem(std::make_unique<TTestFigure>(1, 1, 1, 1), {}, nullptr);
+  for (size_t cut : {bytes.size() - 1, bytes.size() / 2, size_t{70}}) {
+    EXPECT_THROW(RestoreSnapshot(std::string_view(bytes).substr(0, cut), target), Error) << cut;
+    ASSERT_EQ(target.Set().FigureCount(), 1) << cut;
+    EXPECT_EQ(target.Set().Figure(0)->Document(), &target);
+  }
+}
+
 TEST_F(FiguresDocFixture, AssigningCopiesIntoTheOwnSet) {
   Add(5, 6);
   TTestFiguresDoc copy;
@@ -142,6 +155,18 @@ TEST_F(FiguresDocFixture, SnappingPicksTheFirstOfEqualDistances) {
   doc.SetSnapMode(0);
   doc.SetMousePos({7, 8});
   EXPECT_EQ(doc.MousePos(), (LogicalPoint{7, 8}));
+}
+
+TEST_F(FiguresDocFixture, UndoKeepsSnappingOnTheRestoredSet) {
+  doc.Set().locating_ = {{10, 10}};
+  doc.SetSnapMode(1);
+  doc.SaveUndo();
+  doc.Undo(&view);
+  doc.Set().locating_ = {{40, 40}};  // the restored set has no points of its own
+  EXPECT_TRUE(doc.CachedLocatingPoints().empty());
+  doc.CollectLocatingPoints();
+  doc.SetMousePos({0, 0});
+  EXPECT_EQ(doc.MousePos(), (LogicalPoint{40, 40}));
 }
 
 TEST_F(FiguresDocFixture, AddingWhileSnappedPlacesOnTheLocatingPoint) {

@@ -7,6 +7,7 @@
 #include "drawing/indexed_doc_item.h"
 #include "drawing/node_doc_item.h"
 #include "persist/class_registry.h"
+#include "persist/errors.h"
 #include "persist/node_item.h"
 #include "persist/scripted_prompt.h"
 #include "persist/snapshot.h"
@@ -171,6 +172,30 @@ TEST_F(ListDocFixture, TreeNodesEditTheDocument) {
   EXPECT_EQ(doc.DataList()->Count(), 1);
 }
 
+TEST_F(ListDocFixture, CopyingAndMovingNodesTakeTheTargetPath) {
+  Add("1", "A");
+  Add("1", "B");
+  Add("-3", "C");
+  std::unique_ptr<TCustomNodeList> tree = doc.BuildTree();
+  TCustomNodeList* floors = tree->Nodes(0)->GetChildren();  // -3, 1
+  floors->Nodes(1)->CopyTo(*floors->Nodes(0));  // A and B copied to floor -3
+  ASSERT_EQ(doc.DataList()->Count(), 5);
+  EXPECT_EQ(doc.DataList()->ItemAs<TTestRecord>(3)->Csh(), -3);
+  EXPECT_EQ(doc.DataList()->ItemAs<TTestRecord>(4)->Csh(), -3);
+  floors->Nodes(0)->MoveTo(*floors->Nodes(1));  // C moves to floor 1
+  EXPECT_EQ(doc.DataList()->ItemAs<TTestRecord>(2)->Csh(), 1);
+  EXPECT_EQ(doc.DataList()->Count(), 5);
+}
+
+TEST_F(ListDocFixture, UpdateAndClear) {
+  TTestRecord* r = Add("1", "A");
+  doc.UpdateItem({"5", "Z"}, r);
+  EXPECT_EQ(r->Csh(), 5);
+  EXPECT_EQ(r->Gjbh(), "Z");
+  doc.Clear();
+  EXPECT_EQ(doc.DataList()->Count(), 0);
+}
+
 TEST_F(ListDocFixture, SnapshotCarriesTheListClassAndIndexFields) {
   Add("4", "KL4");
   TTestRecordDoc copy;
@@ -180,6 +205,16 @@ TEST_F(ListDocFixture, SnapshotCarriesTheListClassAndIndexFields) {
   EXPECT_EQ(copy.DataList()->ItemAs<TTestRecord>(0)->Gjbh(), "KL4");
   EXPECT_EQ(copy.DataList()->ItemAs<TTestRecord>(0)->Document(), &copy);
   EXPECT_EQ(copy.DataList()->IndexFields().Count(), 2);
+}
+
+TEST_F(ListDocFixture, ABrokenSnapshotKeepsTheCurrentList) {
+  Add("4", "KL4");
+  std::string bytes = TakeSnapshot(doc);
+  TTestRecordDoc target;
+  target.CreateItem({"1", "X"});
+  EXPECT_THROW(RestoreSnapshot(std::string_view(bytes).substr(0, bytes.size() - 3), target), Error);
+  ASSERT_EQ(target.DataList()->Count(), 1);
+  EXPECT_EQ(target.DataList()->ItemAs<TTestRecord>(0)->Gjbh(), "X");
 }
 
 TEST_F(ListDocFixture, AssigningCopiesTheRecords) {

@@ -37,6 +37,7 @@ TEST(NoPrinter, IsTheEmptyPortraitPrinter) {
   printer.SetOrientation(PageOrientation::Landscape);
   EXPECT_EQ(printer.Orientation(), PageOrientation::Portrait);
   EXPECT_EQ(PrinterPaperPortrait(printer), std::nullopt);
+  EXPECT_EQ(PrinterPageInTenthMm(printer), std::nullopt);
   try {
     printer.BeginDoc("x");
     FAIL();
@@ -57,7 +58,9 @@ TEST(PrinterInfo, PixelsBecomeTenthsOfAMillimetre) {
   ASSERT_TRUE(paper.has_value());
   EXPECT_EQ(paper->width, 2100);
   EXPECT_EQ(paper->height, 2970);
+  EXPECT_EQ(PrinterPageInTenthMm(printer), (PrinterPageTenthMm{2100, 2970, 42, 42}));
   printer.SetOrientation(PageOrientation::Landscape);
+  EXPECT_EQ(PrinterPageInTenthMm(printer), (PrinterPageTenthMm{2970, 2100, 42, 42}));
   paper = PrinterPaperPortrait(printer);
   ASSERT_TRUE(paper.has_value());
   EXPECT_EQ(paper->width, 2100);  // turned back to portrait
