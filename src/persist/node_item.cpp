@@ -2,8 +2,6 @@
 // nodes, and the node snapshot.
 #include "persist/node_item.h"
 
-#include "persist/errors.h"
-#include "persist/persist_texts.h"
 #include "persist/property_tree.h"
 #include "persist/same_persistent_list.h"
 #include "persist/value_stream.h"
@@ -187,15 +185,7 @@ void TCustomNodeItem::WriteData(ValueWriter& writer) const {
   }
 }
 
-// Children nest inside the snapshot; a forged one cannot nest without end.
 void TCustomNodeItem::ReadData(ValueReader& reader) {
-  constexpr int kMaxDepth = 1000;
-  static int depth = 0;
-  struct DepthGuard {
-    DepthGuard() { ++depth; }
-    ~DepthGuard() { --depth; }
-  } guard;
-  if (depth > kMaxDepth) throw EReadError(std::string(texts::kNestingTooDeep));
   TCapPersistent::ReadData(reader);
   imageIndex_ = reader.ReadInteger();
   descriptionFromObject_ = reader.ReadBoolean();

@@ -39,7 +39,8 @@ class TRvPersistent : public TPersistent {
   const std::string& Label() const { return label_; }
   void SetLabel(std::string label) { label_ = std::move(label); }
 
-  // Defines "P", the snapshot form (ReadData / WriteData).
+  // Defines "P", the snapshot form (ReadData / WriteData).  The object
+  // stream leaves it out of files; only the clipboard's TRvList uses its own.
   void DefineProperties(TFiler& filer) override;
 
   virtual std::string GetCaption() const { return {}; }

@@ -8,6 +8,7 @@
 #include "persist/level_item.h"
 #include "persist/persist_texts.h"
 #include "persist/same_class_list.h"
+#include "persist/snapshot.h"
 #include "persist/user_prompt.h"
 #include "persist/value_stream.h"
 
@@ -82,6 +83,7 @@ void TRvSamePersistentList::WriteData(ValueWriter& writer) const {
 // generous fixed bound.
 void TRvSamePersistentList::ReadData(ValueReader& reader) {
   constexpr int32_t kMaxCountBeyondBytes = 1 << 16;
+  SnapshotNesting nestingLevel;
   int32_t count = reader.ReadInteger();
   std::vector<std::unique_ptr<TRvPersistent>> items;
   if (count > 0) {

@@ -2,10 +2,24 @@
 #include "persist/snapshot.h"
 
 #include "persist/class_registry.h"
+#include "persist/errors.h"
+#include "persist/persist_texts.h"
 #include "persist/rv_persistent.h"
 #include "persist/value_stream.h"
 
 namespace vornak {
+namespace {
+
+int nesting = 0;
+
+}  // namespace
+
+SnapshotNesting::SnapshotNesting() {
+  if (nesting >= kMaxNesting) throw EReadError(std::string(texts::kNestingTooDeep));
+  ++nesting;
+}
+
+SnapshotNesting::~SnapshotNesting() { --nesting; }
 
 std::string TakeSnapshot(const TRvPersistent& obj) {
   std::string bytes;
@@ -46,6 +60,7 @@ void WriteObjectList(ValueWriter& writer, const std::vector<const TRvPersistent*
 }
 
 PersistentList ReadObjectList(ValueReader& reader, TRvPersistent* owner) {
+  SnapshotNesting nestingLevel;
   PersistentList objects;
   reader.ReadListBegin();
   while (!reader.EndOfList()) {

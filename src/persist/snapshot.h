@@ -29,6 +29,18 @@ void RestoreSnapshot(std::string_view snapshot, TRvPersistent& obj);
 // snapshot cannot be read the list is left as it was.
 void RestoreSnapshot(std::string_view snapshot, PersistentList& list);
 
+// Counts how deeply snapshot reads nest (lists in lists, nodes in nodes) for
+// the scope of one level; past kMaxNesting a forged snapshot is
+// EReadError("Stream nesting too deep") instead of a stack overflow.
+class SnapshotNesting {
+ public:
+  static constexpr int kMaxNesting = 500;
+  SnapshotNesting();
+  ~SnapshotNesting();
+  SnapshotNesting(const SnapshotNesting&) = delete;
+  SnapshotNesting& operator=(const SnapshotNesting&) = delete;
+};
+
 // The list form on a writer / reader, for classes that embed it.
 void WriteObjectList(ValueWriter& writer, const std::vector<const TRvPersistent*>& objects);
 // Reads a list written by WriteObjectList; owner becomes each object's Owner.

@@ -3,6 +3,7 @@
 #include "persist/undo_save_list.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "persist/class_registry.h"
 #include "persist/errors.h"
@@ -50,6 +51,7 @@ int TRvUndoSavePersistentList::LowerBound(std::string_view key) const {
 }
 
 int TRvUndoSavePersistentList::Add(std::unique_ptr<TRvPersistent> item) {
+  if (!item) throw std::invalid_argument("TRvUndoSavePersistentList::Add: no item");
   std::string key = item->GetCaption();
   int index = sorted_ ? LowerBound(key) : Count();
   item->SetOwner(this);
@@ -58,7 +60,7 @@ int TRvUndoSavePersistentList::Add(std::unique_ptr<TRvPersistent> item) {
 }
 
 void TRvUndoSavePersistentList::Insert(int index, std::unique_ptr<TRvPersistent> item) {
-  if (sorted_) {
+  if (sorted_ || !item) {
     Add(std::move(item));
     return;
   }
@@ -161,15 +163,14 @@ void TRvUndoSavePersistentList::ItemCaptionChanged(TRvPersistent& item) {
   entries_.insert(entries_.begin() + at, std::move(entry));
 }
 
+// The order is the one of taking every item out and adding it again (so
+// among equal keys the later item goes first), done in one sort.
 void TRvUndoSavePersistentList::SetSorted(bool sorted) {
-  if (sorted == sorted_) return;
-  if (sorted) {
-    std::vector<std::unique_ptr<TRvPersistent>> items = ClearKeys();
-    bool undoEnabled = undoStack_.Enabled();
-    undoStack_.SetEnabled(false);
-    sorted_ = true;
-    for (auto& item : items) Add(std::move(item));
-    undoStack_.SetEnabled(undoEnabled);
+  if (sorted && !sorted_) {
+    for (Entry& e : entries_) e.key = e.item->GetCaption();
+    std::reverse(entries_.begin(), entries_.end());
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return CompareText(a.key, b.key) < 0; });
   }
   sorted_ = sorted;
 }

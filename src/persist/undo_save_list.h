@@ -53,7 +53,8 @@ class TRvUndoSavePersistentList : public TRsPersistent {
   // Removes the item and hands it back; null when it was not in the list.
   std::unique_ptr<TRvPersistent> Extract(const TRvPersistent* item);
   bool Sorted() const { return sorted_; }
-  // Sorting re-adds every item in key order.
+  // Sorting puts the items in key order, as adding each again would (among
+  // equal keys the later item first).
   void SetSorted(bool sorted);
   void ClearOwners();
   // Restores the list from its own undo stack.

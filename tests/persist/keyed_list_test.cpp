@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SortCase{"NumbersSortAsText", {"2", "10", "1"}, {"1", "10", "2"}},
                     SortCase{"LettersFoldCase", {"b", "A", "c", "B0"}, {"A", "b", "B0", "c"}},
                     SortCase{"ChineseByGbk", {"梁", "板", "柱", "KZ"}, {"KZ", "板", "梁", "柱"}},
+                    SortCase{"EqualKeysLaterFirst", {"a", "B", "A", "b"}, {"A", "a", "b", "B"}},
                     SortCase{"Empty", {}, {}}),
     [](const testing::TestParamInfo<SortCase>& info) { return info.param.name; });
 
@@ -260,6 +261,30 @@ TEST(SameListSnapshot, AForgedCountIsRefused) {
   writer.WriteString("TRvPersistent");
   TRvSamePersistentList list;
   EXPECT_THROW(RestoreSnapshot(bytes, list), EReadError);
+}
+
+TEST(ListSnapshot, ForgedDeepNestingIsRefused) {
+  for (bool same : {false, true}) {
+    std::string bytes;
+    ValueWriter writer(bytes);
+    for (int i = 0; i < 3000; ++i) {
+      if (same) {
+        writer.WriteInteger(1);
+        writer.WriteString("TRvSamePersistentList");
+      } else {
+        writer.WriteListBegin();
+        writer.WriteString("TRvUndoSavePersistentList");
+      }
+    }
+    TRvUndoSavePersistentList plainList;
+    TRvSamePersistentList sameList;
+    try {
+      RestoreSnapshot(bytes, same ? sameList : plainList);
+      FAIL() << "no exception";
+    } catch (const EReadError& e) {
+      EXPECT_STREQ(e.what(), "Stream nesting too deep");
+    }
+  }
 }
 
 TEST(UndoSaveListSnapshot, NamesEachItemsClass) {

@@ -151,6 +151,58 @@ TEST(PropInfoList, FiltersByKindAndFindsCaseInsensitively) {
   EXPECT_EQ(floats.Items(2).Name(), "Note");
 }
 
+// A holder whose object property has its own typed setter, and whose other
+// properties use callables.
+class THolder : public TRvPersistent {
+  VORNAK_CLASS(THolder)
+
+ public:
+  using TRvPersistent::TRvPersistent;
+  TCapPersistent* Held() const { return held_.get(); }
+  void SetHeld(const TCapPersistent* value) {
+    ++setterCalls;
+    if (value) held_->Assign(*value);
+  }
+  int setterCalls = 0;
+  double width = 1.5;
+
+ private:
+  std::unique_ptr<TCapPersistent> held_ = std::make_unique<TCapPersistent>(this);
+};
+
+const ClassInfo& THolder::StaticClassInfo() {
+  static const ClassInfo info = ClassInfo::Of<THolder, TRvPersistent>(
+      "THolder", {
+                     Property::Object("Held", &THolder::Held, &THolder::SetHeld),
+                     Property::Float<THolder>(
+                         "Width", [](const THolder& h) { return h.width * 2; },
+                         [](THolder& h, double v) { h.width = v / 2; }),
+                 });
+  return info;
+}
+
+TEST(PropertyInfo, TypedObjectSetterGetsOnlyObjectsOfItsClass) {
+  THolder holder;
+  const PropertyInfo* held = holder.GetClassInfo().FindProperty("Held");
+  TCapPersistent caption;
+  caption.SetCaption("L1");
+  held->SetObject(holder, &caption);
+  EXPECT_EQ(holder.Held()->Caption(), "L1");
+  TRvPersistent unrelated;
+  held->SetObject(holder, &unrelated);  // not a TCapPersistent: ignored
+  held->SetObject(holder, nullptr);     // nil reaches the setter
+  EXPECT_EQ(holder.setterCalls, 2);
+  EXPECT_EQ(holder.Held()->Caption(), "L1");
+}
+
+TEST(PropertyInfo, CallablesServeAsAccessors) {
+  THolder holder;
+  const PropertyInfo* width = holder.GetClassInfo().FindProperty("width");
+  EXPECT_EQ(width->GetFloat(holder), 3.0L);
+  width->SetFloat(holder, 10);
+  EXPECT_EQ(holder.width, 5.0);
+}
+
 class TSampleChild : public TSample {
   VORNAK_CLASS(TSampleChild)
 
