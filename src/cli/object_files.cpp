@@ -7,7 +7,7 @@
 #include "persist/errors.h"
 #include "persist/file_containers.h"
 #include "persist/object_text.h"
-#include "persist/stream_messages.h"
+#include "persist/persist_texts.h"
 
 namespace vornak::cli {
 namespace {

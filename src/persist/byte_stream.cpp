@@ -11,7 +11,7 @@
 
 #include "persist/container_errors.h"
 #include "persist/container_text.h"
-#include "persist/stream_messages.h"
+#include "persist/persist_texts.h"
 
 namespace vornak {
 

@@ -4,7 +4,7 @@
 #include "persist/errors.h"
 #include "persist/extended_text.h"
 #include "persist/object_text.h"
-#include "persist/stream_messages.h"
+#include "persist/persist_texts.h"
 #include "persist/value_stream.h"
 
 namespace vornak {
@@ -36,7 +36,7 @@ class BinaryToText {
   BinaryToText(std::string_view binary, std::string& text) : in_(binary), out_(text) {}
 
   void ConvertRoot() {
-    if (in_.ReadByte() != static_cast<uint8_t>(ValueType::List)) throw EFilerError(stream_msg::kInvalidFormat);
+    if (in_.ReadByte() != static_cast<uint8_t>(ValueType::List)) throw EFilerError(std::string(texts::kInvalidFormat));
     ConvertObjectAfterList();
   }
 
@@ -46,7 +46,7 @@ class BinaryToText {
     explicit Nesting(int& depth) : depth_(depth) {
       if (++depth_ > kMaxNestingDepth) {
         --depth_;
-        throw EReadError(stream_msg::kNestingTooDeep);
+        throw EReadError(std::string(texts::kNestingTooDeep));
       }
     }
     ~Nesting() { --depth_; }
@@ -99,7 +99,7 @@ class BinaryToText {
   void ConvertValue() {
     Nesting nesting(depth_);
     switch (in_.NextValueType()) {
-      case ValueType::Null: throw EReadError(stream_msg::kInvalidPropertyValue);
+      case ValueType::Null: throw EReadError(std::string(texts::kInvalidPropertyValue));
       case ValueType::List: ConvertList(); break;
       case ValueType::Int8:
       case ValueType::Int16:
@@ -141,7 +141,7 @@ class BinaryToText {
     in_.ReadByte();
     std::string_view ident = in_.ReadShortStrView();
     if (ident == kPersistentIdent) {
-      if (in_.ReadByte() != static_cast<uint8_t>(ValueType::List)) throw EFilerError(stream_msg::kInvalidFormat);
+      if (in_.ReadByte() != static_cast<uint8_t>(ValueType::List)) throw EFilerError(std::string(texts::kInvalidFormat));
       ConvertObjectAfterList();
       return;
     }

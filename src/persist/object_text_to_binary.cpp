@@ -1,6 +1,6 @@
 // ObjectTextToBinary: the text form read back into an object stream.
 #include "persist/object_text.h"
-#include "persist/stream_messages.h"
+#include "persist/persist_texts.h"
 #include "persist/text_parser.h"
 #include "persist/value_stream.h"
 
@@ -19,7 +19,7 @@ class TextToBinary {
     explicit Nesting(TextToBinary& owner) : depth_(owner.depth_) {
       if (++depth_ > kMaxNestingDepth) {
         --depth_;
-        owner.in_.Error(stream_msg::kNestingTooDeep);
+        owner.in_.Error(texts::kNestingTooDeep);
       }
     }
     ~Nesting() { --depth_; }
@@ -90,7 +90,7 @@ class TextToBinary {
         break;
       case TokenKind::Symbol: ConvertSymbolValue(); break;
       case TokenKind::Char: ConvertBracketedValue(); break;
-      case TokenKind::End: in_.Error(stream_msg::kInvalidPropertyValue);
+      case TokenKind::End: in_.Error(texts::kInvalidPropertyValue);
     }
   }
 
@@ -125,7 +125,7 @@ class TextToBinary {
     } else if (in_.IsSymbol(kSameListIdent) || in_.IsSymbol(kUndoSaveListIdent)) {
       ConvertListFraming();
     } else if (in_.IsSymbol(kPersistentIdent)) {
-      in_.Error(stream_msg::kInvalidPropertyValue);
+      in_.Error(texts::kInvalidPropertyValue);
     } else {
       out_.WriteIdent(ReadDottedName());
     }
@@ -141,7 +141,7 @@ class TextToBinary {
         break;
       case '[': ConvertSet(); break;
       case '{': out_.WriteBinary(in_.ReadHexBinary()); break;
-      default: in_.Error(stream_msg::kInvalidPropertyValue);
+      default: in_.Error(texts::kInvalidPropertyValue);
     }
   }
 
@@ -215,7 +215,7 @@ class TextToBinary {
   void ConvertItemIndex() {
     in_.Next();
     int32_t index = 0;
-    if (!in_.IntegerValue(index)) in_.Error(stream_msg::kNumberExpected);
+    if (!in_.IntegerValue(index)) in_.Error(texts::kNumberExpected);
     out_.WriteInteger(index);
     in_.Next();
     in_.CheckChar(']');

@@ -34,3 +34,34 @@ inline std::string FormatText(std::string_view pattern, std::string_view arg) {
 }
 
 }  // namespace vornak
+
+// The object stream's texts: its readers, writers, converters and text
+// parser.  FormatMessage fills their printf-style fields.
+namespace vornak::texts {
+
+inline constexpr std::string_view kReadError = "Stream read error";
+inline constexpr std::string_view kInvalidFormat = "Invalid stream format";
+inline constexpr std::string_view kInvalidPropertyValue = "Invalid property value";
+inline constexpr std::string_view kPropertyDoesNotExist = "Property does not exist";
+inline constexpr std::string_view kInvalidPropertyPath = "Invalid property path";
+inline constexpr std::string_view kPropertyReadOnly = "Property is read-only";
+inline constexpr std::string_view kErrorReading = "Error reading %s.%s: %s";
+// The text parser's texts; kParseErrorFormat adds the line.
+inline constexpr std::string_view kParseErrorFormat = "%s on line %d";
+inline constexpr std::string_view kIdentifierExpected = "Identifier expected";
+inline constexpr std::string_view kStringExpected = "String expected";
+inline constexpr std::string_view kNumberExpected = "Number expected";
+inline constexpr std::string_view kCharExpected = "'%c' expected";
+inline constexpr std::string_view kSymbolExpected = "%s expected";
+inline constexpr std::string_view kInvalidBinary = "Invalid binary value";
+inline constexpr std::string_view kInvalidString = "Invalid string constant";
+inline constexpr std::string_view kInvalidFloat = "'%s' is not a valid floating point value";
+
+}  // namespace vornak::texts
+
+namespace vornak {
+
+// printf-style formatting of the texts above (format: a text's .data()).
+std::string FormatMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace vornak

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "persist/extended_text.h"
-#include "persist/stream_messages.h"
+#include "persist/persist_texts.h"
 #include "persist/text_codec.h"
 
 namespace vornak {
@@ -26,7 +26,7 @@ int HexValue(uint8_t c) {
 TextParser::TextParser(std::string_view text) : source_(text) { Next(); }
 
 void TextParser::Error(std::string_view message) const {
-  throw EParserError(FormatMessage(stream_msg::kParseErrorFormat, std::string(message).c_str(), line_));
+  throw EParserError(FormatMessage(texts::kParseErrorFormat.data(), std::string(message).c_str(), line_));
 }
 
 void TextParser::SkipBlanks() {
@@ -84,14 +84,14 @@ void TextParser::ReadString() {
         code = code * (hex ? 16 : 10) + HexValue(static_cast<uint8_t>(source_[pos_]));
         ++pos_;
       }
-      if (pos_ == start || code > 255) Error(stream_msg::kInvalidString);
+      if (pos_ == start || code > 255) Error(texts::kInvalidString);
       text_.push_back(static_cast<char>(code));
     } else if (c == '\'') {
       ++pos_;
       for (;;) {
-        if (pos_ >= source_.size()) Error(stream_msg::kInvalidString);
+        if (pos_ >= source_.size()) Error(texts::kInvalidString);
         char b = source_[pos_++];
-        if (b == '\0' || b == '\n' || b == '\r') Error(stream_msg::kInvalidString);
+        if (b == '\0' || b == '\n' || b == '\r') Error(texts::kInvalidString);
         if (b == '\'') {
           if (pos_ >= source_.size() || source_[pos_] != '\'') break;
           ++pos_;
@@ -143,21 +143,21 @@ bool TextParser::IsSymbol(std::string_view keyword) const {
 }
 
 void TextParser::CheckChar(char c) const {
-  if (!IsChar(c)) Error(FormatMessage(stream_msg::kCharExpected, c));
+  if (!IsChar(c)) Error(FormatMessage(texts::kCharExpected.data(), c));
 }
 
 void TextParser::CheckSymbol(std::string_view keyword) const {
-  if (!IsSymbol(keyword)) Error(FormatMessage(stream_msg::kSymbolExpected, std::string(keyword).c_str()));
+  if (!IsSymbol(keyword)) Error(FormatMessage(texts::kSymbolExpected.data(), std::string(keyword).c_str()));
 }
 
 void TextParser::CheckKind(TokenKind kind) const {
   if (kind_ == kind) return;
   switch (kind) {
-    case TokenKind::Symbol: Error(stream_msg::kIdentifierExpected);
-    case TokenKind::String: Error(stream_msg::kStringExpected);
+    case TokenKind::Symbol: Error(texts::kIdentifierExpected);
+    case TokenKind::String: Error(texts::kStringExpected);
     case TokenKind::Integer:
-    case TokenKind::Float: Error(stream_msg::kNumberExpected);
-    default: Error(stream_msg::kInvalidPropertyValue);
+    case TokenKind::Float: Error(texts::kNumberExpected);
+    default: Error(texts::kInvalidPropertyValue);
   }
 }
 
@@ -177,12 +177,12 @@ bool TextParser::IntegerValue(int32_t& value) const {
 Extended TextParser::FloatValue() const {
   if (kind_ == TokenKind::Integer && text_[0] == '$') {
     int32_t value = 0;
-    if (!IntegerValue(value)) Error(stream_msg::kNumberExpected);
+    if (!IntegerValue(value)) Error(texts::kNumberExpected);
     return value;
   }
   if (kind_ != TokenKind::Integer) CheckKind(TokenKind::Float);
   std::optional<Extended> value = TextToFloat(text_);
-  if (!value) Error(FormatMessage(stream_msg::kInvalidFloat, text_.c_str()));
+  if (!value) Error(FormatMessage(texts::kInvalidFloat.data(), text_.c_str()));
   return *value;
 }
 
@@ -192,10 +192,10 @@ std::string TextParser::ReadHexBinary() {
   for (;;) {
     SkipBlanks();
     line_ = sourceLine_;
-    if (pos_ >= source_.size()) Error(stream_msg::kInvalidBinary);
+    if (pos_ >= source_.size()) Error(texts::kInvalidBinary);
     if (source_[pos_] == '}') break;
     if (pos_ + 1 >= source_.size() || !IsHexDigit(source_[pos_]) || !IsHexDigit(source_[pos_ + 1]))
-      Error(stream_msg::kInvalidBinary);
+      Error(texts::kInvalidBinary);
     bytes.push_back(static_cast<char>(HexValue(source_[pos_]) * 16 + HexValue(source_[pos_ + 1])));
     pos_ += 2;
   }

@@ -10,7 +10,7 @@
 #include "persist/picture.h"
 #include "persist/rv_persistent.h"
 #include "persist/same_persistent_list.h"
-#include "persist/stream_messages.h"
+#include "persist/persist_texts.h"
 #include "persist/string_list.h"
 #include "persist/text_codec.h"
 #include "persist/undo_save_list.h"
@@ -18,7 +18,7 @@
 namespace vornak {
 namespace {
 
-[[noreturn]] void InvalidValue() { throw EPropertyError(stream_msg::kInvalidPropertyValue); }
+[[noreturn]] void InvalidValue() { throw EPropertyError(std::string(texts::kInvalidPropertyValue)); }
 
 bool IsIntegerType(ValueType t) { return t == ValueType::Int8 || t == ValueType::Int16 || t == ValueType::Int32; }
 bool IsIdentType(ValueType t) {
@@ -32,7 +32,7 @@ class Nesting {
   explicit Nesting(int& depth) : depth_(depth) {
     if (++depth_ > kMaxNestingDepth) {
       --depth_;
-      throw EReadError(stream_msg::kNestingTooDeep);
+      throw EReadError(std::string(texts::kNestingTooDeep));
     }
   }
   ~Nesting() { --depth_; }
@@ -58,7 +58,7 @@ std::unique_ptr<TPersistent> CreateFresh(const ClassInfo& cls) {
 const ClassInfo& TTxReader::FindStoredClass(std::string_view name) {
   auto it = classes_.find(name);
   if (it == classes_.end()) it = classes_.emplace(std::string(name), FindClass(name)).first;
-  if (!it->second) throw EClassNotFound(FormatMessage(stream_msg::kClassNotFound, std::string(name).c_str()));
+  if (!it->second) throw EClassNotFound(FormatMessage(texts::kClassNotFound.data(), std::string(name).c_str()));
   return *it->second;
 }
 
@@ -70,7 +70,7 @@ TTxReader::~TTxReader() = default;
 
 // header -> List "TPF0" ShortStr(class)
 std::string TTxReader::ReadObjectHeader() {
-  if (in_.ReadByte() != static_cast<uint8_t>(ValueType::List)) throw EFilerError(stream_msg::kInvalidFormat);
+  if (in_.ReadByte() != static_cast<uint8_t>(ValueType::List)) throw EFilerError(std::string(texts::kInvalidFormat));
   in_.ReadSignature();
   return in_.ReadShortStr();
 }
@@ -113,7 +113,7 @@ void TTxReader::ReadListFramingBody(TPersistent& obj) {
   } else if (undoSave && list) {
     ReadUndoSaveList(*list);
   } else {
-    Drop(obj.ClassName(), undoSave ? kUndoSaveListIdent : kSameListIdent, stream_msg::kInvalidPropertyValue);
+    Drop(obj.ClassName(), undoSave ? kUndoSaveListIdent : kSameListIdent, std::string(texts::kInvalidPropertyValue));
     while (!in_.EndOfList()) {
       in_.ReadItemIndex(undoSave);
       if (undoSave) in_.ReadShortStrView();
@@ -148,9 +148,9 @@ void TTxReader::ReadPropertyPath(TPersistent& obj, std::string_view path) {
   std::string_view rest = path;
   for (size_t dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
     const PropertyInfo* prop = FindPropertyOf(*target, rest.substr(0, dot));
-    if (!prop) throw EPropertyError(stream_msg::kPropertyDoesNotExist);
+    if (!prop) throw EPropertyError(std::string(texts::kPropertyDoesNotExist));
     TPersistent* next = prop->Kind() == PropertyKind::Class ? prop->GetObject(*target) : nullptr;
-    if (!next) throw EPropertyError(stream_msg::kInvalidPropertyPath);
+    if (!next) throw EPropertyError(std::string(texts::kInvalidPropertyPath));
     target = next;
     rest.remove_prefix(dot + 1);
   }
@@ -160,7 +160,7 @@ void TTxReader::ReadPropertyPath(TPersistent& obj, std::string_view path) {
   } else if (dynamic_cast<TRvStringList*>(target) || dynamic_cast<TRvPicture*>(target)) {
     ReadDefinedProperty(*target, rest);
   } else {
-    throw EPropertyError(stream_msg::kPropertyDoesNotExist);
+    throw EPropertyError(std::string(texts::kPropertyDoesNotExist));
   }
 }
 
@@ -196,11 +196,11 @@ void TTxReader::ReadDefinedProperty(TPersistent& obj, std::string_view name) {
     throw;
   }
   definedName_.clear();
-  if (!definedConsumed_) throw EPropertyError(stream_msg::kPropertyDoesNotExist);
+  if (!definedConsumed_) throw EPropertyError(std::string(texts::kPropertyDoesNotExist));
 }
 
 void TTxReader::ReadPropValue(TPersistent& obj, const PropertyInfo& prop) {
-  if (!prop.IsWritable()) throw EPropertyError(stream_msg::kPropertyReadOnly);
+  if (!prop.IsWritable()) throw EPropertyError(std::string(texts::kPropertyReadOnly));
   ValueType type = in_.NextValueType();
   switch (prop.Kind()) {
     case PropertyKind::Integer:
@@ -216,7 +216,7 @@ void TTxReader::ReadPropValue(TPersistent& obj, const PropertyInfo& prop) {
       prop.SetString(obj, in_.ReadString());
       break;
     case PropertyKind::Class: ReadObjectValue(obj, prop); break;
-    case PropertyKind::Method: throw EPropertyError(stream_msg::kPropertyDoesNotExist);
+    case PropertyKind::Method: throw EPropertyError(std::string(texts::kPropertyDoesNotExist));
   }
 }
 
@@ -389,7 +389,7 @@ void TTxReader::DefineBinaryProperty(std::string_view name, const ReadBinary& re
 }
 
 void TTxReader::Drop(std::string_view objectName, std::string_view path, const std::string& message) {
-  dropped_.push_back(FormatMessage(stream_msg::kErrorReading, std::string(objectName).c_str(),
+  dropped_.push_back(FormatMessage(texts::kErrorReading.data(), std::string(objectName).c_str(),
                                    std::string(path).c_str(), message.c_str()));
 }
 

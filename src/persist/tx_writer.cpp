@@ -6,7 +6,7 @@
 #include "persist/picture.h"
 #include "persist/rv_persistent.h"
 #include "persist/same_persistent_list.h"
-#include "persist/stream_messages.h"
+#include "persist/persist_texts.h"
 #include "persist/string_list.h"
 #include "persist/undo_save_list.h"
 
@@ -22,7 +22,7 @@ class NestedFraming {
     if (++depth_ > kMaxNestingDepth) {
       --depth_;
       prefix_ = std::move(saved_);
-      throw EFilerError(stream_msg::kNestingTooDeep);
+      throw EFilerError(std::string(texts::kNestingTooDeep));
     }
   }
   ~NestedFraming() {

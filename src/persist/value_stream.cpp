@@ -2,15 +2,15 @@
 #include "persist/value_stream.h"
 
 #include "persist/errors.h"
-#include "persist/stream_messages.h"
+#include "persist/persist_texts.h"
 #include "persist/text_codec.h"
 
 namespace vornak {
 namespace {
 
-[[noreturn]] void ReadFailed() { throw EReadError(stream_msg::kReadError); }
-[[noreturn]] void InvalidValue() { throw EReadError(stream_msg::kInvalidPropertyValue); }
-[[noreturn]] void InvalidType() { throw EFilerError(stream_msg::kInvalidFormat); }
+[[noreturn]] void ReadFailed() { throw EReadError(std::string(texts::kReadError)); }
+[[noreturn]] void InvalidValue() { throw EReadError(std::string(texts::kInvalidPropertyValue)); }
+[[noreturn]] void InvalidType() { throw EFilerError(std::string(texts::kInvalidFormat)); }
 
 }  // namespace
 
@@ -148,7 +148,7 @@ void ValueReader::CheckValue(ValueType expected) {
 }
 
 void ValueReader::ReadSignature() {
-  if (ReadRawBytes(kSignature.size()) != kSignature) throw EFilerError(stream_msg::kInvalidFormat);
+  if (ReadRawBytes(kSignature.size()) != kSignature) throw EFilerError(std::string(texts::kInvalidFormat));
 }
 
 int32_t ValueReader::ReadInteger() {
@@ -264,7 +264,7 @@ void ValueReader::SkipValue() {
     explicit DepthGuard(int& d) : depth(d) {
       if (++depth > kMaxNestingDepth) {
         --depth;
-        throw EReadError(stream_msg::kNestingTooDeep);
+        throw EReadError(std::string(texts::kNestingTooDeep));
       }
     }
     ~DepthGuard() { --depth; }

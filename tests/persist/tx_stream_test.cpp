@@ -323,6 +323,36 @@ TEST_F(TxStream, UnregisteredClassesAreSkippedAsAWhole) {
                                       "Error reading TTestFigures.Items[0]: Class TNoSuchFigure not found"}));
 }
 
+TEST_F(TxStream, ListsStoredAsTheRootKeepTheirFraming) {
+  TTestFloorList floors;
+  for (const char* caption : {"B", "A"}) {
+    auto floor = std::make_unique<TTestFloor>();
+    floor->SetCaption(caption);
+    floors.Add(std::move(floor));
+  }
+  std::string binary = Write(floors);
+  EXPECT_EQ(TextOf(binary),
+            "object: TTestFloorList\n"
+            "  vaSameList: TTestFloorList<\n"
+            "    item\n      Caption = 'A'\n      Csh = 0\n    end\n"
+            "    item\n      Caption = 'B'\n      Csh = 0\n    end>\n"
+            "end\n");
+  TTxReader reader(binary);
+  std::unique_ptr<TPersistent> read = reader.ReadRoot();
+  auto* list = dynamic_cast<TTestFloorList*>(read.get());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->Count(), 2);
+  EXPECT_NE(list->ItemAs<TTestFloor>(1), nullptr);
+  EXPECT_EQ(list->Items(1)->GetCaption(), "B");
+
+  TTestFigures figures;
+  figures.Add(std::make_unique<TTestLine>());
+  TTestFigures figuresRead;
+  TTxReader(Write(figures)).ReadRoot(figuresRead);
+  ASSERT_EQ(figuresRead.Count(), 1);
+  EXPECT_NE(figuresRead.ItemAs<TTestLine>(0), nullptr);
+}
+
 TEST_F(TxStream, UnknownRootClassFailsTheRead) {
   std::string binary = BinaryOf("object: TNoSuchDoc\n  Version = 1\nend\n");
   TTxReader reader(binary);

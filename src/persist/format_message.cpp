@@ -1,5 +1,5 @@
-// Formatting of the object stream's messages.
-#include "persist/stream_messages.h"
+// FormatMessage: printf-style formatting of the persistence core's texts.
+#include "persist/persist_texts.h"
 
 #include <cstdarg>
 #include <cstdio>
