@@ -31,7 +31,8 @@ ScriptParser::QualifiedName ScriptParser::ReadName(const Token& first) {
   }
   while (PeekIs('.')) {
     Next();
-    result.name += "." + ExpectIdent().text;
+    result.name += '.';
+    result.name += ExpectIdent().text;
   }
   return result;
 }

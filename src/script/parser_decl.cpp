@@ -176,7 +176,8 @@ const TIdentListItem* ScriptParser::RoutineHeader(bool isFunction) {
   std::string name = ExpectIdent().text;
   while (PeekIs('.')) {
     Next();
-    name += "." + ExpectIdent().text;
+    name += '.';
+    name += ExpectIdent().text;
   }
   std::vector<std::string> params, types;
   std::vector<UserParamKind> kinds;
