@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "persist/compound_file.h"
 #include "persist/compression.h"
@@ -13,21 +15,40 @@ namespace vornak {
 namespace {
 
 // About 6 MB shaped like an object stream: short names, small integers,
-// extended values and texts, compressing roughly ten to one.
+// extended values and texts, compressing about as well as a real project.
 const std::string& ObjectStreamBytes() {
   static const std::string bytes = [] {
-    std::string out("\x01TPF0\x0ETGjProjectFile", 20);
+    using namespace std::string_view_literals;
     std::mt19937 random(42);
-    const char* names[] = {"\x03" "Csh", "\x04" "Chsm", "\x02" "Cg", "\x04" "Xtcs", "\x04" "Gjbh", "\x02" "Zj"};
-    while (out.size() < (6u << 20)) {
-      for (const char* name : names) {
-        out.append(name, 1 + name[0]);
+    // A few dozen distinct records, as the rows of a project repeat a lot.
+    std::vector<std::string> records;
+    const std::string_view names[] = {"\x03" "Csh"sv, "\x04" "Chsm"sv, "\x02" "Cg"sv, "\x04" "Xtcs"sv, "\x02" "Zj"sv};
+    for (int r = 0; r < 48; ++r) {
+      std::string record;
+      for (auto name : names) {
+        record += name;
         switch (random() % 3) {
-          case 0: out += '\x02'; out += static_cast<char>(random() % 40); break;
-          case 1: out += '\x05'; for (int i = 0; i < 10; ++i) out += static_cast<char>(i < 6 ? 0 : random() % 4 + 0x40); break;
-          default: out += "\x06\x06\xB5\xDA\xD2\xBB\xB2\xE3"; break;
+          case 0:  // a small integer
+            record += '\x02';
+            record += static_cast<char>(random() % 12);
+            break;
+          case 1:  // a length as Extended
+            record += "\x05\0\0\0\0\0\0"sv;
+            record += static_cast<char>(0x40 + random() % 4);
+            record += "\xCE\x0A\x40"sv;
+            break;
+          default:  // a floor name
+            record += "\x06\x06\xB5\xDA\xD2\xBB\xB2\xE3"sv;
+            break;
         }
       }
+      records.push_back(record);
+    }
+    std::string out("\x01TPF0\x0ETGjProjectFile", 20);
+    for (uint32_t number = 0; out.size() < (6u << 20); ++number) {
+      out += "\x01\x04" "Gjbh\x04"sv;  // an item with its running number
+      out.append(reinterpret_cast<const char*>(&number), 4);
+      out += records[random() % records.size()];
       out += '\0';
     }
     return out;

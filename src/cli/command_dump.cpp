@@ -1,5 +1,7 @@
-// vornak-cli dump FILE: the object tree of FILE in the text form, as UTF-8
-// with LF line ends.  FILE is a raw object stream or a text-form file.
+// vornak-cli dump FILE [--stream NAME]: the object tree of FILE in the text
+// form, as UTF-8 with LF line ends.  FILE is a compound file (its stream
+// NAME, "Data" by default), a plain compressed file, a raw object stream or
+// a text-form file.
 #include <cstdio>
 
 #include "cli/commands.h"
@@ -10,7 +12,8 @@
 namespace vornak::cli {
 
 int CommandDump(Arguments args) {
-  std::string binary = ObjectStreamOf(ReadFileBytes(std::string(args[0])));
+  FileArguments parsed = ParseFileArguments(args, 1);
+  std::string binary = ReadObjectFile(parsed.files[0], parsed.streamName);
   std::string text;
   ObjectBinaryToText(binary, text);
   std::string utf8 = GbkToUtf8(text);

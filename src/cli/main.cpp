@@ -12,19 +12,19 @@ namespace {
 
 using vornak::cli::Command;
 
-// Each command and the number of arguments after its name (kAnyCount: the
-// command checks them itself).
+// Each command and the numbers of arguments after its name (options count).
 constexpr size_t kAnyCount = static_cast<size_t>(-1);
 struct Entry {
   Command command;
-  size_t argumentCount;
+  size_t minArguments;
+  size_t maxArguments;
 };
 
 constexpr std::array kCommands = {
-    Entry{{"dump", "FILE", vornak::cli::CommandDump}, 1},
-    Entry{{"convert", "IN OUT", vornak::cli::CommandConvert}, 2},
-    Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1},
-    Entry{{"script", "FILE [NAME=VALUE ...] | --expr EXPRESSION", vornak::cli::CommandScript}, kAnyCount},
+    Entry{{"dump", "FILE [--stream NAME]", vornak::cli::CommandDump}, 1, 3},
+    Entry{{"convert", "IN OUT [--stream NAME]", vornak::cli::CommandConvert}, 2, 4},
+    Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1, 1},
+    Entry{{"script", "FILE [NAME=VALUE ...] | --expr EXPRESSION", vornak::cli::CommandScript}, 1, kAnyCount},
 };
 
 int Usage() {
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 2, argv + argc);
   for (const auto& entry : kCommands) {
     if (entry.command.name != name) continue;
-    if (entry.argumentCount != kAnyCount && args.size() != entry.argumentCount) return Usage();
+    if (args.size() < entry.minArguments || args.size() > entry.maxArguments) return Usage();
     try {
       return entry.command.run(args);
     } catch (const vornak::Error& e) {

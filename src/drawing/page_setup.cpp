@@ -1,16 +1,15 @@
 // Page extent from paper kind, orientation and margins.
 #include "drawing/page_setup.h"
 
-#include <cmath>
 #include <utility>
 
 #include "drawing/paper_table.h"
+#include "persist/rounding.h"
 
 namespace vornak {
 namespace {
 
-// Half-to-even, as every rounding of the system.
-Extended RoundTenths(Extended v) { return std::nearbyintl(v); }
+Extended RoundTenths(Extended v) { return static_cast<Extended>(Round(v)); }
 
 }  // namespace
 

@@ -142,7 +142,13 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes) {
+  // Through a symbolic link the file it names is replaced, not the link.
+  std::error_code ignored;
+  std::filesystem::path path = std::filesystem::is_symlink(linkOrFile, ignored)
+                                   ? std::filesystem::weakly_canonical(linkOrFile, ignored)
+                                   : linkOrFile;
+  if (path.empty()) path = linkOrFile;
   std::string name = path.string();
   std::string tempName = name + ".XXXXXX";
   int fd = ::mkstemp(tempName.data());

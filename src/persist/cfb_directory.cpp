@@ -94,7 +94,11 @@ int CompareEntryNames(std::u16string_view a, std::u16string_view b) {
 
 std::u16string EntryNameToUtf16(std::string_view utf8) {
   icu::UnicodeString text = icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-  std::u16string name(text.getBuffer(), static_cast<size_t>(text.length()));
+  return std::u16string(text.getBuffer(), static_cast<size_t>(text.length()));
+}
+
+std::u16string NewEntryName(std::string_view utf8) {
+  std::u16string name = EntryNameToUtf16(utf8);
   bool bad = name.empty() || name.size() > kMaxNameUnits ||
              name.find_first_of(u"/\\:!") != std::u16string::npos ||
              name.find(u'\0') != std::u16string::npos;

@@ -46,9 +46,12 @@ void SerializeDirEntry(const DirEntryRecord& entry, std::string& out, size_t at)
 // The order of sibling names: shorter first, then by upper-cased UTF-16 units.
 int CompareEntryNames(std::u16string_view a, std::u16string_view b);
 
-// UTF-8 name to UTF-16; ECompoundFileError("Invalid stream name ...") when it
-// is empty, longer than 31 units, or holds '/', '\\', ':' or '!'.
+// UTF-8 name to UTF-16, unchecked (names read from a file stay as they are).
 std::u16string EntryNameToUtf16(std::string_view utf8);
+// The UTF-16 form of a name for a new entry; ECompoundFileError("Invalid
+// stream name ...") when it is empty, longer than 31 units, or holds '/',
+// '\\', ':', '!' or a zero.
+std::u16string NewEntryName(std::string_view utf8);
 std::string EntryNameToUtf8(std::u16string_view utf16);
 
 }  // namespace vornak::cfb

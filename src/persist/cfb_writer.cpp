@@ -49,6 +49,9 @@ int FloorLog2(size_t n) {
 DirEntryRecord RecordOf(const Entry& entry) {
   DirEntryRecord record;
   record.name = entry.type == EntryType::Root ? u"Root Entry" : EntryNameToUtf16(entry.name);
+  if (record.name.size() > 31) {
+    throw ECompoundFileError(container_text::Format(container_text::kInvalidStreamName, entry.name));
+  }
   record.type = entry.type;
   record.clsid = entry.clsid;
   record.stateBits = entry.stateBits;

@@ -56,6 +56,7 @@ bool CompoundFile::HasStream(std::string_view name) const {
 
 std::unique_ptr<CompoundStream> CompoundFile::CreateStream(std::string_view name) {
   if (mode_ != Mode::ReadWrite) throw ECompoundFileError(Format(container_text::kFileIsReadOnly, path_.string()));
+  cfb::NewEntryName(name);  // checks it
   cfb::Entry* entry = FindStream(name);
   if (!entry) {
     root_->children.push_back(std::make_unique<cfb::Entry>());

@@ -53,8 +53,9 @@ class CompressStream {
 class DecompressStream {
  public:
   static constexpr size_t kInputBufferSize = 65536;
-  // Far above any document (the largest known expands to about 6 MB).
-  static constexpr uint64_t kDefaultOutputLimit = uint64_t{1} << 30;
+  // Far above any document (the built-in default project expands to about
+  // 6 MB), low enough that a hostile stream cannot exhaust memory.
+  static constexpr uint64_t kDefaultOutputLimit = uint64_t{256} << 20;
 
   explicit DecompressStream(ByteStream& source, uint64_t outputLimit = kDefaultOutputLimit);
   ~DecompressStream();

@@ -24,4 +24,10 @@ class EFileError : public Error {
   using Error::Error;
 };
 
+// A built-in resource the program does not have.
+class EResourceNotFound : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace vornak

@@ -29,6 +29,9 @@ inline constexpr std::string_view kStreamIsReadOnly = "Stream %s is read-only";
 inline constexpr std::string_view kFileIsReadOnly = "Compound file %s is open read-only";
 inline constexpr std::string_view kStreamTooLarge = "Stream %s is too large";
 
+// Built-in resources.
+inline constexpr std::string_view kResourceNotFound = "Resource %s not found";
+
 // Fills the first "%s" of a message with the argument.
 inline std::string Format(std::string_view message, std::string_view argument) {
   std::string text(message);

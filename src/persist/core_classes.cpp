@@ -4,7 +4,12 @@
 
 #include "persist/cap_persistent.h"
 #include "persist/class_info.h"
+#include "persist/level_item.h"
+#include "persist/node_item.h"
+#include "persist/picture.h"
+#include "persist/rv_list.h"
 #include "persist/same_class_list.h"
+#include "persist/string_list.h"
 #include "persist/text_codec.h"
 
 namespace vornak {
@@ -16,6 +21,12 @@ void RegisterCoreClasses(std::map<std::string, const ClassInfo*>& classes) {
       &TRvUndoSavePersistentList::StaticClassInfo(),
       &TRvSamePersistentList::StaticClassInfo(),
       &TRvSameClassList::StaticClassInfo(),
+      &TCustomLevelList::StaticClassInfo(),
+      &TCustomNodeItem::StaticClassInfo(),
+      &TCustomNodeList::StaticClassInfo(),
+      &TRvList::StaticClassInfo(),
+      &TRvStringList::StaticClassInfo(),
+      &TRvPicture::StaticClassInfo(),
   };
   for (const ClassInfo* cls : core) classes.emplace(UpperCaseAscii(cls->Name()), cls);
 }

@@ -72,7 +72,7 @@ std::string ScientificText(const Decimal& d) {
 std::string FloatToText(Extended value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  if (value == 0) return std::signbit(value) ? "-0.0" : "0";  // "-0.0" keeps the sign
   Decimal d = ShortestDecimal(value);
   if (d.exponent >= kFixedMaxExponent || d.exponent < kFixedMinExponent) return ScientificText(d);
   return FixedText(d);

@@ -13,7 +13,7 @@ namespace vornak {
 
 // Shortest text that reads back bit-exactly.  Whole numbers below 1E15 have no
 // point ("3300"); exponents are written "E-5", "E20".  Not-a-number and the
-// infinities are "NAN", "INF" and "-INF".
+// infinities are "NAN", "INF" and "-INF"; negative zero is "-0.0".
 std::string FloatToText(Extended value);
 
 // Reads a decimal number ("-12", "3.5", "1E-5", "2.5e+3"); nullopt when the

@@ -161,15 +161,14 @@ class BinaryToText {
     while (!in_.EndOfList()) {
       NewLine();
       Write("item");
-      bool indexed = in_.NextIsInteger();
-      int32_t index = indexed ? in_.ReadInteger() : 0;
+      std::optional<int32_t> index = in_.ReadItemIndex(withClassName);
       if (withClassName) {
         Write(" = ");
         Write(in_.ReadShortStrView());
       }
-      if (indexed) {
+      if (index) {
         Write(" [");
-        WriteInteger(index);
+        WriteInteger(*index);
         Write("]");
       }
       Write(kLineBreak);

@@ -116,12 +116,16 @@ class TextToBinary {
     return text;
   }
 
+  // The framing names are never plain identifiers: the stream would read
+  // them as the start of a framing.
   void ConvertSymbolValue() {
     if (in_.IsSymbol("object")) {
       out_.WriteIdent(kPersistentIdent);
       ConvertObject();
-    } else if (AtListFraming()) {
+    } else if (in_.IsSymbol(kSameListIdent) || in_.IsSymbol(kUndoSaveListIdent)) {
       ConvertListFraming();
+    } else if (in_.IsSymbol(kPersistentIdent)) {
+      in_.Error(stream_msg::kInvalidPropertyValue);
     } else {
       out_.WriteIdent(ReadDottedName());
     }

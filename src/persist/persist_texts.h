@@ -14,6 +14,7 @@ inline constexpr std::string_view kCannotCreateClass = "Cannot create an object 
 inline constexpr std::string_view kNotPersistentClass = "Class %s is not a persistent class";
 inline constexpr std::string_view kListIndexError = "List index out of bounds (%s)";
 inline constexpr std::string_view kTooManyItems = "Invalid item count %s";
+inline constexpr std::string_view kNestingTooDeep = "Stream nesting too deep";
 // The caption of a new TCapPersistent.
 inline constexpr std::string_view kNewCaption = "编号";
 // The duplicate question of same-class lists: "编号:" + caption + " 重复,是否确定?".

@@ -97,7 +97,8 @@ class PropertyInfo {
   // The declared default of an ordinal property (not written when equal).
   const std::optional<int64_t>& Default() const { return default_; }
   // The declared class of an object-valued property (nullptr when unknown).
-  const ClassInfo* ObjectClass() const { return objectClass_; }
+  // Looked up on use, so a class may publish a property of its own class.
+  const ClassInfo* ObjectClass() const { return objectClass_ ? objectClass_() : nullptr; }
 
   bool IsWritable() const;
   bool IsStored(const TPersistent& obj) const { return !stored_ || stored_(obj); }
@@ -137,7 +138,7 @@ class PropertyInfo {
   std::string typeName_;
   std::vector<std::string> memberNames_;
   std::optional<int64_t> default_;
-  const ClassInfo* objectClass_ = nullptr;
+  const ClassInfo* (*objectClass_)() = nullptr;
   StoredTest stored_;
   OrdinalGetter getOrdinal_;
   OrdinalSetter setOrdinal_;
@@ -287,7 +288,7 @@ class Property {
     using R = std::invoke_result_t<G, const C&>;
     using U = std::remove_cvref_t<std::remove_pointer_t<std::remove_cvref_t<R>>>;
     PropertyInfo info(std::move(name), PropertyKind::Class);
-    info.objectClass_ = property_detail::DeclaredClass<U>();
+    info.objectClass_ = &property_detail::DeclaredClass<U>;
     auto getter = property_detail::MakeGetter<C>(get);
     info.getObject_ = [getter](const TPersistent& o) -> TPersistent* {
       if constexpr (std::is_pointer_v<std::remove_cvref_t<R>>) {

@@ -74,6 +74,8 @@ class TRvUndoSavePersistentList : public TRsPersistent {
   void WriteData(ValueWriter& writer) const override;
   // NotifyChanged of every item.
   void NotifyChanged() override;
+  // The property nodes, then one node per item (see property_tree.h).
+  void AddPropertyNodes(TCustomNodeItem& parentNode) override;
 
  protected:
   // Without an Owner a change notifies every item.

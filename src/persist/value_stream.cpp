@@ -230,8 +230,17 @@ std::string ValueReader::ReadShortStr() { return std::string(ReadShortStrView())
 std::string_view ValueReader::ReadShortStrView() { return ReadRawBytes(ReadByte()); }
 
 bool ValueReader::NextIsInteger() const {
-  ValueType type = NextValueType();
+  auto type = static_cast<ValueType>(PeekByte());
   return type == ValueType::Int8 || type == ValueType::Int16 || type == ValueType::Int32;
+}
+
+std::optional<int32_t> ValueReader::ReadItemIndex(bool beforeClassName) {
+  if (!NextIsInteger()) return std::nullopt;
+  if (beforeClassName) {
+    size_t listAt = pos_ + 1 + static_cast<uint8_t>(data_[pos_]);
+    if (listAt < data_.size() && data_[listAt] == static_cast<char>(ValueType::List)) return std::nullopt;
+  }
+  return ReadInteger();
 }
 
 // A property name cannot start with byte 10 or 14 (a control character), so
@@ -322,7 +331,7 @@ void ValueReader::SkipObjectBody() {
 // Items, each: [Integer] [class name] List properties Null; then Null.
 void ValueReader::SkipListItems(bool withClassName) {
   while (!EndOfList()) {
-    if (NextIsInteger()) ReadInteger();
+    ReadItemIndex(withClassName);
     if (withClassName) ReadShortStrView();
     ReadListBegin();
     while (!EndOfList()) {

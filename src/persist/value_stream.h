@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,7 @@ class ValueReader {
   explicit ValueReader(std::string_view bytes) : data_(bytes) {}
 
   size_t Position() const { return pos_; }
+  std::string_view Bytes() const { return data_; }
   void Seek(size_t pos);
   size_t Remaining() const { return data_.size() - pos_; }
   bool AtEnd() const { return pos_ >= data_.size(); }
@@ -112,6 +114,12 @@ class ValueReader {
   bool EndOfList() const { return PeekByte() == 0; }
   // True when the next value is an Int8, Int16 or Int32.
   bool NextIsInteger() const;
+  // The optional index in front of a list item; nullopt when there is none.
+  // In an undo-save list the index precedes the item's class name, whose
+  // length byte (2, 3 or 4) looks like an integer type: when the bytes read
+  // consistently as a class name followed by List, they are taken as one
+  // (the system writes no indexes there).
+  std::optional<int32_t> ReadItemIndex(bool beforeClassName);
   // True when an object body starts with a list framing (Ident "vaSameList"
   // or "vaUndoSaveList") rather than with properties.
   bool NextIsListFraming() const;

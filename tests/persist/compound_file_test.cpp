@@ -69,6 +69,20 @@ TEST(CompoundFile, BadStreamNamesAreRefused) {
   EXPECT_NO_THROW(file->CreateStream("数据"));
 }
 
+// A name this program would not create (another writer's) opens and is kept.
+TEST(CompoundFile, ForeignNamesAreKept) {
+  auto file = CompoundFile::Create("unused.GJW");
+  WriteStream(*file, "oddXname", "odd");
+  std::string image = file->Image();
+  size_t at = image.find(std::string("X\0n\0", 4));
+  ASSERT_NE(at, std::string::npos);
+  image[at] = ':';
+  auto foreign = CompoundFile::FromImage(image, "foreign.GJW");
+  EXPECT_EQ(ReadStream(*foreign, "odd:name"), "odd");
+  auto again = CompoundFile::FromImage(foreign->Image(), "again.GJW");
+  EXPECT_EQ(ReadStream(*again, "odd:name"), "odd");
+}
+
 TEST(CompoundFile, ReadWriteKeepsOtherStreamsAndReplacesOne) {
   ScratchDir dir;
   auto file = CompoundFile::Create(dir / "p.GJW");
@@ -131,6 +145,20 @@ TEST(CompoundFile, FailedSaveLeavesTheOldFileIntact) {
   EXPECT_EQ(entries, 3u);  // old.GJW, sub, blocked.GJW: no scratch files
   auto old = CompoundFile::Open(dir / "old.GJW", CompoundFile::Mode::ReadOnly);
   EXPECT_EQ(ReadStream(*old, "Data"), "old");
+}
+
+TEST(CompoundFile, SavingThroughASymbolicLinkReplacesItsTarget) {
+  ScratchDir dir;
+  auto file = CompoundFile::Create(dir / "real.GJW");
+  WriteStream(*file, "Data", "old");
+  file->Commit();
+  std::filesystem::create_symlink(dir / "real.GJW", dir / "link.GJW");
+  auto rw = CompoundFile::Open(dir / "link.GJW", CompoundFile::Mode::ReadWrite);
+  WriteStream(*rw, "Data", "new");
+  rw->Commit();
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.GJW"));
+  auto back = CompoundFile::Open(dir / "real.GJW", CompoundFile::Mode::ReadOnly);
+  EXPECT_EQ(ReadStream(*back, "Data"), "new");
 }
 
 TEST(CompoundFile, MissingOrForeignFilesAreClearErrors) {

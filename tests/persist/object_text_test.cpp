@@ -236,6 +236,16 @@ TEST(ObjectText, FramingsAndValuesLookAsDocumented) {
             std::string::npos);
 }
 
+// An undo-save item's index and a short class name start alike (byte 2, 3 or
+// 4); a class name followed by List is read as a class name.
+TEST(ObjectText, ShortItemClassNamesAreNotIndexes) {
+  for (const char* item : {"item = TL", "item = LGj", "item = TFoo", "item = TLongClassNameOfTwentyOne", "item = TL [5]", "item = TGjText [300]"}) {
+    std::string text = TextForm(std::string("object: T\n  U = vaUndoSaveList: TU<\n    ") + item +
+                                "\n      A = 1\n    end>\nend\n");
+    EXPECT_EQ(ToText(ToBinary(text)), text) << item;
+  }
+}
+
 TEST(ObjectText, TruncatedStreamFailsCleanlyAtEveryCut) {
   std::string binary = EveryValueStream();
   for (size_t cut = 0; cut < binary.size(); ++cut) {

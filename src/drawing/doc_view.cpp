@@ -1,0 +1,270 @@
+// The document view's selection, tool switching and input routing.
+#include "drawing/doc_view.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "drawing/doc_item.h"
+#include "drawing/document.h"
+#include "drawing/drawing_services.h"
+#include "drawing/drawing_texts.h"
+#include "drawing/item_clipboard.h"
+#include "persist/format.h"
+#include "persist/text_codec.h"
+#include "persist/user_prompt.h"
+
+namespace vornak {
+
+TDocView::TDocView() = default;
+
+TDocView::~TDocView() {
+  if (document_) document_->DetachView(this);
+}
+
+void TDocView::SetDocument(TDocument* doc) {
+  if (document_) document_->DetachView(this);
+  document_ = nullptr;
+  ForgetSelection();
+  currentTool_ = nullptr;
+  currentToolName_.clear();
+  document_ = doc;
+  if (document_) document_->AttachView(this);
+  Reset();
+}
+
+// ---- selection
+
+bool TDocView::IsSelected(const TDocItem* item) const {
+  return std::find(selection_.begin(), selection_.end(), item) != selection_.end();
+}
+
+void TDocView::Unselect(TDocItem* item) {
+  auto at = std::find(selection_.begin(), selection_.end(), item);
+  if (at == selection_.end()) return;
+  selection_.erase(at);
+  InvalidateItem(item);
+}
+
+void TDocView::InvalidateSelection() {
+  for (TDocItem* item : selection_) InvalidateItem(item);
+}
+
+void TDocView::Select(TDocItem* item, bool add) {
+  if (!add) {
+    for (TDocItem* selected : selection_) selected->Deselected(this);
+    InvalidateSelection();
+    selection_.clear();
+  }
+  if (item && !IsSelected(item)) {
+    selection_.push_back(item);
+    InvalidateItem(item);
+    if (OnSelect) OnSelect(*this, item);
+  }
+}
+
+void TDocView::SelectInRect(const DeviceRect& rect, int mode, bool add) {
+  if (!add) Select(nullptr, false);
+  if (!document_) return;
+  std::vector<TDocItem*> found;
+  document_->GetItemsInRect(this, ViewToLogicalRect(rect.Normalized()), found, mode);
+  for (TDocItem* item : found) Select(item, true);
+}
+
+void TDocView::ClearSelection() { Select(nullptr, false); }
+
+void TDocView::Duplicate() {
+  if (!document_ || selection_.empty()) return;
+  document_->SaveUndo();
+  std::vector<TDocItem*> originals = selection_;
+  for (TDocItem* item : originals) document_->AddItem(item->Clone(), LogicalPoint{}, this);
+}
+
+void TDocView::DeleteSelection() {
+  if (!document_ || selection_.empty()) return;
+  std::string question =
+      Format(document_->GetDeleteQuestion(), {static_cast<int64_t>(selection_.size())});
+  if (!CurrentPrompt().Confirm(question)) return;
+  document_->SaveUndo();
+  std::vector<TDocItem*> doomed = selection_;
+  document_->UpdateViews(ViewUpdate::DropItems, &selection_);
+  InvalidateSelection();
+  ForgetSelection();
+  for (TDocItem* item : doomed) document_->DeleteItem(item, this);
+}
+
+void TDocView::SelectionChanged(bool notify, LogicalPoint p) {
+  if (notify && selection_.size() == 1) selection_.front()->Selected(this, p);
+}
+
+void TDocView::ActivateSelection(LogicalPoint p) {
+  for (TDocItem* item : std::vector<TDocItem*>(selection_)) item->Activated(this, p);
+}
+
+void TDocView::SelectNext() {
+  if (!document_ || selection_.size() != 1) return;
+  if (TDocItem* next = document_->NextItem(selection_.front()->Index())) {
+    Select(next, false);
+    SelectionChanged(true, document_->MousePos());
+  }
+}
+
+void TDocView::SelectPrevious() {
+  if (!document_ || selection_.size() != 1) return;
+  if (TDocItem* previous = document_->PreviousItem(selection_.front()->Index())) {
+    Select(previous, false);
+    SelectionChanged(true, document_->MousePos());
+  }
+}
+
+void TDocView::BringSelectionToFront() {
+  if (!document_ || selection_.empty()) return;
+  CancelTool();
+  document_->SaveUndo();
+  for (TDocItem* item : selection_) {
+    document_->BringToFront(item);
+    InvalidateItem(item);
+  }
+}
+
+void TDocView::SendSelectionToBack() {
+  if (!document_ || selection_.empty()) return;
+  CancelTool();
+  document_->SaveUndo();
+  for (TDocItem* item : selection_) {
+    document_->SendToBack(item);
+    InvalidateItem(item);
+  }
+}
+
+void TDocView::Copy() {
+  CancelTool();
+  CopyItemsToClipboard(CurrentClipboard(), selection_);
+}
+
+void TDocView::Cut() {
+  Copy();
+  DeleteSelection();
+}
+
+void TDocView::Undo() {
+  if (document_) document_->Undo(this);
+}
+
+void TDocView::Redo() {
+  if (document_) document_->Redo(this);
+}
+
+// ---- tools
+
+void TDocView::SetTool(std::string name) {
+  if (name == currentToolName_ || !document_) return;
+  previousToolName_ = currentToolName_;
+  currentToolName_ = name;
+  TDocTool* tool = document_->FindTool(name);
+  if (tool) {
+    if (currentTool_) {
+      currentTool_->Deactivate(*this);
+      currentTool_->SetActive(false);
+      currentTool_->SetView(nullptr);
+    }
+    currentTool_ = tool;
+    tool->SetView(this);
+    tool->SetActive(true);
+    tool->SetMode(toolMode_);
+    tool->Activate(*this);
+  }
+  if (OnToolChange) OnToolChange(*this);
+}
+
+void TDocView::SetToolMode(uint8_t mode) {
+  toolMode_ = mode;
+  if (currentTool_) currentTool_->SetMode(mode);
+}
+
+void TDocView::CancelTool() {
+  if (currentTool_) currentTool_->Deactivate(*this);
+}
+
+void TDocView::FinishTool() {
+  if (currentTool_) currentTool_->Finish(*this);
+}
+
+// ---- input
+
+void TDocView::MouseDown(MouseButton button, ShiftState shift, DevicePoint p) {
+  shiftState_ = shift;
+  if (!document_ || !toolsEnabled_ || !currentTool_) return;
+  if (button == MouseButton::Left) currentTool_->MouseDown(*this, shift, p);
+  else if (button == MouseButton::Right) currentTool_->RightMouseDown(*this, shift, p);
+}
+
+void TDocView::MouseUp(MouseButton button, ShiftState shift, DevicePoint p) {
+  shiftState_ = shift;
+  if (!document_ || !toolsEnabled_ || !currentTool_) return;
+  if (button == MouseButton::Left) currentTool_->MouseUp(*this, shift, p);
+}
+
+void TDocView::DoubleClick(ShiftState shift, DevicePoint p) {
+  shiftState_ = shift | shift::kDouble;
+  if (!document_ || !toolsEnabled_ || !currentTool_) return;
+  currentTool_->DoubleClick(*this, shiftState_, p);
+}
+
+void TDocView::MouseMove(ShiftState shift, DevicePoint p) {
+  shiftState_ = shift;
+  if (!document_ || !toolsEnabled_ || !currentTool_) return;
+  LogicalPoint logical = ViewToLogicalPoint(p);
+  SetHint(FormatPosition(shift, logical.x, logical.y));
+  try {
+    currentTool_->MouseMove(*this, shift, p);
+  } catch (const std::exception&) {
+    currentTool_ = nullptr;  // a failing tool is dropped; the event goes on
+  }
+}
+
+bool TDocView::KeyDown(ViewKey key, ShiftState shift) {
+  bool ctrl = (shift & shift::kCtrl) != 0;
+  switch (key) {
+    case ViewKey::Delete: DeleteSelection(); return true;
+    case ViewKey::Tab:
+    case ViewKey::Down: SelectNext(); return true;
+    case ViewKey::Up: SelectPrevious(); return true;
+    case ViewKey::Escape: CancelTool(); return true;
+    case ViewKey::X: if (ctrl) Cut(); return ctrl;
+    case ViewKey::C: if (ctrl) Copy(); return ctrl;
+    case ViewKey::V: if (ctrl) Paste(); return ctrl;
+    case ViewKey::Z: if (ctrl) PasteInPlace(); return ctrl;  // not undo
+    case ViewKey::Other: return false;
+  }
+  return false;
+}
+
+// ---- mapping
+
+std::string TDocView::FormatPosition(ShiftState, int32_t x, int32_t y) const {
+  return Format(drawing_texts::kPointStatus, {x, y});
+}
+
+void TDocView::SetZoom(Extended z) {
+  if (z <= 0 || z == zoom_) return;
+  zoom_ = z;
+}
+
+Extended TDocView::GetPrintScale() const {
+  return document_ ? document_->GetPrintScale(this) : 1.0L;
+}
+
+void TDocView::Reset() {
+  ForgetSelection();
+  InvalidateWhole();
+}
+
+void TDocView::InvalidateItem(TDocItem* item) {
+  if (item) InvalidateDeviceRect(LogicalToViewRect(item->GetViewRect(this)));
+}
+
+void TDocView::ItemDeleted(TDocItem* item, TDocView* sender) {
+  if (sender != this) Unselect(item);
+}
+
+}  // namespace vornak

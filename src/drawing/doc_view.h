@@ -1,0 +1,141 @@
+// TDocView: shows one document, keeps a selection and passes mouse and key
+// input to the current tool.  The window itself belongs to the window layer,
+// which overrides the surface hooks (invalidate, capture, cursor, hint).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drawing/doc_tool.h"
+#include "drawing/logical_geometry.h"
+#include "drawing/view_notifications.h"
+
+namespace vornak {
+
+class TDocItem;
+class TDocument;
+
+enum class MouseButton : uint8_t { Left, Right, Middle };
+
+// Keys the views handle themselves.
+enum class ViewKey : uint8_t { Other, Delete, Tab, Up, Down, Escape, X, C, V, Z };
+
+class TDocView : public ViewNotifications {
+ public:
+  TDocView();
+  // Detaches from the document.
+  ~TDocView() override;
+  TDocView(const TDocView&) = delete;
+  TDocView& operator=(const TDocView&) = delete;
+
+  TDocument* Document() const { return document_; }
+  // Detaches from the previous document, clears the selection, forgets the
+  // current tool and resets the view.
+  void SetDocument(TDocument* doc);
+
+  // ---- selection (the items are the document's; not owned)
+  const std::vector<TDocItem*>& Selection() const { return selection_; }
+  bool IsSelected(const TDocItem* item) const;
+  void Unselect(TDocItem* item);
+  virtual void Select(TDocItem* item, bool add);
+  virtual void SelectInRect(const DeviceRect& rect, int mode, bool add);
+  virtual void ShowSelection() {}
+  virtual void ClearSelection();
+  virtual void Duplicate();
+  virtual void DeleteSelection();
+  virtual void SelectionChanged(bool notify, LogicalPoint p);
+  virtual void ActivateSelection(LogicalPoint p);
+  void SelectNext();
+  void SelectPrevious();
+  void BringSelectionToFront();
+  void SendSelectionToBack();
+  // Cancels the tool and puts the selection on the clipboard.
+  virtual void Copy();
+  virtual void Paste() {}
+  virtual void PasteInPlace() {}
+  void Cut();
+  virtual void Undo();
+  virtual void Redo();
+
+  // ---- tools
+  void SetTool(std::string name);  // by value: RestorePreviousTool passes a member
+  void RestorePreviousTool() { SetTool(previousToolName_); }
+  void SetToolMode(uint8_t mode);
+  void CancelTool();
+  void FinishTool();
+  TDocTool* CurrentTool() const { return currentTool_; }
+  const std::string& CurrentToolName() const { return currentToolName_; }
+  const std::string& PreviousToolName() const { return previousToolName_; }
+  bool ToolsEnabled() const { return toolsEnabled_; }
+  void SetToolsEnabled(bool on) { toolsEnabled_ = on; }
+
+  // ---- input from the window layer
+  void MouseDown(MouseButton button, ShiftState shift, DevicePoint p);
+  void MouseUp(MouseButton button, ShiftState shift, DevicePoint p);
+  void DoubleClick(ShiftState shift, DevicePoint p);
+  void MouseMove(ShiftState shift, DevicePoint p);
+  // Returns true when the view handled the key.
+  bool KeyDown(ViewKey key, ShiftState shift);
+  ShiftState LastShiftState() const { return shiftState_; }
+
+  // ---- mapping and painting (identity here; the graphic view maps)
+  virtual std::string FormatPosition(ShiftState shift, int32_t x, int32_t y) const;
+  virtual void SetZoom(Extended z);
+  Extended Zoom() const { return zoom_; }
+  virtual Extended GetPrintScale() const;
+  virtual LogicalRect ViewToLogicalRect(const DeviceRect& r) const { return r; }
+  virtual DevicePoint LogicalToViewPoint(LogicalPoint p) const { return {p.x, p.y}; }
+  virtual LogicalPoint ViewToLogicalPoint(DevicePoint p) const { return {p.x, p.y}; }
+  virtual DeviceRect LogicalToViewRect(const LogicalRect& r) const { return r; }
+  virtual void Reset();
+  virtual void InvalidateItem(TDocItem* item);
+  virtual void InvalidatePoint(LogicalPoint) {}
+
+  // ---- printing state
+  bool Printing() const { return printing_; }
+  void SetPrinting(bool on) { printing_ = on; }
+  bool ShowsSelection() const { return showSelection_; }
+  void SetShowSelection(bool on) { showSelection_ = on; }
+  uint8_t DefaultSelectMode() const { return defaultSelectMode_; }
+
+  // ---- surface hooks for the window layer
+  virtual void InvalidateDeviceRect(const DeviceRect&) {}
+  virtual void InvalidateWhole() {}
+  virtual void SetMouseCapture(bool) {}
+  virtual void SetCursor(ToolCursor) {}
+  virtual void SetHint(const std::string& text) { hint_ = text; }
+  const std::string& Hint() const { return hint_; }
+
+  // ---- notifications from the document
+  void DocumentRefreshed() override { InvalidateWhole(); }
+  void ItemAdded(TDocItem*) override {}
+  void ItemDeleted(TDocItem* item, TDocView* sender) override;
+  void ItemChanged(TDocItem*) override {}
+  void DocumentReset() override { Reset(); }
+
+  std::function<void(TDocView&)> OnToolChange;
+  std::function<void(TDocView&, TDocItem*)> OnSelect;
+
+ protected:
+  // Clears the selection list without notifying the items.
+  void ForgetSelection() { selection_.clear(); }
+  void InvalidateSelection();
+
+  TDocument* document_ = nullptr;      // not owned
+  std::vector<TDocItem*> selection_;   // not owned
+  TDocTool* currentTool_ = nullptr;    // owned by the document
+  std::string currentToolName_;
+  std::string previousToolName_;
+  bool toolsEnabled_ = true;
+  bool showSelection_ = true;
+  bool printing_ = false;
+  uint8_t toolMode_ = 0;
+  uint8_t defaultSelectMode_ = 4;
+  ShiftState shiftState_ = 0;
+  Extended zoom_ = 1.0;
+  std::string hint_;
+};
+
+}  // namespace vornak

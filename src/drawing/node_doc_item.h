@@ -1,0 +1,32 @@
+// TNodeDocItem: a tree node that stands for records of a document, so that
+// edits in the tree become document edits.
+#pragma once
+
+#include "persist/node_item.h"
+
+namespace vornak {
+
+class TDocument;
+
+class TNodeDocItem : public TCustomNodeItem {
+  VORNAK_CLASS(TNodeDocItem)
+ public:
+  using TCustomNodeItem::TCustomNodeItem;
+
+  // Its own Document when set, else that of the nearest ancestor that has
+  // one (the root of an index tree); may be null.
+  TDocument* GetDocument();
+  void SetDocument(TDocument* doc) { document_ = doc; }
+
+  // Deleting the node deletes its record through the document.
+  void NodeHook() override;
+  // A new record whose index fields take this node's caption path.
+  TCustomNodeItem* AddNewListItem() override;
+  // A new record inserted before this node's record.
+  void NodeHook2() override;
+
+ private:
+  TDocument* document_ = nullptr;  // not owned
+};
+
+}  // namespace vornak

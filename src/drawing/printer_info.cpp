@@ -1,0 +1,36 @@
+// The "no printer" case and the page conversions.
+#include "drawing/printer_info.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "persist/errors.h"
+
+namespace vornak {
+namespace {
+
+// Raised when printing is asked for without an installed printer.
+constexpr const char* kNoPrinterMessage = "没有安装打印机";
+
+}  // namespace
+
+Canvas& NoPrinter::BeginDoc(std::string_view) { throw Error(kNoPrinterMessage); }
+
+int32_t PixelsToTenthMm(int32_t pixels, int32_t pixelsPerInch) {
+  if (pixelsPerInch <= 0) return 0;
+  const int64_t product = int64_t{pixels} * 254;
+  const int64_t quotient = (std::llabs(product) + pixelsPerInch / 2) / pixelsPerInch;
+  return static_cast<int32_t>(product < 0 ? -quotient : quotient);
+}
+
+std::optional<PaperSize> PrinterPaperPortrait(const PrinterInfo& printer) {
+  if (!printer.HasPrinter()) return std::nullopt;
+  const PrinterPage page = printer.Page();
+  Extended width = PixelsToTenthMm(page.width, page.pixelsPerInchX);
+  Extended height = PixelsToTenthMm(page.height, page.pixelsPerInchY);
+  if (width <= 0 || height <= 0) return std::nullopt;
+  if (printer.Orientation() == PageOrientation::Landscape) std::swap(width, height);
+  return PaperSize{width, height};
+}
+
+}  // namespace vornak

@@ -1,0 +1,202 @@
+#include "drawing/doc_view.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "drawing/doc_item.h"
+#include "persist/scripted_prompt.h"
+#include "test_figures.h"
+
+namespace vornak {
+namespace {
+
+using testing::TRecordingView;
+using testing::TTestFigure;
+using testing::TTestFiguresDoc;
+
+// A tool that records what reached it.
+class TRecordingTool : public TDocTool {
+ public:
+  std::vector<std::string> calls;
+  bool failOnMove = false;
+  void Activate(TDocView& v) override { calls.push_back("Activate"); TDocTool::Activate(v); }
+  void Deactivate(TDocView& v) override { calls.push_back("Deactivate"); TDocTool::Deactivate(v); }
+  void MouseDown(TDocView& v, ShiftState s, DevicePoint p) override {
+    calls.push_back("MouseDown");
+    TDocTool::MouseDown(v, s, p);
+  }
+  void MouseMove(TDocView& v, ShiftState s, DevicePoint p) override {
+    if (failOnMove) throw std::runtime_error("broken tool");
+    TDocTool::MouseMove(v, s, p);
+  }
+};
+
+struct ViewFixture : ::testing::Test {
+  void SetUp() override {
+    testing::RegisterTestClasses();
+    auto select = std::make_unique<TRecordingTool>();
+    auto draw = std::make_unique<TRecordingTool>();
+    selectTool = select.get();
+    drawTool = draw.get();
+    doc.RegisterTool("Select", "选择", std::move(select));
+    doc.RegisterTool("Draw", "画", std::move(draw));
+    view.SetDocument(&doc);
+  }
+  TDocItem* Add(int32_t x, int32_t y, int32_t index) {
+    auto figure = std::make_unique<TTestFigure>(x, y, 10, 10);
+    figure->SetIndex(index);
+    return doc.AddItem(std::move(figure), LogicalPoint{}, &view);
+  }
+  TTestFiguresDoc doc;
+  TRecordingView view;
+  TRecordingTool* selectTool = nullptr;
+  TRecordingTool* drawTool = nullptr;
+};
+
+TEST_F(ViewFixture, SetToolSwitchesAndRemembersThePreviousName) {
+  view.SetTool("Select");
+  view.SetTool("Draw");
+  EXPECT_EQ(view.CurrentTool(), drawTool);
+  EXPECT_EQ(view.PreviousToolName(), "Select");
+  EXPECT_FALSE(selectTool->Active());
+  EXPECT_EQ(selectTool->View(), nullptr);
+  EXPECT_TRUE(drawTool->Active());
+  EXPECT_EQ(selectTool->calls, (std::vector<std::string>{"Activate", "Deactivate"}));
+  view.RestorePreviousTool();
+  EXPECT_EQ(view.CurrentTool(), selectTool);
+}
+
+TEST_F(ViewFixture, SetToolWithAnUnknownNameKeepsTheCurrentTool) {
+  int changes = 0;
+  view.OnToolChange = [&](TDocView&) { ++changes; };
+  view.SetTool("Select");
+  view.SetTool("Nothing");
+  EXPECT_EQ(view.CurrentToolName(), "Nothing");
+  EXPECT_EQ(view.PreviousToolName(), "Select");
+  EXPECT_EQ(view.CurrentTool(), selectTool);
+  EXPECT_TRUE(selectTool->Active());
+  EXPECT_EQ(changes, 2);
+  view.SetTool("Nothing");  // the same name again: nothing at all
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ViewFixture, MouseReachesTheToolOnlyWhenToolsAreEnabled) {
+  view.SetTool("Select");
+  view.SetToolsEnabled(false);
+  view.MouseDown(MouseButton::Left, shift::kLeft, {5, 5});
+  EXPECT_EQ(selectTool->calls.back(), "Activate");
+  view.SetToolsEnabled(true);
+  view.MouseDown(MouseButton::Left, shift::kShift, {5, 6});
+  EXPECT_EQ(selectTool->calls.back(), "MouseDown");
+  EXPECT_EQ(selectTool->DownShift(), shift::kShift);
+  EXPECT_EQ(selectTool->StartPoint(), (DevicePoint{5, 6}));
+  view.MouseDown(MouseButton::Right, 0, {5, 6});
+  EXPECT_EQ(selectTool->calls.back(), "Deactivate");
+}
+
+TEST_F(ViewFixture, MouseMoveShowsTheStatusTextAndAFailingToolIsDropped) {
+  view.SetTool("Select");
+  view.MouseMove(0, {100, 200});
+  EXPECT_EQ(doc.MousePos(), view.ViewToLogicalPoint({100, 200}));
+  EXPECT_EQ(view.Hint(), doc.GetStatusText());
+  selectTool->failOnMove = true;
+  view.MouseMove(0, {101, 200});
+  EXPECT_EQ(view.CurrentTool(), nullptr);
+}
+
+TEST(DocTool, CursorFollowsTheDragState) {
+  const struct {
+    uint8_t dragState, mode;
+    int selected;
+    ToolCursor cursor;
+  } cases[] = {
+      {2, 0, 1, ToolCursor::Drag},          {2, 0, 2, ToolCursor::MultiDrag},
+      {3, 0, 0, ToolCursor::Unchanged},     {10, 0, 0, ToolCursor::Application12},
+      {11, 0, 0, ToolCursor::Application13}, {12, 0, 0, ToolCursor::Application14},
+      {0, 2, 0, ToolCursor::Application11}, {0, 0, 0, ToolCursor::Arrow},
+  };
+  for (const auto& c : cases) {
+    TDocTool tool;
+    tool.SetDragState(c.dragState);
+    tool.SetMode(c.mode);
+    EXPECT_EQ(tool.Cursor(c.selected), c.cursor) << int(c.dragState) << "/" << int(c.mode);
+  }
+}
+
+TEST_F(ViewFixture, TabWithTwoSelectedDoesNothing) {
+  TDocItem* a = Add(0, 0, 1);
+  TDocItem* b = Add(20, 0, 2);
+  Add(40, 0, 3);
+  view.Select(a, false);
+  view.Select(b, true);
+  EXPECT_TRUE(view.KeyDown(ViewKey::Tab, 0));
+  EXPECT_EQ(view.Selection(), (std::vector<TDocItem*>{a, b}));
+}
+
+TEST_F(ViewFixture, TabAndUpWalkTheIndexesAndWrap) {
+  TDocItem* a = Add(0, 0, 1);
+  TDocItem* b = Add(20, 0, 3);
+  TDocItem* c = Add(40, 0, 5);
+  view.Select(a, false);
+  const struct {
+    ViewKey key;
+    TDocItem* expected;
+  } steps[] = {{ViewKey::Tab, b}, {ViewKey::Down, c}, {ViewKey::Tab, a}, {ViewKey::Up, c}};
+  for (const auto& s : steps) {
+    view.KeyDown(s.key, 0);
+    ASSERT_EQ(view.Selection().size(), 1u);
+    EXPECT_EQ(view.Selection().front(), s.expected);
+  }
+}
+
+TEST_F(ViewFixture, TabWithOneSelectedAndNoNextItemKeepsTheSelection) {
+  TDocItem* only = Add(0, 0, 1);
+  view.Select(only, false);
+  view.KeyDown(ViewKey::Tab, 0);
+  EXPECT_EQ(view.Selection(), (std::vector<TDocItem*>{only}));
+}
+
+TEST_F(ViewFixture, DeleteAsksWithTheCountAndCancelKeepsEverything) {
+  for (int i = 0; i < 3; ++i) view.Select(Add(i * 20, 0, i), true);
+  ScriptedPrompt prompt({false, true});
+  PromptScope scope(prompt);
+  view.KeyDown(ViewKey::Delete, 0);
+  EXPECT_EQ(prompt.Shown(), (std::vector<std::string>{"真的要删除这3个图形?"}));
+  EXPECT_EQ(doc.Set().FigureCount(), 3);
+  EXPECT_EQ(view.Selection().size(), 3u);
+  view.DeleteSelection();
+  EXPECT_EQ(doc.Set().FigureCount(), 0);
+  EXPECT_TRUE(view.Selection().empty());
+}
+
+TEST_F(ViewFixture, OtherViewsDropDeletedItemsFromTheirSelection) {
+  TRecordingView other;
+  other.SetDocument(&doc);
+  TDocItem* a = Add(0, 0, 1);
+  TDocItem* b = Add(20, 0, 2);
+  other.Select(a, false);
+  other.Select(b, true);
+  view.Select(a, false);
+  ScriptedPrompt prompt({true});
+  PromptScope scope(prompt);
+  view.DeleteSelection();
+  EXPECT_EQ(other.Selection(), (std::vector<TDocItem*>{b}));
+}
+
+TEST_F(ViewFixture, SelectNotifiesAndDeselects) {
+  TDocItem* a = Add(0, 0, 1);
+  TDocItem* b = Add(20, 0, 2);
+  std::vector<TDocItem*> selected;
+  view.OnSelect = [&](TDocView&, TDocItem* item) { selected.push_back(item); };
+  view.Select(a, false);
+  view.Select(a, true);  // already selected: no second notice
+  int modifiedBefore = doc.modifiedCount;
+  view.Select(b, false);  // a is told Deselected: the document's Modified
+  EXPECT_EQ(selected, (std::vector<TDocItem*>{a, b}));
+  EXPECT_EQ(doc.modifiedCount, modifiedBefore + 1);
+  EXPECT_EQ(view.Selection(), (std::vector<TDocItem*>{b}));
+}
+
+}  // namespace
+}  // namespace vornak

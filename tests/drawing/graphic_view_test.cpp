@@ -1,0 +1,81 @@
+#include "drawing/graphic_view.h"
+
+#include <gtest/gtest.h>
+
+#include "test_figures.h"
+
+namespace vornak {
+namespace {
+
+using testing::TRecordingView;
+using testing::TTestFiguresDoc;
+
+struct GraphicFixture : ::testing::Test {
+  void SetUp() override {
+    testing::RegisterTestClasses();
+    doc.Set().sheet_ = {0, 0, 2000, 1000};
+    doc.FigureSetItem()->UpdateBounds();
+    view.SetDocument(&doc);
+  }
+  TTestFiguresDoc doc;
+  TRecordingView view;  // 254 ppi, 400 x 300 pixels
+};
+
+TEST_F(GraphicFixture, ContentSizeIsTheExtentAtTheZoom) {
+  EXPECT_EQ(view.GetDeviceSize().cx, 2000);
+  EXPECT_EQ(view.GetDeviceSize().cy, 1000);
+  view.SetZoom(0.5);
+  EXPECT_EQ(view.GetDeviceSize().cx, 1000);
+}
+
+TEST_F(GraphicFixture, InvalidZoomIsIgnored) {
+  for (Extended z : {0.0L, -1.0L}) {
+    view.SetZoom(z);
+    EXPECT_EQ(view.Zoom(), 1.0L);
+  }
+}
+
+TEST_F(GraphicFixture, ZoomKeepsTheCentreCentred) {
+  view.ScrollTo({500, 200});
+  LogicalPoint centre = view.ViewToLogicalPoint({200, 150});
+  view.SetZoom(2);
+  LogicalPoint after = view.ViewToLogicalPoint({200, 150});
+  EXPECT_NEAR(after.x, centre.x, 1);
+  EXPECT_NEAR(after.y, centre.y, 1);
+}
+
+TEST_F(GraphicFixture, ScrollStaysInsideTheRange) {
+  view.ScrollTo({-50, 99999});
+  EXPECT_EQ(view.ScrollPos(), (DevicePoint{0, 1000 - 300}));
+}
+
+TEST_F(GraphicFixture, FitToWindowAndWidth) {
+  view.FitToWindow();
+  EXPECT_EQ(view.Zoom(), 0.2L);  // 400 / 2000 against 300 / 1000
+  view.FitToWidth();
+  EXPECT_EQ(view.Zoom(), 0.2L);
+  view.SetClientSize(1000, 1000);
+  view.FitToWidth();
+  EXPECT_EQ(view.Zoom(), 0.5L);
+}
+
+TEST_F(GraphicFixture, ScrollToRectCentresWhatFits) {
+  view.ScrollToRect({1000, 500, 1100, 600});
+  EXPECT_EQ(view.ScrollPos(), (DevicePoint{1050 - 200, 550 - 150}));
+  view.ScrollTo({0, 0});
+  view.ScrollToRect({1000, 500, 1900, 600});  // too wide: its corner to the margin
+  EXPECT_EQ(view.ScrollPos().x, 1000 - TCustomGraphicView::kScrollMargin);
+}
+
+TEST_F(GraphicFixture, RepaintingAnItemGrowsItsRectangle) {
+  testing::TTestFigure figure(100, 100, 10, 10);
+  view.invalidated.clear();
+  view.InvalidateItem(&figure);
+  ASSERT_EQ(view.invalidated.size(), 1u);
+  DeviceRect plain = view.LogicalToViewRect(figure.Bounds());
+  // (16 / 1 + 2) / 2 + 1 = 10 pixels, and one more.
+  EXPECT_EQ(view.invalidated[0], plain.Inflated(11, 11));
+}
+
+}  // namespace
+}  // namespace vornak

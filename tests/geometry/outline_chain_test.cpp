@@ -1,0 +1,104 @@
+#include "geometry/outline_chain.h"
+
+#include <gtest/gtest.h>
+
+#include "geometry/plane.h"
+#include "geometry_test_util.h"
+
+namespace vornak {
+namespace {
+
+constexpr Extended kDeg = kPi / 180;
+
+TShowDbxzx ArcChain(Extended fromDegrees, Extended toDegrees, bool counterClockwise) {
+  const Point centre{0, 0};
+  const Point a = PointAt(centre, fromDegrees * kDeg, 1000);
+  const Point b = PointAt(centre, toDegrees * kDeg, 1000);
+  // The arc from a to b and the chord back.
+  return TShowDbxzx({OutlineEdge::MakeArc(a, b, centre, 1000, counterClockwise),
+                     OutlineEdge::MakeStraight(b, a)});
+}
+
+TEST(OutlineChain, RectangleAndCircleMeasures) {
+  const TShowDbxzx rect = test::ChainOf(test::Rect(0, 0, 2000, 1000));
+  EXPECT_NEAR(rect.Perimeter(), 6000, 1e-9L);
+  EXPECT_NEAR(rect.ToAreaPolygon().Area(), 2000000, 1e-6L);
+
+  const TShowDbxzx circle({OutlineEdge::MakeCircle({300, -200}, 1000)});
+  EXPECT_NEAR(circle.Perimeter(), 2000 * kPi, 1e-9L);
+  ASSERT_EQ(circle.Contours().size(), 1u);
+  EXPECT_EQ(circle.Contours()[0].size(), 36u);
+  const Extended area = circle.ToAreaPolygon().Area();
+  EXPECT_NEAR(area / (kPi * 1e6L), 1, 1e-4L);  // within 0.01 %
+}
+
+TEST(OutlineChain, ArcFlatteningSegmentCounts) {
+  struct Case {
+    Extended from, to;
+    size_t points;  // flattened points of arc + chord: segments + 1
+  } cases[] = {
+      {0, 10, 3},    // 10 deg: 2 segments
+      {0, 90, 10},   // 90 deg: 9 segments
+      {350, 20, 4},  // 30 deg across 0: 3 segments
+  };
+  for (const auto& c : cases) {
+    const TShowDbxzx chain = ArcChain(c.from, c.to, true);
+    ASSERT_EQ(chain.Contours().size(), 1u);
+    EXPECT_EQ(chain.Contours()[0].size(), c.points) << c.from << ".." << c.to;
+  }
+}
+
+TEST(OutlineChain, ClockwiseArcFlattensFromItsEndAngleDownwards) {
+  // From 90 deg clockwise to 0 deg: the quarter in the first quadrant.
+  const TShowDbxzx chain = ArcChain(90, 0, false);
+  const auto& points = chain.Contours()[0];
+  ASSERT_EQ(points.size(), 10u);
+  for (size_t k = 0; k < 9; ++k) {
+    const Extended angle = Direction({0, 0}, points[k]);
+    EXPECT_NEAR(angle, (90 - 10.0L * k) * kDeg, 1e-12L) << k;
+  }
+  EXPECT_NEAR(chain.Perimeter(), 1000 * kPi / 2 + 1000 * std::sqrt(2.0L), 1e-9L);
+}
+
+TEST(OutlineChain, ContainmentAndPointOnOutline) {
+  const TShowDbxzx u = test::ChainOf(test::UShape());
+  EXPECT_FALSE(u.ContainsPoint({1500, 1500}));
+  EXPECT_TRUE(u.ContainsPoint({500, 1500}));
+  EXPECT_TRUE(u.PointOnOutline({1500, 1000.5L}, 1));
+  EXPECT_FALSE(u.PointOnOutline({1500, 1500}, 1));
+  const TShowDbxzx circle({OutlineEdge::MakeCircle({0, 0}, 100)});
+  EXPECT_TRUE(circle.PointOnOutline({0, 100.5L}, 1));
+  EXPECT_FALSE(circle.PointOnOutline({0, 0}, 1));
+}
+
+TEST(OutlineChain, RingBecomesContourWithHole) {
+  const TShowDbxzx ring({OutlineEdge::MakeCircle({0, 0}, 1000), OutlineEdge::MakeCircle({0, 0}, 400)});
+  const AreaPolygon polygon = ring.ToAreaPolygon();
+  ASSERT_EQ(polygon.Contours.size(), 2u);
+  EXPECT_FALSE(polygon.Contours[0].Hole);
+  EXPECT_TRUE(polygon.Contours[1].Hole);
+  EXPECT_NEAR(polygon.Area() / (kPi * (1e6L - 160000)), 1, 1e-4L);
+  EXPECT_FALSE(ring.ContainsPoint({0, 0}));
+  EXPECT_TRUE(ring.ContainsPoint({700, 0}));
+}
+
+TEST(OutlineChain, BoundsIncludeArcQuadrantPoints) {
+  const TShowDbxzx chain = ArcChain(-45, 45, true);
+  const Box box = chain.Bounds();
+  EXPECT_NEAR(box.right, 1000, 1e-9L);
+  EXPECT_NEAR(box.left, 1000 * std::sqrt(0.5L), 1e-9L);
+}
+
+TEST(OutlineChain, CloseAddsTheMissingEdge) {
+  TShowDbxzx chain;
+  chain.AddEdge(OutlineEdge::MakeStraight({0, 0}, {10, 0}));
+  chain.AddEdge(OutlineEdge::MakeStraight({10, 0}, {10, 10}));
+  chain.Close();
+  ASSERT_EQ(chain.Edges().size(), 3u);
+  EXPECT_EQ(chain.Edges()[2].End, (Point{0, 0}));
+  chain.Close();
+  EXPECT_EQ(chain.Edges().size(), 3u);
+}
+
+}  // namespace
+}  // namespace vornak

@@ -1,0 +1,47 @@
+// The user prompt: the headless answers, the scripted answers of tests and
+// installing a prompt for a scope.
+#include "persist/user_prompt.h"
+
+#include <gtest/gtest.h>
+
+#include "persist/scripted_prompt.h"
+
+namespace vornak {
+namespace {
+
+TEST(UserPrompt, HeadlessAnswersOkYesAndTheOfferedText) {
+  UserPrompt& prompt = CurrentPrompt();
+  EXPECT_TRUE(prompt.Confirm("编号:a 重复,是否确定?"));
+  EXPECT_EQ(prompt.AskYesNoCancel("将修改部分保存吗?"), YesNoCancel::Yes);
+  EXPECT_EQ(prompt.InputText("输入", "编号", "KZ1"), "KZ1");
+  testing::internal::CaptureStderr();
+  prompt.ShowError("文件不存在");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "错误: 文件不存在\n");
+}
+
+TEST(UserPrompt, ScopeInstallsAndRestores) {
+  ScriptedPrompt outer({false});
+  {
+    PromptScope scope(outer);
+    ScriptedPrompt inner({YesNoCancel::Cancel, std::string("B2"), std::monostate{}});
+    {
+      PromptScope innerScope(inner);
+      EXPECT_EQ(CurrentPrompt().AskYesNoCancel("q1"), YesNoCancel::Cancel);
+      EXPECT_EQ(CurrentPrompt().InputText("c", "q2", "x"), "B2");
+      EXPECT_EQ(CurrentPrompt().InputText("c", "q3", "x"), std::nullopt);
+    }
+    EXPECT_EQ(inner.Shown(), (std::vector<std::string>{"q1", "q2", "q3"}));
+    EXPECT_FALSE(CurrentPrompt().Confirm("q4"));
+  }
+  EXPECT_TRUE(CurrentPrompt().Confirm("headless again"));
+}
+
+TEST(ScriptedPrompt, AnUnexpectedQuestionFails) {
+  ScriptedPrompt prompt;
+  EXPECT_THROW(prompt.Confirm("?"), std::logic_error);
+  ScriptedPrompt wrongKind({YesNoCancel::No});
+  EXPECT_THROW(wrongKind.Confirm("?"), std::logic_error);
+}
+
+}  // namespace
+}  // namespace vornak
