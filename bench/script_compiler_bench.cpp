@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "persist/text_codec.h"
-#include "script/hal_compiler.h"
 #include "script/hal_runner.h"
 #include "script/out_vars.h"
 
@@ -27,8 +26,10 @@ const std::string& CalculationScript() {
 
 void BM_CompileCalculationScript(benchmark::State& state) {
   for (auto _ : state) {
-    THalCompiler compiler(CalculationScript(), {});
-    benchmark::DoNotOptimize(compiler.Compile());
+    THalRuner runner(CalculationScript());
+    runner.SetCompileOnly(true);
+    runner.CompileAndRun();
+    benchmark::DoNotOptimize(runner.Program());
   }
 }
 BENCHMARK(BM_CompileCalculationScript);

@@ -85,9 +85,11 @@ void ParameterEnvironment::Print() const {
   for (const auto& [key, name] : order_) std::printf("%s=%s\n", name.c_str(), ValueText(values_.at(key)).c_str());
 }
 
-// The lines of a script file: UTF-8 when the bytes are valid UTF-8, else GBK.
-std::vector<std::string> ScriptLines(const std::string& bytes) {
-  const std::string text = IsValidUtf8(bytes) ? bytes : GbkToUtf8(bytes);
+// The lines of a script file: UTF-8 (a byte-order mark dropped) when the
+// bytes are valid UTF-8, else GBK.
+std::vector<std::string> ScriptLines(std::string_view bytes) {
+  std::string text = IsValidUtf8(bytes) ? std::string(bytes) : GbkToUtf8(bytes);
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {

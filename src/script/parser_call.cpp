@@ -31,7 +31,8 @@ ScriptParser::QualifiedName ScriptParser::ReadName(const Token& first) {
   }
   while (PeekIs('.')) {
     Next();
-    result.name += "." + ExpectIdent().text;
+    result.name += '.';
+    result.name += ExpectIdent().text;
   }
   return result;
 }
@@ -159,6 +160,7 @@ int ScriptParser::NativeCall(const QualifiedName& name, const NativeSignature& n
   return result;
 }
 
+// argument -> expression | variable | "[" elements "]" | elements   (by parameter kind)
 int ScriptParser::NativeArgument(ParamKind kind, size_t paramCount) {
   switch (kind) {
     case ParamKind::Value: return Expression();

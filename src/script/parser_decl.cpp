@@ -169,36 +169,17 @@ void ScriptParser::UsesList() {
   Next();
 }
 
-// routineheader -> ident {"." ident} ["(" [group {";" group}] ")"] [":" any-token] ";"
+// routineheader -> ident {"." ident} [paramlist] [":" any-token] ";"
 //                  [directive ";" [directive ";"]]
-// group         -> [VAR | CONST] ident {"," ident} ":" any-token
 const TIdentListItem* ScriptParser::RoutineHeader(bool isFunction) {
   std::string name = ExpectIdent().text;
   while (PeekIs('.')) {
     Next();
-    name += "." + ExpectIdent().text;
+    name += '.';
+    name += ExpectIdent().text;
   }
-  std::vector<std::string> params, types;
-  std::vector<UserParamKind> kinds;
-  if (PeekIs('(')) {
-    Next();
-    while (!PeekIs(')')) {
-      UserParamKind kind = UserParamKind::Value;
-      if (PeekIs(kwVar) || PeekIs(kwConst)) kind = Next().code == kwVar ? UserParamKind::Var : kind;
-      for (;;) {
-        params.push_back(ExpectIdent().text);
-        kinds.push_back(kind);
-        if (!PeekIs(',')) break;
-        Next();
-      }
-      Expect(':');
-      const std::string type = Next().text;
-      types.resize(params.size(), type);
-      if (!PeekIs(';')) break;
-      Next();
-    }
-    Expect(')');
-  }
+  RoutineParams params;
+  if (PeekIs('(')) ParameterList(params);
   std::string resultType;
   if (isFunction) {
     Expect(':');
@@ -214,29 +195,48 @@ const TIdentListItem* ScriptParser::RoutineHeader(bool isFunction) {
     if (known->Kind != IdentKind::Routine) Fail();
     return known;  // a forward or class header: nothing is entered again
   }
-  if (params.size() > kMaxUserParams) Fail();
-  DeclareRoutine(key, std::move(params), std::move(kinds), std::move(types), resultType);
+  if (params.names.size() > kMaxUserParams) Fail();
+  DeclareRoutine(key, std::move(params), resultType);
   return idents_.Find(key);
 }
 
-void ScriptParser::DeclareRoutine(const std::string& key, std::vector<std::string> params,
-                                  std::vector<UserParamKind> kinds, std::vector<std::string> types,
-                                  const std::string& resultType) {
+// paramlist -> "(" [group {";" group}] ")"
+// group     -> [VAR | CONST] ident {"," ident} ":" any-token
+void ScriptParser::ParameterList(RoutineParams& params) {
+  Expect('(');
+  while (!PeekIs(')')) {
+    UserParamKind kind = UserParamKind::Value;
+    if (PeekIs(kwVar) || PeekIs(kwConst)) kind = Next().code == kwVar ? UserParamKind::Var : kind;
+    for (;;) {
+      params.names.push_back(ExpectIdent().text);
+      params.kinds.push_back(kind);
+      if (!PeekIs(',')) break;
+      Next();
+    }
+    Expect(':');
+    params.types.resize(params.names.size(), Next().text);
+    if (!PeekIs(';')) break;
+    Next();
+  }
+  Expect(')');
+}
+
+void ScriptParser::DeclareRoutine(const std::string& key, RoutineParams params, const std::string& resultType) {
   TIdentListItem routine;
   routine.key = key;
   routine.Kind = IdentKind::Routine;
   routine.Slot = code_.NewLabel(false);
   routine.TypeName = resultType;
-  routine.ParamKinds = std::move(kinds);
-  routine.ParamNames = params;
+  routine.ParamKinds = params.kinds;
+  routine.ParamNames = params.names;
   idents_.Add(std::move(routine));
-  params.push_back("RESULT");
-  types.push_back(resultType);
-  for (size_t i = 0; i < params.size(); ++i) {
+  params.names.push_back("RESULT");
+  params.types.push_back(resultType);
+  for (size_t i = 0; i < params.names.size(); ++i) {
     TIdentListItem variable;
-    variable.key = key + "." + params[i];
+    variable.key = key + "." + params.names[i];
     variable.Slot = code_.NewSlot();
-    variable.TypeName = types[i];
+    variable.TypeName = params.types[i];
     if (!idents_.Add(std::move(variable))) Fail();  // a parameter named twice
   }
 }

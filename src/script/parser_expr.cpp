@@ -118,7 +118,7 @@ int ScriptParser::Factor() {
     case '$': return HexFactor();
     case tkHexLiteral: return LoadConst(ParseHex(t.text).value_or(0));
     case tkDigits: return NumberFactor(t);
-    case tkResConst: return LoadConst(*FindResConst(t.text));
+    case tkResConst: return LoadConst(FindResConst(t.text).value_or(int32_t{0}));
     case kwTrue: return LoadConst(true);
     case kwFalse: return LoadConst(false);
     case kwNil: return LoadConst(int32_t{0});

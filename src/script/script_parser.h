@@ -42,12 +42,16 @@ class ScriptParser {
   void TypeSection();
   void ClassBody(const std::string& name);
   void UsesList();
+  struct RoutineParams {
+    std::vector<std::string> names;  // upper case, in order
+    std::vector<UserParamKind> kinds;
+    std::vector<std::string> types;
+  };
   const TIdentListItem* RoutineHeader(bool isFunction);
+  void ParameterList(RoutineParams& params);
   void RoutineDeclaration(bool isFunction);
   void DeclareVariable(const std::string& name, const std::string& typeName);
-  void DeclareRoutine(const std::string& key, std::vector<std::string> params,
-                      std::vector<UserParamKind> kinds, std::vector<std::string> types,
-                      const std::string& resultType);
+  void DeclareRoutine(const std::string& key, RoutineParams params, const std::string& resultType);
 
   // Statements (parser_stat.cpp).
   void Block();

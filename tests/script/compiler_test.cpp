@@ -301,3 +301,51 @@ TEST(Compiler, MessageHookRunsPerTokenAndCannotReenter) {
 
 }  // namespace
 }  // namespace vornak
+
+namespace vornak {
+namespace {
+
+TEST(Compiler, AssignedValueParameterFollowsTheClosingBracket) {
+  CompileLinks links = test::NativeLinks({{"CELL", {4, NativeKind::Procedure, {ParamKind::Value, ParamKind::Assigned}}}});
+  const CompiledForm form = test::CompileText("钢筋计算 CELL(1) := 2; 结束;", links);
+  EXPECT_EQ(form.instructions, (Code{{0, 0, opJump},
+                                     {0, 0, opLoadConst},
+                                     {1, 1, opLoadConst},
+                                     {0, 4, opCallNative},
+                                     {1, 0, 0},
+                                     {0, 0, opHalt}}));
+  EXPECT_EQ(test::CompileError("钢筋计算\nCELL(1) = 2;\n结束;", links), test::LineMessage(2));
+}
+
+TEST(Compiler, HostObjectQualifiesNamesAndSearchesAncestors) {
+  CompileLinks links = test::NativeLinks({{"TBASE.WIDTH_SET", {9, NativeKind::Procedure, {ParamKind::Value}}},
+                                          {"TBASE.WIDTH", {8, NativeKind::Function, {}}}});
+  links.findHostObject = [](std::string_view name) -> std::optional<HostObjectRef> {
+    if (name == "PANEL") return HostObjectRef{3, "TPANEL"};
+    return std::nullopt;
+  };
+  links.classAncestor = [](std::string_view name) -> std::optional<std::string> {
+    if (name == "TPANEL") return "TBASE";
+    if (name == "TBASE") return "";
+    return std::nullopt;
+  };
+  const CompiledForm form =
+      test::CompileText("Var P:TPanel; 钢筋计算 Panel.Width := 5; P := Panel; P.Width := P.Width; 结束;", links);
+  EXPECT_EQ(form.instructions, (Code{{0, 0, opJump},
+                                     {3, 0, opContext},        // Panel.Width := 5
+                                     {1, 0, opLoadConst},
+                                     {2, 9, opCallNative},
+                                     {0, 0, 1},  // the value's slot in the Op field
+                                     {1, 1, opLoadConst},      // P := Panel (its id)
+                                     {0, 1, opMove},
+                                     {0, 0, opContextSlot},    // P.Width := P.Width
+                                     {0, 0, opContextSlot},
+                                     {1, 8, opCallNative},
+                                     {2, 9, opCallNative},
+                                     {0, 0, 1},  // the value's slot in the Op field
+                                     {0, 0, opHalt}}));
+  EXPECT_EQ(form.constants[1], ConstValue(int32_t{3}));
+}
+
+}  // namespace
+}  // namespace vornak

@@ -210,3 +210,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace vornak
+
+namespace vornak {
+namespace {
+
+struct ValueCase {
+  const char* name;
+  const char* script;  // declares V; the value of V after one run
+  const char* value;   // its text form (UTF-8)
+};
+
+class RunnerValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(RunnerValue, LeavesTheValueInV) {
+  THalRuner runner(Utf8ToGbk(GetParam().script));
+  runner.SetKeepIdents(true);
+  runner.CompileAndRun();
+  const TIdentListItem* v = runner.Idents()->Find("V");
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(runner.Program()->Slot(v->Slot).ToUtf8(), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RunnerValue,
+    testing::Values(
+        ValueCase{"ForRereadsItsEnd", "Var V,N:Integer; Begin N:=10; For V:=1 to N do N:=N-1; End.", "6"},
+        ValueCase{"ForKeepsFirstFailingValue", "Var V:Integer; Begin For V:=1 to 3 do ; End.", "4"},
+        ValueCase{"DownTo", "Var V,I:Integer; Begin V:=0; For I:=5 DownTo 1 do V:=V*10+I; End.", "54321"},
+        ValueCase{"While", "Var V:Integer; Begin V:=1; While V<100 do V:=V*3; End.", "243"},
+        ValueCase{"RepeatRunsOnce", "Var V:Integer; Begin V:=7; Repeat V:=V+1 Until True; End.", "8"},
+        ValueCase{"GotoLoop", "Label L; Var V:Integer; Begin V:=0; L: V:=V+2; If V<9 then Goto L; End.", "10"},
+        ValueCase{"IfElse", "Var V:Integer; Begin If 1>2 then V:=1 else V:=2; End.", "2"},
+        ValueCase{"NotOfBoolean", "Var V:Integer; Begin V:=Not (1=1); End.", "False"},
+        ValueCase{"NotOfInteger", "Var V:Integer; Begin V:=Not 0; End.", "-1"},
+        ValueCase{"PrecedenceAndUnaryMinus", "Var V:Integer; Begin V:=-2+3*4-6 Div 4; End.", "9"},
+        ValueCase{"TextComparesAsText", "Var V:Integer; Begin V:=(3.0='3') And (3<>'4'); End.", "True"},
+        ValueCase{"BytePieces", "Var V:Integer; Begin V:=Length('ab'#13#10); End.", "4"},
+        ValueCase{"ChineseText", "Var V:Integer; Begin V:='钢筋'+'计算'; End.", "钢筋计算"},
+        ValueCase{"NativeWithOpenArray", "Var V:Integer; Begin V:=Format('%d-%s', [3, 'A']); End.", "3-A"},
+        ValueCase{"FunctionInsideAnExpressionKeepsTheCallersTemporaries",
+                  "function F(X:Integer):Integer; begin Result:=X*2+1; end;\n"
+                  "Var V,B:Integer;\n"
+                  "Begin B:=100; V:=10 + F(2) * 3 + B; End.", "125"},
+        ValueCase{"NestedRoutinesSeeOuterParameters",
+                  "Var V:Integer;\n"
+                  "function Outer(X:Integer):Integer;\n"
+                  "  function Inner(Y:Integer):Integer; begin Result:=X*10+Y; end;\n"
+                  "begin Result:=Inner(X+1); end;\n"
+                  "Begin V:=Outer(4); End.", "45"},
+        ValueCase{"ResultInsideAFunctionIsItsOwn",
+                  "Var V:Integer; function F:Integer; begin Result:=3; Result:=Result+1; end;\n"
+                  "Begin V:=F(); End.", "4"},
+        ValueCase{"ForwardDeclaration",
+                  "Var V:Integer; procedure P(Var Z:Integer); forward;\n"
+                  "procedure P(Var Z:Integer); begin Z:=Z+5; end;\n"
+                  "Begin V:=1; P(V); End.", "6"},
+        ValueCase{"NativeWithVarParameter", "Var V:Integer; Begin V:='abc'; Insert('X', V, 2); End.", "aXbc"},
+        ValueCase{"NativeFunction", "Var V:Integer; Begin V:=IntToHex(255, 4); End.", "00FF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vornak
