@@ -176,6 +176,35 @@ void TShowDbxzx::Rebuild() {
   }
 }
 
+void TShowDbxzx::Transform(Point centre, Extended angle, Extended sx, Extended sy) {
+  if (sx == 0 || sy == 0 || edges_.empty()) return;
+  const bool mirrored = (sx < 0) != (sy < 0);
+  std::vector<OutlineEdge> moved;
+  for (OutlineEdge e : edges_) {
+    e.Start = RotateScale(e.Start, centre, angle, sx, sy);
+    e.End = RotateScale(e.End, centre, angle, sx, sy);
+    e.Centre = RotateScale(e.Centre, centre, angle, sx, sy);
+    if (e.Kind == EdgeKind::Circle) {
+      moved.push_back(OutlineEdge::MakeCircle(e.Centre, e.Radius));
+      continue;
+    }
+    if (SamePoint(e.Start, e.End)) continue;
+    if (e.Kind == EdgeKind::Arc) {
+      if (mirrored) e.CounterClockwise = !e.CounterClockwise;
+      if (const auto centres = CentresOfChord({e.Start, e.End}, e.Radius)) {
+        const bool first = Distance(centres->first, e.Centre) <= Distance(centres->second, e.Centre);
+        e.Centre = first ? centres->first : centres->second;
+      } else {
+        e.Kind = EdgeKind::Straight;
+      }
+    }
+    moved.push_back(e);
+  }
+  edges_ = std::move(moved);
+  Rebuild();
+  Close();
+}
+
 Extended TShowDbxzx::Perimeter() const {
   Extended sum = 0;
   for (const OutlineEdge& e : edges_) sum += e.Length();

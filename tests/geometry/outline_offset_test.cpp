@@ -93,6 +93,7 @@ TEST(OffsetOutline, ConcaveShapesByArea) {
       {"slot narrower than twice the offset closes", slot, 100, 4200.0L * 2200, 5},
       {"U notch narrower than twice the offset closes", test::UShape(), 600, 4200.0L * 3200, 5},
       {"U notch wider stays", test::UShape(), 400, 3800.0L * 2800 - 200.0L * 1000, 8},
+      {"U inwards", test::UShape(), -400, 2200.0L * 200 + 2 * 200.0L * 1000, 8},
   };
   for (const auto& c : cases) {
     const auto out = ChainOf(c.contour).OffsetOutline(c.d);
@@ -131,6 +132,35 @@ TEST(OffsetOutline, ArcsTakeNewRadiiAboutTheirCentres) {
   EXPECT_NEAR(in->Edges()[0].Radius, 1050, kTol);
   EXPECT_NEAR(in->Edges()[2].Radius, 950, kTol);
   EXPECT_FALSE(RingSector().OffsetOutline(-100));  // the band is only 200 wide
+}
+
+TEST(OffsetOutline, InwardOffsetWiderThanTheArmsFails) {
+  EXPECT_FALSE(ChainOf(test::UShape()).OffsetOutline(-600));
+}
+
+// Two half circles of radius 500 about (0, 0) and (2000, 0) joined by
+// tangent straight edges.
+TShowDbxzx Stadium() {
+  return TShowDbxzx({OutlineEdge::MakeStraight({0, -500}, {2000, -500}),
+                     OutlineEdge::MakeArc({2000, -500}, {2000, 500}, {2000, 0}, 500, true),
+                     OutlineEdge::MakeStraight({2000, 500}, {0, 500}),
+                     OutlineEdge::MakeArc({0, 500}, {0, -500}, {0, 0}, 500, true)});
+}
+
+TEST(OffsetOutline, TangentArcsAndStraightsStayTangent) {
+  struct Case {
+    Extended d;
+    bool ok;
+    Extended radius;
+  } cases[] = {{100, true, 600}, {-100, true, 400}, {-499, true, 1}, {-500, false, 0}};
+  for (const auto& c : cases) {
+    const auto out = Stadium().OffsetOutline(c.d);
+    ASSERT_EQ(out.has_value(), c.ok) << c.d;
+    if (!c.ok) continue;
+    EXPECT_NEAR(out->Edges()[1].Radius, c.radius, kTol) << c.d;
+    EXPECT_NEAR(out->Perimeter(), 4000 + 2 * kPi * c.radius, 1e-6L) << c.d;
+    EXPECT_NEAR(out->Edges()[0].Start.y, -c.radius, 1e-6L) << c.d;
+  }
 }
 
 TEST(OffsetOutline, ZeroOffsetGivesTheFlattenedChain) {
