@@ -80,7 +80,10 @@ void AddSignedIntersections(AreaPolygon& a, const AreaPolygon& b) {
       // Subtracting q's signed share from p's: the piece's sign is minus the
       // product of their signs, so a hole when both have the same flag.
       const bool hole = p.Hole == q.Hole;
-      const uint8_t kind = (p.Kind != 0 && q.Kind != 0) ? 1 : 0;
+      // The sign stays that rule's also beside a full circle (kind 2), which
+      // only makes the piece's kind 1.
+      const bool curved = (p.Kind != 0 && q.Kind != 0) || p.Kind == 2 || q.Kind == 2;
+      const uint8_t kind = curved ? 1 : 0;
       for (Contour& piece : IntersectContours(p, q)) {
         if (piece.Points.size() <= 2) continue;
         piece.Hole = piece.Hole ? !hole : hole;

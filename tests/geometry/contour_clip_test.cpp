@@ -139,5 +139,20 @@ TEST(AddSignedIntersections, HoleFlagsFollowTheSigns) {
   EXPECT_TRUE(a.Contours[2].Hole);
 }
 
+TEST(AddSignedIntersections, FullCircleKeepsTheSignRule) {
+  // Two overlapping round columns (kind 2) in a slab: the overlap is added
+  // back once, so the net area subtracts their union.
+  Contour first = Rect(100, 100, 500, 500);
+  Contour second = Rect(300, 300, 700, 700);
+  first.Kind = second.Kind = 2;
+  AreaPolygon slab = PolygonOf({Rect(0, 0, 4000, 2000)});
+  AddSignedIntersections(slab, PolygonOf({first}));
+  AddSignedIntersections(slab, PolygonOf({second}));
+  ASSERT_EQ(slab.Contours.size(), 4u);
+  EXPECT_EQ(slab.Contours[1].Kind, 1);
+  EXPECT_FALSE(slab.Contours[3].Hole);
+  EXPECT_NEAR(slab.Area(), 8000000 - (2 * 160000 - 40000), 1e-6L);
+}
+
 }  // namespace
 }  // namespace vornak
