@@ -2,6 +2,8 @@
 // handles concave contours and results of several pieces.
 #include "geometry/contour_clip.h"
 
+#include <cmath>
+
 #include "geometry/boost_geometry.h"
 #include "geometry/geometry_messages.h"
 
@@ -12,12 +14,15 @@ namespace {
 using namespace bgeo;
 
 // The contour's points without repeated ones (consecutive, or the last
-// equal to the first); empty when fewer than three remain.
+// equal to the first); empty when fewer than three remain.  Throws
+// EGeometryError for a coordinate that is not finite or a contour that
+// crosses itself.
 BgPolygon ToBoost(const Contour& c) {
   BgPolygon poly;
   BgRing& ring = poly.outer();
   Point last{};
   for (const Point& p : c.Points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) throw EGeometryError(kMsgInvalidCoordinate);
     if (!ring.empty() && SamePoint(p, last)) continue;
     ring.emplace_back(p.x, p.y);
     last = p;

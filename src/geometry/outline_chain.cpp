@@ -93,7 +93,8 @@ int ArcSegmentCount(Extended span) {
   auto roundHalfEven = [](Extended x) {
     return static_cast<int>(std::nearbyint(std::nearbyint(x * 1e6L) / 1e6L));
   };
-  const Extended degrees = span * 180 / kPi;
+  if (!(span > 0)) return 1;  // also not a number
+  const Extended degrees = std::min(span, kTwoPi) * 180 / kPi;
   int n = roundHalfEven(degrees / 10);
   if (n < 3) n = roundHalfEven(degrees / 4);
   return std::max(n, 1);

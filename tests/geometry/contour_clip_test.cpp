@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "geometry/geometry_messages.h"
 #include "geometry_test_util.h"
 
@@ -75,6 +77,19 @@ TEST(IntersectContours, SelfCrossingContourIsRefused) {
     FAIL() << "no error";
   } catch (const EGeometryError& e) {
     EXPECT_STREQ(e.what(), kMsgSelfIntersectingContour);
+  }
+}
+
+TEST(IntersectContours, CoordinateThatIsNotANumberIsRefused) {
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  const Extended inf = std::numeric_limits<Extended>::infinity();
+  for (Extended bad : {nan, inf}) {
+    try {
+      IntersectContours(MakeContour({{0, 0}, {10, bad}, {0, 10}}), Rect(0, 0, 5, 5));
+      FAIL() << "no error";
+    } catch (const EGeometryError& e) {
+      EXPECT_STREQ(e.what(), kMsgInvalidCoordinate);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "geometry/outline_chain.h"
 #include "geometry/plane.h"
@@ -168,6 +169,16 @@ TEST(OffsetOutline, ZeroOffsetGivesTheFlattenedChain) {
   ASSERT_TRUE(out);
   for (const OutlineEdge& e : out->Edges()) EXPECT_EQ(e.Kind, EdgeKind::Straight);
   EXPECT_EQ(out->Edges().size(), RingSector().Contours()[0].size());
+}
+
+TEST(OffsetOutline, DamagedCoordinatesFailQuietly) {
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  Contour damaged = Rect(0, 0, 2000, 1000);
+  damaged.Points[2].x = nan;
+  EXPECT_FALSE(ChainOf(damaged).OffsetOutline(100));
+  const TShowDbxzx arc({OutlineEdge::MakeArc({nan, 0}, {0, 1000}, {0, 0}, 1000, true),
+                        OutlineEdge::MakeStraight({0, 1000}, {nan, 0})});
+  EXPECT_FALSE(arc.OffsetOutline(100));
 }
 
 TEST(OffsetOutline, EmptyOrSingleStraightEdgeFails) {
