@@ -87,6 +87,11 @@ Extended OutlineEdge::DistanceTo(Point p) const {
   return 0;
 }
 
+bool ContinuesContour(const OutlineEdge& previous, const OutlineEdge& next) {
+  return previous.Kind != EdgeKind::Circle && next.Kind != EdgeKind::Circle &&
+         SamePoint(previous.End, next.Start);
+}
+
 int ArcSegmentCount(Extended span) {
   // Rounded to a millionth first, so that 2.5 computed as 2.4999999999 still
   // counts as the half it stands for.
@@ -125,10 +130,8 @@ void FlattenEdge(const OutlineEdge& e, std::vector<Point>& contour) {
   }
 }
 
-// True when edge b does not continue the contour that edge a belongs to.
-bool StartsContour(const OutlineEdge* a, const OutlineEdge& b) {
-  return a == nullptr || a->Kind == EdgeKind::Circle || b.Kind == EdgeKind::Circle ||
-         !SamePoint(a->End, b.Start);
+bool StartsContour(const OutlineEdge* previous, const OutlineEdge& next) {
+  return previous == nullptr || !ContinuesContour(*previous, next);
 }
 
 }  // namespace
@@ -230,6 +233,13 @@ bool TShowDbxzx::ContainsPoint(Point p) const { return ToAreaPolygon().ContainsP
 bool TShowDbxzx::PointOnOutline(Point p, Extended tolerance) const {
   return std::any_of(edges_.begin(), edges_.end(),
                      [&](const OutlineEdge& e) { return e.DistanceTo(p) <= tolerance; });
+}
+
+std::optional<size_t> TShowDbxzx::EdgeAtPoint(Point p, Extended tolerance) const {
+  for (size_t i = 0; i < edges_.size(); ++i) {
+    if (edges_[i].DistanceTo(p) <= tolerance) return i;
+  }
+  return std::nullopt;
 }
 
 AreaPolygon TShowDbxzx::ToAreaPolygon() const {

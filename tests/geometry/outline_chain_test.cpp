@@ -69,6 +69,9 @@ TEST(OutlineChain, ContainmentAndPointOnOutline) {
   const TShowDbxzx circle({OutlineEdge::MakeCircle({0, 0}, 100)});
   EXPECT_TRUE(circle.PointOnOutline({0, 100.5L}, 1));
   EXPECT_FALSE(circle.PointOnOutline({0, 0}, 1));
+  EXPECT_EQ(u.EdgeAtPoint({1500, 1000.5L}, 1), 4u);  // the notch's floor
+  EXPECT_EQ(u.Edges()[4].Length(), 1000);
+  EXPECT_FALSE(u.EdgeAtPoint({1500, 1500}, 1));
 }
 
 TEST(OutlineChain, RingBecomesContourWithHole) {

@@ -164,6 +164,20 @@ TEST(OffsetOutline, TangentArcsAndStraightsStayTangent) {
   }
 }
 
+TEST(OffsetOutline, RingGrowsOutwardsAndIntoItsHole) {
+  const TShowDbxzx ring({OutlineEdge::MakeCircle({0, 0}, 1000), OutlineEdge::MakeCircle({0, 0}, 400)});
+  const auto out = ring.OffsetOutline(100);
+  ASSERT_TRUE(out);
+  ASSERT_EQ(out->Edges().size(), 2u);
+  EXPECT_NEAR(out->Edges()[0].Radius, 1100, kTol);
+  EXPECT_NEAR(out->Edges()[1].Radius, 300, kTol);
+  EXPECT_FALSE(ring.OffsetOutline(400));   // the hole would close
+  EXPECT_FALSE(ring.OffsetOutline(-350));  // the ring, 600 wide, would turn inside out
+  const auto in = ring.OffsetOutline(-100);
+  ASSERT_TRUE(in);
+  EXPECT_NEAR(in->Edges()[1].Radius, 500, kTol);
+}
+
 TEST(OffsetOutline, ZeroOffsetGivesTheFlattenedChain) {
   const auto out = RingSector().OffsetOutline(5e-8L);
   ASSERT_TRUE(out);
