@@ -4,6 +4,9 @@
 // arcs take their new radius about their unchanged centres.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "geometry/outline_chain.h"
 #include "geometry/plane.h"
@@ -44,7 +47,8 @@ bool RemoveOneNotch(std::vector<Point>& p, Extended d, const Contour& region) {
     const Extended halfWidth = Distance(from, x) / 2;
     const bool outside = !region.ContainsPoint((from + x) * 0.5L);
     if (std::fabs(d) <= halfWidth || outside != (d > 0)) continue;
-    // Keep p[i], then x in place of p[i+1] .. p[i+s], then p[i+s+1] ... p[i-1].
+    // x takes the place of p[i+1] .. p[i+s]; the list runs on from p[i+s+1]
+    // round to p[i].
     std::vector<Point> kept{x};
     for (size_t k = s + 1; k <= n; ++k) {
       const Point q = p[(i + k) % n];
