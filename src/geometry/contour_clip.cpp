@@ -2,6 +2,8 @@
 // handles concave contours and results of several pieces.
 #include "geometry/contour_clip.h"
 
+#include <cmath>
+
 #include "geometry/boost_geometry.h"
 #include "geometry/geometry_messages.h"
 
@@ -12,12 +14,15 @@ namespace {
 using namespace bgeo;
 
 // The contour's points without repeated ones (consecutive, or the last
-// equal to the first); empty when fewer than three remain.
+// equal to the first); empty when fewer than three remain.  Throws
+// EGeometryError for a coordinate that is not finite or a contour that
+// crosses itself.
 BgPolygon ToBoost(const Contour& c) {
   BgPolygon poly;
   BgRing& ring = poly.outer();
   Point last{};
   for (const Point& p : c.Points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) throw EGeometryError(kMsgInvalidCoordinate);
     if (!ring.empty() && SamePoint(p, last)) continue;
     ring.emplace_back(p.x, p.y);
     last = p;
@@ -80,7 +85,10 @@ void AddSignedIntersections(AreaPolygon& a, const AreaPolygon& b) {
       // Subtracting q's signed share from p's: the piece's sign is minus the
       // product of their signs, so a hole when both have the same flag.
       const bool hole = p.Hole == q.Hole;
-      const uint8_t kind = (p.Kind != 0 && q.Kind != 0) ? 1 : 0;
+      // The sign stays that rule's also beside a full circle (kind 2), which
+      // only makes the piece's kind 1.
+      const bool curved = (p.Kind != 0 && q.Kind != 0) || p.Kind == 2 || q.Kind == 2;
+      const uint8_t kind = curved ? 1 : 0;
       for (Contour& piece : IntersectContours(p, q)) {
         if (piece.Points.size() <= 2) continue;
         piece.Hole = piece.Hole ? !hole : hole;

@@ -19,7 +19,7 @@ enum class ClipMode {
 // outer contour per separate piece.  Orientation and hole flags of p and q
 // are ignored: each stands for the region it encloses.  Contours of fewer
 // than three points enclose nothing.  Throws EGeometryError when p or q
-// crosses itself.
+// crosses itself or has a coordinate that is not a finite number.
 std::vector<Contour> IntersectContours(const Contour& p, const Contour& q,
                                        ClipMode mode = ClipMode::Intersection);
 

@@ -87,13 +87,19 @@ Extended OutlineEdge::DistanceTo(Point p) const {
   return 0;
 }
 
+bool ContinuesContour(const OutlineEdge& previous, const OutlineEdge& next) {
+  return previous.Kind != EdgeKind::Circle && next.Kind != EdgeKind::Circle &&
+         SamePoint(previous.End, next.Start);
+}
+
 int ArcSegmentCount(Extended span) {
   // Rounded to a millionth first, so that 2.5 computed as 2.4999999999 still
   // counts as the half it stands for.
   auto roundHalfEven = [](Extended x) {
     return static_cast<int>(std::nearbyint(std::nearbyint(x * 1e6L) / 1e6L));
   };
-  const Extended degrees = span * 180 / kPi;
+  if (!(span > 0)) return 1;  // also not a number
+  const Extended degrees = std::min(span, kTwoPi) * 180 / kPi;
   int n = roundHalfEven(degrees / 10);
   if (n < 3) n = roundHalfEven(degrees / 4);
   return std::max(n, 1);
@@ -124,10 +130,8 @@ void FlattenEdge(const OutlineEdge& e, std::vector<Point>& contour) {
   }
 }
 
-// True when edge b does not continue the contour that edge a belongs to.
-bool StartsContour(const OutlineEdge* a, const OutlineEdge& b) {
-  return a == nullptr || a->Kind == EdgeKind::Circle || b.Kind == EdgeKind::Circle ||
-         !SamePoint(a->End, b.Start);
+bool StartsContour(const OutlineEdge* previous, const OutlineEdge& next) {
+  return previous == nullptr || !ContinuesContour(*previous, next);
 }
 
 }  // namespace
@@ -176,6 +180,35 @@ void TShowDbxzx::Rebuild() {
   }
 }
 
+void TShowDbxzx::Transform(Point centre, Extended angle, Extended sx, Extended sy) {
+  if (sx == 0 || sy == 0 || edges_.empty()) return;
+  const bool mirrored = (sx < 0) != (sy < 0);
+  std::vector<OutlineEdge> moved;
+  for (OutlineEdge e : edges_) {
+    e.Start = RotateScale(e.Start, centre, angle, sx, sy);
+    e.End = RotateScale(e.End, centre, angle, sx, sy);
+    e.Centre = RotateScale(e.Centre, centre, angle, sx, sy);
+    if (e.Kind == EdgeKind::Circle) {
+      moved.push_back(OutlineEdge::MakeCircle(e.Centre, e.Radius));
+      continue;
+    }
+    if (SamePoint(e.Start, e.End)) continue;
+    if (e.Kind == EdgeKind::Arc) {
+      if (mirrored) e.CounterClockwise = !e.CounterClockwise;
+      if (const auto centres = CentresOfChord({e.Start, e.End}, e.Radius)) {
+        const bool first = Distance(centres->first, e.Centre) <= Distance(centres->second, e.Centre);
+        e.Centre = first ? centres->first : centres->second;
+      } else {
+        e.Kind = EdgeKind::Straight;
+      }
+    }
+    moved.push_back(e);
+  }
+  edges_ = std::move(moved);
+  Rebuild();
+  Close();
+}
+
 Extended TShowDbxzx::Perimeter() const {
   Extended sum = 0;
   for (const OutlineEdge& e : edges_) sum += e.Length();
@@ -200,6 +233,13 @@ bool TShowDbxzx::ContainsPoint(Point p) const { return ToAreaPolygon().ContainsP
 bool TShowDbxzx::PointOnOutline(Point p, Extended tolerance) const {
   return std::any_of(edges_.begin(), edges_.end(),
                      [&](const OutlineEdge& e) { return e.DistanceTo(p) <= tolerance; });
+}
+
+std::optional<size_t> TShowDbxzx::EdgeAtPoint(Point p, Extended tolerance) const {
+  for (size_t i = 0; i < edges_.size(); ++i) {
+    if (edges_[i].DistanceTo(p) <= tolerance) return i;
+  }
+  return std::nullopt;
 }
 
 AreaPolygon TShowDbxzx::ToAreaPolygon() const {

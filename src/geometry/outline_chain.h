@@ -41,6 +41,10 @@ struct OutlineEdge {
   Extended DistanceTo(Point p) const;
 };
 
+// True when edge `next` continues the contour that edge `previous` belongs to
+// (a full circle is always a contour of its own).
+bool ContinuesContour(const OutlineEdge& previous, const OutlineEdge& next);
+
 // Number of segments an arc of the given span (radians) is flattened into:
 // one per 10 degrees, or one per 4 degrees when that gives fewer than 3, at
 // least 1 (halves rounded to even).
@@ -69,15 +73,27 @@ class TShowDbxzx {
   // elsewhere.
   void Close();
 
+  // Rotates every edge's points and centre by angle about centre and scales
+  // them by (sx, sy); nothing when sx or sy is 0.  Edges that shrink to a
+  // point are dropped; an arc keeps its radius and takes, of the two centres
+  // through its new ends, the one nearer to its transformed centre (a mirror
+  // reverses its course), or becomes straight when there is none.  The chain
+  // is closed again.
+  void Transform(Point centre, Extended angle, Extended sx, Extended sy);
+
   Extended Perimeter() const;
   Box Bounds() const;
   bool ContainsPoint(Point p) const;
   bool PointOnOutline(Point p, Extended tolerance) const;
+  // Index of the first edge within tolerance of p (the edge under the
+  // pointer), or none.
+  std::optional<size_t> EdgeAtPoint(Point p, Extended tolerance) const;
   // One straight contour per flattened contour; a contour nested inside an
   // odd number of the others is a hole.
   AreaPolygon ToAreaPolygon() const;
   // A chain at distance |d| outside (d > 0) or inside (d < 0) this one, or
-  // none when no such chain can be built.  Defined in outline_offset.cpp.
+  // none when no such chain can be built; of several contours each is offset
+  // by itself, holes the other way round.  Defined in outline_offset.cpp.
   std::optional<TShowDbxzx> OffsetOutline(Extended d) const;
 
  private:

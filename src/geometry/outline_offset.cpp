@@ -4,6 +4,9 @@
 // arcs take their new radius about their unchanged centres.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "geometry/outline_chain.h"
 #include "geometry/plane.h"
@@ -44,7 +47,8 @@ bool RemoveOneNotch(std::vector<Point>& p, Extended d, const Contour& region) {
     const Extended halfWidth = Distance(from, x) / 2;
     const bool outside = !region.ContainsPoint((from + x) * 0.5L);
     if (std::fabs(d) <= halfWidth || outside != (d > 0)) continue;
-    // Keep p[i], then x in place of p[i+1] .. p[i+s], then p[i+s+1] ... p[i-1].
+    // x takes the place of p[i+1] .. p[i+s]; the list runs on from p[i+s+1]
+    // round to p[i].
     std::vector<Point> kept{x};
     for (size_t k = s + 1; k <= n; ++k) {
       const Point q = p[(i + k) % n];
@@ -220,26 +224,87 @@ std::optional<TShowDbxzx> OffsetClosedChain(const std::vector<OutlineEdge>& edge
   return result;
 }
 
-}  // namespace
+bool EdgesCross(const Contour& p, const Contour& q) {
+  for (size_t i = 0; i < p.EdgeCount(); ++i) {
+    for (size_t j = 0; j < q.EdgeCount(); ++j) {
+      if (SegmentsCross(p.Edge(i), q.Edge(j))) return true;
+    }
+  }
+  return false;
+}
 
-std::optional<TShowDbxzx> TShowDbxzx::OffsetOutline(Extended d) const {
-  if (edges_.empty()) return std::nullopt;
-  if (std::fabs(d) < kGeomEpsilon) return FromContours(contours_);
-  TShowDbxzx chain = *this;
+// The edges of each contour of the chain, in order.
+std::vector<std::vector<OutlineEdge>> SplitContours(const std::vector<OutlineEdge>& edges) {
+  std::vector<std::vector<OutlineEdge>> parts;
+  const OutlineEdge* previous = nullptr;
+  for (const OutlineEdge& e : edges) {
+    if (previous == nullptr || !ContinuesContour(*previous, e)) parts.emplace_back();
+    parts.back().push_back(e);
+    previous = &e;
+  }
+  return parts;
+}
+
+// One closed contour: notches closed, then corners and arcs moved.
+std::optional<TShowDbxzx> OffsetSingleContour(TShowDbxzx chain, Extended d) {
   chain.Close();
-  if (chain.contours_.size() != 1) return std::nullopt;
-
-  std::vector<Point> points = chain.contours_.front();
+  if (chain.Contours().size() != 1) return std::nullopt;
+  std::vector<Point> points = chain.Contours().front();
   Contour region;
   region.Points = points;
-  if (points.size() >= 4 && RemoveNotches(points, d, region)) chain = FromContours({points});
-
-  if (chain.edges_.size() == 1) {
-    const OutlineEdge& e = chain.edges_.front();
+  if (points.size() >= 4 && RemoveNotches(points, d, region)) {
+    chain = TShowDbxzx::FromContours({points});
+  }
+  if (chain.Edges().size() == 1) {
+    const OutlineEdge& e = chain.Edges().front();
     if (e.Kind != EdgeKind::Circle || e.Radius + d <= 0) return std::nullopt;
     return TShowDbxzx({OutlineEdge::MakeCircle(e.Centre, e.Radius + d)});
   }
-  return OffsetClosedChain(chain.edges_, chain.contours_.front(), d);
+  return OffsetClosedChain(chain.Edges(), chain.Contours().front(), d);
+}
+
+// A chain of several contours (a ring, an outline with islands): every
+// contour is offset by itself, holes the other way round, so that the region
+// between them grows by d.
+std::optional<TShowDbxzx> OffsetEachContour(const TShowDbxzx& chain, Extended d) {
+  const auto parts = SplitContours(chain.Edges());
+  const AreaPolygon polygon = chain.ToAreaPolygon();
+  if (parts.size() != polygon.Contours.size()) return std::nullopt;
+  std::vector<OutlineEdge> edges;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto offset = OffsetSingleContour(TShowDbxzx(parts[i]), polygon.Contours[i].Hole ? -d : d);
+    if (!offset) return std::nullopt;
+    edges.insert(edges.end(), offset->Edges().begin(), offset->Edges().end());
+  }
+  TShowDbxzx result(std::move(edges));
+  // The contours must keep their nesting and stay apart.
+  const AreaPolygon after = result.ToAreaPolygon();
+  if (after.Contours.size() != polygon.Contours.size()) return std::nullopt;
+  for (size_t i = 0; i < after.Contours.size(); ++i) {
+    if (after.Contours[i].Hole != polygon.Contours[i].Hole) return std::nullopt;
+    for (size_t j = i + 1; j < after.Contours.size(); ++j) {
+      if (EdgesCross(after.Contours[i], after.Contours[j])) return std::nullopt;
+    }
+  }
+  return result;
+}
+
+bool AllFinite(const std::vector<OutlineEdge>& edges) {
+  return std::all_of(edges.begin(), edges.end(), [](const OutlineEdge& e) {
+    for (Extended v : {e.Start.x, e.Start.y, e.End.x, e.End.y, e.Centre.x, e.Centre.y, e.Radius}) {
+      if (!std::isfinite(v)) return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+std::optional<TShowDbxzx> TShowDbxzx::OffsetOutline(Extended d) const {
+  if (edges_.empty() || !AllFinite(edges_) || !std::isfinite(d)) return std::nullopt;
+  if (std::fabs(d) < kGeomEpsilon) return FromContours(contours_);
+  if (contours_.size() > 1) return OffsetEachContour(*this, d);
+  return OffsetSingleContour(*this, d);
 }
 
 }  // namespace vornak

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "geometry/outline_chain.h"
 
 namespace vornak {
@@ -52,6 +54,8 @@ TEST(ArcSegmentCount, TenDegreeRuleThenFourDegreeRule) {
       {360, 36},
   };
   for (const auto& c : cases) EXPECT_EQ(ArcSegmentCount(c.degrees * kDeg), c.segments) << c.degrees;
+  EXPECT_EQ(ArcSegmentCount(std::numeric_limits<Extended>::quiet_NaN()), 1);
+  EXPECT_EQ(ArcSegmentCount(-1), 1);
 }
 
 TEST(DistanceToArc, RadialInsideTheSpanEndpointOutside) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "geometry/geometry_messages.h"
 #include "geometry_test_util.h"
 
@@ -78,6 +80,19 @@ TEST(IntersectContours, SelfCrossingContourIsRefused) {
   }
 }
 
+TEST(IntersectContours, CoordinateThatIsNotANumberIsRefused) {
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  const Extended inf = std::numeric_limits<Extended>::infinity();
+  for (Extended bad : {nan, inf}) {
+    try {
+      IntersectContours(MakeContour({{0, 0}, {10, bad}, {0, 10}}), Rect(0, 0, 5, 5));
+      FAIL() << "no error";
+    } catch (const EGeometryError& e) {
+      EXPECT_STREQ(e.what(), kMsgInvalidCoordinate);
+    }
+  }
+}
+
 TEST(AddSignedIntersections, NetSlabAreaSubtractsTheUnionOfOverlaps) {
   struct Case {
     const char* name;
@@ -137,6 +152,21 @@ TEST(AddSignedIntersections, HoleFlagsFollowTheSigns) {
   holeCutter.Hole = true;
   AddSignedIntersections(a, PolygonOf({holeCutter}));
   EXPECT_TRUE(a.Contours[2].Hole);
+}
+
+TEST(AddSignedIntersections, FullCircleKeepsTheSignRule) {
+  // Two overlapping round columns (kind 2) in a slab: the overlap is added
+  // back once, so the net area subtracts their union.
+  Contour first = Rect(100, 100, 500, 500);
+  Contour second = Rect(300, 300, 700, 700);
+  first.Kind = second.Kind = 2;
+  AreaPolygon slab = PolygonOf({Rect(0, 0, 4000, 2000)});
+  AddSignedIntersections(slab, PolygonOf({first}));
+  AddSignedIntersections(slab, PolygonOf({second}));
+  ASSERT_EQ(slab.Contours.size(), 4u);
+  EXPECT_EQ(slab.Contours[1].Kind, 1);
+  EXPECT_FALSE(slab.Contours[3].Hole);
+  EXPECT_NEAR(slab.Area(), 8000000 - (2 * 160000 - 40000), 1e-6L);
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ TEST(OutlineChain, ContainmentAndPointOnOutline) {
   const TShowDbxzx circle({OutlineEdge::MakeCircle({0, 0}, 100)});
   EXPECT_TRUE(circle.PointOnOutline({0, 100.5L}, 1));
   EXPECT_FALSE(circle.PointOnOutline({0, 0}, 1));
+  EXPECT_EQ(u.EdgeAtPoint({1500, 1000.5L}, 1), 4u);  // the notch's floor
+  EXPECT_EQ(u.Edges()[4].Length(), 1000);
+  EXPECT_FALSE(u.EdgeAtPoint({1500, 1500}, 1));
 }
 
 TEST(OutlineChain, RingBecomesContourWithHole) {
@@ -98,6 +101,51 @@ TEST(OutlineChain, CloseAddsTheMissingEdge) {
   EXPECT_EQ(chain.Edges()[2].End, (Point{0, 0}));
   chain.Close();
   EXPECT_EQ(chain.Edges().size(), 3u);
+}
+
+}  // namespace
+}  // namespace vornak
+
+namespace vornak {
+namespace {
+
+TEST(OutlineChainTransform, RotateScaleMirrorAndZeroScale) {
+  const TShowDbxzx rect = test::ChainOf(test::Rect(0, 0, 2000, 1000));
+  struct Case {
+    const char* name;
+    Extended angle, sx, sy;
+    Extended area;
+  } cases[] = {
+      {"rotated a quarter turn", kPi / 2, 1, 1, 2000000},
+      {"scaled twice", 0, 2, 2, 8000000},
+      {"stretched in x", kPi / 6, 3, 1, 6000000},
+      {"mirrored", 0, -1, 1, 2000000},
+      {"zero scale leaves it", 0, 0, 1, 2000000},
+  };
+  for (const auto& c : cases) {
+    TShowDbxzx chain = rect;
+    chain.Transform({500, 500}, c.angle, c.sx, c.sy);
+    EXPECT_NEAR(chain.ToAreaPolygon().Area(), c.area, 1e-6L) << c.name;
+    EXPECT_EQ(chain.Edges().size(), 4u) << c.name;
+  }
+}
+
+TEST(OutlineChainTransform, MirroredArcKeepsItsBulge) {
+  // A half disc over the x axis: arc from (1000, 0) to (-1000, 0) about 0,
+  // then the diameter back.
+  TShowDbxzx bow({OutlineEdge::MakeArc({1000, 0}, {-1000, 0}, {0, 0}, 1000, true),
+                  OutlineEdge::MakeStraight({-1000, 0}, {1000, 0})});
+  bow.Transform({0, 0}, 0, 1, -1);  // mirror in the x axis
+  EXPECT_TRUE(bow.ContainsPoint({0, -500}));
+  EXPECT_FALSE(bow.ContainsPoint({0, 500}));
+  EXPECT_NEAR(bow.Perimeter(), 1000 * kPi + 2000, 1e-9L);
+}
+
+TEST(OutlineChainTransform, ArcWithoutCentreBecomesStraight) {
+  TShowDbxzx bow({OutlineEdge::MakeArc({1000, 0}, {-1000, 0}, {0, 0}, 1000, true),
+                  OutlineEdge::MakeStraight({-1000, 0}, {1000, 0})});
+  bow.Transform({0, 0}, 0, 2, 1);  // the chord grows to 4000, the radius stays 1000
+  EXPECT_EQ(bow.Edges()[0].Kind, EdgeKind::Straight);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "geometry/outline_chain.h"
 #include "geometry/plane.h"
@@ -93,6 +94,7 @@ TEST(OffsetOutline, ConcaveShapesByArea) {
       {"slot narrower than twice the offset closes", slot, 100, 4200.0L * 2200, 5},
       {"U notch narrower than twice the offset closes", test::UShape(), 600, 4200.0L * 3200, 5},
       {"U notch wider stays", test::UShape(), 400, 3800.0L * 2800 - 200.0L * 1000, 8},
+      {"U inwards", test::UShape(), -400, 2200.0L * 200 + 2 * 200.0L * 1000, 8},
   };
   for (const auto& c : cases) {
     const auto out = ChainOf(c.contour).OffsetOutline(c.d);
@@ -133,11 +135,64 @@ TEST(OffsetOutline, ArcsTakeNewRadiiAboutTheirCentres) {
   EXPECT_FALSE(RingSector().OffsetOutline(-100));  // the band is only 200 wide
 }
 
+TEST(OffsetOutline, InwardOffsetWiderThanTheArmsFails) {
+  EXPECT_FALSE(ChainOf(test::UShape()).OffsetOutline(-600));
+}
+
+// Two half circles of radius 500 about (0, 0) and (2000, 0) joined by
+// tangent straight edges.
+TShowDbxzx Stadium() {
+  return TShowDbxzx({OutlineEdge::MakeStraight({0, -500}, {2000, -500}),
+                     OutlineEdge::MakeArc({2000, -500}, {2000, 500}, {2000, 0}, 500, true),
+                     OutlineEdge::MakeStraight({2000, 500}, {0, 500}),
+                     OutlineEdge::MakeArc({0, 500}, {0, -500}, {0, 0}, 500, true)});
+}
+
+TEST(OffsetOutline, TangentArcsAndStraightsStayTangent) {
+  struct Case {
+    Extended d;
+    bool ok;
+    Extended radius;
+  } cases[] = {{100, true, 600}, {-100, true, 400}, {-499, true, 1}, {-500, false, 0}};
+  for (const auto& c : cases) {
+    const auto out = Stadium().OffsetOutline(c.d);
+    ASSERT_EQ(out.has_value(), c.ok) << c.d;
+    if (!c.ok) continue;
+    EXPECT_NEAR(out->Edges()[1].Radius, c.radius, kTol) << c.d;
+    EXPECT_NEAR(out->Perimeter(), 4000 + 2 * kPi * c.radius, 1e-6L) << c.d;
+    EXPECT_NEAR(out->Edges()[0].Start.y, -c.radius, 1e-6L) << c.d;
+  }
+}
+
+TEST(OffsetOutline, RingGrowsOutwardsAndIntoItsHole) {
+  const TShowDbxzx ring({OutlineEdge::MakeCircle({0, 0}, 1000), OutlineEdge::MakeCircle({0, 0}, 400)});
+  const auto out = ring.OffsetOutline(100);
+  ASSERT_TRUE(out);
+  ASSERT_EQ(out->Edges().size(), 2u);
+  EXPECT_NEAR(out->Edges()[0].Radius, 1100, kTol);
+  EXPECT_NEAR(out->Edges()[1].Radius, 300, kTol);
+  EXPECT_FALSE(ring.OffsetOutline(400));   // the hole would close
+  EXPECT_FALSE(ring.OffsetOutline(-350));  // the ring, 600 wide, would turn inside out
+  const auto in = ring.OffsetOutline(-100);
+  ASSERT_TRUE(in);
+  EXPECT_NEAR(in->Edges()[1].Radius, 500, kTol);
+}
+
 TEST(OffsetOutline, ZeroOffsetGivesTheFlattenedChain) {
   const auto out = RingSector().OffsetOutline(5e-8L);
   ASSERT_TRUE(out);
   for (const OutlineEdge& e : out->Edges()) EXPECT_EQ(e.Kind, EdgeKind::Straight);
   EXPECT_EQ(out->Edges().size(), RingSector().Contours()[0].size());
+}
+
+TEST(OffsetOutline, DamagedCoordinatesFailQuietly) {
+  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
+  Contour damaged = Rect(0, 0, 2000, 1000);
+  damaged.Points[2].x = nan;
+  EXPECT_FALSE(ChainOf(damaged).OffsetOutline(100));
+  const TShowDbxzx arc({OutlineEdge::MakeArc({nan, 0}, {0, 1000}, {0, 0}, 1000, true),
+                        OutlineEdge::MakeStraight({0, 1000}, {nan, 0})});
+  EXPECT_FALSE(arc.OffsetOutline(100));
 }
 
 TEST(OffsetOutline, EmptyOrSingleStraightEdgeFails) {

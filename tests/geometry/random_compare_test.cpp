@@ -175,6 +175,25 @@ TEST(RandomCompare, NetAreaByInclusionExclusionMatchesBoostDifference) {
   }
 }
 
+// Where the offset succeeds it must be the mitred buffer of the contour.
+TEST(RandomCompare, OffsetMatchesBoostMitredBuffer) {
+  RandomShapes rnd(17);
+  int compared = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const Contour star = rnd.Star({0, 0}, 1000, 3000);
+    const Extended d = rnd.Uniform(-30, 60);
+    const auto out = test::ChainOf(star).OffsetOutline(d);
+    if (!out) continue;
+    ++compared;
+    BgMulti buffered;
+    bg::buffer(ToBoost(star), buffered, bg::strategy::buffer::distance_symmetric<double>(static_cast<double>(d)),
+               bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(1e6),
+               bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_circle(8));
+    EXPECT_NEAR(out->ToAreaPolygon().Area(), bg::area(buffered), 1e-6L * star.Area()) << round;
+  }
+  EXPECT_GT(compared, kRounds / 2);
+}
+
 TEST(RandomCompare, CirclesAndRectangleOffsetsAreExact) {
   RandomShapes rnd(16);
   for (int round = 0; round < kRounds; ++round) {
