@@ -10,16 +10,9 @@ namespace {
 using testing::Call;
 using testing::CallNative;
 using testing::Describe;
+using testing::Outcome;
 using testing::OpenArray;
 using testing::T;
-
-std::string Outcome(const char* name, std::vector<Variant> args) {
-  try {
-    return Describe(Call(name, std::move(args)));
-  } catch (const Error& e) {
-    return std::string("error: ") + e.what();
-  }
-}
 
 TEST(ConvertBuiltins, NumbersToTextAndBack) {
   const struct {

@@ -12,17 +12,10 @@ namespace {
 using testing::Call;
 using testing::CallNative;
 using testing::Describe;
+using testing::Outcome;
 using testing::T;
 
 constexpr double kLeapDay2024 = 45351;  // 2024-02-29, a Thursday
-
-std::string Outcome(const char* name, std::vector<Variant> args) {
-  try {
-    return Describe(Call(name, std::move(args)));
-  } catch (const Error& e) {
-    return std::string("error: ") + e.what();
-  }
-}
 
 TEST(DateBuiltins, DayNumbersAndTheirTexts) {
   const struct {

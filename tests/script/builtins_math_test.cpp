@@ -12,15 +12,8 @@ namespace {
 
 using testing::Call;
 using testing::Describe;
+using testing::Outcome;
 using testing::T;
-
-std::string Outcome(const char* name, std::vector<Variant> args) {
-  try {
-    return Describe(Call(name, std::move(args)));
-  } catch (const Error& e) {
-    return std::string("error: ") + e.what();
-  }
-}
 
 TEST(MathBuiltins, RoundingAndKinds) {
   const struct {

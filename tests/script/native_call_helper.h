@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "persist/errors.h"
 #include "persist/text_codec.h"
 #include "script/fun_list.h"
 
@@ -49,6 +50,15 @@ inline Variant OpenArray(std::vector<Variant> items) {
 inline std::string Describe(const Variant& v) {
   if (v.IsArray()) return "Array";
   return std::string(v.KindName()) + ":" + v.ToUtf8();
+}
+
+// The described result of a call by name, or "error: " and the message.
+inline std::string Outcome(const char* name, std::vector<Variant> args) {
+  try {
+    return Describe(Call(name, std::move(args)));
+  } catch (const Error& e) {
+    return std::string("error: ") + e.what();
+  }
 }
 
 }  // namespace vornak::testing
