@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Writes sysdata.ini, the default system data shipped with the program
+(GBK, CR LF), in the form the program itself writes it back.
+
+Unit weights are 0.00617 * d^2 kg/m rounded to 3 decimals (half up), except
+4 mm, whose customary table value 0.1 is kept.  Table rows are in the order
+the program keeps them: floors and classes by the code's text, weights by
+the diameter's text.
+"""
+from decimal import Decimal, ROUND_HALF_UP
+from pathlib import Path
+
+
+def num(value):
+    text = format(Decimal(str(value)).normalize(), 'f')
+    return text
+
+
+def weight(d):
+    if d == 4:
+        return Decimal('0.1')
+    return (Decimal('0.00617') * Decimal(str(d)) ** 2).quantize(Decimal('0.001'), ROUND_HALF_UP)
+
+
+def text_key(s):
+    return s.upper().encode('gbk')
+
+
+FLOOR_NAMES = ['第一层', '第二层', '第三层', '第四层', '第五层',
+               '第六层', '第七层', '第八层', '第九层', '第十层']
+FLOORS = [(i + 1, 3300, FLOOR_NAMES[i], 1) for i in range(10)]
+
+# code, name, cover (mm), quota number, splice type, minimum diameter
+CLASSES = [(0, '基础', 70), (1, '柱', 25), (-1, '桩', 70), (2, '梁', 25), (3, '墙', 15),
+           (4, '板', 15), (5, '楼梯', 15), (6, '阳台', 15), (7, '构造柱', 15), (8, '圈梁', 25)]
+MINOR = [(9, '过梁', 25), (10, '雨篷', 15), (11, '挑檐', 15)]
+MAIN_STRUCTURE = [c for c in CLASSES if c[0] in (-1, 0, 1, 2, 3, 4)]
+MINOR_ALL = [c for c in CLASSES if c[0] in (5, 6, 7, 8)] + MINOR
+
+# type, name, quota code, length in d (0: a joint that adds no length)
+SPLICES = [(1, '绑扎', '', 35), (2, '电焊接头', '4-4-42', 10), (3, '电渣压力焊', '4-4-43', 0),
+           (4, '闪光对焊', '', 0), (5, '直螺纹连接', '', 0)]
+
+DIAMETERS = [Decimal(d) for d in range(3, 51)] + [Decimal('6.5')]
+TWISTED = [('5', '0.16'), ('6.5', '0.234'), ('8', '0.331'), ('10', '0.491')]
+
+CYSZ = [
+    ('尾数进位阀值', 'WSJWXS', '0.1'),
+    ('通长筋计算搭接长度(定尺)mm', 'TCDJ', '9000'),
+    ('架立筋搭接长度(mm,不大于80时为d的倍数)', 'JLjDjcd', '150'),
+    ('墙竖向筋顶部弯折长度(d)', 'QSxjWZCd', '12'),
+    ('墙竖向筋距边距离(@为间距)', 'QSxjZBJj', '@'),
+    ('板底筋锚固长度(d)', 'BanDjMgcd', '15'),
+    ('板筋距梁边距离mm', 'BanjLBJj', '100'),
+    ('钢筋长度取整模数mm', 'GjQzms', '10'),
+    ('损耗系数(d<=10)', 'SHXSL10', '1.01'),
+    ('损耗系数(d>10)', 'SHXSG10', '1.01'),
+    ('主梁上部筋最小弯折长度(d)', 'ZLSBWZCD', '15'),
+    ('主梁下部筋最小弯折长度(d)', 'ZLXBWZCD', '10'),
+    ('主梁最小锚固系数', 'ZLMINMGXS', '0.4'),
+    ('几何尺寸计算', None, None),
+    ('180度弯钩增加长度(d)', 'JHWGCD', '6.25'),
+    ('普通箍筋弯钩平直段长度(d)', 'JHGPWGCD', '3'),
+    ('抗震箍筋弯钩平直段长度(d)', 'JHGKWGCD', '10'),
+    ('抗扭箍筋弯钩增加长度(d)', 'JHGNWGCD', '17.5'),
+    ('下料尺寸计算', None, None),
+    ('180度弯钩增加长度(d)', 'DLWGCD', '6.25'),
+    ('普通箍筋弯钩增加长度(d)', 'DLGPWGCD', '5.5'),
+    ('抗震箍筋弯钩增加长度(d)', 'DLGKWGCD', '11.5'),
+    ('抗扭箍筋弯钩增加长度(d)', 'DLGNWGCD', '17.5'),
+    ('一级钢45度弯折调整值(d)', 'DLWZTZ145', '0.55'),
+    ('二级钢45度弯折调整值(d)', 'DLWZTZ245', '0.55'),
+    ('三级钢45度弯折调整值(d)', 'DLWZTZ345', '0.55'),
+    ('一级钢90度弯折调整值(d)', 'DLWZTZ190', '1.75'),
+    ('二级钢90度弯折调整值(d)', 'DLWZTZ290', '2.08'),
+    ('三级钢90度弯折调整值(d)', 'DLWZTZ390', '2.29'),
+    ('一级钢135度弯折调整值(d)', 'DLWZTZ1135', '0.38'),
+    ('二级钢135度弯折调整值(d)', 'DLWZTZ2135', '0.11'),
+    ('三级钢135度弯折调整值(d)', 'DLWZTZ3135', '-0.07'),
+    ('普通箍筋按外皮调整值(一级钢,d)', 'DLGPWGCD1', '5'),
+    ('普通箍筋按外皮调整值(二级钢,d)', 'DLGPWGCD2', '6'),
+    ('抗震箍筋按外皮调整值(一级钢,d)', 'DLGKWGCD1', '16'),
+    ('抗震箍筋按外皮调整值(二级钢,d)', 'DLGKWGCD2', '18'),
+    ('抗扭箍筋按外皮调整值(一级钢,d)', 'DLGNWGCD1', '35'),
+    ('抗扭箍筋按外皮调整值(二级钢,d)', 'DLGNWGCD2', '35'),
+    ('其他', None, None),
+    ('箍筋最小保护层mm', 'GjMinBhchd', '10'),
+    ('拉筋弯钩长度1(d)', 'GjLjH1', '10'),
+    ('拉筋弯钩长度2(d)', 'GjLjH2', '10'),
+]
+
+CY_GJSM = ['上部通长筋', '下部钢筋', '支座负筋', '架立筋', '腰筋', '拉筋', '箍筋',
+           '附加箍筋', '吊筋', '分布筋', '插筋']
+CY_GHZJ = ['A6@200', 'A8@200', 'A8@150', 'A8@100', 'A10@200', 'A10@150', 'A12@200',
+           'B12', 'B14', 'B16', 'B18', 'B20', 'B22', 'B25', 'C12', 'C16', 'C20', 'C25']
+
+
+def class_lines(rows):
+    rows = sorted(rows, key=lambda r: text_key(str(r[0])))
+    return [f'{c};{n};{num(b)};;0;20' for c, n, b in rows]
+
+
+def cysz_line(desc, name, value):
+    if name is None:
+        return '{' + desc + '}'
+    return '{' + desc + '}     ' + name + '=' + value + ';'
+
+
+def build():
+    out = ['[楼层定义表(层号;层高;楼层说明;相同层数)]']
+    out += [f'{c};{num(h)};{n};{x}' for c, h, n, x in sorted(FLOORS, key=lambda r: text_key(str(r[0])))]
+    out += ['', '[构件分类表(分类代号;分类名称)]'] + class_lines(CLASSES)
+    out += ['', '[常用缺省值]'] + [cysz_line(*row) for row in CYSZ]
+    out += ['', '[组件缺省值]']
+    out += ['', '[常用钢筋说明]'] + CY_GJSM
+    out += ['', '[常用钢号直径间距]'] + CY_GHZJ
+    out += ['', '[钢筋编号转换表(编号代码=新编号)]']
+    weights = sorted(((num(d), num(weight(d))) for d in DIAMETERS), key=lambda r: text_key(r[0]))
+    out += ['', '[钢筋比重表(直径;比重)]'] + [f'{d} ; {w}' for d, w in weights]
+    twisted = sorted(TWISTED, key=lambda r: text_key(r[0]))
+    out += ['', '[扭钢筋比重表(直径;比重)]'] + [f'{d} ; {w}' for d, w in twisted]
+    out += ['', '[接头类型表(类型;名称)]'] + [f'{t};{n};{q};{num(c)}' for t, n, q, c in SPLICES]
+    out += ['', '[构件分类总表]'] + class_lines(CLASSES + MINOR)
+    out += ['', '[构件分类表(主体结构)]'] + class_lines(MAIN_STRUCTURE)
+    out += ['', '[构件分类表(零星构件)]'] + class_lines(MINOR_ALL)
+    out += ['', '[构件分类表(自定义)]']
+    out += ['', '[系统参数]', '保存计算结果=1', '箍筋分开统计=1', '计算方式=0', '板钢筋表合并方式=0',
+            '小数取整方式=0', '平法梁初始值=0', '平法梁负筋长度不含支座=0', '平法梁底筋连通=0',
+            '剪力墙水平筋扣加筋=0', '集水坑初始值=0', '分批搭接初始值=0', '板筋深入梁内=0',
+            '自动备份间隔=10', '保留备份文件=1', '打印文字方向=1', '表格定义文件=SysGrid.Gdf']
+    out += ['', '[报警参数]', '最大参数值=50000', '最大钢号=6', '最大直径=30', '最大间距=600',
+            '最大重量=10000', '最小重量=10']
+    out += ['', '[最近的文件]']
+    out += ['', '[颜色方案]', '空参数颜色=16777215', '已填参数颜色=65535']
+    return ''.join(line + '\r\n' for line in out)
+
+
+if __name__ == '__main__':
+    Path(__file__).with_name('sysdata.ini').write_bytes(build().encode('gbk'))

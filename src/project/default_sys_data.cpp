@@ -1,0 +1,118 @@
+// The built-in system data.
+#include "project/default_sys_data.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "persist/number_parse.h"
+#include "project/sys_ini_data.h"
+
+namespace vornak {
+namespace {
+
+const char* const kFloorNames[] = {"第一层", "第二层", "第三层", "第四层", "第五层",
+                                   "第六层", "第七层", "第八层", "第九层", "第十层"};
+
+struct BuiltInClass {
+  int code;
+  const char* name;
+  Extended cover;
+};
+constexpr BuiltInClass kClasses[] = {
+    {0, "基础", 70}, {1, "柱", 25},   {-1, "桩", 70},  {2, "梁", 25},     {3, "墙", 15},
+    {4, "板", 15},   {5, "楼梯", 15}, {6, "阳台", 15}, {7, "构造柱", 15}, {8, "圈梁", 25}};
+
+struct BuiltInSplice {
+  int lx;
+  const char* name;
+  const char* quota;
+  Extended cd;
+};
+// Lap length 35d for tied laps, 10d for single-sided welds; the other
+// joints add no length.  Quota codes of the welded joints.
+constexpr BuiltInSplice kSplices[] = {{1, "绑扎", "", 35},
+                                      {2, "电焊接头", "4-4-42", 10},
+                                      {3, "电渣压力焊", "4-4-43", 0},
+                                      {4, "闪光对焊", "", 0},
+                                      {5, "直螺纹连接", "", 0}};
+
+struct TwistedWeight {
+  const char* zj;
+  const char* bz;
+};
+constexpr TwistedWeight kTwisted[] = {{"5", "0.16"}, {"6.5", "0.234"}, {"8", "0.331"}, {"10", "0.491"}};
+
+// Whole and half millimetres from 3 to 50, as the weight table lists them.
+constexpr Extended kDiameters[] = {3,  4,  5,  6,  6.5L, 7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                   18, 19, 20, 21, 22,   23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                                   34, 35, 36, 37, 38,   39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
+
+// A decimal text read as the ini reader reads it, so both give the same bits.
+Extended Decimal(const std::string& text) { return ParseExtended(text).value_or(0); }
+
+void AddWeight(TGjbzbk& table, Extended zj, Extended bz) {
+  if (table.WeightOf(zj)) return;
+  auto e = std::make_unique<TBzbEntry>();
+  e->SetZj(zj);
+  e->Setbz(bz);
+  table.Add(std::move(e));
+}
+
+void AddFloors(TCsbhk& floors) {
+  for (int csh = 1; csh <= 10; ++csh) {
+    if (floors.FindFloor(csh)) continue;
+    auto e = std::make_unique<TCSBHEntry>();
+    e->SetCsh(csh);
+    e->SetChsm(kFloorNames[csh - 1]);
+    for (int g = 1; g <= kGradeGroupCount; ++g) {
+      e->SetCMgCd(g, kBuiltInMultiples[g - 1].La);
+      e->SetCDjCd(g, kBuiltInMultiples[g - 1].Le);
+    }
+    floors.Add(std::move(e));
+  }
+}
+
+void AddClasses(TFxgck& classes) {
+  for (const BuiltInClass& c : kClasses) {
+    if (classes.FindClass(c.code)) continue;
+    auto e = std::make_unique<TFXGCKEntry>();
+    e->SetFxgcdh(c.code);
+    e->SetFxgcmc(c.name);
+    e->SetBhchd(c.cover);
+    classes.Add(std::move(e));
+  }
+}
+
+void AddSplices(TDjlxk& splices) {
+  for (const BuiltInSplice& s : kSplices) {
+    if (splices.IndexOfCaption(std::to_string(s.lx)) >= 0) continue;
+    auto e = std::make_unique<TDjlxEntry>();
+    e->Setlx(s.lx);
+    e->SetName(s.name);
+    e->SetDedh(s.quota);
+    e->SetCd(s.cd);
+    splices.Add(std::move(e));
+  }
+}
+
+}  // namespace
+
+Extended UnitWeight(Extended d) {
+  // In half millimetres q = 2d: 0.00617 d^2 = 617 q^2 / 400 thousandths.
+  const long long q = std::llround(2 * d);
+  if (q == 8) return Decimal("0.1");
+  const long long thousandths = (617 * q * q + 200) / 400;
+  std::string fraction = std::to_string(1000 + thousandths % 1000).substr(1);
+  return Decimal(std::to_string(thousandths / 1000) + "." + fraction);
+}
+
+void FillBuiltInSysData(TSysIniData& data) {
+  AddFloors(data.Csbhk());
+  AddClasses(data.Fxgck());
+  for (Extended d : kDiameters) AddWeight(data.Gjbzbk(), d, UnitWeight(d));
+  for (const TwistedWeight& w : kTwisted) AddWeight(data.NGjbzbk(), Decimal(w.zj), Decimal(w.bz));
+  AddSplices(data.Djlxk());
+}
+
+}  // namespace vornak

@@ -1,0 +1,64 @@
+// The data lines of "sysdata.ini": one table row per line, fields separated
+// by ";".  Parsing gives nullopt for a line whose required fields do not
+// read; formatting writes numbers in the shortest float text (FloatToStr).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "persist/extended.h"
+
+namespace vornak {
+
+// class-line := Fxgcdh ";" Fxgcmc ";" Bhchd [";" Dedh [";" Djlx [";" DjZj]]]
+// The first three fields are required; an optional field that is empty or
+// does not read keeps its default.
+struct ClassLine {
+  int32_t Fxgcdh = 0;
+  std::string Fxgcmc;
+  Extended Bhchd = 25.0L;
+  std::string Dedh;
+  int32_t Djlx = 0;
+  Extended DjZj = 20.0L;
+};
+std::optional<ClassLine> ParseClassLine(std::string_view line);
+std::string FormatClassLine(const ClassLine& row);
+
+// floor-line := Csh ";" Cg ";" Chsm ";" [Xtcs]
+// The third ";" is required; an empty Xtcs reads as 0.
+struct FloorLine {
+  int32_t Csh = 0;
+  Extended Cg = 0;
+  std::string Chsm;
+  int32_t Xtcs = 0;
+};
+std::optional<FloorLine> ParseFloorLine(std::string_view line);
+std::string FormatFloorLine(const FloorLine& row);
+// The multiples a floor read from the file gets: La 35, Le 40 for grade 1;
+// La 30, Le 35 for grades 2 to 5.
+inline constexpr Extended kIniAnchorage1 = 35, kIniLap1 = 40;
+inline constexpr Extended kIniAnchorage = 30, kIniLap = 35;
+
+// splice-line := lx ";" Name ";" [Dedh [";" [Cd]]]
+// lx (an integer) and Name are required and followed by ";"; an empty Cd
+// reads as 0.
+struct SpliceLine {
+  int32_t lx = 0;
+  std::string Name;
+  std::string Dedh;
+  Extended Cd = 0;
+};
+std::optional<SpliceLine> ParseSpliceLine(std::string_view line);
+std::string FormatSpliceLine(const SpliceLine& row);
+
+// weight-line := Zj ";" bz      (written as Zj " ; " bz)
+struct WeightLine {
+  Extended Zj = 0;
+  Extended bz = 0;
+};
+std::optional<WeightLine> ParseWeightLine(std::string_view line);
+std::string FormatWeightLine(const WeightLine& row);
+
+}  // namespace vornak
