@@ -32,6 +32,25 @@ TGjsjCollect::TGjsjCollect(TRvPersistent* owner) : TDataList(owner) {
   SetIndexFields(SplitFields(model_texts::kGjsjIndexFields));
 }
 
+int TGjsjCollect::Add(std::unique_ptr<TRvPersistent> item) {
+  TRvPersistent* added = item.get();
+  int index = TDataList::Add(std::move(item));
+  LinkToDocument(added);
+  return index;
+}
+
+void TGjsjCollect::Insert(int index, std::unique_ptr<TRvPersistent> item) {
+  TRvPersistent* added = item.get();
+  TDataList::Insert(index, std::move(item));
+  LinkToDocument(added);
+}
+
+void TGjsjCollect::LinkToDocument(TRvPersistent* item) const {
+  auto* doc = dynamic_cast<TDocument*>(Owner());
+  auto* record = dynamic_cast<TDocItem*>(item);
+  if (doc && record && IndexOf(record) >= 0) record->SetDocument(doc);
+}
+
 const ClassInfo& TGjsjkDoc::StaticClassInfo() {
   using D = TGjsjkDoc;
   // The records travel in files as the published list "DataList".

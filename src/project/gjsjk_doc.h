@@ -19,6 +19,12 @@ class TGjsjCollect : public TDataList {
   TGjsjkItem* Record(int i) const { return ItemAs<TGjsjkItem>(i); }
   // Duplicate captions are accepted without asking.
   bool CanSetCaption(std::string&) override { return true; }
+  // A record added (also by the stream reader) gets the owning document.
+  int Add(std::unique_ptr<TRvPersistent> item) override;
+  void Insert(int index, std::unique_ptr<TRvPersistent> item) override;
+
+ private:
+  void LinkToDocument(TRvPersistent* item) const;
 };
 
 class TGjsjkDoc : public TCustomDataListDoc {
