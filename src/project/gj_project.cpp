@@ -199,7 +199,8 @@ void TGjCustomProject::AssignTo(TPersistent& dest) const {
   Mbtk3_.AssignTo(target->Mbtk3_);
   Ggtk3_.AssignTo(target->Ggtk3_);
   target->ZGjsjk_.SetRecords(&ZGjsjk_.Records());
-  target->SetSysData(const_cast<TSysIniData*>(&SysData_));
+  SysData_.AssignTo(target->SysData_);
+  target->BuildGlobalsScript();
 }
 
 void TGjCustomProject::WriteData(ValueWriter& writer) const {
