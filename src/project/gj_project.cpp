@@ -233,7 +233,7 @@ const ClassInfo& TGjProject::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<TGjProject, TGjCustomProject>(
       "TGjProject",
       {TCapPersistent::CaptionProperty(), TCapPersistent::DescriptionProperty(),
-       Property::Integer("Version", &P::Version, &P::SetVersion, 0),
+       Property::Integer("Version", &P::Version, &P::SetVersion),
        Property::Object<P>("SysData", [](const P& p) { return &p.SysData(); }, &P::SetSysData),
        Property::Object<P>("SysHead", [](const P& p) { return &p.SysHead(); }, &P::SetSysHead),
        Property::Object<P>("Gjtk", [](const P& p) { return &p.Gjtk(); }, &P::SetGjtk),

@@ -64,17 +64,17 @@ void CheckKeyCode(int32_t code, std::string_view message) {
 const ClassInfo& TGjsjkItem::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<R, TCustomIndexedDocItem>(
       "TGjsjkItem",
-      {Property::Integer("Csh", &R::Csh, &R::SetCsh, 0),
-       Property::Integer("Fxgcdh", &R::Fxgcdh, &R::SetFxgcdh, 0),
+      {Property::Integer("Csh", &R::Csh, &R::SetCsh),
+       Property::Integer("Fxgcdh", &R::Fxgcdh, &R::SetFxgcdh),
        Property::String("GjBh", &R::GjBh, &R::SetGjBh),
        Property::String("Srsm", &R::Srsm, &R::SetSrsm),
        Property::String("GjData", &R::GjData, &R::SetGjData),
-       Property::Integer("Xtgs", &R::Xtgs, &R::SetXtgs, 0),
-       Property::Integer("Bhchd", &R::Bhchd, &R::SetBhchd, 0),
-       Property::Integer("Djcd", &R::Djcd, &R::SetDjcd, 0),
-       Property::Integer("Djlx", &R::Djlx, &R::SetDjlx, 0),
-       Property::Integer("KzLx", &R::KzLx, &R::SetKzLx, 0),
-       Property::Integer("Lx", &R::Lx, &R::SetLx, 0),
+       Property::Integer("Xtgs", &R::Xtgs, &R::SetXtgs),
+       Property::Integer("Bhchd", &R::Bhchd, &R::SetBhchd),
+       Property::Integer("Djcd", &R::Djcd, &R::SetDjcd),
+       Property::Integer("Djlx", &R::Djlx, &R::SetDjlx),
+       Property::Integer("KzLx", &R::KzLx, &R::SetKzLx),
+       Property::Integer("Lx", &R::Lx, &R::SetLx),
        Property::Object<R>("ZElement", [](const R& r) { return &r.ZElement(); }, &R::SetZElement)});
   return info;
 }

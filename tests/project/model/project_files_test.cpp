@@ -29,7 +29,7 @@ class ProjectFiles : public ::testing::Test {
     project.SysHead().SetPassword("secret");
     test::AddRecord(project, {"1", "1", "KZ1,2,0,3", "上部", "0:A1"}).ZElement().Data().AddLines({"B=500"});
     test::AddRecord(project, {"1", "1", "KZ1,2,0,3", "下部", "0:A1"});
-    test::AddRecord(project, {"-1", "2", "L1,1,30,0", "L1", "2:L1"});
+    test::AddRecord(project, {"-1", "2", "L1,0,30,0", "L1", "2:L1"});
   }
   void TearDown() override { fs::remove_all(dir_); }
 
