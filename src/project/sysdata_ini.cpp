@@ -4,9 +4,7 @@
 // every further line belongs to the current section.  Empty lines at the end
 // of a section separate it from the next one.  The ini pass then reads the
 // option keys of "系统参数".
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
