@@ -80,6 +80,8 @@ TEST_F(ProjectFiles, ExportedRecordsImportIntoAnotherProject) {
   EXPECT_EQ(now.Record(2)->GjBh(), "L1");
   EXPECT_EQ(now.Record(2)->Document(), &other.ZGjsjk());
   EXPECT_EQ(now.Record(2)->Project(), &other);
+  other.ZGjsjk().Undo(nullptr);
+  EXPECT_EQ(other.ZGjsjk().Records().Count(), 1);
 }
 
 TEST_F(ProjectFiles, ExportAsksBeforeReplacingAFile) {
