@@ -6,20 +6,9 @@
 #include "persist/text_codec.h"
 #include "project/gj_project.h"
 #include "project/model_texts.h"
+#include "project/text_split.h"
 
 namespace vornak {
-
-namespace {
-std::vector<std::string> SplitFields(std::string_view text) {
-  std::vector<std::string> fields;
-  size_t start = 0;
-  for (size_t at; (at = text.find(',', start)) != std::string_view::npos; start = at + 1) {
-    fields.emplace_back(text.substr(start, at - start));
-  }
-  fields.emplace_back(text.substr(start));
-  return fields;
-}
-}  // namespace
 
 const ClassInfo& TGjsjCollect::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<TGjsjCollect, TDataList>("TGjsjCollect");
@@ -29,7 +18,7 @@ const ClassInfo& TGjsjCollect::StaticClassInfo() {
 TGjsjCollect::TGjsjCollect(TRvPersistent* owner) : TDataList(owner) {
   SetItemClass(TGjsjkItem::StaticClassInfo());
   SetTitle(std::string(model_texts::kGjsjCollectTitle));
-  SetIndexFields(SplitFields(model_texts::kGjsjIndexFields));
+  SetIndexFields(SplitAt(model_texts::kGjsjIndexFields, ','));
 }
 
 int TGjsjCollect::Add(std::unique_ptr<TRvPersistent> item) {

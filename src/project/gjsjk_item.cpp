@@ -19,25 +19,13 @@
 #include "project/gj_project.h"
 #include "project/gjsjk_nodes.h"
 #include "project/model_texts.h"
+#include "project/text_split.h"
 
 namespace vornak {
 
 namespace {
 
 using R = TGjsjkItem;
-
-// Splits at every separator; an empty text gives one empty part.
-std::vector<std::string> SplitText(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string_view::npos;
-       at = text.find(separator, start)) {
-    parts.emplace_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
-}
 
 // Every floor of the project as a node below parent (those not there yet).
 void AddFloorNodes(TCustomNodeItem& parent, const TGjCustomProject& project, int imageIndex) {
@@ -187,7 +175,7 @@ bool TGjsjkItem::SetFieldText(const std::string& field, const std::string& text)
     if (!code) return false;
     SameText(field, "Csh") ? SetCsh(*code) : SetFxgcdh(*code);
   } else if (SameText(field, "Gjbh")) {
-    std::vector<std::string> parts = SplitText(text, ',');
+    std::vector<std::string> parts = SplitAt(text, ',');
     std::string gjbh = parts[0];
     size_t i = 1;
     for (; i < parts.size() && !ParseInt32(TrimBlanks(parts[i])); ++i) gjbh += "," + parts[i];
@@ -263,13 +251,12 @@ void TGjsjkItem::AddToTree(TCustomNodeItem& root, const std::vector<std::string>
       continue;
     }
     std::unique_ptr<TCustomNodeItem> child;
-    bool fromObject = true;
     if (SameText(field, "Gjbh")) child = std::make_unique<TNodeGjsjkGjbh>();
     else if (SameText(field, "Srsm")) child = std::make_unique<TNodeGjsjkSrsm>();
-    else child = std::make_unique<TNodeDocItem>(), fromObject = false;
+    else child = std::make_unique<TNodeDocItem>();
     child->SetCaption(key);
     child->SetDescription(description);
-    child->SetDescriptionFromObject(fromObject);
+    child->SetDescriptionFromObject(dynamic_cast<TGjsjkNode*>(child.get()) != nullptr);
     child->SetImageIndex(imageIndex);
     node = node->AddChild(std::move(child));
   }

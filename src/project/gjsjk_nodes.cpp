@@ -12,6 +12,7 @@
 #include "project/gjsjk_doc.h"
 #include "project/gjsjk_item.h"
 #include "project/model_texts.h"
+#include "project/text_split.h"
 
 namespace vornak {
 
@@ -21,16 +22,6 @@ void CollectRecords(const TCustomNodeItem& node, std::vector<TGjsjkItem*>& recor
   if (auto* record = dynamic_cast<TGjsjkItem*>(node.Data())) records.push_back(record);
   if (!node.Children()) return;
   for (int i = 0; i < node.Children()->Count(); ++i) CollectRecords(*node.Children()->Nodes(i), records);
-}
-
-std::vector<std::string> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1) {
-    parts.emplace_back(text.substr(start, at - start));
-  }
-  parts.emplace_back(text.substr(start));
-  return parts;
 }
 
 // The values of a renaming that differ from the caption (or always count).
