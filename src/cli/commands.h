@@ -20,6 +20,8 @@ struct Command {
 int CommandDump(Arguments args);
 int CommandConvert(Arguments args);
 int CommandLs(Arguments args);
-int CommandScript(Arguments args);  // FILE [NAME=VALUE ...] | --expr EXPRESSION
+int CommandScript(Arguments args);
+int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, records
+int CommandTree(Arguments args);  // FILE: a project's tree  // FILE [NAME=VALUE ...] | --expr EXPRESSION
 
 }  // namespace vornak::cli

@@ -24,6 +24,8 @@ constexpr std::array kCommands = {
     Entry{{"dump", "FILE [--stream NAME]", vornak::cli::CommandDump}, 1, 3},
     Entry{{"convert", "IN OUT [--stream NAME]", vornak::cli::CommandConvert}, 2, 4},
     Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1, 1},
+    Entry{{"info", "FILE", vornak::cli::CommandInfo}, 1, 1},
+    Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
     Entry{{"script", "FILE [NAME=VALUE ...] | --expr EXPRESSION", vornak::cli::CommandScript}, 1, kAnyCount},
 };
 

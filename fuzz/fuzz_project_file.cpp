@@ -1,0 +1,52 @@
+// Feeds arbitrary bytes to the object reader as a project file, then walks
+// what was read: the project tree, every record's index texts, and the
+// snapshot of the component database, which must read back to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "persist/errors.h"
+#include "persist/node_item.h"
+#include "persist/tx_reader.h"
+#include "persist/value_stream.h"
+#include "project/gj_project.h"
+
+namespace {
+
+std::string Snapshot(const vornak::TRvPersistent& obj) {
+  std::string bytes;
+  vornak::ValueWriter writer(bytes);
+  obj.WriteData(writer);
+  return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool registered = (vornak::RegisterProjectClasses(), true);
+  (void)registered;
+  vornak::TGjProjectFile file;
+  try {
+    vornak::TTxReader(std::string_view(reinterpret_cast<const char*>(data), size)).ReadRoot(file);
+  } catch (const vornak::Error&) {
+    // What was read before the error stays and is walked below.
+  }
+  vornak::TGjProject& project = file.GjProject();
+  project.ZGjsjk().BuildTree();
+  const vornak::TGjsjCollect& records = project.ZGjsjk().Records();
+  for (int i = 0; i < records.Count(); ++i) {
+    std::string key, description;
+    for (const char* field : {"Csh", "Fxgcdh", "Gjbh", "Srsm", "Lx"}) {
+      records.Record(i)->GetFieldText(field, key, description);
+    }
+  }
+  // The whole project's snapshot is taken and read too (no crash, no
+  // unbounded memory); the records' must come back byte for byte.
+  std::string bytes = Snapshot(file);
+  vornak::TGjProjectFile again;
+  vornak::ValueReader reader(bytes);
+  again.ReadData(reader);
+  if (Snapshot(again.GjProject().ZGjsjk()) != Snapshot(project.ZGjsjk())) std::abort();
+  return 0;
+}

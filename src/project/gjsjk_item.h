@@ -1,0 +1,110 @@
+// TGjsjkItem: one component record, keyed by floor Csh, class Fxgcdh,
+// component number GjBh, input description Srsm and kind Lx, owning the
+// calculation element of its kind.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/indexed_doc_item.h"
+#include "project/gjsj_element.h"
+
+namespace vornak {
+
+class TGjCustomProject;
+
+// The range of floor and class codes a sortable tree key holds exactly.
+inline constexpr int32_t kMinKeyCode = -99999;
+inline constexpr int32_t kMaxKeyCode = 9999999;
+
+class TGjsjkItem : public TCustomIndexedDocItem {
+  VORNAK_CLASS(TGjsjkItem)
+ public:
+  explicit TGjsjkItem(TRvPersistent* owner = nullptr);
+  ~TGjsjkItem() override;
+
+  int32_t Csh() const { return Csh_; }
+  // Throws Error for a floor outside kMinKeyCode..kMaxKeyCode.
+  void SetCsh(int32_t value);
+  int32_t Fxgcdh() const { return Fxgcdh_; }
+  // Throws Error for a class outside kMinKeyCode..kMaxKeyCode.
+  void SetFxgcdh(int32_t value);
+  const std::string& GjBh() const { return GjBh_; }
+  void SetGjBh(const std::string& value);
+  const std::string& Srsm() const { return Srsm_; }
+  void SetSrsm(const std::string& value);
+  // Always empty; setting stores nothing.
+  std::string GjData() const { return {}; }
+  void SetGjData(const std::string&) {}
+  int32_t Xtgs() const { return Xtgs_; }
+  void SetXtgs(int32_t value);
+  int32_t Bhchd() const { return Bhchd_; }
+  void SetBhchd(int32_t value);
+  int32_t Djcd() const { return Djcd_; }
+  // Values outside 0..50 are ignored.
+  void SetDjcd(int32_t value);
+  int32_t Djlx() const { return Djlx_; }
+  void SetDjlx(int32_t value);
+  int32_t KzLx() const { return KzLx_; }
+  void SetKzLx(int32_t value);
+  int32_t Lx() const { return Lx_; }
+  // A different kind replaces the element by a fresh one of that kind.
+  void SetLx(int32_t value);
+  TCustomGjsjElement& ZElement() const { return *ZElement_; }
+  // Copies value into the held element.
+  void SetZElement(TCustomGjsjElement* value);
+
+  // The project above the record (through its list and document), else the
+  // current project; may be null.
+  TGjCustomProject* Project() const;
+
+  // ---- Index fields ("Csh", "Fxgcdh", "Gjbh", "Srsm", "Lx")
+  // The field's tree key and description; false for another field.
+  bool GetFieldText(const std::string& field, std::string& key, std::string& description) const;
+  // The inverse of the key; false for another field.
+  bool SetFieldText(const std::string& field, const std::string& text);
+  // Places the record below root, one level per index field (see .cpp).
+  void AddToTree(TCustomNodeItem& root, const std::vector<std::string>& indexFields);
+
+  void FillTreeNode(TCustomNodeItem& root) override { AddToTree(root, IndexFieldNames()); }
+  void FillFieldDefs(TIndexDefList& list, const std::vector<std::string>* fields) const override;
+  void SetFieldValues(const std::vector<std::string>& values) override;
+  std::vector<std::string> IndexKeyList(const std::vector<std::string>& fields) const override;
+
+  // Csh ":" GjBh ":" Srsm.
+  std::string KeyText() const override;
+  std::string GetCaption() const override { return KeyText(); }
+  LogicalRect CalcBounds() const override { return ZElement_->CalcBounds(); }
+  void MoveBy(TDocView* view, Extended dx, Extended dy) override { ZElement_->MoveBy(view, dx, dy); }
+  TRvPersistent* CurrentProject() const override;
+
+  // Deep: the element is copied too.
+  void AssignTo(TPersistent& dest) const override;
+  // Snapshot after the TDocItem data: Csh, Fxgcdh, GjBh, Srsm, GjData, Xtgs,
+  // Bhchd, Djcd, Djlx, KzLx, Lx, the element's class name, its snapshot.
+  void WriteData(ValueWriter& writer) const override;
+  void ReadData(ValueReader& reader) override;
+
+ private:
+  std::string GjbhDescription() const;
+  void ReplaceElement(std::unique_ptr<TCustomGjsjElement> element);
+
+  int32_t Csh_ = 0;        // 层号 floor number
+  int32_t Fxgcdh_ = 0;     // 分项号 component class code
+  std::string GjBh_;       // 构件编号 component number
+  std::string Srsm_;       // 输入说明 input description (tree leaf text)
+  int32_t Xtgs_ = 1;       // 个数 number of identical components
+  int32_t Bhchd_ = 0;      // 保护层 cover, mm; 0 = the class's cover
+  int32_t Djcd_ = 0;       // 搭接 lap setting, 0..50
+  int32_t Djlx_ = 0;       // 接头 splice type; 0 = the class's splice type
+  int32_t KzLx_ = 0;       // 抗震 seismic (stirrup hook) type
+  int32_t Lx_ = 0;         // 类型 element kind code
+  std::unique_ptr<TCustomGjsjElement> ZElement_;  // 计算元素 the element; owned
+};
+
+// Throws Error (message with the code) unless kMinKeyCode <= code <= kMaxKeyCode.
+void CheckKeyCode(int32_t code, std::string_view message);
+
+}  // namespace vornak

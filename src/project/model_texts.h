@@ -1,0 +1,54 @@
+// The project model's user-visible texts: the component database, its tree,
+// renaming, library choices, the beam wizard's records and record transfer.
+#pragma once
+
+#include <string_view>
+
+namespace vornak::model_texts {
+
+// ---- Element kinds
+inline constexpr std::string_view kUndefinedKind = "未定义";
+
+// ---- Component database
+inline constexpr std::string_view kGjsjCollectTitle = "工程数据库";
+inline constexpr std::string_view kGjsjIndexFields = "Csh,Fxgcdh,Gjbh,Srsm,Lx";
+inline constexpr std::string_view kFloorMissing = "楼层号%d没找到";
+inline constexpr std::string_view kClassMissing = "分项号%d没找到";
+inline constexpr std::string_view kGjbhLong = "(个数=%1d,保护层=%s,接头=%s)";
+inline constexpr std::string_view kGjbhExists = "构件编号%s已存在,是否继续?";
+// A floor or class code the tree key cannot hold.
+inline constexpr std::string_view kFloorOutOfRange = "层号%d超出范围(-99999..9999999)";
+inline constexpr std::string_view kClassOutOfRange = "分项号%d超出范围(-99999..9999999)";
+
+// ---- Names in a renamed component-number caption "(个数=...)"
+inline constexpr std::string_view kPairXtgs = "个数";
+inline constexpr std::string_view kPairBhchd = "保护层";
+inline constexpr std::string_view kPairDjlx = "接头";
+inline constexpr std::string_view kPairKzLx = "抗震";
+inline constexpr std::string_view kPairDjcd = "搭接";
+
+// ---- Library choices
+inline constexpr std::string_view kGjtkTitle = "钢筋图库";
+inline constexpr std::string_view kGgtkTitle = "箍筋图库";
+inline constexpr std::string_view kMbtkTitle = "组件图库";
+inline constexpr std::string_view kKindLibrarySuffix = "配筋图库";
+inline constexpr std::string_view kLLiaLibraryTitle = "平法梁,连梁配筋图库";
+
+// ---- Records from the new-component dialog
+inline constexpr std::string_view kStirrupSrsm = "箍筋";
+inline constexpr std::string_view kSingleSpan = "单跨梁";
+inline constexpr std::string_view kCantilever = "悬臂梁";
+inline constexpr std::string_view kContinuousBeam = "连续梁";
+inline constexpr std::string_view kSpansSuffix = "跨梁";
+inline constexpr std::string_view kLeftEndSpan = "左边跨";
+inline constexpr std::string_view kMiddleSpan = "中跨";
+inline constexpr std::string_view kRightEndSpan = "右边跨";
+inline constexpr std::string_view kSecondaryBeam = "次梁及腰筋";
+inline constexpr std::string_view kCantilever03 = "悬臂梁03";
+
+// ---- Export and import of records
+inline constexpr std::string_view kProjectFileFilter = "工程文件(*.GJW)|*.GJW|所有文件(*.*)|*.*";
+inline constexpr std::string_view kProjectFileExt = "GJW";
+inline constexpr std::string_view kOverwriteFile = "文件名%s已存在,确实要覆盖?";
+
+}  // namespace vornak::model_texts
