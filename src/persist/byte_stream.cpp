@@ -26,7 +26,7 @@ size_t ByteStream::Read(void* buffer, size_t count) {
 }
 
 void ByteStream::ReadExact(void* buffer, size_t count) {
-  if (Read(buffer, count) != count) throw EReadError(texts::kReadError);
+  if (Read(buffer, count) != count) throw EReadError(std::string(texts::kReadError));
 }
 
 void ByteStream::Write(const void* data, size_t count) {
