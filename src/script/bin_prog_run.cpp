@@ -1,6 +1,9 @@
 // The fetch-execute loop of TBinProg: small cases that call helpers.
 #include "script/bin_prog.h"
 
+#include <climits>
+#include <cmath>
+
 #include "script/dyna_vars.h"
 #include "script/fun_list.h"
 #include "script/out_vars.h"
@@ -26,16 +29,131 @@ VariantOp ArithmeticOp(int32_t op) {
   }
 }
 
+// The arithmetic of two integers or two numbers inline, when the result
+// is what Arithmetic would give without overflow or fault; false leaves
+// the case to Arithmetic.
+inline bool FastArithmetic(int32_t op, Variant& a, const Variant& b) {
+  if (a.IsInteger() && b.IsInteger()) {
+    const int32_t x = a.IntegerValue(), y = b.IntegerValue();
+    int32_t result;
+    switch (op) {
+      case opAdd: if (__builtin_add_overflow(x, y, &result)) return false; break;
+      case opSub: if (__builtin_sub_overflow(x, y, &result)) return false; break;
+      case opMul: if (__builtin_mul_overflow(x, y, &result)) return false; break;
+      case opIntDiv:
+        if (y == 0 || (y == -1 && x == INT32_MIN)) return false;
+        result = x / y;
+        break;
+      case opMod:
+        if (y == 0 || (y == -1 && x == INT32_MIN)) return false;
+        result = x % y;
+        break;
+      case opDivide:
+        if (y == 0) return false;
+        a.SetReal(static_cast<double>(x) / static_cast<double>(y));
+        return true;
+      default: return false;
+    }
+    a.SetInteger(result);
+    return true;
+  }
+  const bool reals = (a.IsReal() || a.IsInteger()) && (b.IsReal() || b.IsInteger());
+  if (!reals) return false;
+  const double x = a.IsReal() ? a.RealValue() : a.IntegerValue();
+  const double y = b.IsReal() ? b.RealValue() : b.IntegerValue();
+  double result;
+  switch (op) {
+    case opAdd: result = x + y; break;
+    case opSub: result = x - y; break;
+    case opMul: result = x * y; break;
+    case opDivide:
+      if (y == 0) return false;
+      result = x / y;
+      break;
+    default: return false;
+  }
+  if (!std::isfinite(result)) return false;
+  a.SetReal(result);
+  return true;
+}
+
+// The comparisons of two integers, and the ordering of two numbers, inline;
+// false leaves the case to Compare.
+inline bool FastCompare(int32_t op, Variant& a, const Variant& b) {
+  int order;
+  if (a.IsInteger() && b.IsInteger()) {
+    order = (a.IntegerValue() > b.IntegerValue()) - (a.IntegerValue() < b.IntegerValue());
+  } else {
+    // "=" and "<>" compare reals by their text forms: left to Compare.
+    if (op == opEq || op == opNe) return false;
+    if (!(a.IsReal() || a.IsInteger()) || !(b.IsReal() || b.IsInteger())) return false;
+    const double x = a.IsReal() ? a.RealValue() : a.IntegerValue();
+    const double y = b.IsReal() ? b.RealValue() : b.IntegerValue();
+    if (std::isnan(x) || std::isnan(y)) return false;
+    order = (x > y) - (x < y);
+  }
+  bool result;
+  switch (op) {
+    case opEq: result = order == 0; break;
+    case opNe: result = order != 0; break;
+    case opGe: result = order >= 0; break;
+    case opLe: result = order <= 0; break;
+    case opGt: result = order > 0; break;
+    default: result = order < 0; break;
+  }
+  a.SetBoolean(result);
+  return true;
+}
+
 }  // namespace
 
 void TBinProg::Run(int start) {
   if (start < 0 || static_cast<size_t>(start) >= code_.size() || !instructionStart_[start])
     throw ECompilerError(script_texts::kInvalidOpcode);
-  pc_ = static_cast<size_t>(start);
   returnStack_.clear();  // a run ended by an error leaves nothing behind
-  while (pc_ < code_.size()) {
-    const Instruction& ins = code_[pc_++];
+  Variant* const slots = slots_.data();
+  const Variant* const constants = constants_.data();
+  const int32_t* const labels = labels_.data();
+  const Instruction* const code = code_.data();
+  const size_t count = code_.size();
+  size_t pc = static_cast<size_t>(start);
+  // The common ops on the common kinds are done here; everything else, and
+  // every case a fast path declines, goes to Step with the general rules.
+  while (pc < count) {
+    const Instruction& ins = code[pc++];
+    switch (ins.op) {
+      case opMove: slots[ins.a] = slots[ins.b]; continue;
+      case opLoadConst: slots[ins.a] = constants[ins.b]; continue;
+      case opJump: pc = static_cast<size_t>(labels[ins.a]); continue;
+      case opJumpIfFalse: {
+        const Variant& v = slots[ins.a];
+        const bool isFalse = v.IsBoolean()   ? !v.BooleanValue()
+                             : v.IsInteger() ? v.IntegerValue() == 0
+                                             : IsScriptFalse(v);
+        if (isFalse) pc = static_cast<size_t>(labels[ins.b]);
+        continue;
+      }
+      case opAdd: case opSub: case opMul: case opIntDiv: case opMod: case opDivide:
+        if (FastArithmetic(ins.op, slots[ins.a], slots[ins.b])) continue;
+        break;
+      case opGe: case opEq: case opLe: case opNe: case opGt: case opLt:
+        if (FastCompare(ins.op, slots[ins.a], slots[ins.b])) continue;
+        break;
+      case opInc: case opDec: {
+        Variant& v = slots[ins.a];
+        int32_t result;
+        if (v.IsInteger() && !__builtin_add_overflow(v.IntegerValue(), ins.op == opInc ? 1 : -1, &result)) {
+          v.SetInteger(result);
+          continue;
+        }
+        break;
+      }
+      case opHalt: return;
+      default: break;
+    }
+    pc_ = pc;
     if (!Step(ins)) return;
+    pc = pc_;
   }
 }
 

@@ -96,7 +96,7 @@ Variant Variant::Object(void* object) noexcept {
 
 // `other` may live inside the array this value releases (「A := A[1]」):
 // take its contents before releasing.
-Variant& Variant::operator=(const Variant& other) noexcept {
+Variant& Variant::AssignShared(const Variant& other) noexcept {
   if (this == &other) return *this;
   const VariantKind kind = other.kind_;
   const uint64_t bits = other.bits_;
@@ -107,7 +107,7 @@ Variant& Variant::operator=(const Variant& other) noexcept {
   return *this;
 }
 
-Variant& Variant::operator=(Variant&& other) noexcept {
+Variant& Variant::MoveShared(Variant&& other) noexcept {
   if (this == &other) return *this;
   const VariantKind kind = other.kind_;
   const uint64_t bits = other.bits_;
