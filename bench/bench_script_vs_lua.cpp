@@ -4,6 +4,7 @@
 // per workload and overall (geometric mean); below 1 means we are faster.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -229,13 +230,17 @@ void BM_CompileTemplate200Lines(benchmark::State& state) {
   }
 }
 
-// Collects the CPU time per iteration of every run for the summary.
+// Collects the CPU time per iteration of every run for the summary: the
+// least of the repetitions (--benchmark_repetitions) when there are several,
+// as the machine may be shared.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        auto [it, added] = cpuTimes.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime());
+        if (!added) it->second = std::min(it->second, run.GetAdjustedCPUTime());
+      }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> cpuTimes;
