@@ -233,18 +233,18 @@ void TBinProg::CallNative(const Instruction& ins) {
   const int argCount = nativeArgCounts_[pc_ - 1];
   if (ins.b >= functions.Count() || functions.Item(ins.b).paramCount != argCount)
     throw EScriptRunError(script_texts::kUnknownNative);
-  std::array<int32_t, kMaxNativeParams + 2> argSlots{};
-  for (int r = 0; r < ArgRecordCount(argCount); ++r) {
-    const Instruction& record = NextRecord();
-    argSlots[3 * r] = record.op;
-    argSlots[3 * r + 1] = record.a;
-    argSlots[3 * r + 2] = record.b;
-  }
-  for (int i = 0; i < argCount; ++i) args_[i] = slots_[argSlots[i]];
+  // The records hold the argument slots three to a record, in Op, A, B.
+  const Instruction* records = &code_[pc_];
+  pc_ += static_cast<size_t>(ArgRecordCount(argCount));
+  auto argSlot = [records](int i) {
+    const Instruction& record = records[i / 3];
+    return i % 3 == 0 ? record.op : i % 3 == 1 ? record.a : record.b;
+  };
+  for (int i = 0; i < argCount; ++i) args_[i] = slots_[argSlot(i)];
   slots_[ins.a] = functions.Call(ins.b, context_, args_.data());
   const std::vector<ParamKind>& kinds = functions.Item(ins.b).paramKinds;
   for (int i = 0; i < argCount; ++i)
-    if (kinds[i] == ParamKind::Var) slots_[argSlots[i]] = args_[i];
+    if (kinds[i] == ParamKind::Var) slots_[argSlot(i)] = args_[i];
 }
 
 void TBinProg::SetContext(int32_t objectId) {
@@ -269,8 +269,16 @@ void TBinProg::ArrayPut(const Instruction& ins) {
   slots_[array.a].SetArrayItem(ins.a, slots_[ins.b]);
 }
 
-void TBinProg::GetByName(const Instruction& ins) { slots_[ins.b] = OutVars().Get(slots_[ins.a].ToText()); }
+// The name is a text constant: its bytes are passed without a copy.
+void TBinProg::GetByName(const Instruction& ins) {
+  const Variant& name = slots_[ins.a];
+  slots_[ins.b] = name.IsString() ? OutVars().Get(name.Gbk()) : OutVars().Get(name.ToText());
+}
 
-void TBinProg::SetByName(const Instruction& ins) { OutVars().Set(slots_[ins.a].ToText(), slots_[ins.b]); }
+void TBinProg::SetByName(const Instruction& ins) {
+  const Variant& name = slots_[ins.a];
+  if (name.IsString()) OutVars().Set(name.Gbk(), slots_[ins.b]);
+  else OutVars().Set(name.ToText(), slots_[ins.b]);
+}
 
 }  // namespace vornak

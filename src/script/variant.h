@@ -48,6 +48,8 @@ class Variant {
   static Variant Null() noexcept;
   // A text from its GBK bytes.
   static Variant Text(std::string_view gbk);
+  // A text of two parts joined, built in one allocation.
+  static Variant Text(std::string_view first, std::string_view second);
   // A text from UTF-8 (host values, C++ literals), stored as GBK.
   static Variant FromUtf8(std::string_view utf8);
   // An array of high + 1 empty elements (0..high); high may be -1.
