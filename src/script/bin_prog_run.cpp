@@ -32,11 +32,12 @@ VariantOp ArithmeticOp(int32_t op) {
 // The arithmetic of two integers or two numbers inline, when the result
 // is what Arithmetic would give without overflow or fault; false leaves
 // the case to Arithmetic.
-inline bool FastArithmetic(int32_t op, Variant& a, const Variant& b) {
+template <int32_t op>
+inline bool FastArithmetic(Variant& a, const Variant& b) {
   if (a.IsInteger() && b.IsInteger()) {
     const int32_t x = a.IntegerValue(), y = b.IntegerValue();
     int32_t result;
-    switch (op) {
+    switch (op) {  // a constant: the compiler keeps one case
       case opAdd: if (__builtin_add_overflow(x, y, &result)) return false; break;
       case opSub: if (__builtin_sub_overflow(x, y, &result)) return false; break;
       case opMul: if (__builtin_mul_overflow(x, y, &result)) return false; break;
@@ -79,7 +80,8 @@ inline bool FastArithmetic(int32_t op, Variant& a, const Variant& b) {
 
 // The comparisons of two integers, and the ordering of two numbers, inline;
 // false leaves the case to Compare.
-inline bool FastCompare(int32_t op, Variant& a, const Variant& b) {
+template <int32_t op>
+inline bool FastCompare(Variant& a, const Variant& b) {
   int order;
   if (a.IsInteger() && b.IsInteger()) {
     order = (a.IntegerValue() > b.IntegerValue()) - (a.IntegerValue() < b.IntegerValue());
@@ -105,7 +107,39 @@ inline bool FastCompare(int32_t op, Variant& a, const Variant& b) {
   return true;
 }
 
+// Pair ops: the first instruction of a common pair carries one in
+// runCode_, and the loop runs the pair in one step when the fast path takes
+// the second instruction.  They never appear in a compiled form.
+enum PairOp : int32_t {
+  // opLoadConst T, C followed by an arithmetic op S, T.
+  pairConstAdd = 1000, pairConstSub, pairConstMul, pairConstIntDiv, pairConstMod, pairConstDivide,
+  // A comparison S, X followed by opJumpIfFalse S, L.
+  pairGeJump, pairEqJump, pairLeJump, pairNeJump, pairGtJump, pairLtJump,
+};
+constexpr int32_t kPairArithmetic[] = {opAdd, opSub, opMul, opIntDiv, opMod, opDivide};
+constexpr int32_t kPairCompare[] = {opGe, opEq, opLe, opNe, opGt, opLt};
+static_assert(pairConstDivide - pairConstAdd + 1 == std::size(kPairArithmetic));
+static_assert(pairLtJump - pairGeJump + 1 == std::size(kPairCompare));
+
+// The pair op of two instructions, or 0.
+int32_t PairOpOf(const Instruction& first, const Instruction& second) {
+  for (size_t k = 0; k < std::size(kPairArithmetic); ++k)
+    if (first.op == opLoadConst && second.op == kPairArithmetic[k] && second.b == first.a)
+      return pairConstAdd + static_cast<int32_t>(k);
+  for (size_t k = 0; k < std::size(kPairCompare); ++k)
+    if (first.op == kPairCompare[k] && second.op == opJumpIfFalse && second.a == first.a)
+      return pairGeJump + static_cast<int32_t>(k);
+  return 0;
+}
+
 }  // namespace
+
+void TBinProg::BuildRunCode() {
+  runCode_ = code_;
+  for (size_t i = 0; i + 1 < code_.size(); ++i)
+    if (instructionStart_[i] && instructionStart_[i + 1])
+      if (const int32_t pair = PairOpOf(code_[i], code_[i + 1])) runCode_[i].op = pair;
+}
 
 void TBinProg::Run(int start) {
   if (start < 0 || static_cast<size_t>(start) >= code_.size() || !instructionStart_[start])
@@ -115,12 +149,13 @@ void TBinProg::Run(int start) {
   const Variant* const constants = constants_.data();
   const int32_t* const labels = labels_.data();
   const Instruction* const code = code_.data();
+  const Instruction* const run = runCode_.data();
   const size_t count = code_.size();
   size_t pc = static_cast<size_t>(start);
   // The common ops on the common kinds are done here; everything else, and
   // every case a fast path declines, goes to Step with the general rules.
   while (pc < count) {
-    const Instruction& ins = code[pc++];
+    const Instruction& ins = run[pc++];
     switch (ins.op) {
       case opMove: slots[ins.a] = slots[ins.b]; continue;
       case opLoadConst: slots[ins.a] = constants[ins.b]; continue;
@@ -133,12 +168,50 @@ void TBinProg::Run(int start) {
         if (isFalse) pc = static_cast<size_t>(labels[ins.b]);
         continue;
       }
-      case opAdd: case opSub: case opMul: case opIntDiv: case opMod: case opDivide:
-        if (FastArithmetic(ins.op, slots[ins.a], slots[ins.b])) continue;
+#define VORNAK_FAST_CASE(op, fast) \
+      case op:                        \
+        if (fast<op>(slots[ins.a], slots[ins.b])) continue; \
         break;
-      case opGe: case opEq: case opLe: case opNe: case opGt: case opLt:
-        if (FastCompare(ins.op, slots[ins.a], slots[ins.b])) continue;
+      VORNAK_FAST_CASE(opAdd, FastArithmetic)
+      VORNAK_FAST_CASE(opSub, FastArithmetic)
+      VORNAK_FAST_CASE(opMul, FastArithmetic)
+      VORNAK_FAST_CASE(opIntDiv, FastArithmetic)
+      VORNAK_FAST_CASE(opMod, FastArithmetic)
+      VORNAK_FAST_CASE(opDivide, FastArithmetic)
+      VORNAK_FAST_CASE(opGe, FastCompare)
+      VORNAK_FAST_CASE(opEq, FastCompare)
+      VORNAK_FAST_CASE(opLe, FastCompare)
+      VORNAK_FAST_CASE(opNe, FastCompare)
+      VORNAK_FAST_CASE(opGt, FastCompare)
+      VORNAK_FAST_CASE(opLt, FastCompare)
+#undef VORNAK_FAST_CASE
+#define VORNAK_CONST_PAIR(pair, op)                                       \
+      case pair:                                                          \
+        slots[ins.a] = constants[ins.b];                                  \
+        if (FastArithmetic<op>(slots[code[pc].a], slots[code[pc].b])) ++pc; \
+        continue;
+      VORNAK_CONST_PAIR(pairConstAdd, opAdd)
+      VORNAK_CONST_PAIR(pairConstSub, opSub)
+      VORNAK_CONST_PAIR(pairConstMul, opMul)
+      VORNAK_CONST_PAIR(pairConstIntDiv, opIntDiv)
+      VORNAK_CONST_PAIR(pairConstMod, opMod)
+      VORNAK_CONST_PAIR(pairConstDivide, opDivide)
+#undef VORNAK_CONST_PAIR
+#define VORNAK_JUMP_PAIR(pair, op)                                        \
+      case pair:                                                          \
+        if (FastCompare<op>(slots[ins.a], slots[ins.b])) {                \
+          const int32_t label = code[pc++].b;                             \
+          if (!slots[ins.a].BooleanValue()) pc = static_cast<size_t>(labels[label]); \
+          continue;                                                       \
+        }                                                                 \
         break;
+      VORNAK_JUMP_PAIR(pairGeJump, opGe)
+      VORNAK_JUMP_PAIR(pairEqJump, opEq)
+      VORNAK_JUMP_PAIR(pairLeJump, opLe)
+      VORNAK_JUMP_PAIR(pairNeJump, opNe)
+      VORNAK_JUMP_PAIR(pairGtJump, opGt)
+      VORNAK_JUMP_PAIR(pairLtJump, opLt)
+#undef VORNAK_JUMP_PAIR
       case opInc: case opDec: {
         Variant& v = slots[ins.a];
         int32_t result;
@@ -152,7 +225,7 @@ void TBinProg::Run(int start) {
       default: break;
     }
     pc_ = pc;
-    if (!Step(ins)) return;
+    if (!Step(code[pc - 1])) return;  // the instruction as compiled, never a pair op
     pc = pc_;
   }
 }
