@@ -46,6 +46,7 @@ TBinProg::TBinProg(std::string_view compiledForm) {
   for (const ConstValue& value : form.constants) constants_.push_back(ConstantValue(value));
   labels_ = std::move(form.labels);
   code_ = std::move(form.instructions);
+  BuildRunCode();
   slots_.assign(kSlotCount, Variant(int32_t{0}));
   returnStack_.reserve(kReturnStackSize);
 }

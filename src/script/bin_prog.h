@@ -37,6 +37,7 @@ class TBinProg {
 
  private:
   void Check(const CompiledForm& form);
+  void BuildRunCode();
   size_t CheckInstruction(size_t index, const CompiledForm& form);
   bool Step(const Instruction& ins);  // false: the run stops
 
@@ -58,6 +59,9 @@ class TBinProg {
   std::vector<Variant> constants_;
   std::vector<int32_t> labels_;
   std::vector<Instruction> code_;
+  // code_ as the loop runs it: the first of some common pairs of
+  // instructions carries a pair op of its own (bin_prog_run.cpp).
+  std::vector<Instruction> runCode_;
   std::vector<bool> instructionStart_;    // not an argument record
   std::vector<int32_t> nativeArgCounts_;  // of each opCallNative, as checked at load
   std::vector<Variant> slots_;

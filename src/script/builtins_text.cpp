@@ -36,7 +36,8 @@ void SetLengthFn(NativeCall& call) {
 }
 
 void LengthFn(NativeCall& call) {
-  call.result = static_cast<int32_t>(call.ArgText(0).size());
+  const Variant& text = call.Arg(0);
+  call.result = static_cast<int32_t>(text.IsString() ? text.Gbk().size() : text.ToText().size());
 }
 
 // Insert(source, V s, index): the result is the new s as well.
@@ -60,7 +61,9 @@ void PosFn(NativeCall& call) {
 }
 
 void CopyFn(NativeCall& call) {
-  std::string text = call.ArgText(0);
+  const Variant& source = call.Arg(0);
+  const std::string converted = source.IsString() ? std::string() : source.ToText();
+  const std::string_view text = source.IsString() ? source.Gbk() : std::string_view(converted);
   call.result = Variant::Text(Slice(text, call.ArgInteger(1), call.ArgInteger(2)));
 }
 

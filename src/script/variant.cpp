@@ -61,16 +61,21 @@ Variant Variant::Null() noexcept {
   return v;
 }
 
-Variant Variant::Text(std::string_view gbk) {
+Variant Variant::Text(std::string_view gbk) { return Text(gbk, {}); }
+
+Variant Variant::Text(std::string_view first, std::string_view second) {
   Variant v;
-  if (gbk.size() > kMaxTextLength) throw EVariantError(msg::kOutOfMemory);
+  if (first.size() > kMaxTextLength || second.size() > kMaxTextLength - first.size())
+    throw EVariantError(msg::kOutOfMemory);
   v.kind_ = VariantKind::String;
   v.shared_ = nullptr;
-  if (gbk.empty()) return v;  // the empty text needs no storage
-  void* memory = ::operator new(sizeof(StringRep) + gbk.size());
+  const size_t size = first.size() + second.size();
+  if (size == 0) return v;  // the empty text needs no storage
+  void* memory = ::operator new(sizeof(StringRep) + size);
   auto* rep = new (memory) StringRep;
-  rep->size = static_cast<uint32_t>(gbk.size());
-  std::memcpy(rep->Bytes(), gbk.data(), gbk.size());
+  rep->size = static_cast<uint32_t>(size);
+  if (!first.empty()) std::memcpy(rep->Bytes(), first.data(), first.size());
+  if (!second.empty()) std::memcpy(rep->Bytes() + first.size(), second.data(), second.size());
   v.shared_ = rep;
   return v;
 }
@@ -96,7 +101,7 @@ Variant Variant::Object(void* object) noexcept {
 
 // `other` may live inside the array this value releases (「A := A[1]」):
 // take its contents before releasing.
-Variant& Variant::operator=(const Variant& other) noexcept {
+Variant& Variant::AssignShared(const Variant& other) noexcept {
   if (this == &other) return *this;
   const VariantKind kind = other.kind_;
   const uint64_t bits = other.bits_;
@@ -107,7 +112,7 @@ Variant& Variant::operator=(const Variant& other) noexcept {
   return *this;
 }
 
-Variant& Variant::operator=(Variant&& other) noexcept {
+Variant& Variant::MoveShared(Variant&& other) noexcept {
   if (this == &other) return *this;
   const VariantKind kind = other.kind_;
   const uint64_t bits = other.bits_;

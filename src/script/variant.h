@@ -48,6 +48,8 @@ class Variant {
   static Variant Null() noexcept;
   // A text from its GBK bytes.
   static Variant Text(std::string_view gbk);
+  // A text of two parts joined, built in one allocation.
+  static Variant Text(std::string_view first, std::string_view second);
   // A text from UTF-8 (host values, C++ literals), stored as GBK.
   static Variant FromUtf8(std::string_view utf8);
   // An array of high + 1 empty elements (0..high); high may be -1.
@@ -59,8 +61,42 @@ class Variant {
   Variant(Variant&& other) noexcept : kind_(other.kind_), bits_(other.bits_) {
     other.kind_ = VariantKind::Empty;
   }
-  Variant& operator=(const Variant& other) noexcept;
-  Variant& operator=(Variant&& other) noexcept;
+  // Values that share nothing are copied as bits, inline: the script
+  // loop copies values all the time.
+  Variant& operator=(const Variant& other) noexcept {
+    if (!IsShared() && !other.IsShared()) {
+      kind_ = other.kind_;
+      bits_ = other.bits_;
+      return *this;
+    }
+    return AssignShared(other);
+  }
+  Variant& operator=(Variant&& other) noexcept {
+    if (!IsShared() && !other.IsShared()) {
+      kind_ = other.kind_;
+      bits_ = other.bits_;
+      return *this;
+    }
+    return MoveShared(std::move(other));
+  }
+  // Replace the value in place (cheaper than assigning a new Variant).
+  void SetInteger(int32_t value) noexcept {
+    if (IsShared()) Release();
+    kind_ = VariantKind::Integer;
+    bits_ = 0;
+    int_ = value;
+  }
+  void SetReal(double value) noexcept {
+    if (IsShared()) Release();
+    kind_ = VariantKind::Real;
+    real_ = value;
+  }
+  void SetBoolean(bool value) noexcept {
+    if (IsShared()) Release();
+    kind_ = VariantKind::Boolean;
+    bits_ = 0;
+    bool_ = value;
+  }
   ~Variant() {
     if (IsShared()) Release();
   }
@@ -123,6 +159,8 @@ class Variant {
     if (IsShared() && shared_ != nullptr) shared_->refs.fetch_add(1, std::memory_order_relaxed);
   }
   void Release() noexcept;
+  Variant& AssignShared(const Variant& other) noexcept;
+  Variant& MoveShared(Variant&& other) noexcept;
   static void FreeArrayTree(variant_detail::ArrayRep* root) noexcept;
   variant_detail::ArrayRep& MutableArray();
   const variant_detail::ArrayRep& CheckedArray() const;

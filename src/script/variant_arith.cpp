@@ -100,14 +100,8 @@ Variant BooleanArithmetic(VariantOp op, bool a, bool b) {
   }
 }
 
-Variant Concatenate(std::string_view a, std::string_view b) {
-  if (a.empty()) return Variant::Text(b);
-  if (b.size() > Variant::kMaxTextLength - a.size()) throw EVariantError(msg::kOutOfMemory);
-  std::string joined;
-  joined.reserve(a.size() + b.size());
-  joined.append(a).append(b);
-  return Variant::Text(joined);
-}
+// Too long a result is "Out of memory" (from Variant::Text).
+Variant Concatenate(std::string_view a, std::string_view b) { return Variant::Text(a, b); }
 
 // Empty, objects and arrays take part in no arithmetic.
 bool IsArithmeticOperand(const Variant& v) {
