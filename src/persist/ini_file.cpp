@@ -1,14 +1,17 @@
 // Line-preserving ini files.
 #include "persist/ini_file.h"
 
-#include <charconv>
 #include <filesystem>
 
-#include "persist/atomic_file.h"
+#include "persist/byte_stream.h"
+#include "persist/number_parse.h"
 #include "persist/text_codec.h"
 
 namespace vornak {
 namespace {
+
+// Far more than any settings file; a guard against reading a wrong file whole.
+constexpr uint64_t kMaxIniBytes = 64u << 20;
 
 // The section name of a "[name]" line, or nothing.
 std::optional<std::string_view> HeaderName(std::string_view line) {
@@ -35,30 +38,6 @@ std::string_view ValueOf(std::string_view line) {
   return value;
 }
 
-std::optional<int> ParseInteger(std::string_view text) {
-  text = TrimBlanks(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  int base = 10;
-  if (!text.empty() && text.front() == '$') {
-    base = 16;
-    text.remove_prefix(1);
-  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty()) return std::nullopt;
-  long long value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (negative) value = -value;
-  if (value < INT32_MIN || value > (base == 16 ? UINT32_MAX : INT32_MAX)) return std::nullopt;
-  return static_cast<int>(static_cast<int64_t>(value));
-}
-
 }  // namespace
 
 std::string SectionHeader(std::string_view section) { return "[" + std::string(section) + "]"; }
@@ -66,7 +45,7 @@ std::string SectionHeader(std::string_view section) { return "[" + std::string(s
 IniFile IniFile::Load(const std::string& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return IniFile();
-  return FromText(GbkToUtf8(ReadWholeFile(path)));
+  return FromText(GbkToUtf8(ReadWholeFile(path, kMaxIniBytes)));
 }
 
 IniFile IniFile::FromText(std::string_view utf8) {
@@ -145,7 +124,8 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
   auto value = Value(section, key);
   if (!value) return fallback;
-  return ParseInteger(*value).value_or(fallback);
+  // The ini reader trims values, so trailing blanks never reach the parser.
+  return ParseInt32(*value).value_or(fallback);
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {

@@ -22,7 +22,7 @@ class IniFile {
 
   // The text as UTF-8 with CR LF line ends (each line ends with CR LF).
   std::string ToText() const;
-  // Writes the file as GBK, atomically (see atomic_file.h).
+  // Writes the file as GBK, atomically (see WriteFileAtomically).
   void Save(const std::string& path) const;
 
   // ---- Key = value access, sections and keys compared ASCII-case-insensitively.

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "persist/atomic_file.h"
+#include "persist/byte_stream.h"
 #include "persist/text_codec.h"
 
 namespace vornak {
@@ -61,7 +61,7 @@ TEST(IniFile, ReplacesDataSectionsInPlace) {
 TEST(IniFile, SavesGbkAndLoadsBack) {
   auto path = (std::filesystem::temp_directory_path() / "vornak_ini_test.ini").string();
   IniFile::FromText(kSample).Save(path);
-  std::string bytes = ReadWholeFile(path);
+  std::string bytes = ReadWholeFile(path, 1u << 20);
   EXPECT_EQ(bytes, Utf8ToGbk(kSample));
   EXPECT_EQ(IniFile::Load(path).ToText(), kSample);
   std::filesystem::remove(path);
