@@ -43,7 +43,7 @@ std::string PlaceDigits(const DecimalDigits& d, int pointAt, int minDecimals) {
   std::string text;
   const int count = static_cast<int>(d.digits.size());
   if (pointAt <= 0) {
-    text = "0";
+    text.push_back('0');
   } else {
     text = d.digits.substr(0, std::min(pointAt, count));
     text.append(std::max(0, pointAt - count), '0');

@@ -209,7 +209,9 @@ class Formatter {
 
   static std::string Decimal(int64_t value, int precision) {
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    return (value < 0 ? "-" : "") + PadDigits(std::to_string(magnitude), precision);
+    std::string text(value < 0 ? "-" : "");
+    text += PadDigits(std::to_string(magnitude), precision);
+    return text;
   }
 
   static std::string Unsigned(int64_t value, int precision) {
