@@ -1,6 +1,11 @@
 # Helpers that give every Vornak target the same warnings and layout.
 
 set(VORNAK_WARNINGS -Wall -Wextra)
+# GCC 12 at -O3 reports impossible overlaps when a literal is prepended to a
+# std::string (its bug 105329); the warning says nothing about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND VORNAK_WARNINGS -Wno-restrict)
+endif()
 
 # vornak_library(NAME SOURCES... [DEPS ...]): one core library per folder of src/.
 function(vornak_library name)
