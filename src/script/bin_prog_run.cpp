@@ -33,7 +33,7 @@ VariantOp ArithmeticOp(int32_t op) {
 // is what Arithmetic would give without overflow or fault; false leaves
 // the case to Arithmetic.
 template <int32_t op>
-[[gnu::always_inline]] inline bool FastArithmetic(Variant& a, const Variant& b) {
+[[gnu::always_inline]] inline bool FastArithmetic(const Variant& a, const Variant& b, Variant& out) {
   if (a.IsInteger() && b.IsInteger()) {
     const int32_t x = a.IntegerValue(), y = b.IntegerValue();
     int32_t result;
@@ -51,11 +51,11 @@ template <int32_t op>
         break;
       case opDivide:
         if (y == 0) return false;
-        a.SetReal(static_cast<double>(x) / static_cast<double>(y));
+        out.SetReal(static_cast<double>(x) / static_cast<double>(y));
         return true;
       default: return false;
     }
-    a.SetInteger(result);
+    out.SetInteger(result);
     return true;
   }
   const bool reals = (a.IsReal() || a.IsInteger()) && (b.IsReal() || b.IsInteger());
@@ -74,14 +74,14 @@ template <int32_t op>
     default: return false;
   }
   if (!std::isfinite(result)) return false;
-  a.SetReal(result);
+  out.SetReal(result);
   return true;
 }
 
 // The comparisons of two integers, and the ordering of two numbers, inline;
 // false leaves the case to Compare.
 template <int32_t op>
-[[gnu::always_inline]] inline bool FastCompare(Variant& a, const Variant& b) {
+[[gnu::always_inline]] inline bool FastCompare(const Variant& a, const Variant& b, Variant& out) {
   int order;
   if (a.IsInteger() && b.IsInteger()) {
     order = (a.IntegerValue() > b.IntegerValue()) - (a.IntegerValue() < b.IntegerValue());
@@ -103,7 +103,7 @@ template <int32_t op>
     case opGt: result = order > 0; break;
     default: result = order < 0; break;
   }
-  a.SetBoolean(result);
+  out.SetBoolean(result);
   return true;
 }
 
@@ -141,9 +141,9 @@ constexpr int32_t FusedOp(int32_t opIndex, Prefix prefix, bool tail) {
 }
 
 template <int32_t op>
-[[gnu::always_inline]] inline bool FastOperation(Variant& a, const Variant& b) {
-  if constexpr (IsComparison(op)) return FastCompare<op>(a, b);
-  else return FastArithmetic<op>(a, b);
+[[gnu::always_inline]] inline bool FastOperation(const Variant& a, const Variant& b, Variant& out) {
+  if constexpr (IsComparison(op)) return FastCompare<op>(a, b, out);
+  else return FastArithmetic<op>(a, b, out);
 }
 
 // Runs the sequence starting at code[pc - 1]; true: done, pc after it.
@@ -152,12 +152,21 @@ template <int32_t op, Prefix prefix, bool tail>
 [[gnu::always_inline]] inline bool RunFused(Variant* slots, const Variant* constants, const int32_t* labels,
                      const Instruction* code, size_t& pc) {
   const Instruction* ins = &code[pc - 1];
+  const Variant* left = nullptr;   // the operation's operands where they
+  const Variant* right = nullptr;  // came from, read without a reload
   for (size_t k = 0; k < PrefixLength(prefix); ++k, ++ins) {
-    if (kPrefixOps[static_cast<int32_t>(prefix)][k] == opMove) slots[ins->a] = slots[ins->b];
-    else slots[ins->a] = constants[ins->b];
+    if (kPrefixOps[static_cast<int32_t>(prefix)][k] == opMove) {
+      slots[ins->a] = slots[ins->b];
+      left = &slots[ins->b];
+    } else {
+      slots[ins->a] = constants[ins->b];
+      right = &constants[ins->b];
+    }
   }
   pc += PrefixLength(prefix);  // just after the operation
-  if (!FastOperation<op>(slots[ins->a], slots[ins->b])) return false;
+  if (!left) left = &slots[ins->a];
+  if (!right) right = &slots[ins->b];
+  if (!FastOperation<op>(*left, *right, slots[ins->a])) return false;
   if constexpr (tail) {
     const Instruction& next = ins[1];
     ++pc;
@@ -167,6 +176,21 @@ template <int32_t op, Prefix prefix, bool tail>
       slots[next.a] = slots[next.b];
     }
   }
+  return true;
+}
+
+// Whether the loads at code[i] feed the operation after them the way
+// RunFused reads them: the move fills the left operand, the constant the
+// right one, and neither load overwrites what the other reads or fills.
+bool OperandsUnaliased(const std::vector<Instruction>& code, Prefix prefix, size_t i) {
+  const Instruction& operation = code[i + PrefixLength(prefix)];
+  const Instruction* move = nullptr;
+  const Instruction* constant = nullptr;
+  for (size_t k = 0; k < PrefixLength(prefix); ++k)
+    (kPrefixOps[static_cast<int32_t>(prefix)][k] == opMove ? move : constant) = &code[i + k];
+  if (move && (move->a != operation.a || operation.b == operation.a)) return false;
+  if (constant && (constant->a != operation.b || constant->a == operation.a)) return false;
+  if (move && constant && move->b == constant->a) return false;
   return true;
 }
 
@@ -183,11 +207,13 @@ int32_t FusedOpAt(const std::vector<Instruction>& code, const std::vector<bool>&
     for (size_t k = 0; k < length; ++k) loads = loads && opAt(i + k) == kPrefixOps[p][k];
     if (!loads) continue;
     const int32_t op = opAt(i + length);
+    if (op >= 0 && !OperandsUnaliased(code, prefix, i)) continue;
     for (int32_t n = 0; n < static_cast<int32_t>(std::size(kFusedOps)); ++n) {
       if (kFusedOps[n] != op) continue;
       const int32_t next = opAt(i + length + 1);
-      const bool tail = IsComparison(op) ? next == opJumpIfFalse && code[i + length + 1].a == code[i + length].a
-                                         : next == opMove;
+      const Instruction& operation = code[i + length];
+      const bool tail = IsComparison(op) ? next == opJumpIfFalse && code[i + length + 1].a == operation.a
+                                         : next == opMove && code[i + length + 1].b == operation.a;
       if (prefix == Prefix::None && !tail) return 0;  // the plain fast case
       return FusedOp(n, prefix, tail);
     }
@@ -233,7 +259,7 @@ void TBinProg::Run(int start) {
       }
 #define VORNAK_FAST_CASE(op, fast) \
       case op:                        \
-        if (fast<op>(slots[ins.a], slots[ins.b])) continue; \
+        if (fast<op>(slots[ins.a], slots[ins.b], slots[ins.a])) continue; \
         break;
       VORNAK_FAST_CASE(opAdd, FastArithmetic)
       VORNAK_FAST_CASE(opSub, FastArithmetic)
