@@ -81,7 +81,7 @@ template <int32_t op>
 // The comparisons of two integers, and the ordering of two numbers, inline;
 // false leaves the case to Compare.
 template <int32_t op>
-[[gnu::always_inline]] inline bool FastCompare(const Variant& a, const Variant& b, Variant& out) {
+[[gnu::always_inline]] inline bool FastCompare(const Variant& a, const Variant& b, Variant& out, bool& result) {
   int order;
   if (a.IsInteger() && b.IsInteger()) {
     order = (a.IntegerValue() > b.IntegerValue()) - (a.IntegerValue() < b.IntegerValue());
@@ -94,7 +94,6 @@ template <int32_t op>
     if (std::isnan(x) || std::isnan(y)) return false;
     order = (x > y) - (x < y);
   }
-  bool result;
   switch (op) {
     case opEq: result = order == 0; break;
     case opNe: result = order != 0; break;
@@ -141,8 +140,8 @@ constexpr int32_t FusedOp(int32_t opIndex, Prefix prefix, bool tail) {
 }
 
 template <int32_t op>
-[[gnu::always_inline]] inline bool FastOperation(const Variant& a, const Variant& b, Variant& out) {
-  if constexpr (IsComparison(op)) return FastCompare<op>(a, b, out);
+[[gnu::always_inline]] inline bool FastOperation(const Variant& a, const Variant& b, Variant& out, bool& truth) {
+  if constexpr (IsComparison(op)) return FastCompare<op>(a, b, out, truth);
   else return FastArithmetic<op>(a, b, out);
 }
 
@@ -166,12 +165,13 @@ template <int32_t op, Prefix prefix, bool tail>
   pc += PrefixLength(prefix);  // just after the operation
   if (!left) left = &slots[ins->a];
   if (!right) right = &slots[ins->b];
-  if (!FastOperation<op>(*left, *right, slots[ins->a])) return false;
+  bool truth;  // a comparison's result, for the jump without a reload
+  if (!FastOperation<op>(*left, *right, slots[ins->a], truth)) return false;
   if constexpr (tail) {
     const Instruction& next = ins[1];
     ++pc;
     if constexpr (IsComparison(op)) {
-      if (!slots[ins->a].BooleanValue()) pc = static_cast<size_t>(labels[next.b]);
+      if (!truth) pc = static_cast<size_t>(labels[next.b]);
     } else {
       slots[next.a] = slots[next.b];
     }
@@ -257,22 +257,24 @@ void TBinProg::Run(int start) {
         if (isFalse) pc = static_cast<size_t>(labels[ins.b]);
         continue;
       }
-#define VORNAK_FAST_CASE(op, fast) \
-      case op:                        \
-        if (fast<op>(slots[ins.a], slots[ins.b], slots[ins.a])) continue; \
-        break;
-      VORNAK_FAST_CASE(opAdd, FastArithmetic)
-      VORNAK_FAST_CASE(opSub, FastArithmetic)
-      VORNAK_FAST_CASE(opMul, FastArithmetic)
-      VORNAK_FAST_CASE(opIntDiv, FastArithmetic)
-      VORNAK_FAST_CASE(opMod, FastArithmetic)
-      VORNAK_FAST_CASE(opDivide, FastArithmetic)
-      VORNAK_FAST_CASE(opGe, FastCompare)
-      VORNAK_FAST_CASE(opEq, FastCompare)
-      VORNAK_FAST_CASE(opLe, FastCompare)
-      VORNAK_FAST_CASE(opNe, FastCompare)
-      VORNAK_FAST_CASE(opGt, FastCompare)
-      VORNAK_FAST_CASE(opLt, FastCompare)
+#define VORNAK_FAST_CASE(op)                                                      \
+      case op: {                                                                  \
+        bool truth;                                                               \
+        if (FastOperation<op>(slots[ins.a], slots[ins.b], slots[ins.a], truth)) continue; \
+        break;                                                                    \
+      }
+      VORNAK_FAST_CASE(opAdd)
+      VORNAK_FAST_CASE(opSub)
+      VORNAK_FAST_CASE(opMul)
+      VORNAK_FAST_CASE(opIntDiv)
+      VORNAK_FAST_CASE(opMod)
+      VORNAK_FAST_CASE(opDivide)
+      VORNAK_FAST_CASE(opGe)
+      VORNAK_FAST_CASE(opEq)
+      VORNAK_FAST_CASE(opLe)
+      VORNAK_FAST_CASE(opNe)
+      VORNAK_FAST_CASE(opGt)
+      VORNAK_FAST_CASE(opLt)
 #undef VORNAK_FAST_CASE
 #define VORNAK_FUSED_CASE(n, prefix, tail)                                              \
       case FusedOp(n, Prefix::prefix, tail):                                              \
