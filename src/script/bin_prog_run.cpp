@@ -117,11 +117,15 @@ template <int32_t op>
 // A sequence is: loads (opLoadConst / opMove, in one of the Prefix shapes),
 // one operation of kFusedOps, then optionally its Tail: an opMove after an
 // arithmetic op, or opJumpIfFalse on the result after a comparison.
-enum class Prefix : int32_t { None, Const, Move, MoveConst, ConstMove };
-constexpr int32_t kPrefixCount = 5;
-constexpr int32_t kPrefixOps[kPrefixCount][2] = {
-    {0, 0}, {opLoadConst, 0}, {opMove, 0}, {opMove, opLoadConst}, {opLoadConst, opMove}};
-constexpr size_t PrefixLength(Prefix p) { return p == Prefix::None ? 0 : p <= Prefix::Move ? 1 : 2; }
+enum class Prefix : int32_t { None, Const, Move, MoveConst, ConstMove, MoveMoveConst };
+constexpr int32_t kPrefixCount = 6;
+constexpr int32_t kPrefixOps[kPrefixCount][3] = {
+    {},           {opLoadConst}, {opMove}, {opMove, opLoadConst}, {opLoadConst, opMove},
+    {opMove, opMove, opLoadConst}};  // the first move stands apart: any slots
+constexpr size_t PrefixLength(Prefix p) {
+  constexpr size_t kLengths[kPrefixCount] = {0, 1, 1, 2, 2, 3};
+  return kLengths[static_cast<int32_t>(p)];
+}
 
 constexpr int32_t kFusedOps[] = {opAdd, opSub, opMul, opIntDiv, opMod, opDivide,
                                  opGe,  opEq,  opLe,  opNe,     opGt,  opLt};
@@ -180,8 +184,10 @@ template <int32_t op, Prefix prefix, bool tail>
 }
 
 // Whether the loads at code[i] feed the operation after them the way
-// RunFused reads them: the move fills the left operand, the constant the
-// right one, and neither load overwrites what the other reads or fills.
+// RunFused reads them: the (last) move fills the left operand, the constant
+// the right one, and neither load overwrites what the other reads or fills.
+// A leading move of MoveMoveConst may name any slots: the operands are read
+// after all the loads, as the compiled order reads them.
 bool OperandsUnaliased(const std::vector<Instruction>& code, Prefix prefix, size_t i) {
   const Instruction& operation = code[i + PrefixLength(prefix)];
   const Instruction* move = nullptr;
@@ -283,7 +289,7 @@ void TBinProg::Run(int start) {
 #define VORNAK_FUSED_SHAPES(n, prefix) VORNAK_FUSED_CASE(n, prefix, false) VORNAK_FUSED_CASE(n, prefix, true)
 #define VORNAK_FUSED_OP(n)                                                                  \
       VORNAK_FUSED_SHAPES(n, None) VORNAK_FUSED_SHAPES(n, Const) VORNAK_FUSED_SHAPES(n, Move) \
-      VORNAK_FUSED_SHAPES(n, MoveConst) VORNAK_FUSED_SHAPES(n, ConstMove)
+      VORNAK_FUSED_SHAPES(n, MoveConst) VORNAK_FUSED_SHAPES(n, ConstMove) VORNAK_FUSED_SHAPES(n, MoveMoveConst)
       VORNAK_FUSED_OP(0) VORNAK_FUSED_OP(1) VORNAK_FUSED_OP(2) VORNAK_FUSED_OP(3)
       VORNAK_FUSED_OP(4) VORNAK_FUSED_OP(5) VORNAK_FUSED_OP(6) VORNAK_FUSED_OP(7)
       VORNAK_FUSED_OP(8) VORNAK_FUSED_OP(9) VORNAK_FUSED_OP(10) VORNAK_FUSED_OP(11)

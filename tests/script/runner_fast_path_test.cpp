@@ -126,19 +126,24 @@ TEST(RunnerFastPath, FusedSequencesGiveWhatTheValueRulesGive) {
       const std::string body = comparison
           ? std::string("If A ") + op.op + " " + literal.text + " then Out:=1 else Out:=0;"
           : std::string("C:=A ") + op.op + " " + literal.text + "; Out:=C;";
-      THalRuner runner(Utf8ToGbk("Var A,C:Integer; Begin A:=InA; " + body + " End."));
-      for (const Variant& a : kValues) {
-        host.a = a;
-        host.out = Variant();
-        const std::string got = Outcome([&] {
-          runner.CompileAndRun();
-          return host.out;
-        });
-        const std::string expected = Outcome([&] {
-          const Variant result = op.rule(a, literal.value);
-          return comparison ? Variant(int32_t{result.BooleanValue() ? 1 : 0}) : result;
-        });
-        EXPECT_EQ(got, expected) << Describe(a) << " " << op.op << " " << literal.text;
+      // Move+Move+LoadConst+op: the operation as the right operand of "-".
+      const std::string nested = std::string("C:=A - (A ") + op.op + " " + literal.text + "); Out:=C;";
+      for (const bool inner : {false, true}) {
+        THalRuner runner(Utf8ToGbk("Var A,C:Integer; Begin A:=InA; " + (inner ? nested : body) + " End."));
+        for (const Variant& a : kValues) {
+          host.a = a;
+          host.out = Variant();
+          const std::string got = Outcome([&] {
+            runner.CompileAndRun();
+            return host.out;
+          });
+          const std::string expected = Outcome([&] {
+            const Variant result = op.rule(a, literal.value);
+            if (inner) return Arithmetic(VariantOp::Sub, a, result);
+            return comparison ? Variant(int32_t{result.BooleanValue() ? 1 : 0}) : result;
+          });
+          EXPECT_EQ(got, expected) << Describe(a) << " " << op.op << " " << literal.text << " " << inner;
+        }
       }
     }
   }
