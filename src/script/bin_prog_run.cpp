@@ -33,7 +33,7 @@ VariantOp ArithmeticOp(int32_t op) {
 // is what Arithmetic would give without overflow or fault; false leaves
 // the case to Arithmetic.
 template <int32_t op>
-inline bool FastArithmetic(Variant& a, const Variant& b) {
+[[gnu::always_inline]] inline bool FastArithmetic(const Variant& a, const Variant& b, Variant& out) {
   if (a.IsInteger() && b.IsInteger()) {
     const int32_t x = a.IntegerValue(), y = b.IntegerValue();
     int32_t result;
@@ -51,11 +51,11 @@ inline bool FastArithmetic(Variant& a, const Variant& b) {
         break;
       case opDivide:
         if (y == 0) return false;
-        a.SetReal(static_cast<double>(x) / static_cast<double>(y));
+        out.SetReal(static_cast<double>(x) / static_cast<double>(y));
         return true;
       default: return false;
     }
-    a.SetInteger(result);
+    out.SetInteger(result);
     return true;
   }
   const bool reals = (a.IsReal() || a.IsInteger()) && (b.IsReal() || b.IsInteger());
@@ -74,14 +74,14 @@ inline bool FastArithmetic(Variant& a, const Variant& b) {
     default: return false;
   }
   if (!std::isfinite(result)) return false;
-  a.SetReal(result);
+  out.SetReal(result);
   return true;
 }
 
 // The comparisons of two integers, and the ordering of two numbers, inline;
 // false leaves the case to Compare.
 template <int32_t op>
-inline bool FastCompare(Variant& a, const Variant& b) {
+[[gnu::always_inline]] inline bool FastCompare(const Variant& a, const Variant& b, Variant& out, bool& result) {
   int order;
   if (a.IsInteger() && b.IsInteger()) {
     order = (a.IntegerValue() > b.IntegerValue()) - (a.IntegerValue() < b.IntegerValue());
@@ -94,7 +94,6 @@ inline bool FastCompare(Variant& a, const Variant& b) {
     if (std::isnan(x) || std::isnan(y)) return false;
     order = (x > y) - (x < y);
   }
-  bool result;
   switch (op) {
     case opEq: result = order == 0; break;
     case opNe: result = order != 0; break;
@@ -103,32 +102,128 @@ inline bool FastCompare(Variant& a, const Variant& b) {
     case opGt: result = order > 0; break;
     default: result = order < 0; break;
   }
-  a.SetBoolean(result);
+  out.SetBoolean(result);
   return true;
 }
 
-// Pair ops: the first instruction of a common pair carries one in
-// runCode_, and the loop runs the pair in one step when the fast path takes
-// the second instruction.  They never appear in a compiled form.
-enum PairOp : int32_t {
-  // opLoadConst T, C followed by an arithmetic op S, T.
-  pairConstAdd = 1000, pairConstSub, pairConstMul, pairConstIntDiv, pairConstMod, pairConstDivide,
-  // A comparison S, X followed by opJumpIfFalse S, L.
-  pairGeJump, pairEqJump, pairLeJump, pairNeJump, pairGtJump, pairLtJump,
-};
-constexpr int32_t kPairArithmetic[] = {opAdd, opSub, opMul, opIntDiv, opMod, opDivide};
-constexpr int32_t kPairCompare[] = {opGe, opEq, opLe, opNe, opGt, opLt};
-static_assert(pairConstDivide - pairConstAdd + 1 == std::size(kPairArithmetic));
-static_assert(pairLtJump - pairGeJump + 1 == std::size(kPairCompare));
+// Fused ops: the first instruction of a common short sequence carries one
+// in runCode_, and the loop runs the whole sequence in one step when the fast
+// path takes its operation.  The sequence is run instruction by instruction
+// as compiled (every slot gets what it would get), so a label inside it is
+// harmless: the instruction there carries its own entry in runCode_.  When
+// the fast path declines, the loads before the operation are done and the
+// operation goes to Step.  Fused ops never appear in a compiled form.
+//
+// A sequence is: loads (opLoadConst / opMove, in one of the Prefix shapes),
+// one operation of kFusedOps, then optionally its Tail: an opMove after an
+// arithmetic op, or opJumpIfFalse on the result after a comparison.
+enum class Prefix : int32_t { None, Const, Move, MoveConst, ConstMove, MoveMoveConst };
+constexpr int32_t kPrefixCount = 6;
+constexpr int32_t kPrefixOps[kPrefixCount][3] = {
+    {},           {opLoadConst}, {opMove}, {opMove, opLoadConst}, {opLoadConst, opMove},
+    {opMove, opMove, opLoadConst}};  // the first move stands apart: any slots
+constexpr size_t PrefixLength(Prefix p) {
+  constexpr size_t kLengths[kPrefixCount] = {0, 1, 1, 2, 2, 3};
+  return kLengths[static_cast<int32_t>(p)];
+}
 
-// The pair op of two instructions, or 0.
-int32_t PairOpOf(const Instruction& first, const Instruction& second) {
-  for (size_t k = 0; k < std::size(kPairArithmetic); ++k)
-    if (first.op == opLoadConst && second.op == kPairArithmetic[k] && second.b == first.a)
-      return pairConstAdd + static_cast<int32_t>(k);
-  for (size_t k = 0; k < std::size(kPairCompare); ++k)
-    if (first.op == kPairCompare[k] && second.op == opJumpIfFalse && second.a == first.a)
-      return pairGeJump + static_cast<int32_t>(k);
+constexpr int32_t kFusedOps[] = {opAdd, opSub, opMul, opIntDiv, opMod, opDivide,
+                                 opGe,  opEq,  opLe,  opNe,     opGt,  opLt};
+constexpr int32_t kFirstFusedOp = 1000;
+constexpr int32_t kFusedOpCount = static_cast<int32_t>(std::size(kFusedOps)) * kPrefixCount * 2;
+constexpr int32_t pairIncJump = kFirstFusedOp + kFusedOpCount;  // opInc / opDec before opJump
+constexpr int32_t pairDecJump = pairIncJump + 1;
+
+constexpr bool IsComparison(int32_t op) { return op >= opGe && op <= opLt; }
+static_assert(kFirstFusedOp > kLastOpNumber, "fused ops are apart from the instruction set");
+static_assert(!IsComparison(kFusedOps[5]) && IsComparison(kFusedOps[6]) && IsComparison(kFusedOps[11]),
+              "six arithmetic ops, then six comparisons");
+
+constexpr int32_t FusedOp(int32_t opIndex, Prefix prefix, bool tail) {
+  return kFirstFusedOp + (opIndex * kPrefixCount + static_cast<int32_t>(prefix)) * 2 + (tail ? 1 : 0);
+}
+
+template <int32_t op>
+[[gnu::always_inline]] inline bool FastOperation(const Variant& a, const Variant& b, Variant& out, bool& truth) {
+  if constexpr (IsComparison(op)) return FastCompare<op>(a, b, out, truth);
+  else return FastArithmetic<op>(a, b, out);
+}
+
+// Runs the sequence starting at code[pc - 1]; true: done, pc after it.
+// false: the operation was declined, pc is just after it, for Step.
+template <int32_t op, Prefix prefix, bool tail>
+[[gnu::always_inline]] inline bool RunFused(Variant* slots, const Variant* constants, const int32_t* labels,
+                     const Instruction* code, size_t& pc) {
+  const Instruction* ins = &code[pc - 1];
+  const Variant* left = nullptr;   // the operation's operands where they
+  const Variant* right = nullptr;  // came from, read without a reload
+  for (size_t k = 0; k < PrefixLength(prefix); ++k, ++ins) {
+    if (kPrefixOps[static_cast<int32_t>(prefix)][k] == opMove) {
+      slots[ins->a] = slots[ins->b];
+      left = &slots[ins->b];
+    } else {
+      slots[ins->a] = constants[ins->b];
+      right = &constants[ins->b];
+    }
+  }
+  pc += PrefixLength(prefix);  // just after the operation
+  if (!left) left = &slots[ins->a];
+  if (!right) right = &slots[ins->b];
+  bool truth;  // a comparison's result, for the jump without a reload
+  if (!FastOperation<op>(*left, *right, slots[ins->a], truth)) return false;
+  if constexpr (tail) {
+    const Instruction& next = ins[1];
+    ++pc;
+    if constexpr (IsComparison(op)) {
+      if (!truth) pc = static_cast<size_t>(labels[next.b]);
+    } else {
+      slots[next.a] = slots[next.b];
+    }
+  }
+  return true;
+}
+
+// Whether the loads at code[i] feed the operation after them the way
+// RunFused reads them: the (last) move fills the left operand, the constant
+// the right one, and neither load overwrites what the other reads or fills.
+// A leading move of MoveMoveConst may name any slots: the operands are read
+// after all the loads, as the compiled order reads them.
+bool OperandsUnaliased(const std::vector<Instruction>& code, Prefix prefix, size_t i) {
+  const Instruction& operation = code[i + PrefixLength(prefix)];
+  const Instruction* move = nullptr;
+  const Instruction* constant = nullptr;
+  for (size_t k = 0; k < PrefixLength(prefix); ++k)
+    (kPrefixOps[static_cast<int32_t>(prefix)][k] == opMove ? move : constant) = &code[i + k];
+  if (move && (move->a != operation.a || operation.b == operation.a)) return false;
+  if (constant && (constant->a != operation.b || constant->a == operation.a)) return false;
+  if (move && constant && move->b == constant->a) return false;
+  return true;
+}
+
+// The fused op of the sequence at code[i] (all of it instruction starts),
+// or 0.  The longest shape wins.
+int32_t FusedOpAt(const std::vector<Instruction>& code, const std::vector<bool>& starts, size_t i) {
+  auto opAt = [&](size_t k) { return k < code.size() && starts[k] ? code[k].op : -1; };
+  if ((opAt(i) == opInc || opAt(i) == opDec) && opAt(i + 1) == opJump)
+    return opAt(i) == opInc ? pairIncJump : pairDecJump;
+  for (int32_t p = kPrefixCount - 1; p >= 0; --p) {
+    const Prefix prefix = static_cast<Prefix>(p);
+    const size_t length = PrefixLength(prefix);
+    bool loads = true;
+    for (size_t k = 0; k < length; ++k) loads = loads && opAt(i + k) == kPrefixOps[p][k];
+    if (!loads) continue;
+    const int32_t op = opAt(i + length);
+    if (op >= 0 && !OperandsUnaliased(code, prefix, i)) continue;
+    for (int32_t n = 0; n < static_cast<int32_t>(std::size(kFusedOps)); ++n) {
+      if (kFusedOps[n] != op) continue;
+      const int32_t next = opAt(i + length + 1);
+      const Instruction& operation = code[i + length];
+      const bool tail = IsComparison(op) ? next == opJumpIfFalse && code[i + length + 1].a == operation.a
+                                         : next == opMove && code[i + length + 1].b == operation.a;
+      if (prefix == Prefix::None && !tail) return 0;  // the plain fast case
+      return FusedOp(n, prefix, tail);
+    }
+  }
   return 0;
 }
 
@@ -136,9 +231,9 @@ int32_t PairOpOf(const Instruction& first, const Instruction& second) {
 
 void TBinProg::BuildRunCode() {
   runCode_ = code_;
-  for (size_t i = 0; i + 1 < code_.size(); ++i)
-    if (instructionStart_[i] && instructionStart_[i + 1])
-      if (const int32_t pair = PairOpOf(code_[i], code_[i + 1])) runCode_[i].op = pair;
+  for (size_t i = 0; i < code_.size(); ++i)
+    if (instructionStart_[i])
+      if (const int32_t fused = FusedOpAt(code_, instructionStart_, i)) runCode_[i].op = fused;
 }
 
 void TBinProg::Run(int start) {
@@ -168,50 +263,49 @@ void TBinProg::Run(int start) {
         if (isFalse) pc = static_cast<size_t>(labels[ins.b]);
         continue;
       }
-#define VORNAK_FAST_CASE(op, fast) \
-      case op:                        \
-        if (fast<op>(slots[ins.a], slots[ins.b])) continue; \
-        break;
-      VORNAK_FAST_CASE(opAdd, FastArithmetic)
-      VORNAK_FAST_CASE(opSub, FastArithmetic)
-      VORNAK_FAST_CASE(opMul, FastArithmetic)
-      VORNAK_FAST_CASE(opIntDiv, FastArithmetic)
-      VORNAK_FAST_CASE(opMod, FastArithmetic)
-      VORNAK_FAST_CASE(opDivide, FastArithmetic)
-      VORNAK_FAST_CASE(opGe, FastCompare)
-      VORNAK_FAST_CASE(opEq, FastCompare)
-      VORNAK_FAST_CASE(opLe, FastCompare)
-      VORNAK_FAST_CASE(opNe, FastCompare)
-      VORNAK_FAST_CASE(opGt, FastCompare)
-      VORNAK_FAST_CASE(opLt, FastCompare)
+#define VORNAK_FAST_CASE(op)                                                      \
+      case op: {                                                                  \
+        bool truth;                                                               \
+        if (FastOperation<op>(slots[ins.a], slots[ins.b], slots[ins.a], truth)) continue; \
+        break;                                                                    \
+      }
+      VORNAK_FAST_CASE(opAdd)
+      VORNAK_FAST_CASE(opSub)
+      VORNAK_FAST_CASE(opMul)
+      VORNAK_FAST_CASE(opIntDiv)
+      VORNAK_FAST_CASE(opMod)
+      VORNAK_FAST_CASE(opDivide)
+      VORNAK_FAST_CASE(opGe)
+      VORNAK_FAST_CASE(opEq)
+      VORNAK_FAST_CASE(opLe)
+      VORNAK_FAST_CASE(opNe)
+      VORNAK_FAST_CASE(opGt)
+      VORNAK_FAST_CASE(opLt)
 #undef VORNAK_FAST_CASE
-#define VORNAK_CONST_PAIR(pair, op)                                       \
-      case pair:                                                          \
-        slots[ins.a] = constants[ins.b];                                  \
-        if (FastArithmetic<op>(slots[code[pc].a], slots[code[pc].b])) ++pc; \
-        continue;
-      VORNAK_CONST_PAIR(pairConstAdd, opAdd)
-      VORNAK_CONST_PAIR(pairConstSub, opSub)
-      VORNAK_CONST_PAIR(pairConstMul, opMul)
-      VORNAK_CONST_PAIR(pairConstIntDiv, opIntDiv)
-      VORNAK_CONST_PAIR(pairConstMod, opMod)
-      VORNAK_CONST_PAIR(pairConstDivide, opDivide)
-#undef VORNAK_CONST_PAIR
-#define VORNAK_JUMP_PAIR(pair, op)                                        \
-      case pair:                                                          \
-        if (FastCompare<op>(slots[ins.a], slots[ins.b])) {                \
-          const int32_t label = code[pc++].b;                             \
-          if (!slots[ins.a].BooleanValue()) pc = static_cast<size_t>(labels[label]); \
-          continue;                                                       \
-        }                                                                 \
+#define VORNAK_FUSED_CASE(n, prefix, tail)                                              \
+      case FusedOp(n, Prefix::prefix, tail):                                              \
+        if (RunFused<kFusedOps[n], Prefix::prefix, tail>(slots, constants, labels, code, pc)) continue; \
         break;
-      VORNAK_JUMP_PAIR(pairGeJump, opGe)
-      VORNAK_JUMP_PAIR(pairEqJump, opEq)
-      VORNAK_JUMP_PAIR(pairLeJump, opLe)
-      VORNAK_JUMP_PAIR(pairNeJump, opNe)
-      VORNAK_JUMP_PAIR(pairGtJump, opGt)
-      VORNAK_JUMP_PAIR(pairLtJump, opLt)
-#undef VORNAK_JUMP_PAIR
+#define VORNAK_FUSED_SHAPES(n, prefix) VORNAK_FUSED_CASE(n, prefix, false) VORNAK_FUSED_CASE(n, prefix, true)
+#define VORNAK_FUSED_OP(n)                                                                  \
+      VORNAK_FUSED_SHAPES(n, None) VORNAK_FUSED_SHAPES(n, Const) VORNAK_FUSED_SHAPES(n, Move) \
+      VORNAK_FUSED_SHAPES(n, MoveConst) VORNAK_FUSED_SHAPES(n, ConstMove) VORNAK_FUSED_SHAPES(n, MoveMoveConst)
+      VORNAK_FUSED_OP(0) VORNAK_FUSED_OP(1) VORNAK_FUSED_OP(2) VORNAK_FUSED_OP(3)
+      VORNAK_FUSED_OP(4) VORNAK_FUSED_OP(5) VORNAK_FUSED_OP(6) VORNAK_FUSED_OP(7)
+      VORNAK_FUSED_OP(8) VORNAK_FUSED_OP(9) VORNAK_FUSED_OP(10) VORNAK_FUSED_OP(11)
+#undef VORNAK_FUSED_OP
+#undef VORNAK_FUSED_SHAPES
+#undef VORNAK_FUSED_CASE
+      case pairIncJump: case pairDecJump: {
+        Variant& v = slots[ins.a];
+        int32_t result;
+        if (v.IsInteger() && !__builtin_add_overflow(v.IntegerValue(), ins.op == pairIncJump ? 1 : -1, &result)) {
+          v.SetInteger(result);
+          pc = static_cast<size_t>(labels[code[pc].a]);
+          continue;
+        }
+        break;
+      }
       case opInc: case opDec: {
         Variant& v = slots[ins.a];
         int32_t result;
@@ -225,7 +319,7 @@ void TBinProg::Run(int start) {
       default: break;
     }
     pc_ = pc;
-    if (!Step(code[pc - 1])) return;  // the instruction as compiled, never a pair op
+    if (!Step(code[pc - 1])) return;  // the instruction as compiled, never a fused op
     pc = pc_;
   }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,10 +38,10 @@ struct ArrayRep;   // Shared + elements
 
 class Variant {
  public:
-  Variant() noexcept : kind_(VariantKind::Empty), int_(0) {}
-  Variant(int32_t value) noexcept : kind_(VariantKind::Integer), int_(value) {}
+  Variant() noexcept : kind_(VariantKind::Empty), bits_(0) {}
+  Variant(int32_t value) noexcept : kind_(VariantKind::Integer), bits_(IntegerBits(value)) {}
   Variant(double value) noexcept : kind_(VariantKind::Real), real_(value) {}
-  Variant(bool value) noexcept : kind_(VariantKind::Boolean), bool_(value) {}
+  Variant(bool value) noexcept : kind_(VariantKind::Boolean), bits_(value ? 1 : 0) {}
   template <typename T>
   Variant(T*) = delete;  // would become a boolean: use Text() or Object()
   Variant(long double) = delete;  // narrow explicitly to double
@@ -83,8 +84,7 @@ class Variant {
   void SetInteger(int32_t value) noexcept {
     if (IsShared()) Release();
     kind_ = VariantKind::Integer;
-    bits_ = 0;
-    int_ = value;
+    bits_ = IntegerBits(value);
   }
   void SetReal(double value) noexcept {
     if (IsShared()) Release();
@@ -94,8 +94,7 @@ class Variant {
   void SetBoolean(bool value) noexcept {
     if (IsShared()) Release();
     kind_ = VariantKind::Boolean;
-    bits_ = 0;
-    bool_ = value;
+    bits_ = value ? 1 : 0;
   }
   ~Variant() {
     if (IsShared()) Release();
@@ -154,6 +153,10 @@ class Variant {
   static constexpr int32_t kMaxArrayLength = int32_t{4} << 20;
 
  private:
+  // Integers and booleans are written as all eight bytes of bits_ in one
+  // store: a copy reads bits_ whole, and a load that spans two smaller
+  // stores stalls the processor (store forwarding fails).
+  static constexpr uint64_t IntegerBits(int32_t value) { return static_cast<uint32_t>(value); }
   bool IsShared() const { return kind_ >= VariantKind::String; }
   void AddRef() const noexcept {
     if (IsShared() && shared_ != nullptr) shared_->refs.fetch_add(1, std::memory_order_relaxed);
@@ -176,6 +179,8 @@ class Variant {
   };
 };
 static_assert(sizeof(Variant) == 16);
+// int_ and bool_ are the low bytes of bits_.
+static_assert(std::endian::native == std::endian::little);
 
 // A op B by the operand kinds: integer, real, text or boolean arithmetic,
 // Null when either side is Null, EVariantError when either side is Empty,

@@ -107,6 +107,48 @@ TEST(RunnerFastPath, LiteralOperandsAndConditionsGiveWhatTheValueRulesGive) {
   }
 }
 
+// The fused runs of the loop (loads, an operation, then a move or a
+// conditional jump) in each shape the compiler writes, against the value
+// rules, also where the fast path declines half way.
+TEST(RunnerFastPath, FusedSequencesGiveWhatTheValueRulesGive) {
+  struct Literal {
+    const char* text;
+    Variant value;
+  };
+  const Literal literals[] = {{"3", Variant(int32_t{3})}, {"0", Variant(int32_t{0})},
+                              {"2147483647", Variant(int32_t{2147483647})}, {"2.5", Variant(2.5)},
+                              {"'3'", Variant::Text("3")}};
+  Operands host;
+  for (const OpCase& op : kOps) {
+    const bool comparison = std::string("=<>").find(op.op[0]) != std::string::npos;
+    for (const Literal& literal : literals) {
+      // Move+LoadConst+op+Move, and Move+LoadConst+comparison+jump.
+      const std::string body = comparison
+          ? std::string("If A ") + op.op + " " + literal.text + " then Out:=1 else Out:=0;"
+          : std::string("C:=A ") + op.op + " " + literal.text + "; Out:=C;";
+      // Move+Move+LoadConst+op: the operation as the right operand of "-".
+      const std::string nested = std::string("C:=A - (A ") + op.op + " " + literal.text + "); Out:=C;";
+      for (const bool inner : {false, true}) {
+        THalRuner runner(Utf8ToGbk("Var A,C:Integer; Begin A:=InA; " + (inner ? nested : body) + " End."));
+        for (const Variant& a : kValues) {
+          host.a = a;
+          host.out = Variant();
+          const std::string got = Outcome([&] {
+            runner.CompileAndRun();
+            return host.out;
+          });
+          const std::string expected = Outcome([&] {
+            const Variant result = op.rule(a, literal.value);
+            if (inner) return Arithmetic(VariantOp::Sub, a, result);
+            return comparison ? Variant(int32_t{result.BooleanValue() ? 1 : 0}) : result;
+          });
+          EXPECT_EQ(got, expected) << Describe(a) << " " << op.op << " " << literal.text << " " << inner;
+        }
+      }
+    }
+  }
+}
+
 TEST(RunnerFastPath, ForLoopCounterWidensPastMaxInt) {
   Operands host;
   THalRuner runner(Utf8ToGbk(
