@@ -1,13 +1,7 @@
 # vornak-cli info and tree read a ".GJW" compound file and a plain compressed
 # ".sys" file like the text form they were converted from.
 # Run with -DCLI=... -DPROJECT=... -DWORK=...
-function(run)
-  execute_process(COMMAND ${CLI} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "vornak-cli ${ARGN} failed (${rc}): ${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../../../cmake/CliTestRun.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
