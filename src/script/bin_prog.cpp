@@ -39,9 +39,13 @@ void CheckOperand(Operand kind, int32_t value, const CompiledForm& form) {
 
 }  // namespace
 
-TBinProg::TBinProg(std::string_view compiledForm) {
+TBinProg::TBinProg(std::string_view compiledForm, std::optional<std::vector<int32_t>> variableSlots) {
   CompiledForm form = ReadCompiledForm(compiledForm);
   Check(form);
+  variable_.assign(kSlotCount, !variableSlots);
+  if (variableSlots)
+    for (int32_t slot : *variableSlots)
+      if (InRange(slot, kSlotCount)) variable_[static_cast<size_t>(slot)] = true;
   constants_.reserve(form.constants.size());
   for (const ConstValue& value : form.constants) constants_.push_back(ConstantValue(value));
   labels_ = std::move(form.labels);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,13 @@ class TBinProg {
   // argument records present, every label at an instruction.  Throws
   // ECompilerError ("读方法错", "Invalid opcode").  Every slot starts as
   // integer 0.
-  explicit TBinProg(std::string_view compiledForm);
+  // variableSlots: the slots of the script's variables, parameters and
+  // results, as the compiler's identifier table gives them.  Only their
+  // values are a run's result: the other slots hold the temporaries of one
+  // statement, and what they hold after a run is unspecified.  Without the
+  // list every slot counts as a variable.
+  explicit TBinProg(std::string_view compiledForm,
+                    std::optional<std::vector<int32_t>> variableSlots = std::nullopt);
 
   // Runs from instruction `start` (normally 0) until the program stops.
   // Value errors, native functions' and host callbacks' exceptions end the
@@ -28,9 +35,15 @@ class TBinProg {
   // nested script calls is EScriptRunError.
   void Run(int start = 0);
 
+  // Runs like Run, but one compiled instruction at a time by the general
+  // value rules, with every slot (temporaries too) written as compiled:
+  // the reference that Run's faster code must agree with.
+  void RunStepwise(int start = 0);
+
   // The host objects that opContext names: id i is objects[i - 1].
   void SetObjects(std::vector<void*> objects) { objects_ = std::move(objects); }
 
+  bool IsVariableSlot(int index) const { return variable_.at(static_cast<size_t>(index)); }
   const Variant& Slot(int index) const { return slots_.at(static_cast<size_t>(index)); }
   void SetSlot(int index, Variant value) { slots_.at(static_cast<size_t>(index)) = std::move(value); }
   int InstructionCount() const { return static_cast<int>(code_.size()); }
@@ -65,6 +78,7 @@ class TBinProg {
   std::vector<bool> instructionStart_;    // not an argument record
   std::vector<int32_t> nativeArgCounts_;  // of each opCallNative, as checked at load
   std::vector<Variant> slots_;
+  std::vector<bool> variable_;  // of each slot: see the constructor
   std::array<Variant, kArgAreaSize> args_;
   std::vector<int32_t> returnStack_;
   std::vector<void*> objects_;

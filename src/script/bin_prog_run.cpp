@@ -324,6 +324,15 @@ void TBinProg::Run(int start) {
   }
 }
 
+void TBinProg::RunStepwise(int start) {
+  if (start < 0 || static_cast<size_t>(start) >= code_.size() || !instructionStart_[start])
+    throw ECompilerError(script_texts::kInvalidOpcode);
+  returnStack_.clear();
+  pc_ = static_cast<size_t>(start);
+  while (pc_ < code_.size())
+    if (!Step(code_[pc_++])) return;
+}
+
 bool TBinProg::Step(const Instruction& ins) {
   switch (ins.op) {
     case opAdd: case opSub: case opMul: case opIntDiv: case opMod: case opDivide:
