@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "script/compiled_form.h"
+#include "script/run_code.h"
 #include "script/variant.h"
 
 namespace vornak {
@@ -44,23 +45,26 @@ class TBinProg {
   void SetObjects(std::vector<void*> objects) { objects_ = std::move(objects); }
 
   bool IsVariableSlot(int index) const { return variable_.at(static_cast<size_t>(index)); }
-  const Variant& Slot(int index) const { return slots_.at(static_cast<size_t>(index)); }
-  void SetSlot(int index, Variant value) { slots_.at(static_cast<size_t>(index)) = std::move(value); }
+  // Slot 0..kSlotCount-1; std::out_of_range for any other index.
+  const Variant& Slot(int index) const { return slots_.at(CheckedSlot(index)); }
+  void SetSlot(int index, Variant value) { slots_.at(CheckedSlot(index)) = std::move(value); }
   int InstructionCount() const { return static_cast<int>(code_.size()); }
 
  private:
   void Check(const CompiledForm& form);
-  void BuildRunCode();
+  static size_t CheckedSlot(int index);
   size_t CheckInstruction(size_t index, const CompiledForm& form);
   bool Step(const Instruction& ins);  // false: the run stops
 
   // Helpers of the loop, one per family of ops.
   void Arithmetic2(const Instruction& ins);
-  void Compare(const Instruction& ins);
   void JumpTo(int32_t label) { pc_ = labels_[label]; }
   void CallScript(int32_t label);
   bool Return();
   void CallNative(const Instruction& ins);
+  void CallNative(const RunOp& op);
+  template <typename ValueOf, typename SlotOf>
+  void CallNative(int32_t number, int argCount, ValueOf valueOf, SlotOf slotOf, int32_t result);
   void SetContext(int32_t objectId);
   void GetDyna(const Instruction& ins);
   void SetDyna(const Instruction& ins);
@@ -72,12 +76,10 @@ class TBinProg {
   std::vector<Variant> constants_;
   std::vector<int32_t> labels_;
   std::vector<Instruction> code_;
-  // code_ as the loop runs it: the first of some common pairs of
-  // instructions carries a pair op of its own (bin_prog_run.cpp).
-  std::vector<Instruction> runCode_;
+  RunCode run_;  // code_ translated for Run
   std::vector<bool> instructionStart_;    // not an argument record
   std::vector<int32_t> nativeArgCounts_;  // of each opCallNative, as checked at load
-  std::vector<Variant> slots_;
+  std::vector<Variant> slots_;  // kSlotCount slots, then a copy of the constants
   std::vector<bool> variable_;  // of each slot: see the constructor
   std::array<Variant, kArgAreaSize> args_;
   std::vector<int32_t> returnStack_;
