@@ -29,9 +29,9 @@ VariantOp ArithmeticOp(int32_t op) {
   }
 }
 
-// The arithmetic of two integers or two numbers inline, when the result
-// is what Arithmetic would give without overflow or fault; false leaves
-// the case to Arithmetic.
+// The arithmetic of two integers or two numbers, and the joining of two
+// texts, inline, when the result is what Arithmetic would give without
+// overflow or fault; false leaves the case to Arithmetic.
 template <int32_t op>
 [[gnu::always_inline]] inline bool FastArithmetic(const Variant& a, const Variant& b, Variant& out) {
   if (a.IsInteger() && b.IsInteger()) {
@@ -57,6 +57,12 @@ template <int32_t op>
     }
     out.SetInteger(result);
     return true;
+  }
+  if constexpr (op == opAdd) {
+    if (a.IsString() && b.IsString()) {  // out may be a or b: SetText allows it
+      out.SetText(a.Gbk(), b.Gbk());
+      return true;
+    }
   }
   const bool reals = (a.IsReal() || a.IsInteger()) && (b.IsReal() || b.IsInteger());
   if (!reals) return false;
