@@ -42,6 +42,7 @@ void CheckOperand(Operand kind, int32_t value, const CompiledForm& form) {
 }  // namespace
 
 TBinProg::TBinProg(std::string_view compiledForm, std::optional<std::vector<int32_t>> variableSlots) {
+  functions_ = &FunList();
   CompiledForm form = ReadCompiledForm(compiledForm);
   Check(form);
   variable_.assign(kSlotCount, !variableSlots);

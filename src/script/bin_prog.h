@@ -85,6 +85,7 @@ class TBinProg {
   std::vector<int32_t> returnStack_;
   std::vector<void*> objects_;
   void* context_ = nullptr;  // the object context of native calls
+  const class TFunList* functions_;  // the process-wide table, kept at hand
   size_t pc_ = 0;
 };
 

@@ -347,7 +347,7 @@ void TBinProg::CallNative(const RunOp& op) {
 
 template <typename ValueOf, typename SlotOf>
 void TBinProg::CallNative(int32_t number, int argCount, ValueOf valueOf, SlotOf slotOf, int32_t result) {
-  const TFunList& functions = FunList();
+  const TFunList& functions = *functions_;
   if (number >= functions.Count() || functions.Item(number).paramCount != argCount)
     throw EScriptRunError(script_texts::kUnknownNative);
   for (int i = 0; i < argCount; ++i) args_[i] = slots_[valueOf(i)];
