@@ -37,7 +37,7 @@ class Translator {
     leader_[0] = true;
     for (int32_t position : program.labels) leader_[static_cast<size_t>(position)] = true;
     for (size_t slot = 0; slot < kSlotCount; ++slot)
-      if (live_.Before(0)[slot]) variable_[slot] = true;
+      if (live_.Before(0, static_cast<int32_t>(slot))) variable_[slot] = true;
     code_.entry.assign(program.code.size() + 1, kNone);
   }
 
@@ -71,7 +71,7 @@ class Translator {
   bool InBlock(size_t j) const { return j < program_.code.size() && !leader_[j]; }
 
   void StartBlock(size_t i) {
-    Flush(live_.Before(i));
+    Flush(LiveBefore(i));
     code_.entry[i] = static_cast<int32_t>(code_.ops.size());
   }
 
@@ -103,10 +103,26 @@ class Translator {
     Forget(slot);
   }
 
-  // Stores the pending temporaries that are live, forgets the rest.
-  void Flush(const SlotSet& live) {
+  // A point of the program where pending temporaries may be stored: just
+  // before or just after instruction `index`, or the end of the run.
+  struct Point {
+    size_t index;
+    enum { Before, After, End } where;
+  };
+  static Point LiveBefore(size_t i) { return {i, Point::Before}; }
+  static Point LiveAfter(size_t i) { return {i, Point::After}; }
+  bool IsLive(Point point, int32_t slot) const {
+    switch (point.where) {
+      case Point::Before: return live_.Before(point.index, slot);
+      case Point::After: return live_.After(point.index, slot);
+      default: return false;
+    }
+  }
+
+  // Stores the pending temporaries that are live at the point, forgets the rest.
+  void Flush(Point point) {
     for (int32_t slot : pending_) {
-      if (live[static_cast<size_t>(slot)]) Emit(runMove, slot, source_[static_cast<size_t>(slot)]);
+      if (IsLive(point, slot)) Emit(runMove, slot, source_[static_cast<size_t>(slot)]);
       source_[static_cast<size_t>(slot)] = kNone;
     }
     pending_.clear();
@@ -115,12 +131,11 @@ class Translator {
   // Before slot is overwritten: temporaries that read it get their value
   // stored when still live after instruction `after`.
   void BeforeWrite(int32_t slot, size_t after) {
-    const SlotSet live = live_.After(after);
     for (size_t k = 0; k < pending_.size();) {
       const int32_t other = pending_[k];
       if (source_[static_cast<size_t>(other)] != slot) {
         ++k;
-      } else if (live[static_cast<size_t>(other)]) {
+      } else if (live_.After(after, other)) {
         Store(other);
       } else {
         Forget(other);
@@ -134,7 +149,7 @@ class Translator {
   Result ResultOf(size_t i, int32_t slot) {
     const size_t j = Next(i);
     if (InBlock(j) && At(j).op == opMove && At(j).b == slot && At(j).a != slot && IsTemporary(slot) &&
-        !live_.After(j)[static_cast<size_t>(slot)]) {
+        !live_.After(j, slot)) {
       Forget(slot);
       return {At(j).a, j, Next(j)};
     }
@@ -161,21 +176,21 @@ class Translator {
       case opNot: case opNeg: return Operation(i, ins.op == opNot ? runNot : runNeg);
       case opInc: case opDec: return Increment(i);
       case opJump:
-        Flush(live_.After(i));
+        Flush(LiveAfter(i));
         EmitJump(runJump, 0, 0, 0, ins.a);
         return Next(i);
       case opJumpIfFalse: {
         const int32_t value = Read(ins.a);
-        Flush(live_.After(i));
+        Flush(LiveAfter(i));
         EmitJump(runJumpIfFalse, 0, value, 0, ins.b);
         return Next(i);
       }
       case opCall:
-        Flush(live_.After(i));
+        Flush(LiveAfter(i));
         EmitJump(runCall, 0, 0, 0, ins.a);
         return Next(i);
-      case opReturn: Flush(live_.After(i)); Emit(runReturn); return Next(i);
-      case opHalt: Flush(SlotSet()); Emit(runHalt); return Next(i);
+      case opReturn: Flush(LiveAfter(i)); Emit(runReturn); return Next(i);
+      case opHalt: Flush({i, Point::End}); Emit(runHalt); return Next(i);
       case opCallNative: return CallNative(i);
       case opGetByName: {
         const int32_t name = Read(ins.a);
@@ -186,7 +201,7 @@ class Translator {
       }
       case opSetByName: Emit(runSetByName, 0, Read(ins.a), Read(ins.b)); return Next(i);
       default:
-        Flush(live_.Before(i));
+        Flush(LiveBefore(i));
         Emit(runStep, 0, 0, 0, static_cast<int32_t>(i));
         return Next(i);
     }
@@ -209,11 +224,11 @@ class Translator {
     const Instruction& ins = At(i);
     const size_t j = Next(i);
     if (InBlock(j) && At(j).op == opJumpIfFalse && At(j).a == ins.a && IsTemporary(ins.a) &&
-        !live_.After(j)[static_cast<size_t>(ins.a)]) {
+        !live_.After(j, ins.a)) {
       const int32_t left = Read(ins.a);
       const int32_t right = Read(ins.b);
       Forget(ins.a);
-      Flush(live_.After(j));
+      Flush(LiveAfter(j));
       EmitJump(runJumpIfNotGe + (ins.op - opGe), 0, left, right, At(j).b);
       return Next(j);
     }
@@ -228,7 +243,7 @@ class Translator {
     if (source != ins.a) Emit(runMove, ins.a, source);  // its pending value, stored first
     const size_t j = Next(i);
     if (InBlock(j) && At(j).op == opJump) {
-      Flush(live_.After(j));
+      Flush(LiveAfter(j));
       EmitJump(ins.op == opInc ? runIncJump : runDecJump, ins.a, 0, 0, At(j).a);
       return Next(j);
     }
@@ -242,10 +257,9 @@ class Translator {
   size_t CallNative(size_t i) {
     const Instruction& ins = At(i);
     const std::vector<int32_t> slots = NativeArgSlots(program_, i);
-    const SlotSet liveAfter = live_.After(i);
     const auto first = static_cast<int32_t>(code_.nativeArgs.size());
     for (int32_t slot : slots) {
-      if (Read(slot) != slot && liveAfter[static_cast<size_t>(slot)]) Store(slot);
+      if (Read(slot) != slot && live_.After(i, slot)) Store(slot);
       code_.nativeArgs.push_back({Read(slot), slot});
     }
     for (int32_t slot : slots) BeforeWrite(slot, i);

@@ -1,34 +1,47 @@
 // Backward data flow of slot liveness over a compiled program.
 #include "script/slot_liveness.h"
 
+#include <algorithm>
+
 namespace vornak {
 namespace {
 
-// The slots instruction i reads and the slots it always overwrites.
-struct SlotEffect {
-  std::vector<int32_t> uses;
-  std::vector<int32_t> defs;
-};
-
-SlotEffect EffectOf(const ProgramView& program, size_t i) {
+// Appends the slots instruction i reads to `uses` and the slots it always
+// overwrites to `defs`.
+void AddEffect(const ProgramView& program, size_t i, std::vector<int32_t>& uses, std::vector<int32_t>& defs) {
   const Instruction& ins = program.code[i];
   switch (ins.op) {
     case opAdd: case opSub: case opMul: case opIntDiv: case opMod: case opDivide:
     case opShl: case opShr: case opOr: case opXor: case opAnd:
     case opGe: case opEq: case opLe: case opNe: case opGt: case opLt:
-      return {{ins.a, ins.b}, {ins.a}};
-    case opNot: case opNeg: case opInc: case opDec: return {{ins.a}, {ins.a}};
-    case opJumpIfFalse: case opContextSlot: return {{ins.a}, {}};
-    case opLoadConst: case opNewArray: return {{}, {ins.a}};
-    case opMove: return {{ins.b}, {ins.a}};
-    // Var arguments are written back too, but only read is certain.
-    case opCallNative: return {NativeArgSlots(program, i), {ins.a}};
-    case opGetDyna: return {{}, {program.code[i + 1].a}};
-    case opSetDyna: return {{program.code[i + 1].a}, {}};
-    case opArrayPut: return {{ins.b, program.code[i + 1].a}, {}};  // the array changes in place
-    case opGetByName: return {{ins.a}, {ins.b}};
-    case opSetByName: return {{ins.a, ins.b}, {}};
-    default: return {};  // jumps, calls, returns, opContext, opHalt
+      uses.insert(uses.end(), {ins.a, ins.b});
+      defs.push_back(ins.a);
+      break;
+    case opNot: case opNeg: case opInc: case opDec:
+      uses.push_back(ins.a);
+      defs.push_back(ins.a);
+      break;
+    case opJumpIfFalse: case opContextSlot: uses.push_back(ins.a); break;
+    case opLoadConst: case opNewArray: defs.push_back(ins.a); break;
+    case opMove:
+      uses.push_back(ins.b);
+      defs.push_back(ins.a);
+      break;
+    case opCallNative: {  // Var arguments are written back too, but only read is certain
+      const std::vector<int32_t> args = NativeArgSlots(program, i);
+      uses.insert(uses.end(), args.begin(), args.end());
+      defs.push_back(ins.a);
+      break;
+    }
+    case opGetDyna: defs.push_back(program.code[i + 1].a); break;
+    case opSetDyna: uses.push_back(program.code[i + 1].a); break;
+    case opArrayPut: uses.insert(uses.end(), {ins.b, program.code[i + 1].a}); break;  // changed in place
+    case opGetByName:
+      uses.push_back(ins.a);
+      defs.push_back(ins.b);
+      break;
+    case opSetByName: uses.insert(uses.end(), {ins.a, ins.b}); break;
+    default: break;  // jumps, calls, returns, opContext, opHalt
   }
 }
 
@@ -46,51 +59,84 @@ std::vector<int32_t> NativeArgSlots(const ProgramView& program, size_t i) {
 }
 
 size_t NextInstruction(const ProgramView& program, size_t i) {
-  const std::optional<OpInfo> info = FindOp(program.code[i].op);
-  size_t records = 0;
-  if (info->trailer == Trailer::ArgRecords) records = static_cast<size_t>(ArgRecordCount(program.nativeArgCounts[i]));
-  else if (info->trailer == Trailer::SlotRecord) records = 1;
-  return i + 1 + records;
+  switch (program.code[i].op) {
+    case opCallNative: return i + 1 + static_cast<size_t>(ArgRecordCount(program.nativeArgCounts[i]));
+    case opGetDyna: case opSetDyna: case opArrayPut: return i + 2;  // one slot record
+    default: return i + 1;
+  }
 }
 
-SlotLiveness::SlotLiveness(const ProgramView& program) : program_(program), before_(program.code.size() + 1) {
+SlotLiveness::SlotLiveness(const ProgramView& program)
+    : program_(program), next_(program.code.size()), effects_(program.code.size() + 1) {
   std::vector<size_t> starts;
-  for (size_t i = 0; i < program.code.size(); i = NextInstruction(program, i)) {
+  for (size_t i = 0; i < program.code.size(); i = next_[i]) {
+    next_[i] = NextInstruction(program, i);
     starts.push_back(i);
-    if (program.code[i].op == opCall) returnPoints_.push_back(NextInstruction(program, i));
+    if (program.code[i].op == opCall) returnPoints_.push_back(next_[i]);
+    effects_[i] = {static_cast<uint32_t>(uses_.size()), static_cast<uint32_t>(defs_.size())};
+    AddEffect(program, i, uses_, defs_);
   }
+  effects_.back() = {static_cast<uint32_t>(uses_.size()), static_cast<uint32_t>(defs_.size())};
+  int32_t highest = 0;
+  for (int32_t slot : uses_) highest = std::max(highest, slot);
+  for (int32_t slot : defs_) highest = std::max(highest, slot);
+  words_ = static_cast<size_t>(highest) / 64 + 1;
+  sets_.assign((program.code.size() + 1) * words_, 0);
+  std::vector<size_t> scratch;
+  std::vector<Word> live(words_);
   for (bool changed = true; changed;) {
     changed = false;
-    for (auto i = starts.rbegin(); i != starts.rend(); ++i) changed = Update(*i) || changed;
+    for (auto i = starts.rbegin(); i != starts.rend(); ++i) changed = Update(*i, scratch, live) || changed;
   }
 }
 
-SlotSet SlotLiveness::After(size_t i) const {
+void SlotLiveness::Successors(size_t i, std::vector<size_t>& out) const {
   const Instruction& ins = program_.code[i];
-  const size_t next = NextInstruction(program_, i);
-  auto at = [this](int32_t label) { return before_[static_cast<size_t>(program_.labels[label])]; };
+  auto at = [this](int32_t label) { return static_cast<size_t>(program_.labels[static_cast<size_t>(label)]); };
+  out.clear();
   switch (ins.op) {
-    case opJump: case opCall: return at(ins.a);
-    case opJumpIfFalse: return at(ins.b) | before_[next];
-    case opHalt: return {};
-    case opReturn: {
-      SlotSet live;
-      for (size_t point : returnPoints_) live |= before_[point];
-      return live;
-    }
-    default: return before_[next];
+    case opJump: case opCall: out.push_back(at(ins.a)); break;
+    case opJumpIfFalse: out = {at(ins.b), next_[i]}; break;
+    case opHalt: break;
+    case opReturn: out = returnPoints_; break;
+    default: out.push_back(next_[i]); break;
+  }
+}
+
+bool SlotLiveness::Before(size_t i, int32_t slot) const {
+  const auto s = static_cast<size_t>(slot);
+  return s / 64 < words_ && (Set(i)[s / 64] >> (s % 64) & 1) != 0;
+}
+
+bool SlotLiveness::After(size_t i, int32_t slot) const {
+  const Instruction& ins = program_.code[i];
+  auto at = [this](int32_t label) { return static_cast<size_t>(program_.labels[static_cast<size_t>(label)]); };
+  switch (ins.op) {
+    case opJump: case opCall: return Before(at(ins.a), slot);
+    case opJumpIfFalse: return Before(at(ins.b), slot) || Before(next_[i], slot);
+    case opHalt: return false;
+    case opReturn:
+      return std::any_of(returnPoints_.begin(), returnPoints_.end(), [&](size_t next) { return Before(next, slot); });
+    default: return Before(next_[i], slot);
   }
 }
 
 // Recomputes what is live before instruction i; true when it grew.
-bool SlotLiveness::Update(size_t i) {
-  SlotSet live = After(i);
-  const SlotEffect effect = EffectOf(program_, i);
-  for (int32_t slot : effect.defs) live.reset(static_cast<size_t>(slot));
-  for (int32_t slot : effect.uses) live.set(static_cast<size_t>(slot));
-  if (live == before_[i]) return false;
-  before_[i] = live;
-  return true;
+bool SlotLiveness::Update(size_t i, std::vector<size_t>& scratch, std::vector<Word>& live) {
+  std::fill(live.begin(), live.end(), 0);
+  Successors(i, scratch);
+  for (size_t next : scratch)
+    for (size_t w = 0; w < words_; ++w) live[w] |= Set(next)[w];
+  const Effect& effect = effects_[i];
+  const Effect& end = effects_[next_[i]];  // the effects of i end where the next one's begin
+  for (uint32_t k = effect.defs; k < end.defs; ++k) live[static_cast<size_t>(defs_[k]) / 64] &= ~(Word{1} << (defs_[k] % 64));
+  for (uint32_t k = effect.uses; k < end.uses; ++k) live[static_cast<size_t>(uses_[k]) / 64] |= Word{1} << (uses_[k] % 64);
+  bool grew = false;
+  for (size_t w = 0; w < words_; ++w) {
+    grew = grew || live[w] != Set(i)[w];
+    Set(i)[w] = live[w];
+  }
+  return grew;
 }
 
 }  // namespace vornak

@@ -1,9 +1,8 @@
-// Which value slots are live before each instruction of a compiled program:
-// read later on some path before being overwritten.  The run-code
-// translation uses it to leave out stores to temporaries nobody reads.
+// Which value slots are live at each point of a compiled program: read later
+// on some path before being overwritten.  The run-code translation uses it
+// to leave out stores to temporaries nobody reads.
 #pragma once
 
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,8 +10,6 @@
 #include "script/opcodes.h"
 
 namespace vornak {
-
-using SlotSet = std::bitset<kSlotCount>;
 
 // A loaded and checked program, as the analyses read it.
 struct ProgramView {
@@ -36,17 +33,33 @@ class SlotLiveness {
  public:
   explicit SlotLiveness(const ProgramView& program);
 
-  // Live just before instruction i (i an instruction start or the end).
-  const SlotSet& Before(size_t i) const { return before_[i]; }
-  // Live just after instruction i: what its successors need.
-  SlotSet After(size_t i) const;
+  // Whether slot is live just before instruction i (an instruction start or
+  // the end), and just after it (what its successors read).
+  bool Before(size_t i, int32_t slot) const;
+  bool After(size_t i, int32_t slot) const;
 
  private:
-  bool Update(size_t i);
+  // The sets hold one bit per slot up to the highest slot the program names.
+  using Word = uint64_t;
+  const Word* Set(size_t i) const { return &sets_[i * words_]; }
+  Word* Set(size_t i) { return &sets_[i * words_]; }
+  void Successors(size_t i, std::vector<size_t>& out) const;
+  bool Update(size_t i, std::vector<size_t>& scratch, std::vector<Word>& live);
 
   const ProgramView& program_;
+  size_t words_ = 1;
+  std::vector<size_t> next_;  // of each instruction start: the next one
   std::vector<size_t> returnPoints_;
-  std::vector<SlotSet> before_;
+  // The slots each instruction reads and overwrites: uses_ and defs_ hold
+  // them one instruction after the other, from the instruction's Effect to
+  // the next instruction's.
+  struct Effect {
+    uint32_t uses = 0;
+    uint32_t defs = 0;
+  };
+  std::vector<Effect> effects_;  // of each instruction start, and the end
+  std::vector<int32_t> uses_, defs_;
+  std::vector<Word> sets_;  // live before each index, words_ words each
 };
 
 }  // namespace vornak
