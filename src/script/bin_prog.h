@@ -49,6 +49,8 @@ class TBinProg {
   const Variant& Slot(int index) const { return slots_.at(CheckedSlot(index)); }
   void SetSlot(int index, Variant value) { slots_.at(CheckedSlot(index)) = std::move(value); }
   int InstructionCount() const { return static_cast<int>(code_.size()); }
+  // What Run executes (run_code.h).
+  const RunCode& Translated() const { return run_; }
 
  private:
   void Check(const CompiledForm& form);

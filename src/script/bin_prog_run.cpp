@@ -194,6 +194,14 @@ runMove_:
   VORNAK_ARITHMETIC(runXor, opXor, Xor)
   VORNAK_ARITHMETIC(runAnd, opAnd, And)
 #undef VORNAK_ARITHMETIC
+runDivBy_:
+  if (v[op->b].IsInteger()) v[op->a].SetInteger(run_.divisors[static_cast<size_t>(op->target)].Div(v[op->b].IntegerValue()));
+  else v[op->a] = Arithmetic(VariantOp::IntDiv, v[op->b], v[op->c]);
+  VORNAK_NEXT();
+runModBy_:
+  if (v[op->b].IsInteger()) v[op->a].SetInteger(run_.divisors[static_cast<size_t>(op->target)].Mod(v[op->b].IntegerValue()));
+  else v[op->a] = Arithmetic(VariantOp::Mod, v[op->b], v[op->c]);
+  VORNAK_NEXT();
 #define VORNAK_RELATION(relation)                  \
   run##relation##_:                                               \
   v[op->a].SetBoolean(Holds<op##relation>(v[op->b], v[op->c])); \
@@ -226,6 +234,14 @@ runIncJump_:
 runDecJump_:
   if (!FastStep(v[op->a], -1)) v[op->a] = Arithmetic(VariantOp::Sub, v[op->a], Variant(int32_t{1}));
   VORNAK_JUMP();
+runIncLoop_:
+  if (!FastStep(v[op->a], 1)) v[op->a] = Arithmetic(VariantOp::Add, v[op->a], Variant(int32_t{1}));
+  op = ops + (Holds<opLe>(v[op->a], v[op->c]) ? op->target : op->b);
+  VORNAK_DISPATCH();
+runDecLoop_:
+  if (!FastStep(v[op->a], -1)) v[op->a] = Arithmetic(VariantOp::Sub, v[op->a], Variant(int32_t{1}));
+  op = ops + (Holds<opGe>(v[op->a], v[op->c]) ? op->target : op->b);
+  VORNAK_DISPATCH();
 runJump_:
   VORNAK_JUMP();
 runJumpIfFalse_:

@@ -31,8 +31,8 @@ int32_t RunArithmetic(int32_t op) {
 
 class Translator {
  public:
-  Translator(const ProgramView& program, std::vector<bool> variable)
-      : program_(program), live_(program), variable_(std::move(variable)),
+  Translator(const ProgramView& program, const std::vector<Variant>& constants, std::vector<bool> variable)
+      : program_(program), constants_(constants), live_(program), variable_(std::move(variable)),
         leader_(program.code.size() + 1, false), source_(kSlotCount, kNone) {
     leader_[0] = true;
     for (int32_t position : program.labels) leader_[static_cast<size_t>(position)] = true;
@@ -53,6 +53,7 @@ class Translator {
       const int32_t label = code_.ops[k].target;
       code_.ops[k].target = code_.entry[static_cast<size_t>(program_.labels[static_cast<size_t>(label)])];
     }
+    for (RunOp& op : code_.ops) FuseLoopStep(op);
     return std::move(code_);
   }
 
@@ -214,8 +215,19 @@ class Translator {
     const int32_t right = Read(ins.b);
     const Result result = ResultOf(i, ins.a);
     BeforeWrite(result.slot, result.after);
-    Emit(op, result.slot, left, right);
+    const size_t k = Emit(op, result.slot, left, right);
+    if (op == runIntDiv || op == runMod) ByConstant(code_.ops[k]);
     return result.next;
+  }
+
+  // Div and Mod by an integer constant of 2 or more: without a division.
+  void ByConstant(RunOp& op) {
+    if (op.c < kSlotCount) return;
+    const Variant& divisor = constants_[static_cast<size_t>(op.c - kSlotCount)];
+    if (!divisor.IsInteger() || divisor.IntegerValue() < 2) return;
+    op.op = op.op == runIntDiv ? runDivBy : runModBy;
+    op.target = static_cast<int32_t>(code_.divisors.size());
+    code_.divisors.emplace_back(static_cast<uint32_t>(divisor.IntegerValue()));
   }
 
   // A comparison; when only the following conditional jump reads it, one
@@ -251,15 +263,26 @@ class Translator {
     return j;
   }
 
+  // The step at the end of a For loop jumps back to the test of the loop
+  // variable: the two become one op.
+  void FuseLoopStep(RunOp& op) const {
+    if (op.op != runIncJump && op.op != runDecJump) return;
+    const RunOp& test = code_.ops[static_cast<size_t>(op.target)];
+    const int32_t shape = op.op == runIncJump ? runJumpIfNotLe : runJumpIfNotGe;
+    if (test.op != shape || test.b != op.a) return;
+    op = RunOp{op.op == runIncJump ? runIncLoop : runDecLoop, op.a, test.target, test.c, op.target + 1};
+  }
+
   // The arguments are read where their values are; a pending argument that
   // is still read after the call is stored first, since a Var parameter's
-  // value comes back into its slot.
+  // value comes back into its slot.  (The result slot is often the first
+  // argument's: what is read there after the call is the result.)
   size_t CallNative(size_t i) {
     const Instruction& ins = At(i);
     const std::vector<int32_t> slots = NativeArgSlots(program_, i);
     const auto first = static_cast<int32_t>(code_.nativeArgs.size());
     for (int32_t slot : slots) {
-      if (Read(slot) != slot && live_.After(i, slot)) Store(slot);
+      if (Read(slot) != slot && slot != ins.a && live_.After(i, slot)) Store(slot);
       code_.nativeArgs.push_back({Read(slot), slot});
     }
     for (int32_t slot : slots) BeforeWrite(slot, i);
@@ -270,6 +293,7 @@ class Translator {
   }
 
   const ProgramView& program_;
+  const std::vector<Variant>& constants_;
   SlotLiveness live_;
   std::vector<bool> variable_;
   std::vector<bool> leader_;
@@ -281,8 +305,53 @@ class Translator {
 
 }  // namespace
 
-RunCode TranslateToRunCode(const ProgramView& program, std::vector<bool> variable) {
-  return Translator(program, std::move(variable)).Translate();
+RunCode TranslateToRunCode(const ProgramView& program, const std::vector<Variant>& constants,
+                           std::vector<bool> variable) {
+  return Translator(program, constants, std::move(variable)).Translate();
+}
+
+std::string ListRunCode(const RunCode& code) {
+  static constexpr const char* kNames[] = {
+#define VORNAK_RUN_NAME(name, effect) #name,
+      VORNAK_RUN_OPS(VORNAK_RUN_NAME)
+#undef VORNAK_RUN_NAME
+  };
+  auto value = [](int32_t index) {
+    return index >= kSlotCount ? "k" + std::to_string(index - kSlotCount) : "s" + std::to_string(index);
+  };
+  std::string text;
+  for (size_t k = 0; k < code.ops.size(); ++k) {
+    const RunOp& op = code.ops[k];
+    text += std::to_string(k) + " " + kNames[op.op];
+    switch (op.op) {
+      case runMove: case runNot: case runNeg: text += " s" + std::to_string(op.a) + " " + value(op.b); break;
+      case runInc: case runDec: text += " s" + std::to_string(op.a); break;
+      case runIncJump: case runDecJump: text += " s" + std::to_string(op.a) + " ->" + std::to_string(op.target); break;
+      case runIncLoop: case runDecLoop:
+        text += " s" + std::to_string(op.a) + " " + value(op.c) + " ->" + std::to_string(op.target) + " else ->" +
+                std::to_string(op.b);
+        break;
+      case runJump: case runCall: text += " ->" + std::to_string(op.target); break;
+      case runJumpIfFalse: text += " " + value(op.b) + " ->" + std::to_string(op.target); break;
+      case runReturn: case runHalt: break;
+      case runCallNative:
+        text += " s" + std::to_string(op.a) + " f" + std::to_string(op.b) + "(";
+        for (int32_t i = 0; i < op.c; ++i)
+          text += (i ? " " : "") + value(code.nativeArgs[static_cast<size_t>(op.target + i)].value);
+        text += ")";
+        break;
+      case runGetByName: text += " s" + std::to_string(op.a) + " " + value(op.b); break;
+      case runSetByName: text += " " + value(op.b) + " " + value(op.c); break;
+      case runStep: text += " @" + std::to_string(op.target); break;
+      default:
+        if (op.op >= runJumpIfNotGe && op.op <= runJumpIfNotLt)
+          text += " " + value(op.b) + " " + value(op.c) + " ->" + std::to_string(op.target);
+        else
+          text += " s" + std::to_string(op.a) + " " + value(op.b) + " " + value(op.c);
+    }
+    text += "\n";
+  }
+  return text;
 }
 
 }  // namespace vornak

@@ -8,9 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "script/constant_divisor.h"
 #include "script/slot_liveness.h"
+#include "script/variant.h"
 
 namespace vornak {
 
@@ -22,6 +25,8 @@ namespace vornak {
   X(runMul, "a := b * c")                                                  \
   X(runIntDiv, "a := b Div c")                                             \
   X(runMod, "a := b Mod c")                                                \
+  X(runDivBy, "a := b Div c, c an integer constant >= 2: divisors[target]") \
+  X(runModBy, "a := b Mod c, c an integer constant >= 2: divisors[target]") \
   X(runDivide, "a := b / c")                                               \
   X(runShl, "a := b Shl c")                                                \
   X(runShr, "a := b Shr c")                                                \
@@ -46,6 +51,8 @@ namespace vornak {
   X(runDec, "a := a - 1")                                                  \
   X(runIncJump, "a := a + 1, continue at target")                          \
   X(runDecJump, "a := a - 1, continue at target")                          \
+  X(runIncLoop, "a := a + 1; if a <= c continue at target, else at b")     \
+  X(runDecLoop, "a := a - 1; if a >= c continue at target, else at b")     \
   X(runJump, "continue at target")                                         \
   X(runJumpIfFalse, "if b is false continue at target")                    \
   X(runCall, "push the next run index, continue at target")               \
@@ -88,14 +95,21 @@ constexpr int32_t ConstIndex(int32_t k) { return kSlotCount + k; }
 struct RunCode {
   std::vector<RunOp> ops;  // ends with runHalt
   std::vector<NativeArg> nativeArgs;
+  std::vector<ConstantDivisor> divisors;
   // For each instruction index (and the end), the run index where a run
   // may start there, or -1: instruction 0, labels and the end.
   std::vector<int32_t> entry;
 };
 
-// Translates a checked program.  variable: of each slot, whether its value
-// is a run's result (kept exact); a temporary read before it is written is
-// treated as a variable too.
-RunCode TranslateToRunCode(const ProgramView& program, std::vector<bool> variable);
+// Translates a checked program with its constants.  variable: of each slot,
+// whether its value is a run's result (kept exact); a temporary read before
+// it is written is treated as a variable too.
+RunCode TranslateToRunCode(const ProgramView& program, const std::vector<Variant>& constants,
+                           std::vector<bool> variable);
+
+// The run code as text, an op a line: "3 runAdd s1 s0 k2 ->7" (s: a slot,
+// k: a constant, ->: the target).  For tests and for reading the
+// translation.
+std::string ListRunCode(const RunCode& code);
 
 }  // namespace vornak
