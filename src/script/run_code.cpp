@@ -211,8 +211,9 @@ class Translator {
   // A := A op B, and A := op A.
   size_t Operation(size_t i, int32_t op) {
     const Instruction& ins = At(i);
+    const bool unary = op == runNot || op == runNeg;  // B is unused, any value
     const int32_t left = Read(ins.a);
-    const int32_t right = Read(ins.b);
+    const int32_t right = unary ? 0 : Read(ins.b);
     const Result result = ResultOf(i, ins.a);
     BeforeWrite(result.slot, result.after);
     const size_t k = Emit(op, result.slot, left, right);

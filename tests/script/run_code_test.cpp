@@ -4,6 +4,7 @@
 
 #include "persist/text_codec.h"
 #include "script/bin_prog.h"
+#include "script/compiled_form.h"
 #include "script/fun_list.h"
 #include "script/hal_compiler.h"
 #include "script/hal_runner.h"
@@ -78,6 +79,16 @@ TEST(RunCode, WithoutVariablesEverySlotIsKept) {
                                                                           << ", slot " << slot;
     }
   }
+}
+
+// The unused field of a one-operand op may hold anything in a stored form.
+TEST(RunCode, IgnoresTheUnusedFieldOfUnaryOps) {
+  CompiledForm form;
+  form.constants = {int32_t{5}};
+  form.instructions = {{0, 0, opLoadConst}, {0, 999999, opNeg}, {0, -7, opNot}, {0, 0, opHalt}};
+  TBinProg program(WriteCompiledForm(form));
+  program.Run();
+  EXPECT_EQ(program.Slot(0).ToText(), "4");  // Not -5.0: Not of the integer -5
 }
 
 }  // namespace
