@@ -1,0 +1,26 @@
+// Random script texts that always terminate, for differential tests of the
+// script engine: declarations, user routines, loops with guaranteed bounds,
+// host names and expressions over every operator, drawn by a seeded generator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vornak::testing {
+
+// Host names the scripts read and write (undeclared, so they go to the
+// host), which expressions use as an integer, a real, a text, a boolean and
+// a number (serve a text that reads as one there).  HN is only read, as a
+// loop bound: serve a small number.
+inline constexpr const char* kRandomScriptHostNames[] = {"HA", "HB", "HC", "HD", "HE"};
+inline constexpr const char* kRandomScriptBoundName = "HN";
+
+struct RandomScript {
+  std::string text;    // UTF-8
+  int statements = 0;  // every statement, nested ones included
+};
+
+// The script of (seed, index): the same pair always gives the same text.
+RandomScript MakeRandomScript(uint32_t seed, uint32_t index);
+
+}  // namespace vornak::testing

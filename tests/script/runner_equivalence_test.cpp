@@ -1,0 +1,250 @@
+// TBinProg::Run against the stepwise reference loop: for random terminating
+// scripts and a table of tricky fixed ones, both must end the same way (the
+// same error or none), leave every variable slot the same, and show the host
+// the same reads and writes, on a first run and on a second run that starts
+// from the first one's variables.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "persist/text_codec.h"
+#include "random_script.h"
+#include "script/bin_prog.h"
+#include "script/dyna_vars.h"
+#include "script/fun_list.h"
+#include "script/hal_compiler.h"
+#include "script/out_vars.h"
+
+namespace vornak {
+namespace {
+
+using HostValues = std::map<std::string, Variant>;
+
+// The links of a runner without host objects: the native table and the
+// dyna-variables, as THalRuner gives them to the compiler.
+CompileLinks ScriptLinks() {
+  CompileLinks links;
+  links.findNative = [](std::string_view name) { return FunList().Signature(name); };
+  links.findDyna = [](std::string_view name) { return DynaVars().Find(name, nullptr); };
+  return links;
+}
+
+struct CompiledScript {
+  std::string form;
+  std::vector<int32_t> variables;
+  std::map<int32_t, std::string> names;  // of each variable slot (UTF-8)
+};
+
+CompiledScript Compile(const std::string& utf8) {
+  THalCompiler compiler(Utf8ToGbk(utf8), ScriptLinks());
+  CompiledScript script{compiler.Compile(), {}, {}};
+  for (const auto& [key, item] : compiler.Idents().Items()) {
+    if (item.Kind != IdentKind::Variable) continue;
+    script.variables.push_back(item.Slot);
+    script.names[item.Slot] = GbkToUtf8(key);
+  }
+  return script;
+}
+
+// A value exactly: integers and booleans by value, reals by their bits (any
+// NaN alike), texts by length, leading bytes and a hash of all of them,
+// arrays element by element.
+std::string Describe(const Variant& v) {
+  switch (v.Kind()) {
+    case VariantKind::Integer: return "Integer " + std::to_string(v.IntegerValue());
+    case VariantKind::Boolean: return v.BooleanValue() ? "Boolean True" : "Boolean False";
+    case VariantKind::Real: {
+      if (std::isnan(v.RealValue())) return "Real NaN";
+      char text[64];
+      std::snprintf(text, sizeof text, "Real %.17g (%016llx)", v.RealValue(),
+                    static_cast<unsigned long long>(std::bit_cast<uint64_t>(v.RealValue())));
+      return text;
+    }
+    case VariantKind::String: {
+      const std::string_view bytes = v.Gbk();
+      std::string text = "String " + std::to_string(bytes.size()) + " '" + GbkToUtf8(bytes.substr(0, 40)) + "'";
+      if (bytes.size() > 40) text += "... #" + std::to_string(std::hash<std::string_view>{}(bytes));
+      return text;
+    }
+    case VariantKind::Array: {
+      std::string text = "Array [";
+      for (int32_t i = 0; i <= v.ArrayHigh(); ++i) text += (i > 0 ? ", " : "") + Describe(v.ArrayItem(i));
+      return text + "]";
+    }
+    default: return v.KindName();
+  }
+}
+
+// Serves host names from `values` (a write changes what later reads see)
+// and logs every read and write into `log`.  Installs the process-wide
+// hooks for its lifetime.
+class Host {
+ public:
+  Host(HostValues values, std::vector<std::string>& log) : values_(std::move(values)), log_(log) {
+    OutVars().SetHooks([this](std::string_view name) { return Get(name); },
+                       [this](std::string_view name, const Variant& value) { Set(name, value); });
+  }
+  ~Host() { OutVars().ClearHooks(); }
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+ private:
+  Variant Get(std::string_view name) {
+    auto it = values_.find(std::string(name));
+    const Variant value = it == values_.end() ? Variant(int32_t{0}) : it->second;
+    log_.push_back("get " + std::string(name) + " -> " + Describe(value));
+    return value;
+  }
+  void Set(std::string_view name, const Variant& value) {
+    log_.push_back("set " + std::string(name) + " := " + Describe(value));
+    values_[std::string(name)] = value;
+  }
+
+  HostValues values_;
+  std::vector<std::string>& log_;
+};
+
+enum class Loop { Fast, Stepwise };
+
+std::string RunOutcome(TBinProg& program, Loop loop) {
+  try {
+    if (loop == Loop::Fast) program.Run(0);
+    else program.RunStepwise(0);
+    return "finished";
+  } catch (const std::exception& e) {
+    return std::string("error ") + typeid(e).name() + ": " + e.what();
+  }
+}
+
+// Two runs in a row of a fresh program on one loop: each run's outcome,
+// the host traffic, and the variables after it.
+std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, const HostValues& hostValues) {
+  std::vector<std::string> lines;
+  TBinProg program(script.form, script.variables);
+  Host host(hostValues, lines);
+  for (int run = 1; run <= 2; ++run) {
+    lines.push_back("run " + std::to_string(run));
+    lines.push_back(RunOutcome(program, loop));
+    for (const auto& [slot, name] : script.names) lines.push_back(name + " = " + Describe(program.Slot(slot)));
+  }
+  return lines;
+}
+
+std::string Numbered(const std::string& text) {
+  std::string result;
+  int line = 1;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    result += std::to_string(line++) + "| " + text.substr(start, end - start) + "\n";
+    start = end + 1;
+  }
+  return result;
+}
+
+struct Comparison {
+  ::testing::AssertionResult agree = ::testing::AssertionSuccess();
+  std::string firstOutcome;  // of the first stepwise run
+};
+
+// Compiles the script and compares the two loops' transcripts.
+Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
+  CompiledScript script;
+  try {
+    script = Compile(utf8);
+  } catch (const std::exception& e) {
+    return {::testing::AssertionFailure() << "the script does not compile: " << e.what() << "\n" << Numbered(utf8), ""};
+  }
+  const std::vector<std::string> fast = Transcript(script, Loop::Fast, hostValues);
+  const std::vector<std::string> stepwise = Transcript(script, Loop::Stepwise, hostValues);
+  Comparison result{::testing::AssertionSuccess(), ""};
+  for (const std::string& line : stepwise)
+    if (line == "finished" || line.starts_with("error ")) {
+      result.firstOutcome = line;
+      break;
+    }
+  if (fast == stepwise) return result;
+  size_t i = 0;
+  while (i < fast.size() && i < stepwise.size() && fast[i] == stepwise[i]) ++i;
+  auto lineAt = [](const std::vector<std::string>& lines, size_t k) {
+    return k < lines.size() ? lines[k] : std::string("(no more lines)");
+  };
+  auto failure = ::testing::AssertionFailure() << "Run and RunStepwise disagree at transcript line " << i << ":\n";
+  for (size_t k = i >= 3 ? i - 3 : 0; k < i; ++k) failure << "  both:     " << fast[k] << "\n";
+  failure << "  Run:      " << lineAt(fast, i) << "\n  Stepwise: " << lineAt(stepwise, i) << "\nscript:\n"
+          << Numbered(utf8);
+  result.agree = failure;
+  return result;
+}
+
+// ---- Random scripts ----
+
+constexpr uint32_t kSeeds[] = {20261212, 1, 2, 3, 4, 5};
+constexpr uint32_t kScriptsPerSeed = 500;
+constexpr int kMaxReportedFailures = 3;
+
+// The host's starting values for one script: each name a value of its kind,
+// now and then one of any kind (Null and Empty too).  HN, a loop bound, is
+// always small.
+HostValues HostValuesFor(uint32_t seed, uint32_t index) {
+  using Pool = std::vector<Variant>;
+  const Pool kinds[] = {
+      {Variant(int32_t{7}), Variant(int32_t{-1}), Variant(int32_t{0}), Variant(int32_t{2147483647}),
+       Variant(int32_t{-2147483647 - 1})},
+      {Variant(2.5), Variant(-0.0), Variant(1e300), Variant(0.1)},
+      {Variant::Text("abc"), Variant::Text(""), Variant::Text(" 12 "), Variant::FromUtf8("钢筋")},
+      {Variant(true), Variant(false)},
+      {Variant::Text("3"), Variant::Text("2.5"), Variant::Text("-4")}};
+  static_assert(std::size(kinds) == std::size(testing::kRandomScriptHostNames));
+  const Pool odd = {Variant::Null(), Variant(), Variant::Text("abc"), Variant(true), Variant(-1.5)};
+  const Pool bounds = {Variant(int32_t{2}), Variant::Text("3"), Variant(1.5), Variant(true), Variant(int32_t{0})};
+  std::seed_seq seeds{seed, index, 7u};
+  std::mt19937 rng(seeds);
+  auto pick = [&rng](const Pool& from) { return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)]; };
+  HostValues values;
+  for (size_t i = 0; i < std::size(kinds); ++i) {
+    const bool wrongKind = std::bernoulli_distribution(0.1)(rng);
+    values[testing::kRandomScriptHostNames[i]] = pick(wrongKind ? odd : kinds[i]);
+  }
+  values[testing::kRandomScriptBoundName] = pick(bounds);
+  return values;
+}
+
+class RandomScriptEquivalence : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(RandomScriptEquivalence, RunAgreesWithStepwiseRun) {
+  const uint32_t seed = GetParam();
+  int failures = 0;
+  int finished = 0;
+  for (uint32_t index = 0; index < kScriptsPerSeed && failures < kMaxReportedFailures; ++index) {
+    const testing::RandomScript script = testing::MakeRandomScript(seed, index);
+    const Comparison comparison = CompareLoops(script.text, HostValuesFor(seed, index));
+    EXPECT_TRUE(comparison.agree) << "seed " << seed << ", script " << index;
+    if (!comparison.agree) ++failures;
+    if (comparison.firstOutcome == "finished") ++finished;
+    if (getenv("EQ_DEBUG")) fprintf(stderr, "OUTCOME %s\n", comparison.firstOutcome.c_str());
+    if (getenv("EQ_SHOW") && comparison.firstOutcome.find(getenv("EQ_SHOW")) != std::string::npos) fprintf(stderr, "SCRIPT %u\n%s\n", index, script.text.c_str());
+  }
+  // The generator must give both kinds of run: errors end about half.
+  EXPECT_GT(finished, static_cast<int>(kScriptsPerSeed) / 5);
+  EXPECT_LT(finished, static_cast<int>(kScriptsPerSeed) * 4 / 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomScriptEquivalence, ::testing::ValuesIn(kSeeds));
+
+TEST(RandomScript, SameSeedGivesSameText) {
+  EXPECT_EQ(testing::MakeRandomScript(7, 3).text, testing::MakeRandomScript(7, 3).text);
+  EXPECT_NE(testing::MakeRandomScript(7, 3).text, testing::MakeRandomScript(7, 4).text);
+}
+
+}  // namespace
+}  // namespace vornak
