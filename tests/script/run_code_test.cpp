@@ -81,6 +81,20 @@ TEST(RunCode, WithoutVariablesEverySlotIsKept) {
   }
 }
 
+// Bump(V) adds one to its Var argument and returns the new value.  While it
+// runs, the V read earlier in the expression waits in a temporary: that
+// temporary must keep the old value.
+TEST(RunCode, AVarArgumentLeavesAnEarlierReadAlone) {
+  FunList().RegisterFunction(
+      "Bump", [](NativeCall& call) { call.SetArg(0, call.result = call.ArgInteger(0) + 1); }, {ParamKind::Var});
+  THalRuner runner(Utf8ToGbk("Var V,T:Integer;\nBegin\n  V:=10;\n  T:=V+Bump(V);\nEnd.\n"));
+  runner.SetKeepIdents(true);
+  runner.CompileAndRun();
+  FunList().Unregister("Bump");
+  EXPECT_EQ(runner.Program()->Slot(runner.Idents()->Find("T")->Slot).ToInteger(), 21);
+  EXPECT_EQ(runner.Program()->Slot(runner.Idents()->Find("V")->Slot).ToInteger(), 11);
+}
+
 // The unused field of a one-operand op may hold anything in a stored form.
 TEST(RunCode, IgnoresTheUnusedFieldOfUnaryOps) {
   CompiledForm form;
