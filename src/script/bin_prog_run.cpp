@@ -194,6 +194,34 @@ runMove_:
   VORNAK_ARITHMETIC(runXor, opXor, Xor)
   VORNAK_ARITHMETIC(runAnd, opAnd, And)
 #undef VORNAK_ARITHMETIC
+#define VORNAK_ARITHMETIC_INT(name, compiled, variantOp, checked)                          \
+  name##_: {                                                                              \
+    const Variant& x = v[op->b];                                                          \
+    int32_t result;                                                                       \
+    if (x.IsInteger() && !checked(x.IntegerValue(), op->c, &result))                      \
+      v[op->a].SetInteger(result);                                                        \
+    else if (const Variant y(op->c); !FastArithmetic<compiled>(x, y, v[op->a]))           \
+      v[op->a] = Arithmetic(VariantOp::variantOp, x, y);                                  \
+    VORNAK_NEXT();                                                                        \
+  }
+  VORNAK_ARITHMETIC_INT(runAddInt, opAdd, Add, __builtin_add_overflow)
+  VORNAK_ARITHMETIC_INT(runSubInt, opSub, Sub, __builtin_sub_overflow)
+  VORNAK_ARITHMETIC_INT(runMulInt, opMul, Mul, __builtin_mul_overflow)
+#undef VORNAK_ARITHMETIC_INT
+#define VORNAK_RELATION_INT(relation, test)                                                  \
+  runJumpIfNot##relation##Int_: {                                                            \
+    const Variant& x = v[op->b];                                                             \
+    if (x.IsInteger() ? x.IntegerValue() test op->c : Holds<op##relation>(x, Variant(op->c))) \
+      VORNAK_NEXT();                                                                         \
+    VORNAK_JUMP();                                                                           \
+  }
+  VORNAK_RELATION_INT(Ge, >=)
+  VORNAK_RELATION_INT(Eq, ==)
+  VORNAK_RELATION_INT(Le, <=)
+  VORNAK_RELATION_INT(Ne, !=)
+  VORNAK_RELATION_INT(Gt, >)
+  VORNAK_RELATION_INT(Lt, <)
+#undef VORNAK_RELATION_INT
 runDivBy_:
   if (v[op->b].IsInteger()) v[op->a].SetInteger(run_.divisors[static_cast<size_t>(op->target)].Div(v[op->b].IntegerValue()));
   else v[op->a] = Arithmetic(VariantOp::IntDiv, v[op->b], v[op->c]);

@@ -54,6 +54,7 @@ class Translator {
       code_.ops[k].target = code_.entry[static_cast<size_t>(program_.labels[static_cast<size_t>(label)])];
     }
     for (RunOp& op : code_.ops) FuseLoopStep(op);
+    for (RunOp& op : code_.ops) TakeIntegerInPlace(op);
     return std::move(code_);
   }
 
@@ -274,6 +275,19 @@ class Translator {
     op = RunOp{op.op == runIncJump ? runIncLoop : runDecLoop, op.a, test.target, test.c, op.target + 1};
   }
 
+  // +, -, * and the compare-and-jumps with an integer constant on the right
+  // carry the integer itself.
+  void TakeIntegerInPlace(RunOp& op) const {
+    const bool arithmetic = op.op == runAdd || op.op == runSub || op.op == runMul;
+    const bool jump = op.op >= runJumpIfNotGe && op.op <= runJumpIfNotLt;
+    if ((!arithmetic && !jump) || op.c < kSlotCount) return;
+    const Variant& constant = constants_[static_cast<size_t>(op.c - kSlotCount)];
+    if (!constant.IsInteger()) return;
+    op.op = jump ? runJumpIfNotGeInt + (op.op - runJumpIfNotGe)
+                 : op.op == runAdd ? runAddInt : op.op == runSub ? runSubInt : runMulInt;
+    op.c = constant.IntegerValue();
+  }
+
   // The arguments are read where their values are; a pending argument that
   // is still read after the call is stored first, since a Var parameter's
   // value comes back into its slot.  (The result slot is often the first
@@ -344,8 +358,13 @@ std::string ListRunCode(const RunCode& code) {
       case runGetByName: text += " s" + std::to_string(op.a) + " " + value(op.b); break;
       case runSetByName: text += " " + value(op.b) + " " + value(op.c); break;
       case runStep: text += " @" + std::to_string(op.target); break;
+      case runAddInt: case runSubInt: case runMulInt:
+        text += " s" + std::to_string(op.a) + " " + value(op.b) + " #" + std::to_string(op.c);
+        break;
       default:
-        if (op.op >= runJumpIfNotGe && op.op <= runJumpIfNotLt)
+        if (op.op >= runJumpIfNotGeInt && op.op <= runJumpIfNotLtInt)
+          text += " " + value(op.b) + " #" + std::to_string(op.c) + " ->" + std::to_string(op.target);
+        else if (op.op >= runJumpIfNotGe && op.op <= runJumpIfNotLt)
           text += " " + value(op.b) + " " + value(op.c) + " ->" + std::to_string(op.target);
         else
           text += " s" + std::to_string(op.a) + " " + value(op.b) + " " + value(op.c);

@@ -45,6 +45,15 @@ namespace vornak {
   X(runJumpIfNotNe, "unless b <> c continue at target")                    \
   X(runJumpIfNotGt, "unless b > c continue at target")                     \
   X(runJumpIfNotLt, "unless b < c continue at target")                     \
+  X(runAddInt, "a := b + c, c an integer given in place")                  \
+  X(runSubInt, "a := b - c, c an integer given in place")                  \
+  X(runMulInt, "a := b * c, c an integer given in place")                  \
+  X(runJumpIfNotGeInt, "unless b >= c (an integer in place) continue at target") \
+  X(runJumpIfNotEqInt, "unless b = c (an integer in place) continue at target")  \
+  X(runJumpIfNotLeInt, "unless b <= c (an integer in place) continue at target") \
+  X(runJumpIfNotNeInt, "unless b <> c (an integer in place) continue at target") \
+  X(runJumpIfNotGtInt, "unless b > c (an integer in place) continue at target")  \
+  X(runJumpIfNotLtInt, "unless b < c (an integer in place) continue at target")  \
   X(runNot, "a := Not b")                                                  \
   X(runNeg, "a := -b")                                                     \
   X(runInc, "a := a + 1")                                                  \
@@ -72,7 +81,8 @@ enum RunOpCode : int32_t {
 
 // Comparison and compare-and-jump ops follow the order of opGe..opLt, so
 // one maps onto the other by offset.
-static_assert(runLt - runGe == opLt - opGe && runJumpIfNotLt - runJumpIfNotGe == opLt - opGe);
+static_assert(runLt - runGe == opLt - opGe && runJumpIfNotLt - runJumpIfNotGe == opLt - opGe &&
+              runJumpIfNotLtInt - runJumpIfNotGeInt == opLt - opGe);
 
 struct RunOp {
   int32_t op = runHalt;

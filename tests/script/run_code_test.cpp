@@ -25,25 +25,27 @@ struct ShapeCase {
   const char* name;
   const char* script;
   std::string listing;
+  friend void PrintTo(const ShapeCase& shape, std::ostream* out) { *out << shape.name; }
 };
 
-// Constants are read where they stand, temporaries nobody reads are never
-// stored, results go straight into variables, comparisons jump, a For step
-// tests its bound, and Div/Mod by a constant multiply.
+// Constants are read where they stand (integers carried in the op itself),
+// temporaries nobody reads are never stored, results go straight into
+// variables, comparisons jump, a For step tests its bound, and Div/Mod by a
+// constant multiply.
 const ShapeCase kShapes[] = {
     {"ForLoop",
      "Var I,J,S:Integer;\nBegin\n  S:=0;\n  For I:=1 to 2000 do Begin\n    J:=I*3+7;\n"
      "    S:=S+J Mod 11-I Div 5;\n    If S>100000 then S:=S-100000;\n  End;\nEnd.\n",
-     "0 runJump ->1\n1 runMove s2 k0\n2 runMove s0 k1\n3 runJumpIfNotLe s0 k2 ->13\n4 runMul s6 s0 k3\n"
-     "5 runAdd s1 s6 k4\n6 runModBy s7 s1 k5\n7 runAdd s6 s2 s7\n8 runDivBy s9 s0 k6\n9 runSub s2 s6 s9\n"
-     "10 runJumpIfNotGt s2 k7 ->12\n11 runSub s2 s2 k8\n12 runIncLoop s0 k2 ->4 else ->13\n13 runHalt\n"
+     "0 runJump ->1\n1 runMove s2 k0\n2 runMove s0 k1\n3 runJumpIfNotLeInt s0 #2000 ->13\n4 runMulInt s6 s0 #3\n"
+     "5 runAddInt s1 s6 #7\n6 runModBy s7 s1 k5\n7 runAdd s6 s2 s7\n8 runDivBy s9 s0 k6\n9 runSub s2 s6 s9\n"
+     "10 runJumpIfNotGtInt s2 #100000 ->12\n11 runSubInt s2 s2 #100000\n12 runIncLoop s0 k2 ->4 else ->13\n13 runHalt\n"
      "14 runHalt\n"},
     // The 10 waits in a temporary while F runs: it is stored before the call.
     {"TemporaryAcrossACall",
      "Var V,B:Integer;\nfunction F(X:Integer):Integer;\nbegin\n  Result:=X*2;\nend;\n"
      "Begin\n  B:=1;\n  V:=10+F(2)*3+B;\nEnd.\n",
-     "0 runJump ->3\n1 runMul s3 s2 k0\n2 runReturn\n3 runMove s1 k1\n4 runMove s2 k3\n5 runMove s6 k2\n"
-     "6 runCall ->1\n7 runMul s8 s3 k4\n8 runAdd s6 s6 s8\n9 runAdd s0 s6 s1\n10 runHalt\n11 runHalt\n"},
+     "0 runJump ->3\n1 runMulInt s3 s2 #2\n2 runReturn\n3 runMove s1 k1\n4 runMove s2 k3\n5 runMove s6 k2\n"
+     "6 runCall ->1\n7 runMulInt s8 s3 #3\n8 runAdd s6 s6 s8\n9 runAdd s0 s6 s1\n10 runHalt\n11 runHalt\n"},
     {"ComparisonIntoAVariable",
      "Var A,B:Integer; L:Boolean;\nBegin\n  L:=A<B;\n  If L then A:=1 else HostX:=A;\nEnd.\n",
      "0 runJump ->1\n1 runLt s2 s0 s1\n2 runJumpIfFalse s2 ->5\n3 runMove s0 k0\n4 runJump ->6\n"
