@@ -1,4 +1,6 @@
-// The fetch-execute loop of TBinProg: small cases that call helpers.
+// The two loops of TBinProg: Run over the run code, with inline fast paths
+// for the common kinds, and RunStepwise over the compiled instructions, with
+// the general value rules only.
 #include "script/bin_prog.h"
 
 #include <climits>
