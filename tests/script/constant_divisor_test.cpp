@@ -19,7 +19,9 @@ TEST(ConstantDivisor, EqualsTruncatingDivision) {
   for (int k = 0; k < 20000; ++k) dividends.push_back(any(random));
   for (int32_t d : divisors) {
     const ConstantDivisor divisor(static_cast<uint32_t>(d));
-    for (int32_t x : {d - 1, d, d + 1, -d, -d + 1, -d - 1, 2 * (d / 2), -(2 * (d / 2))}) dividends.push_back(x);
+    const int64_t near = d;  // dividends next to the divisor and its negation, where they fit
+    for (int64_t x : {near - 1, near, near + 1, -near, -near + 1, -near - 1, 2 * near, -2 * near})
+      if (x >= INT32_MIN && x <= INT32_MAX) dividends.push_back(static_cast<int32_t>(x));
     for (int32_t x : dividends) {
       ASSERT_EQ(divisor.Div(x), x / d) << x << " Div " << d;
       ASSERT_EQ(divisor.Mod(x), x % d) << x << " Mod " << d;
