@@ -314,7 +314,9 @@ std::string ScriptGenerator::SelfUpdate() {
 
 // if -> IF expression THEN statement [ELSE statement]
 std::string ScriptGenerator::IfStatement(int depth) {
-  std::string text = "If " + Value(Chance(0.97) ? Kind::Boolean : AnyKind());
+  // Mostly a boolean; a number or a text is tested against False.
+  const Kind kinds[] = {Kind::Boolean, Kind::Integer, Kind::Real, Kind::Text};
+  std::string text = "If " + Value(kinds[Weighted({80, 10, 6, 4})]);
   text += " then " + Statement(depth + 1);
   if (Chance(0.5)) text += " else " + Statement(depth + 1);
   return text;

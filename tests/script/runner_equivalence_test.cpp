@@ -5,13 +5,20 @@
 // from the first one's variables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -151,6 +158,41 @@ std::string Numbered(const std::string& text) {
   return result;
 }
 
+// Ends the test process, printing the script, when one script runs far
+// longer than any terminating script can: a loop that a faulty Run never
+// leaves would otherwise hang the test without a word.
+class HangGuard {
+ public:
+  explicit HangGuard(const std::string& script) : script_(script), watcher_([this] { Watch(); }) {}
+  ~HangGuard() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    watcher_.join();
+  }
+  HangGuard(const HangGuard&) = delete;
+  HangGuard& operator=(const HangGuard&) = delete;
+
+ private:
+  static constexpr std::chrono::seconds kLimit{60};
+
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    if (wake_.wait_for(lock, kLimit, [this] { return done_; })) return;
+    std::fprintf(stderr, "This script has run for %lld s without ending:\n%s\n",
+                 static_cast<long long>(kLimit.count()), Numbered(script_).c_str());
+    std::abort();
+  }
+
+  const std::string& script_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread watcher_;  // last: starts when the rest is ready
+};
+
 struct Comparison {
   ::testing::AssertionResult agree = ::testing::AssertionSuccess();
   std::string firstOutcome;  // of the first stepwise run
@@ -158,6 +200,7 @@ struct Comparison {
 
 // Compiles the script and compares the two loops' transcripts.
 Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
+  HangGuard guard(utf8);
   CompiledScript script;
   try {
     script = Compile(utf8);
@@ -240,6 +283,115 @@ TEST_P(RandomScriptEquivalence, RunAgreesWithStepwiseRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomScriptEquivalence, ::testing::ValuesIn(kSeeds));
+
+// ---- Fixed scripts: the shapes a faster loop gets wrong first ----
+
+struct FixedCase {
+  const char* name;
+  const char* text;
+  // Lines the transcript must hold (of the stepwise runs), so that the case
+  // keeps doing what it is meant to.
+  std::vector<std::string> expected;
+};
+
+const FixedCase kFixedCases[] = {
+    {"VariableReadInItsOwnAssignment",
+     "Var A, B: Integer; begin A := 3; B := 4; A := A + A * B; B := (A - B) * (B + A) Div A; "
+     "A := A - A; HA := A; HB := B end.",
+     {"B = Integer 13", "set HA := Integer 0"}},
+    {"TemporaryLiveAcrossUserFunctionCall",
+     "Var A, B, X: Integer;\n"
+     "function F(Y: Integer): Integer; Var U: Integer; begin U := Y * 7; A := A + 1; Result := U + A end;\n"
+     "begin A := 1; B := 5; X := 10 + F(2) * 3 + B; HA := X; X := (A + F(A)) * (F(B) - A); HB := X end.",
+     {"set HA := Integer 63", "set HB := Integer 665", "A = Integer 4"}},
+    {"ComparisonStoredInBooleanThenTested",
+     "Var A: Integer; F: Boolean; begin A := 5; F := A > 3; If F then A := A * 2 else A := 0; "
+     "F := A = 10; If Not F then HB := 1 else HB := F; F := A < HA; If F then HC := 1 else HC := 2 end.",
+     {"set HB := Boolean True", "F = Boolean False", "set HC := Integer 2"}},
+    {"ConditionsOfEveryKind",
+     "Var A: Integer; begin A := 0; If HA then A := A + 1; If 0-1 then A := A + 2; If 0 then A := A + 4; "
+     "If 0.0 then A := A + 8; If -0.5 then A := A + 16; If '0' then A := A + 32; If 'False' then A := A + 64; "
+     "If HE then A := A + 128; If HD then A := A + 256; If Nil then A := A + 512; If HN then A := A + 1024 end.",
+     {"A = Integer 1427"}},
+    {"ForEndBoundChangesInTheBody",
+     "Var I, N, S: Integer; begin N := 3; S := 0; For I := 1 To N do begin S := S + I; "
+     "If N < 6 then N := N + 1 end; HA := S; HB := I end.",
+     {"I = Integer 7", "S = Integer 21"}},
+    {"ForEndBoundReadFromTheHostEveryIteration",
+     "Var I, S: Integer; begin S := 0; For I := HA DownTo HE do S := S * 10 + I end.",
+     {"S = Integer 76543", "I = Integer 2"}},
+    {"LoopEndedByAnErrorMidway",
+     "Var I, S: Integer; T: String; begin S := 0; T := 'x'; For I := 1 To 5 do begin "
+     "S := S + 10 Div (3 - I); T := T + 'y' end; HA := S end.",
+     {"error N6vornak10EMathErrorE: Division by zero", "I = Integer 3", "S = Integer 15", "T = String 3 'xyy'"}},
+    {"WhileEndedByAConversionError",
+     "Var W, A: Integer; begin W := 0; A := 1; While W < 5 do begin A := A * 2; "
+     "If W = 2 then A := A + HC; W := W + 1 end end.",
+     {"error N6vornak13EVariantErrorE: Could not convert variant of type (String) into type (Double)",
+      "W = Integer 2", "A = Integer 8"}},
+    {"RepeatEndedByAnErrorInItsCondition",
+     "Var R: Integer; begin R := 0; Repeat R := R + 1 Until R > HC end.",
+     {"R = Integer 1"}},
+    {"IntegerOverflowBecomesRealInALoop",
+     "Var A, I: Integer; begin A := 2147483647 - 2; For I := 1 To 4 do A := A + 1; HA := A * 2; "
+     "For I := 2147483646 To 2147483647 do A := A - 1 end.",
+     {"set HA := Real 4294967298 (41f0000000200000)", "I = Real 2147483648 (41e0000000000000)"}},
+    {"VarParametersAliasingOneVariable",
+     "Var A: Integer; procedure P(Var X: Integer; Var Y: Integer); begin X := X + 1; Y := Y * 2 end;\n"
+     "begin A := 3; P(A, A); HA := A end.",
+     {"set HA := Integer 6"}},
+    {"FunctionChangesAVariableTheCallerAlreadyRead",
+     "Var A: Integer; function G: Integer; begin A := A * 10; Result := 1 end;\n"
+     "begin A := 2; A := A + G(); HA := A; A := G() + A; HB := A end.",
+     {"set HA := Integer 3", "set HB := Integer 31"}},
+    {"MovesConstantsAndComparisonsFeedingJumps",
+     "Var A, B, C: Integer; F: Boolean; begin A := 4; B := A; C := 1 - B; F := B < 5; "
+     "If B < 5 then C := C + 1; If A <> B then C := 0; If 5 > B then HA := C; B := B; B := B + B end.",
+     {"set HA := Integer -2", "B = Integer 8"}},
+    {"HostTextThatReadsAsANumber",
+     "Var A: Integer; S: String; begin A := HE + 1; S := HE + HE; HA := A; If HE = 3 then HB := S; "
+     "If HE < 10 then HC := -HE end.",
+     {"set HA := Real 4 (4010000000000000)", "set HB := String 2 '33'", "set HC := Real -3 (c008000000000000)"}},
+    {"SecondRunStartsFromTheFirstRunsVariables",
+     "Var A: Integer; S: String; begin If A = 0 then S := ''; A := A + 1; S := S + 'x'; HA := A; HB := S end.",
+     {"A = Integer 2", "S = String 2 'xx'", "set HB := String 2 'xx'"}},
+    {"ArraysStoredSentAndMisused",
+     "Var A, B, C: Integer; begin A := [1, 'x', 2.5]; B := A; HA := B; C := A + 1 end.",
+     {"error N6vornak13EVariantErrorE: Invalid variant operation", "C = Integer 0"}},
+    {"NullAndEmptyFromTheHost",
+     "Var A, B: Integer; begin A := HN + 1; If HN = HZ then B := 1; B := HW * 2 end.",
+     {"A = Null"}},
+    {"GotoOutOfNestedLoops",
+     "Label Done; Var I, J, S: Integer; begin S := 0; For I := 1 To 3 do For J := 1 To 3 do begin "
+     "S := S + I * J; If S > 10 then Goto Done end; S := -1; Done: HA := S end.",
+     {"set HA := Integer 12", "I = Integer 2", "J = Integer 2"}},
+    {"NativeVarParametersAndNestedCalls",
+     "Var S: String; V: Real; C: Integer; begin S := 'abcdef'; Delete(S, 2, 3); Insert('XY', S, 2); "
+     "Val(Copy('12.5z', 1, 4), V, C); Str(V * 2, S); HA := Length(S) + ROUND(V) + C; "
+     "HB := UPCASE(Copy(S, 1, 3)) + IntToStr(Max(C, 7)) end.",
+     {"C = Integer 0", "V = Real 12.5 (4029000000000000)"}},
+};
+
+void PrintTo(const FixedCase& c, std::ostream* out) { *out << c.name; }
+
+class FixedScriptEquivalence : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FixedScriptEquivalence, RunAgreesWithStepwiseRun) {
+  const FixedCase& c = GetParam();
+  const HostValues host = {{"HA", Variant(int32_t{7})}, {"HB", Variant(2.5)},        {"HC", Variant::Text("abc")},
+                           {"HD", Variant(true)},        {"HE", Variant::Text("3")}, {"HN", Variant::Null()},
+                           {"HW", Variant()}};
+  EXPECT_TRUE(CompareLoops(c.text, host).agree);
+  const std::vector<std::string> lines = Transcript(Compile(c.text), Loop::Stepwise, host);
+  std::string transcript;
+  for (const std::string& line : lines) transcript += "  " + line + "\n";
+  for (const std::string& line : c.expected)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end())
+        << "no line \"" << line << "\" in the transcript:\n" << transcript;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FixedScriptEquivalence, ::testing::ValuesIn(kFixedCases),
+                         [](const ::testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
 
 TEST(RandomScript, SameSeedGivesSameText) {
   EXPECT_EQ(testing::MakeRandomScript(7, 3).text, testing::MakeRandomScript(7, 3).text);
