@@ -34,12 +34,13 @@ struct Variable {
   Kind kind;
 };
 
-// Host names by the kind of value the host starts them with; HW is only
-// written, HZ never written.
+// Host names and dyna-variables by the kind of value the host starts them
+// with; HW is only written, HZ never written.
 const std::vector<Variable> kHostNames = {
     {kRandomScriptHostNames[0], Kind::Integer}, {kRandomScriptHostNames[1], Kind::Real},
     {kRandomScriptHostNames[2], Kind::Text},    {kRandomScriptHostNames[3], Kind::Boolean},
-    {kRandomScriptHostNames[4], Kind::Real}};
+    {kRandomScriptHostNames[4], Kind::Real},    {kRandomScriptDynaNames[0], Kind::Integer},
+    {kRandomScriptDynaNames[1], Kind::Text}};
 
 const std::vector<std::string> kIntegers = {
     "0", "1", "2", "3", "7", "100", "2147483647", "(0-1)", "-1", "(-2147483647-1)", "(0-2147483647-1)",

@@ -14,6 +14,9 @@ namespace vornak::testing {
 // loop bound: serve a small number.
 inline constexpr const char* kRandomScriptHostNames[] = {"HA", "HB", "HC", "HD", "HE"};
 inline constexpr const char* kRandomScriptBoundName = "HN";
+// Names the scripts use as an integer and a text, for a dyna-variable
+// provider to serve.
+inline constexpr const char* kRandomScriptDynaNames[] = {"DYA", "DYB"};
 
 struct RandomScript {
   std::string text;    // UTF-8

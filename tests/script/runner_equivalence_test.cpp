@@ -35,32 +35,6 @@ namespace {
 
 using HostValues = std::map<std::string, Variant>;
 
-// The links of a runner without host objects: the native table and the
-// dyna-variables, as THalRuner gives them to the compiler.
-CompileLinks ScriptLinks() {
-  CompileLinks links;
-  links.findNative = [](std::string_view name) { return FunList().Signature(name); };
-  links.findDyna = [](std::string_view name) { return DynaVars().Find(name, nullptr); };
-  return links;
-}
-
-struct CompiledScript {
-  std::string form;
-  std::vector<int32_t> variables;
-  std::map<int32_t, std::string> names;  // of each variable slot (UTF-8)
-};
-
-CompiledScript Compile(const std::string& utf8) {
-  THalCompiler compiler(Utf8ToGbk(utf8), ScriptLinks());
-  CompiledScript script{compiler.Compile(), {}, {}};
-  for (const auto& [key, item] : compiler.Idents().Items()) {
-    if (item.Kind != IdentKind::Variable) continue;
-    script.variables.push_back(item.Slot);
-    script.names[item.Slot] = GbkToUtf8(key);
-  }
-  return script;
-}
-
 // A value exactly: integers and booleans by value, reals by their bits (any
 // NaN alike), texts by length, leading bytes and a hash of all of them,
 // arrays element by element.
@@ -90,34 +64,87 @@ std::string Describe(const Variant& v) {
   }
 }
 
-// Serves host names from `values` (a write changes what later reads see)
-// and logs every read and write into `log`.  Installs the process-wide
-// hooks for its lifetime.
+// Serves host names and dyna-variables from `values` (a write changes what
+// later reads see) and logs every read and write into `log`.  Installs the
+// process-wide hooks for its lifetime; one at a time.
 class Host {
  public:
   Host(HostValues values, std::vector<std::string>& log) : values_(std::move(values)), log_(log) {
-    OutVars().SetHooks([this](std::string_view name) { return Get(name); },
-                       [this](std::string_view name, const Variant& value) { Set(name, value); });
+    OutVars().SetHooks([this](std::string_view name) { return Get("get ", name); },
+                       [this](std::string_view name, const Variant& value) { Set("set ", name, value); });
+    active_ = this;
   }
-  ~Host() { OutVars().ClearHooks(); }
+  ~Host() {
+    OutVars().ClearHooks();
+    active_ = nullptr;
+  }
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
+  // The provider of the dyna-variables, serving them through the host that
+  // is alive.  Registered once for the process.
+  static void RegisterDynaProvider() {
+    static const bool registered = [] {
+      DynaVars().Add("EquivalenceTestVars", false, nullptr, DynaId,
+                     [](int32_t id) { return active_ ? active_->Get("dyna get ", DynaName(id)) : Variant(int32_t{0}); },
+                     [](int32_t id, const Variant& value) {
+                       if (active_) active_->Set("dyna set ", DynaName(id), value);
+                     });
+      return true;
+    }();
+    (void)registered;
+  }
+
  private:
-  Variant Get(std::string_view name) {
+  static int32_t DynaId(std::string_view name) {
+    for (size_t i = 0; i < std::size(testing::kRandomScriptDynaNames); ++i)
+      if (name == testing::kRandomScriptDynaNames[i]) return static_cast<int32_t>(i);
+    return -1;
+  }
+  static std::string_view DynaName(int32_t id) { return testing::kRandomScriptDynaNames[id]; }
+
+  Variant Get(const char* what, std::string_view name) {
     auto it = values_.find(std::string(name));
     const Variant value = it == values_.end() ? Variant(int32_t{0}) : it->second;
-    log_.push_back("get " + std::string(name) + " -> " + Describe(value));
+    log_.push_back(what + std::string(name) + " -> " + Describe(value));
     return value;
   }
-  void Set(std::string_view name, const Variant& value) {
-    log_.push_back("set " + std::string(name) + " := " + Describe(value));
+  void Set(const char* what, std::string_view name, const Variant& value) {
+    log_.push_back(what + std::string(name) + " := " + Describe(value));
     values_[std::string(name)] = value;
   }
 
+  static inline Host* active_ = nullptr;
   HostValues values_;
   std::vector<std::string>& log_;
 };
+
+// The links of a runner without host objects: the native table and the
+// dyna-variables, as THalRuner gives them to the compiler.
+CompileLinks ScriptLinks() {
+  CompileLinks links;
+  links.findNative = [](std::string_view name) { return FunList().Signature(name); };
+  links.findDyna = [](std::string_view name) { return DynaVars().Find(name, nullptr); };
+  return links;
+}
+
+struct CompiledScript {
+  std::string form;
+  std::vector<int32_t> variables;
+  std::map<int32_t, std::string> names;  // of each variable slot (UTF-8)
+};
+
+CompiledScript Compile(const std::string& utf8) {
+  Host::RegisterDynaProvider();
+  THalCompiler compiler(Utf8ToGbk(utf8), ScriptLinks());
+  CompiledScript script{compiler.Compile(), {}, {}};
+  for (const auto& [key, item] : compiler.Idents().Items()) {
+    if (item.Kind != IdentKind::Variable) continue;
+    script.variables.push_back(item.Slot);
+    script.names[item.Slot] = GbkToUtf8(key);
+  }
+  return script;
+}
 
 enum class Loop { Fast, Stepwise };
 
@@ -246,17 +273,22 @@ HostValues HostValuesFor(uint32_t seed, uint32_t index) {
       {Variant(2.5), Variant(-0.0), Variant(1e300), Variant(0.1)},
       {Variant::Text("abc"), Variant::Text(""), Variant::Text(" 12 "), Variant::FromUtf8("钢筋")},
       {Variant(true), Variant(false)},
-      {Variant::Text("3"), Variant::Text("2.5"), Variant::Text("-4")}};
-  static_assert(std::size(kinds) == std::size(testing::kRandomScriptHostNames));
+      {Variant::Text("3"), Variant::Text("2.5"), Variant::Text("-4")},
+      {Variant(int32_t{5}), Variant(int32_t{-3})},
+      {Variant::Text("dy"), Variant::Text("7")}};
+  static_assert(std::size(kinds) ==
+                std::size(testing::kRandomScriptHostNames) + std::size(testing::kRandomScriptDynaNames));
   const Pool odd = {Variant::Null(), Variant(), Variant::Text("abc"), Variant(true), Variant(-1.5)};
   const Pool bounds = {Variant(int32_t{2}), Variant::Text("3"), Variant(1.5), Variant(true), Variant(int32_t{0})};
   std::seed_seq seeds{seed, index, 7u};
   std::mt19937 rng(seeds);
   auto pick = [&rng](const Pool& from) { return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)]; };
   HostValues values;
-  for (size_t i = 0; i < std::size(kinds); ++i) {
+  std::vector<std::string> names(std::begin(testing::kRandomScriptHostNames), std::end(testing::kRandomScriptHostNames));
+  names.insert(names.end(), std::begin(testing::kRandomScriptDynaNames), std::end(testing::kRandomScriptDynaNames));
+  for (size_t i = 0; i < names.size(); ++i) {
     const bool wrongKind = std::bernoulli_distribution(0.1)(rng);
-    values[testing::kRandomScriptHostNames[i]] = pick(wrongKind ? odd : kinds[i]);
+    values[names[i]] = pick(wrongKind ? odd : kinds[i]);
   }
   values[testing::kRandomScriptBoundName] = pick(bounds);
   return values;
@@ -274,8 +306,6 @@ TEST_P(RandomScriptEquivalence, RunAgreesWithStepwiseRun) {
     EXPECT_TRUE(comparison.agree) << "seed " << seed << ", script " << index;
     if (!comparison.agree) ++failures;
     if (comparison.firstOutcome == "finished") ++finished;
-    if (getenv("EQ_DEBUG")) fprintf(stderr, "OUTCOME %s\n", comparison.firstOutcome.c_str());
-    if (getenv("EQ_SHOW") && comparison.firstOutcome.find(getenv("EQ_SHOW")) != std::string::npos) fprintf(stderr, "SCRIPT %u\n%s\n", index, script.text.c_str());
   }
   // The generator must give both kinds of run: errors end about half.
   EXPECT_GT(finished, static_cast<int>(kScriptsPerSeed) / 5);
@@ -361,6 +391,24 @@ const FixedCase kFixedCases[] = {
     {"NullAndEmptyFromTheHost",
      "Var A, B: Integer; begin A := HN + 1; If HN = HZ then B := 1; B := HW * 2 end.",
      {"A = Null"}},
+    {"DynaVariablesReadAndWritten",
+     "Var A: Integer; begin A := DYA + 1; DYA := A * 2; DYB := DYB + IntToStr(DYA); HA := DYB end.",
+     {"dyna get DYA -> Integer 0", "dyna set DYA := Integer 2", "set HA := String 2 'x2'",
+      "dyna set DYB := String 3 'x26'"}},
+    {"RecursionWithinTheReturnStack",
+     "Var A, B: Integer; function F(X: Integer): Integer; begin If X > 0 then Result := X + F(X - 1) else "
+     "Result := 0 end;\nbegin A := F(10); B := 5 + F(3); HA := A end.",
+     // The parameter and the temporaries are one slot for every level: the
+     // X read before the inner call is overwritten by it (with the 0 of the
+     // innermost level).
+     {"A = Integer 0", "B = Integer 5"}},
+    {"RecursionDeeperThanTheReturnStack",
+     "Var A, N: Integer; procedure P; begin N := N + 1; If N < 5000 then P end;\nbegin N := 0; P; A := 1 end.",
+     {"error N6vornak15EScriptRunErrorE: 过程调用嵌套太深", "N = Integer 1001", "A = Integer 0"}},
+    {"ErrorInsideARoutineThenASecondRun",
+     "Var A, B: Integer; function F(X: Integer): Integer; begin Result := 10 Div X end;\n"
+     "begin A := A + 1; B := F(A - 1) + F(A) end.",
+     {"error N6vornak10EMathErrorE: Division by zero", "A = Integer 2", "B = Integer 15"}},
     {"GotoOutOfNestedLoops",
      "Label Done; Var I, J, S: Integer; begin S := 0; For I := 1 To 3 do For J := 1 To 3 do begin "
      "S := S + I * J; If S > 10 then Goto Done end; S := -1; Done: HA := S end.",
@@ -380,7 +428,7 @@ TEST_P(FixedScriptEquivalence, RunAgreesWithStepwiseRun) {
   const FixedCase& c = GetParam();
   const HostValues host = {{"HA", Variant(int32_t{7})}, {"HB", Variant(2.5)},        {"HC", Variant::Text("abc")},
                            {"HD", Variant(true)},        {"HE", Variant::Text("3")}, {"HN", Variant::Null()},
-                           {"HW", Variant()}};
+                           {"HW", Variant()},             {"DYB", Variant::Text("x")}};
   EXPECT_TRUE(CompareLoops(c.text, host).agree);
   const std::vector<std::string> lines = Transcript(Compile(c.text), Loop::Stepwise, host);
   std::string transcript;
