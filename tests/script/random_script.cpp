@@ -318,9 +318,11 @@ std::string ScriptGenerator::IfStatement(int depth) {
   // Mostly a boolean; a number or a text is tested against False.
   const Kind kinds[] = {Kind::Boolean, Kind::Integer, Kind::Real, Kind::Text};
   std::string text = "If " + Value(kinds[Weighted({80, 10, 6, 4})]);
-  text += " then " + Statement(depth + 1);
-  if (Chance(0.5)) text += " else " + Statement(depth + 1);
-  return text;
+  std::string then = Statement(depth + 1);
+  if (!Chance(0.5)) return text + " then " + then;
+  // An If (maybe inside a For) ending the then-branch would take the else.
+  if (then.starts_with("If ") || then.starts_with("For ")) then = "begin " + then + " end";
+  return text + " then " + then + " else " + Statement(depth + 1);
 }
 
 // for -> FOR counter := bound (TO | DOWNTO) bound DO statement

@@ -250,8 +250,9 @@ Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
   };
   auto failure = ::testing::AssertionFailure() << "Run and RunStepwise disagree at transcript line " << i << ":\n";
   for (size_t k = i >= 3 ? i - 3 : 0; k < i; ++k) failure << "  both:     " << fast[k] << "\n";
-  failure << "  Run:      " << lineAt(fast, i) << "\n  Stepwise: " << lineAt(stepwise, i) << "\nscript:\n"
-          << Numbered(utf8);
+  failure << "  Run:      " << lineAt(fast, i) << "\n  Stepwise: " << lineAt(stepwise, i) << "\nhost values:";
+  for (const auto& [name, value] : hostValues) failure << " " << name << "=" << Describe(value) << ";";
+  failure << "\nscript:\n" << Numbered(utf8);
   result.agree = failure;
   return result;
 }
@@ -300,14 +301,18 @@ TEST_P(RandomScriptEquivalence, RunAgreesWithStepwiseRun) {
   const uint32_t seed = GetParam();
   int failures = 0;
   int finished = 0;
+  int statements = 0;
   for (uint32_t index = 0; index < kScriptsPerSeed && failures < kMaxReportedFailures; ++index) {
     const testing::RandomScript script = testing::MakeRandomScript(seed, index);
     const Comparison comparison = CompareLoops(script.text, HostValuesFor(seed, index));
     EXPECT_TRUE(comparison.agree) << "seed " << seed << ", script " << index;
     if (!comparison.agree) ++failures;
     if (comparison.firstOutcome == "finished") ++finished;
+    statements += script.statements;
   }
-  // The generator must give both kinds of run: errors end about half.
+  RecordProperty("statements", statements);
+  if (failures > 0) return;
+  // The generator must give both kinds of run: errors end about two in three.
   EXPECT_GT(finished, static_cast<int>(kScriptsPerSeed) / 5);
   EXPECT_LT(finished, static_cast<int>(kScriptsPerSeed) * 4 / 5);
 }
