@@ -127,6 +127,7 @@ class ScriptGenerator {
   std::string Compound(int depth);
   std::string RoutineCallStatement();
   std::string NativeVarProcedure();
+  std::string ObjectStatement();
   // Expressions.
   Expr Expression(Kind kind, int depth);
   Expr IntegerExpression(int depth);
@@ -138,6 +139,7 @@ class ScriptGenerator {
   Expr Unary(Kind kind, int depth);
   Expr Call(const std::string& name, std::initializer_list<Kind> params, int depth);
   Expr UserFunctionCall(Kind kind, int depth);
+  Expr MethodCall(int depth);
   std::string CallArguments(const Routine& routine, int depth);
   Expr ArrayConstructor(int depth);
   std::string Bound();
@@ -191,7 +193,7 @@ std::string ScriptGenerator::GlobalVariables() {
     globals_.push_back({"A", Kind::Integer});
     text += "A: Integer; ";
   }
-  return text + "\n  I0, I1, W0, W1, R0, R1, N: Integer;\n";
+  return text + "\n  I0, I1, W0, W1, R0, R1, N: Integer;\n  O: " + kRandomScriptObjectClass + ";\n";
 }
 
 // routine -> (FUNCTION | PROCEDURE) name [(params)] [: type]; VAR locals; BEGIN statements END;
@@ -257,14 +259,15 @@ std::string ScriptGenerator::StatementList(int count, int depth) {
 }
 
 // statement -> assignment | hostassignment | selfupdate | if | for | while
-//            | repeat | compound | call | nativecall | N := bound | GOTO L1
+//            | repeat | compound | call | nativecall | objectstatement | N := bound
+//            | GOTO L1
 std::string ScriptGenerator::Statement(int depth) {
   ++statements_;
   const bool nest = depth < kMaxStatementDepth;
   const bool loop = nest && CanLoop();
   const bool topLevel = !scope_.inRoutine && loopDepth_ == 0;
   switch (Weighted({30, 8, 8, nest ? 10 : 0, loop ? 6 : 0, loop ? 3 : 0, loop ? 3 : 0, nest ? 3 : 0,
-                    scope_.callable > 0 ? 6 : 0, 4, topLevel ? 3 : 0, gotoAllowed_ ? 2 : 0})) {
+                    scope_.callable > 0 ? 6 : 0, 4, 2, topLevel ? 3 : 0, gotoAllowed_ ? 2 : 0})) {
     case 0: return Assignment();
     case 1: return HostAssignment();
     case 2: return SelfUpdate();
@@ -275,7 +278,8 @@ std::string ScriptGenerator::Statement(int depth) {
     case 7: return Compound(depth);
     case 8: return RoutineCallStatement();
     case 9: return NativeVarProcedure();
-    case 10: return "N := " + SmallInteger();
+    case 10: return ObjectStatement();
+    case 11: return "N := " + SmallInteger();
     default: ++gotos_; return "Goto L1";
   }
 }
@@ -403,6 +407,24 @@ std::string ScriptGenerator::NativeVarProcedure() {
   }
 }
 
+// objectstatement -> O := HO | method call | variable := method call
+std::string ScriptGenerator::ObjectStatement() {
+  switch (Uniform(0, 2)) {
+    case 0: return std::string("O := ") + kRandomScriptObjectHostName;
+    case 1: return MethodCall(1).text;
+    default: {
+      const std::string& target = WritableOf(Kind::Integer).name;
+      return target + " := " + MethodCall(1).text;
+    }
+  }
+}
+
+// methodcall -> (OBJECT | O) "." Next "(" integer ")"
+Expr ScriptGenerator::MethodCall(int depth) {
+  const std::string object = Chance(0.5) ? kRandomScriptObject : "O";
+  return {object + ".Next(" + IntegerExpression(depth - 1).text + ")"};
+}
+
 // An expression of the kind; now and then one of any kind.
 Expr ScriptGenerator::Expression(Kind kind, int depth) {
   if (Chance(kWrongKindChance)) kind = AnyKind();
@@ -419,7 +441,7 @@ Expr ScriptGenerator::Expression(Kind kind, int depth) {
 //          | Abs | Max | Min | Pos | StrToInt | function
 Expr ScriptGenerator::IntegerExpression(int depth) {
   if (depth <= 0) return Leaf(Kind::Integer);
-  switch (Weighted({8, 12, 2, 2, 2, 2, 1, 1, 1, 1, 1, FunctionsOf(Kind::Integer).empty() ? 0 : 2})) {
+  switch (Weighted({8, 12, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, FunctionsOf(Kind::Integer).empty() ? 0 : 2})) {
     case 0: return Leaf(Kind::Integer);
     case 1: {
       const Expr left = IntegerExpression(depth - 1);
@@ -435,6 +457,7 @@ Expr ScriptGenerator::IntegerExpression(int depth) {
     case 8: return Call("Pos", {Kind::Text, Kind::Text}, depth);
     case 9: return Call("StrToInt", {Kind::Text}, depth);
     case 10: return Call("Int", {Kind::Real}, depth);
+    case 11: return MethodCall(depth);
     default: return UserFunctionCall(Kind::Integer, depth);
   }
 }

@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -25,9 +26,12 @@
 #include "persist/text_codec.h"
 #include "random_script.h"
 #include "script/bin_prog.h"
+#include "script/compiled_form.h"
 #include "script/dyna_vars.h"
 #include "script/fun_list.h"
+#include "script/gbk_case.h"
 #include "script/hal_compiler.h"
+#include "script/opcodes.h"
 #include "script/out_vars.h"
 
 namespace vornak {
@@ -119,12 +123,50 @@ class Host {
   std::vector<std::string>& log_;
 };
 
-// The links of a runner without host objects: the native table and the
-// dyna-variables, as THalRuner gives them to the compiler.
+// The host object of a transcript: its method counts its calls, so that
+// both loops must call it alike.
+struct ScriptObject {
+  int32_t calls = 0;
+};
+
+// TEqObj.Next(x): x + 100 * (the object's calls so far, this one included);
+// -1 without an object.
+void RegisterObjectMethod() {
+  static const bool registered = [] {
+    FunList().RegisterFunction(
+        std::string(testing::kRandomScriptObjectClass) + ".Next",
+        [](NativeCall& call) {
+          auto* object = static_cast<ScriptObject*>(call.context);
+          if (!object) {
+            call.result = Variant(int32_t{-1});
+            return;
+          }
+          ++object->calls;
+          call.result = Arithmetic(VariantOp::Add, call.Arg(0), Variant(object->calls * 100));
+        },
+        {ParamKind::Value});
+    return true;
+  }();
+  (void)registered;
+}
+
+// The links of a runner holding the one host object: the native table, the
+// dyna-variables and the host class, as THalRuner gives them to the compiler.
 CompileLinks ScriptLinks() {
+  RegisterObjectMethod();
+  Host::RegisterDynaProvider();
+  const std::string className = AnsiUpperCaseGbk(testing::kRandomScriptObjectClass);
   CompileLinks links;
   links.findNative = [](std::string_view name) { return FunList().Signature(name); };
   links.findDyna = [](std::string_view name) { return DynaVars().Find(name, nullptr); };
+  links.findHostObject = [className](std::string_view name) -> std::optional<HostObjectRef> {
+    if (name != testing::kRandomScriptObject) return std::nullopt;
+    return HostObjectRef{1, className};
+  };
+  links.classAncestor = [className](std::string_view name) -> std::optional<std::string> {
+    if (name != className) return std::nullopt;
+    return std::string();
+  };
   return links;
 }
 
@@ -135,7 +177,6 @@ struct CompiledScript {
 };
 
 CompiledScript Compile(const std::string& utf8) {
-  Host::RegisterDynaProvider();
   THalCompiler compiler(Utf8ToGbk(utf8), ScriptLinks());
   CompiledScript script{compiler.Compile(), {}, {}};
   for (const auto& [key, item] : compiler.Idents().Items()) {
@@ -163,11 +204,16 @@ std::string RunOutcome(TBinProg& program, Loop loop) {
 std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, const HostValues& hostValues) {
   std::vector<std::string> lines;
   TBinProg program(script.form, script.variables);
-  Host host(hostValues, lines);
+  ScriptObject object;
+  program.SetObjects({&object});
+  HostValues values = hostValues;
+  values[testing::kRandomScriptObjectHostName] = Variant::Object(&object);
+  Host host(std::move(values), lines);
   for (int run = 1; run <= 2; ++run) {
     lines.push_back("run " + std::to_string(run));
     lines.push_back(RunOutcome(program, loop));
     for (const auto& [slot, name] : script.names) lines.push_back(name + " = " + Describe(program.Slot(slot)));
+    lines.push_back("object calls = " + std::to_string(object.calls));
   }
   return lines;
 }
@@ -259,7 +305,7 @@ Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
 
 // ---- Random scripts ----
 
-constexpr uint32_t kSeeds[] = {20261212, 1, 2, 3, 4, 5};
+constexpr uint32_t kSeeds[] = {20261212, 1, 2, 3, 4, 5, 6, 7};
 constexpr uint32_t kScriptsPerSeed = 500;
 constexpr int kMaxReportedFailures = 3;
 
@@ -414,6 +460,12 @@ const FixedCase kFixedCases[] = {
      "Var A, B: Integer; function F(X: Integer): Integer; begin Result := 10 Div X end;\n"
      "begin A := A + 1; B := F(A - 1) + F(A) end.",
      {"error N6vornak10EMathErrorE: Division by zero", "A = Integer 2", "B = Integer 15"}},
+    {"HostObjectMethodThroughTheObjectAndAVariable",
+     "Var O: TEqObj; A, B: Integer; begin B := O.Next(5); A := OBJ.Next(1); O := HO; "
+     "A := A + O.Next(2) * 1000 end.",
+     // The second run finds the object in O already.
+     {"B = Integer -1", "A = Integer 202101", "O = Object", "object calls = 2", "B = Integer 305",
+      "A = Integer 502401", "object calls = 5"}},
     {"GotoOutOfNestedLoops",
      "Label Done; Var I, J, S: Integer; begin S := 0; For I := 1 To 3 do For J := 1 To 3 do begin "
      "S := S + I * J; If S > 10 then Goto Done end; S := -1; Done: HA := S end.",
@@ -445,6 +497,34 @@ TEST_P(FixedScriptEquivalence, RunAgreesWithStepwiseRun) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FixedScriptEquivalence, ::testing::ValuesIn(kFixedCases),
                          [](const ::testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
+
+// The ops of a compiled form, argument records skipped.
+std::set<int32_t> OpsOf(const std::string& compiledForm) {
+  const CompiledForm form = ReadCompiledForm(compiledForm);
+  std::set<int32_t> ops;
+  for (size_t i = 0; i < form.instructions.size(); ++i) {
+    const Instruction& ins = form.instructions[i];
+    ops.insert(ins.op);
+    const Trailer trailer = FindOp(ins.op)->trailer;
+    if (trailer == Trailer::SlotRecord) i += 1;
+    if (trailer == Trailer::ArgRecords) i += static_cast<size_t>(ArgRecordCount(FunList().Item(ins.b).paramCount));
+  }
+  return ops;
+}
+
+// The random scripts reach every op: a generator that lost a construct
+// would fail here.
+TEST(RandomScript, ScriptsUseEveryOp) {
+  std::set<int32_t> used;
+  for (uint32_t index = 0; index < 200; ++index) {
+    const std::set<int32_t> ops = OpsOf(Compile(testing::MakeRandomScript(kSeeds[0], index).text).form);
+    used.insert(ops.begin(), ops.end());
+  }
+  for (const OpInfo& info : kOpTable) {
+    if (info.op == opArg) continue;  // a record, never executed
+    EXPECT_TRUE(used.count(info.op)) << info.name << " is never compiled";
+  }
+}
 
 TEST(RandomScript, SameSeedGivesSameText) {
   EXPECT_EQ(testing::MakeRandomScript(7, 3).text, testing::MakeRandomScript(7, 3).text);
