@@ -34,12 +34,13 @@ struct Variable {
   Kind kind;
 };
 
-// Host names by the kind of value the host starts them with; HW is only
-// written, HZ never written.
+// Host names and dyna-variables by the kind of value the host starts them
+// with; HW is only written, HZ never written.
 const std::vector<Variable> kHostNames = {
     {kRandomScriptHostNames[0], Kind::Integer}, {kRandomScriptHostNames[1], Kind::Real},
     {kRandomScriptHostNames[2], Kind::Text},    {kRandomScriptHostNames[3], Kind::Boolean},
-    {kRandomScriptHostNames[4], Kind::Real}};
+    {kRandomScriptHostNames[4], Kind::Real},    {kRandomScriptDynaNames[0], Kind::Integer},
+    {kRandomScriptDynaNames[1], Kind::Text}};
 
 const std::vector<std::string> kIntegers = {
     "0", "1", "2", "3", "7", "100", "2147483647", "(0-1)", "-1", "(-2147483647-1)", "(0-2147483647-1)",
@@ -126,6 +127,7 @@ class ScriptGenerator {
   std::string Compound(int depth);
   std::string RoutineCallStatement();
   std::string NativeVarProcedure();
+  std::string ObjectStatement();
   // Expressions.
   Expr Expression(Kind kind, int depth);
   Expr IntegerExpression(int depth);
@@ -137,6 +139,7 @@ class ScriptGenerator {
   Expr Unary(Kind kind, int depth);
   Expr Call(const std::string& name, std::initializer_list<Kind> params, int depth);
   Expr UserFunctionCall(Kind kind, int depth);
+  Expr MethodCall(int depth);
   std::string CallArguments(const Routine& routine, int depth);
   Expr ArrayConstructor(int depth);
   std::string Bound();
@@ -190,7 +193,7 @@ std::string ScriptGenerator::GlobalVariables() {
     globals_.push_back({"A", Kind::Integer});
     text += "A: Integer; ";
   }
-  return text + "\n  I0, I1, W0, W1, R0, R1, N: Integer;\n";
+  return text + "\n  I0, I1, W0, W1, R0, R1, N: Integer;\n  O: " + kRandomScriptObjectClass + ";\n";
 }
 
 // routine -> (FUNCTION | PROCEDURE) name [(params)] [: type]; VAR locals; BEGIN statements END;
@@ -256,14 +259,15 @@ std::string ScriptGenerator::StatementList(int count, int depth) {
 }
 
 // statement -> assignment | hostassignment | selfupdate | if | for | while
-//            | repeat | compound | call | nativecall | N := bound | GOTO L1
+//            | repeat | compound | call | nativecall | objectstatement | N := bound
+//            | GOTO L1
 std::string ScriptGenerator::Statement(int depth) {
   ++statements_;
   const bool nest = depth < kMaxStatementDepth;
   const bool loop = nest && CanLoop();
   const bool topLevel = !scope_.inRoutine && loopDepth_ == 0;
   switch (Weighted({30, 8, 8, nest ? 10 : 0, loop ? 6 : 0, loop ? 3 : 0, loop ? 3 : 0, nest ? 3 : 0,
-                    scope_.callable > 0 ? 6 : 0, 4, topLevel ? 3 : 0, gotoAllowed_ ? 2 : 0})) {
+                    scope_.callable > 0 ? 6 : 0, 4, 2, topLevel ? 3 : 0, gotoAllowed_ ? 2 : 0})) {
     case 0: return Assignment();
     case 1: return HostAssignment();
     case 2: return SelfUpdate();
@@ -274,7 +278,8 @@ std::string ScriptGenerator::Statement(int depth) {
     case 7: return Compound(depth);
     case 8: return RoutineCallStatement();
     case 9: return NativeVarProcedure();
-    case 10: return "N := " + SmallInteger();
+    case 10: return ObjectStatement();
+    case 11: return "N := " + SmallInteger();
     default: ++gotos_; return "Goto L1";
   }
 }
@@ -314,10 +319,14 @@ std::string ScriptGenerator::SelfUpdate() {
 
 // if -> IF expression THEN statement [ELSE statement]
 std::string ScriptGenerator::IfStatement(int depth) {
-  std::string text = "If " + Value(Chance(0.97) ? Kind::Boolean : AnyKind());
-  text += " then " + Statement(depth + 1);
-  if (Chance(0.5)) text += " else " + Statement(depth + 1);
-  return text;
+  // Mostly a boolean; a number or a text is tested against False.
+  const Kind kinds[] = {Kind::Boolean, Kind::Integer, Kind::Real, Kind::Text};
+  std::string text = "If " + Value(kinds[Weighted({80, 10, 6, 4})]);
+  std::string then = Statement(depth + 1);
+  if (!Chance(0.5)) return text + " then " + then;
+  // An If (maybe inside a For) ending the then-branch would take the else.
+  if (then.starts_with("If ") || then.starts_with("For ")) then = "begin " + then + " end";
+  return text + " then " + then + " else " + Statement(depth + 1);
 }
 
 // for -> FOR counter := bound (TO | DOWNTO) bound DO statement
@@ -398,6 +407,24 @@ std::string ScriptGenerator::NativeVarProcedure() {
   }
 }
 
+// objectstatement -> O := HO | method call | variable := method call
+std::string ScriptGenerator::ObjectStatement() {
+  switch (Uniform(0, 2)) {
+    case 0: return std::string("O := ") + kRandomScriptObjectHostName;
+    case 1: return MethodCall(1).text;
+    default: {
+      const std::string& target = WritableOf(Kind::Integer).name;
+      return target + " := " + MethodCall(1).text;
+    }
+  }
+}
+
+// methodcall -> (OBJECT | O) "." Next "(" integer ")"
+Expr ScriptGenerator::MethodCall(int depth) {
+  const std::string object = Chance(0.5) ? kRandomScriptObject : "O";
+  return {object + ".Next(" + IntegerExpression(depth - 1).text + ")"};
+}
+
 // An expression of the kind; now and then one of any kind.
 Expr ScriptGenerator::Expression(Kind kind, int depth) {
   if (Chance(kWrongKindChance)) kind = AnyKind();
@@ -414,7 +441,7 @@ Expr ScriptGenerator::Expression(Kind kind, int depth) {
 //          | Abs | Max | Min | Pos | StrToInt | function
 Expr ScriptGenerator::IntegerExpression(int depth) {
   if (depth <= 0) return Leaf(Kind::Integer);
-  switch (Weighted({8, 12, 2, 2, 2, 2, 1, 1, 1, 1, 1, FunctionsOf(Kind::Integer).empty() ? 0 : 2})) {
+  switch (Weighted({8, 12, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, FunctionsOf(Kind::Integer).empty() ? 0 : 2})) {
     case 0: return Leaf(Kind::Integer);
     case 1: {
       const Expr left = IntegerExpression(depth - 1);
@@ -430,6 +457,7 @@ Expr ScriptGenerator::IntegerExpression(int depth) {
     case 8: return Call("Pos", {Kind::Text, Kind::Text}, depth);
     case 9: return Call("StrToInt", {Kind::Text}, depth);
     case 10: return Call("Int", {Kind::Real}, depth);
+    case 11: return MethodCall(depth);
     default: return UserFunctionCall(Kind::Integer, depth);
   }
 }

@@ -14,6 +14,15 @@ namespace vornak::testing {
 // loop bound: serve a small number.
 inline constexpr const char* kRandomScriptHostNames[] = {"HA", "HB", "HC", "HD", "HE"};
 inline constexpr const char* kRandomScriptBoundName = "HN";
+// Names the scripts use as an integer and a text, for a dyna-variable
+// provider to serve.
+inline constexpr const char* kRandomScriptDynaNames[] = {"DYA", "DYB"};
+// A host object (id 1) of a host class with one method, Next(x) (an
+// integer): scripts call it as OBJECT.Next(...), and through the variable
+// O of the class after O := HO (the host serves the object itself).
+inline constexpr const char* kRandomScriptObject = "OBJ";
+inline constexpr const char* kRandomScriptObjectClass = "TEqObj";
+inline constexpr const char* kRandomScriptObjectHostName = "HO";
 
 struct RandomScript {
   std::string text;    // UTF-8
