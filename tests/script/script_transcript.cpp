@@ -3,16 +3,21 @@
 // loops' transcripts.
 #include "script_transcript.h"
 
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <typeinfo>
+
+#include <unistd.h>
 
 #include "persist/text_codec.h"
 #include "random_script.h"
@@ -22,6 +27,7 @@
 #include "script/gbk_case.h"
 #include "script/hal_compiler.h"
 #include "script/out_vars.h"
+#include "script/script_errors.h"
 
 namespace vornak::testing {
 namespace {
@@ -142,26 +148,66 @@ std::string RunOutcome(TBinProg& program, Loop loop) {
 }
 
 
-std::string Numbered(const std::string& text) {
-  std::string result;
-  int line = 1;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    result += std::to_string(line++) + "| " + text.substr(start, end - start) + "\n";
+    lines.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  return result;
+  return lines;
 }
 
-// Ends the test process, printing the script, when one script runs far
-// longer than any terminating script can: a loop that a faulty Run never
-// leaves would otherwise hang the test without a word.
-class HangGuard {
+std::string Numbered(const std::string& text) {
+  std::string numbered;
+  int number = 1;
+  for (const std::string& line : Lines(text)) numbered += std::to_string(number++) + "| " + line + "\n";
+  return numbered;
+}
+
+// The script under comparison, for the crash handler.
+std::atomic<const std::string*> scriptOnTrial{nullptr};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction previousActions[std::size(kCrashSignals)];
+
+// Prints the script, then lets the previous handler (the sanitizer's, or
+// the default) deal with the signal.
+void OnCrash(int signal) {
+  if (const std::string* script = scriptOnTrial.load()) {
+    constexpr char kHeader[] = "\nThe script engine crashed on this script:\n";
+    if (write(STDERR_FILENO, kHeader, sizeof kHeader - 1) < 0) {}
+    if (write(STDERR_FILENO, script->data(), script->size()) < 0) {}
+  }
+  for (size_t i = 0; i < std::size(kCrashSignals); ++i)
+    if (kCrashSignals[i] == signal) sigaction(signal, &previousActions[i], nullptr);
+  raise(signal);
+}
+
+void InstallCrashHandler() {
+  static const bool installed = [] {
+    struct sigaction action {};
+    action.sa_handler = OnCrash;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(kCrashSignals); ++i) sigaction(kCrashSignals[i], &action, &previousActions[i]);
+    return true;
+  }();
+  (void)installed;
+}
+
+// Names the script when its runs crash the process, or run far longer than
+// any terminating script can (then it ends the process): a faulty Run
+// would otherwise crash or hang the test without a word on the cause.
+class ScriptGuard {
  public:
-  explicit HangGuard(const std::string& script) : script_(script), watcher_([this] { Watch(); }) {}
-  ~HangGuard() {
+  explicit ScriptGuard(const std::string& script) : script_(script), watcher_([this] { Watch(); }) {
+    InstallCrashHandler();
+    scriptOnTrial = &script_;
+  }
+  ~ScriptGuard() {
+    scriptOnTrial = nullptr;
     {
       std::lock_guard lock(mutex_);
       done_ = true;
@@ -169,8 +215,8 @@ class HangGuard {
     wake_.notify_one();
     watcher_.join();
   }
-  HangGuard(const HangGuard&) = delete;
-  HangGuard& operator=(const HangGuard&) = delete;
+  ScriptGuard(const ScriptGuard&) = delete;
+  ScriptGuard& operator=(const ScriptGuard&) = delete;
 
  private:
   static constexpr std::chrono::seconds kLimit{60};
@@ -178,6 +224,7 @@ class HangGuard {
   void Watch() {
     std::unique_lock lock(mutex_);
     if (wake_.wait_for(lock, kLimit, [this] { return done_; })) return;
+    scriptOnTrial = nullptr;
     std::fprintf(stderr, "This script has run for %lld s without ending:\n%s\n",
                  static_cast<long long>(kLimit.count()), Numbered(script_).c_str());
     std::abort();
@@ -189,6 +236,45 @@ class HangGuard {
   bool done_ = false;
   std::thread watcher_;  // last: starts when the rest is ready
 };
+
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+bool LoopsDisagree(const std::string& utf8, const HostValues& hostValues) {
+  CompiledScript script;
+  try {
+    script = CompileScript(utf8);
+  } catch (const ECompilerError&) {
+    return false;
+  }
+  return Transcript(script, Loop::Fast, hostValues) != Transcript(script, Loop::Stepwise, hostValues);
+}
+
+// The script with as many of its lines left out as can be while it still
+// compiles and the loops still disagree: one line at a time, until no line
+// can go.  A failure report shows it next to the whole script.
+std::string Shrunk(const std::string& utf8, const HostValues& hostValues) {
+  std::vector<std::string> lines = Lines(utf8);
+  for (bool shrinking = true; shrinking;) {
+    shrinking = false;
+    size_t i = 0;
+    while (i < lines.size()) {
+      std::vector<std::string> fewer = lines;
+      fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(i));
+      if (LoopsDisagree(Joined(fewer), hostValues)) {
+        lines = std::move(fewer);
+        shrinking = true;
+      } else {
+        ++i;
+      }
+    }
+  }
+  return Joined(lines);
+}
 
 }  // namespace
 
@@ -253,7 +339,7 @@ std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, con
 
 // Compiles the script and compares the two loops' transcripts.
 Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
-  HangGuard guard(utf8);
+  ScriptGuard guard(utf8);
   CompiledScript script;
   try {
     script = CompileScript(utf8);
@@ -278,7 +364,8 @@ Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
   for (size_t k = i >= 3 ? i - 3 : 0; k < i; ++k) failure << "  both:     " << fast[k] << "\n";
   failure << "  Run:      " << lineAt(fast, i) << "\n  Stepwise: " << lineAt(stepwise, i) << "\nhost values:";
   for (const auto& [name, value] : hostValues) failure << " " << name << "=" << DescribeExactly(value) << ";";
-  failure << "\nscript:\n" << Numbered(utf8);
+  failure << "\nscript:\n" << Numbered(utf8) << "the lines of it that still disagree:\n"
+          << Numbered(Shrunk(utf8, hostValues));
   result.agree = failure;
   return result;
 }
