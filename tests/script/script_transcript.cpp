@@ -197,46 +197,70 @@ void InstallCrashHandler() {
   (void)installed;
 }
 
-// Names the script when its runs crash the process, or run far longer than
-// any terminating script can (then it ends the process): a faulty Run
-// would otherwise crash or hang the test without a word on the cause.
-class ScriptGuard {
+// Ends the process, printing the script, when a script has been on trial
+// far longer than any terminating script can run.  One thread for the
+// process, looking once a second.
+class Watchdog {
  public:
-  explicit ScriptGuard(const std::string& script) : script_(script), watcher_([this] { Watch(); }) {
-    InstallCrashHandler();
-    scriptOnTrial = &script_;
+  static Watchdog& Instance() {
+    static Watchdog watchdog;
+    return watchdog;
   }
-  ~ScriptGuard() {
-    scriptOnTrial = nullptr;
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_one();
-    watcher_.join();
+  void Arm(const std::string* script) {
+    std::lock_guard lock(mutex_);
+    script_ = script;
+    armedAt_ = std::chrono::steady_clock::now();
   }
-  ScriptGuard(const ScriptGuard&) = delete;
-  ScriptGuard& operator=(const ScriptGuard&) = delete;
 
  private:
   static constexpr std::chrono::seconds kLimit{60};
 
-  void Watch() {
-    std::unique_lock lock(mutex_);
-    if (wake_.wait_for(lock, kLimit, [this] { return done_; })) return;
-    scriptOnTrial = nullptr;
-    std::fprintf(stderr, "This script has run for %lld s without ending:\n%s\n",
-                 static_cast<long long>(kLimit.count()), Numbered(script_).c_str());
-    std::abort();
+  Watchdog() : thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
   }
 
-  const std::string& script_;
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    while (!wake_.wait_for(lock, std::chrono::seconds(1), [this] { return stop_; })) {
+      if (!script_ || std::chrono::steady_clock::now() - armedAt_ < kLimit) continue;
+      scriptOnTrial = nullptr;
+      std::fprintf(stderr, "This script has run for %lld s without ending:\n%s\n",
+                   static_cast<long long>(kLimit.count()), Numbered(*script_).c_str());
+      std::abort();
+    }
+  }
+
   std::mutex mutex_;
   std::condition_variable wake_;
-  bool done_ = false;
-  std::thread watcher_;  // last: starts when the rest is ready
+  const std::string* script_ = nullptr;  // on trial, or nullptr
+  std::chrono::steady_clock::time_point armedAt_;
+  bool stop_ = false;
+  std::thread thread_;  // last: starts when the rest is ready
 };
 
+// Names the script on trial when its runs crash the process or hang: a
+// faulty Run would otherwise crash or hang the test without a word on the
+// cause.
+class ScriptGuard {
+ public:
+  explicit ScriptGuard(const std::string& script) {
+    InstallCrashHandler();
+    scriptOnTrial = &script;
+    Watchdog::Instance().Arm(&script);
+  }
+  ~ScriptGuard() {
+    Watchdog::Instance().Arm(nullptr);
+    scriptOnTrial = nullptr;
+  }
+  ScriptGuard(const ScriptGuard&) = delete;
+  ScriptGuard& operator=(const ScriptGuard&) = delete;
+};
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
