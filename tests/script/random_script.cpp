@@ -35,7 +35,8 @@ struct Variable {
 };
 
 // Host names and dyna-variables by the kind of value the host starts them
-// with; HW is only written, HZ never written.
+// with; HW is only written, HZ never written (the host answers 0), HX
+// refused.
 const std::vector<Variable> kHostNames = {
     {kRandomScriptHostNames[0], Kind::Integer}, {kRandomScriptHostNames[1], Kind::Real},
     {kRandomScriptHostNames[2], Kind::Text},    {kRandomScriptHostNames[3], Kind::Boolean},
@@ -293,6 +294,7 @@ std::string ScriptGenerator::Assignment() {
 
 // hostassignment -> hostname ":=" expression
 std::string ScriptGenerator::HostAssignment() {
+  if (Chance(0.01)) return std::string(kRandomScriptRefusedName) + " := " + Value(AnyKind());
   if (Chance(0.2)) return "HW := " + Value(AnyKind());
   const Variable& host = kHostNames[Index(kHostNames.size())];
   return host.name + " := " + Value(host.kind);
@@ -539,6 +541,7 @@ Expr ScriptGenerator::Leaf(Kind kind) {
   if (kind == Kind::Integer) {
     names.insert(names.end(), scope_.readOnly.begin(), scope_.readOnly.end());
     hosts.insert(hosts.end(), {kRandomScriptBoundName, "HZ"});
+    if (Chance(0.05)) hosts = {kRandomScriptRefusedName};
   }
   switch (Weighted({4, names.empty() ? 0 : 5, 2})) {
     case 0: return Constant(kind);

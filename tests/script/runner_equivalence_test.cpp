@@ -190,6 +190,10 @@ const FixedCase kFixedCases[] = {
      // The second run finds the object in O already.
      {"B = Integer -1", "A = Integer 202101", "O = Object", "object calls = 2", "B = Integer 305",
       "A = Integer 502401", "object calls = 5"}},
+    {"HostRefusesAReadInALoopAndAWrite",
+     "Var I, A: Integer; begin A := 0; For I := 1 To 3 do begin A := A + 1; If I = 2 then A := A + HX end; "
+     "HA := A end.",
+     {"error N6vornak5ErrorE: the host refuses HX", "get HX refused", "I = Integer 2", "A = Integer 2"}},
     {"GotoOutOfNestedLoops",
      "Label Done; Var I, J, S: Integer; begin S := 0; For I := 1 To 3 do For J := 1 To 3 do begin "
      "S := S + I * J; If S > 10 then Goto Done end; S := -1; Done: HA := S end.",

@@ -72,14 +72,22 @@ class Host {
   static std::string_view DynaName(int32_t id) { return testing::kRandomScriptDynaNames[id]; }
 
   Variant Get(const char* what, std::string_view name) {
+    Refuse(what, name);
     auto it = values_.find(std::string(name));
     const Variant value = it == values_.end() ? Variant(int32_t{0}) : it->second;
     log_.push_back(what + std::string(name) + " -> " + DescribeExactly(value));
     return value;
   }
   void Set(const char* what, std::string_view name, const Variant& value) {
+    Refuse(what, name);
     log_.push_back(what + std::string(name) + " := " + DescribeExactly(value));
     values_[std::string(name)] = value;
+  }
+
+  void Refuse(const char* what, std::string_view name) {
+    if (name != testing::kRandomScriptRefusedName) return;
+    log_.push_back(what + std::string(name) + " refused");
+    throw Error("the host refuses " + std::string(name));
   }
 
   static inline Host* active_ = nullptr;
