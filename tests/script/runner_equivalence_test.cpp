@@ -55,8 +55,10 @@ HostValues HostValuesFor(uint32_t seed, uint32_t index) {
   std::mt19937 rng(seeds);
   auto pick = [&rng](const Pool& from) { return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)]; };
   HostValues values;
-  std::vector<std::string> names(std::begin(testing::kRandomScriptHostNames), std::end(testing::kRandomScriptHostNames));
-  names.insert(names.end(), std::begin(testing::kRandomScriptDynaNames), std::end(testing::kRandomScriptDynaNames));
+  std::vector<std::string> names(std::begin(testing::kRandomScriptHostNames),
+                                 std::end(testing::kRandomScriptHostNames));
+  names.insert(names.end(), std::begin(testing::kRandomScriptDynaNames),
+               std::end(testing::kRandomScriptDynaNames));
   for (size_t i = 0; i < names.size(); ++i) {
     const bool wrongKind = std::bernoulli_distribution(0.1)(rng);
     values[names[i]] = pick(wrongKind ? odd : kinds[i]);
