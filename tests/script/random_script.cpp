@@ -35,7 +35,8 @@ struct Variable {
 };
 
 // Host names and dyna-variables by the kind of value the host starts them
-// with; HW is only written, HZ never written.
+// with; HW is only written, HZ never written (the host answers 0), HX
+// refused.
 const std::vector<Variable> kHostNames = {
     {kRandomScriptHostNames[0], Kind::Integer}, {kRandomScriptHostNames[1], Kind::Real},
     {kRandomScriptHostNames[2], Kind::Text},    {kRandomScriptHostNames[3], Kind::Boolean},
@@ -266,8 +267,10 @@ std::string ScriptGenerator::Statement(int depth) {
   const bool nest = depth < kMaxStatementDepth;
   const bool loop = nest && CanLoop();
   const bool topLevel = !scope_.inRoutine && loopDepth_ == 0;
-  switch (Weighted({30, 8, 8, nest ? 10 : 0, loop ? 6 : 0, loop ? 3 : 0, loop ? 3 : 0, nest ? 3 : 0,
-                    scope_.callable > 0 ? 6 : 0, 4, 2, topLevel ? 3 : 0, gotoAllowed_ ? 2 : 0})) {
+  switch (Weighted({30, 8, 8,                                            // assignments
+                    nest ? 10 : 0, loop ? 6 : 0, loop ? 3 : 0, loop ? 3 : 0,  // if, for, while, repeat
+                    nest ? 3 : 0, scope_.callable > 0 ? 6 : 0, 4, 2,        // compound, calls
+                    topLevel ? 3 : 0, gotoAllowed_ ? 2 : 0})) {
     case 0: return Assignment();
     case 1: return HostAssignment();
     case 2: return SelfUpdate();
@@ -293,6 +296,7 @@ std::string ScriptGenerator::Assignment() {
 
 // hostassignment -> hostname ":=" expression
 std::string ScriptGenerator::HostAssignment() {
+  if (Chance(0.01)) return std::string(kRandomScriptRefusedName) + " := " + Value(AnyKind());
   if (Chance(0.2)) return "HW := " + Value(AnyKind());
   const Variable& host = kHostNames[Index(kHostNames.size())];
   return host.name + " := " + Value(host.kind);
@@ -539,6 +543,7 @@ Expr ScriptGenerator::Leaf(Kind kind) {
   if (kind == Kind::Integer) {
     names.insert(names.end(), scope_.readOnly.begin(), scope_.readOnly.end());
     hosts.insert(hosts.end(), {kRandomScriptBoundName, "HZ"});
+    if (Chance(0.05)) hosts = {kRandomScriptRefusedName};
   }
   switch (Weighted({4, names.empty() ? 0 : 5, 2})) {
     case 0: return Constant(kind);
@@ -559,7 +564,8 @@ Expr ScriptGenerator::Constant(Kind kind) {
 
 // unary -> ("-" | "+" | NOT) factor
 Expr ScriptGenerator::Unary(Kind kind, int depth) {
-  const std::string op = kind == Kind::Boolean || (kind == Kind::Integer && Chance(0.3)) ? "Not " : Chance(0.8) ? "-" : "+";
+  const bool logical = kind == Kind::Boolean || (kind == Kind::Integer && Chance(0.3));
+  const std::string op = logical ? "Not " : Chance(0.8) ? "-" : "+";
   const std::string operand = Wrapped(Expression(kind, depth - 1), kFactor);
   // "--" would start a line comment.
   return {op + (operand[0] == '-' || operand[0] == '+' ? " " : "") + operand};

@@ -14,6 +14,8 @@ namespace vornak::testing {
 // loop bound: serve a small number.
 inline constexpr const char* kRandomScriptHostNames[] = {"HA", "HB", "HC", "HD", "HE"};
 inline constexpr const char* kRandomScriptBoundName = "HN";
+// A host name whose reads and writes the host refuses with an exception.
+inline constexpr const char* kRandomScriptRefusedName = "HX";
 // Names the scripts use as an integer and a text, for a dyna-variable
 // provider to serve.
 inline constexpr const char* kRandomScriptDynaNames[] = {"DYA", "DYB"};

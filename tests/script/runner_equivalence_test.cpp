@@ -6,302 +6,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
-#include <chrono>
-#include <cmath>
-#include <condition_variable>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
-#include <map>
-#include <mutex>
 #include <random>
 #include <set>
 #include <string>
-#include <thread>
-#include <typeinfo>
 #include <vector>
 
-#include "persist/text_codec.h"
 #include "random_script.h"
-#include "script/bin_prog.h"
 #include "script/compiled_form.h"
-#include "script/dyna_vars.h"
 #include "script/fun_list.h"
-#include "script/gbk_case.h"
-#include "script/hal_compiler.h"
 #include "script/opcodes.h"
-#include "script/out_vars.h"
+#include "script_transcript.h"
 
 namespace vornak {
 namespace {
 
-using HostValues = std::map<std::string, Variant>;
-
-// A value exactly: integers and booleans by value, reals by their bits (any
-// NaN alike), texts by length, leading bytes and a hash of all of them,
-// arrays element by element.
-std::string Describe(const Variant& v) {
-  switch (v.Kind()) {
-    case VariantKind::Integer: return "Integer " + std::to_string(v.IntegerValue());
-    case VariantKind::Boolean: return v.BooleanValue() ? "Boolean True" : "Boolean False";
-    case VariantKind::Real: {
-      if (std::isnan(v.RealValue())) return "Real NaN";
-      char text[64];
-      std::snprintf(text, sizeof text, "Real %.17g (%016llx)", v.RealValue(),
-                    static_cast<unsigned long long>(std::bit_cast<uint64_t>(v.RealValue())));
-      return text;
-    }
-    case VariantKind::String: {
-      const std::string_view bytes = v.Gbk();
-      std::string text = "String " + std::to_string(bytes.size()) + " '" + GbkToUtf8(bytes.substr(0, 40)) + "'";
-      if (bytes.size() > 40) text += "... #" + std::to_string(std::hash<std::string_view>{}(bytes));
-      return text;
-    }
-    case VariantKind::Array: {
-      std::string text = "Array [";
-      for (int32_t i = 0; i <= v.ArrayHigh(); ++i) text += (i > 0 ? ", " : "") + Describe(v.ArrayItem(i));
-      return text + "]";
-    }
-    default: return v.KindName();
-  }
-}
-
-// Serves host names and dyna-variables from `values` (a write changes what
-// later reads see) and logs every read and write into `log`.  Installs the
-// process-wide hooks for its lifetime; one at a time.
-class Host {
- public:
-  Host(HostValues values, std::vector<std::string>& log) : values_(std::move(values)), log_(log) {
-    OutVars().SetHooks([this](std::string_view name) { return Get("get ", name); },
-                       [this](std::string_view name, const Variant& value) { Set("set ", name, value); });
-    active_ = this;
-  }
-  ~Host() {
-    OutVars().ClearHooks();
-    active_ = nullptr;
-  }
-  Host(const Host&) = delete;
-  Host& operator=(const Host&) = delete;
-
-  // The provider of the dyna-variables, serving them through the host that
-  // is alive.  Registered once for the process.
-  static void RegisterDynaProvider() {
-    static const bool registered = [] {
-      DynaVars().Add("EquivalenceTestVars", false, nullptr, DynaId,
-                     [](int32_t id) { return active_ ? active_->Get("dyna get ", DynaName(id)) : Variant(int32_t{0}); },
-                     [](int32_t id, const Variant& value) {
-                       if (active_) active_->Set("dyna set ", DynaName(id), value);
-                     });
-      return true;
-    }();
-    (void)registered;
-  }
-
- private:
-  static int32_t DynaId(std::string_view name) {
-    for (size_t i = 0; i < std::size(testing::kRandomScriptDynaNames); ++i)
-      if (name == testing::kRandomScriptDynaNames[i]) return static_cast<int32_t>(i);
-    return -1;
-  }
-  static std::string_view DynaName(int32_t id) { return testing::kRandomScriptDynaNames[id]; }
-
-  Variant Get(const char* what, std::string_view name) {
-    auto it = values_.find(std::string(name));
-    const Variant value = it == values_.end() ? Variant(int32_t{0}) : it->second;
-    log_.push_back(what + std::string(name) + " -> " + Describe(value));
-    return value;
-  }
-  void Set(const char* what, std::string_view name, const Variant& value) {
-    log_.push_back(what + std::string(name) + " := " + Describe(value));
-    values_[std::string(name)] = value;
-  }
-
-  static inline Host* active_ = nullptr;
-  HostValues values_;
-  std::vector<std::string>& log_;
-};
-
-// The host object of a transcript: its method counts its calls, so that
-// both loops must call it alike.
-struct ScriptObject {
-  int32_t calls = 0;
-};
-
-// TEqObj.Next(x): x + 100 * (the object's calls so far, this one included);
-// -1 without an object.
-void RegisterObjectMethod() {
-  static const bool registered = [] {
-    FunList().RegisterFunction(
-        std::string(testing::kRandomScriptObjectClass) + ".Next",
-        [](NativeCall& call) {
-          auto* object = static_cast<ScriptObject*>(call.context);
-          if (!object) {
-            call.result = Variant(int32_t{-1});
-            return;
-          }
-          ++object->calls;
-          call.result = Arithmetic(VariantOp::Add, call.Arg(0), Variant(object->calls * 100));
-        },
-        {ParamKind::Value});
-    return true;
-  }();
-  (void)registered;
-}
-
-// The links of a runner holding the one host object: the native table, the
-// dyna-variables and the host class, as THalRuner gives them to the compiler.
-CompileLinks ScriptLinks() {
-  RegisterObjectMethod();
-  Host::RegisterDynaProvider();
-  const std::string className = AnsiUpperCaseGbk(testing::kRandomScriptObjectClass);
-  CompileLinks links;
-  links.findNative = [](std::string_view name) { return FunList().Signature(name); };
-  links.findDyna = [](std::string_view name) { return DynaVars().Find(name, nullptr); };
-  links.findHostObject = [className](std::string_view name) -> std::optional<HostObjectRef> {
-    if (name != testing::kRandomScriptObject) return std::nullopt;
-    return HostObjectRef{1, className};
-  };
-  links.classAncestor = [className](std::string_view name) -> std::optional<std::string> {
-    if (name != className) return std::nullopt;
-    return std::string();
-  };
-  return links;
-}
-
-struct CompiledScript {
-  std::string form;
-  std::vector<int32_t> variables;
-  std::map<int32_t, std::string> names;  // of each variable slot (UTF-8)
-};
-
-CompiledScript Compile(const std::string& utf8) {
-  THalCompiler compiler(Utf8ToGbk(utf8), ScriptLinks());
-  CompiledScript script{compiler.Compile(), {}, {}};
-  for (const auto& [key, item] : compiler.Idents().Items()) {
-    if (item.Kind != IdentKind::Variable) continue;
-    script.variables.push_back(item.Slot);
-    script.names[item.Slot] = GbkToUtf8(key);
-  }
-  return script;
-}
-
-enum class Loop { Fast, Stepwise };
-
-std::string RunOutcome(TBinProg& program, Loop loop) {
-  try {
-    if (loop == Loop::Fast) program.Run(0);
-    else program.RunStepwise(0);
-    return "finished";
-  } catch (const std::exception& e) {
-    return std::string("error ") + typeid(e).name() + ": " + e.what();
-  }
-}
-
-// Two runs in a row of a fresh program on one loop: each run's outcome,
-// the host traffic, and the variables after it.
-std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, const HostValues& hostValues) {
-  std::vector<std::string> lines;
-  TBinProg program(script.form, script.variables);
-  ScriptObject object;
-  program.SetObjects({&object});
-  HostValues values = hostValues;
-  values[testing::kRandomScriptObjectHostName] = Variant::Object(&object);
-  Host host(std::move(values), lines);
-  for (int run = 1; run <= 2; ++run) {
-    lines.push_back("run " + std::to_string(run));
-    lines.push_back(RunOutcome(program, loop));
-    for (const auto& [slot, name] : script.names) lines.push_back(name + " = " + Describe(program.Slot(slot)));
-    lines.push_back("object calls = " + std::to_string(object.calls));
-  }
-  return lines;
-}
-
-std::string Numbered(const std::string& text) {
-  std::string result;
-  int line = 1;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    result += std::to_string(line++) + "| " + text.substr(start, end - start) + "\n";
-    start = end + 1;
-  }
-  return result;
-}
-
-// Ends the test process, printing the script, when one script runs far
-// longer than any terminating script can: a loop that a faulty Run never
-// leaves would otherwise hang the test without a word.
-class HangGuard {
- public:
-  explicit HangGuard(const std::string& script) : script_(script), watcher_([this] { Watch(); }) {}
-  ~HangGuard() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_one();
-    watcher_.join();
-  }
-  HangGuard(const HangGuard&) = delete;
-  HangGuard& operator=(const HangGuard&) = delete;
-
- private:
-  static constexpr std::chrono::seconds kLimit{60};
-
-  void Watch() {
-    std::unique_lock lock(mutex_);
-    if (wake_.wait_for(lock, kLimit, [this] { return done_; })) return;
-    std::fprintf(stderr, "This script has run for %lld s without ending:\n%s\n",
-                 static_cast<long long>(kLimit.count()), Numbered(script_).c_str());
-    std::abort();
-  }
-
-  const std::string& script_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  std::thread watcher_;  // last: starts when the rest is ready
-};
-
-struct Comparison {
-  ::testing::AssertionResult agree = ::testing::AssertionSuccess();
-  std::string firstOutcome;  // of the first stepwise run
-};
-
-// Compiles the script and compares the two loops' transcripts.
-Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
-  HangGuard guard(utf8);
-  CompiledScript script;
-  try {
-    script = Compile(utf8);
-  } catch (const std::exception& e) {
-    return {::testing::AssertionFailure() << "the script does not compile: " << e.what() << "\n" << Numbered(utf8), ""};
-  }
-  const std::vector<std::string> fast = Transcript(script, Loop::Fast, hostValues);
-  const std::vector<std::string> stepwise = Transcript(script, Loop::Stepwise, hostValues);
-  Comparison result{::testing::AssertionSuccess(), ""};
-  for (const std::string& line : stepwise)
-    if (line == "finished" || line.starts_with("error ")) {
-      result.firstOutcome = line;
-      break;
-    }
-  if (fast == stepwise) return result;
-  size_t i = 0;
-  while (i < fast.size() && i < stepwise.size() && fast[i] == stepwise[i]) ++i;
-  auto lineAt = [](const std::vector<std::string>& lines, size_t k) {
-    return k < lines.size() ? lines[k] : std::string("(no more lines)");
-  };
-  auto failure = ::testing::AssertionFailure() << "Run and RunStepwise disagree at transcript line " << i << ":\n";
-  for (size_t k = i >= 3 ? i - 3 : 0; k < i; ++k) failure << "  both:     " << fast[k] << "\n";
-  failure << "  Run:      " << lineAt(fast, i) << "\n  Stepwise: " << lineAt(stepwise, i) << "\nhost values:";
-  for (const auto& [name, value] : hostValues) failure << " " << name << "=" << Describe(value) << ";";
-  failure << "\nscript:\n" << Numbered(utf8);
-  result.agree = failure;
-  return result;
-}
+using testing::CompareLoops;
+using testing::Comparison;
+using testing::CompileScript;
+using testing::HostValues;
+using testing::Loop;
 
 // ---- Random scripts ----
 
@@ -331,8 +55,10 @@ HostValues HostValuesFor(uint32_t seed, uint32_t index) {
   std::mt19937 rng(seeds);
   auto pick = [&rng](const Pool& from) { return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)]; };
   HostValues values;
-  std::vector<std::string> names(std::begin(testing::kRandomScriptHostNames), std::end(testing::kRandomScriptHostNames));
-  names.insert(names.end(), std::begin(testing::kRandomScriptDynaNames), std::end(testing::kRandomScriptDynaNames));
+  std::vector<std::string> names(std::begin(testing::kRandomScriptHostNames),
+                                 std::end(testing::kRandomScriptHostNames));
+  names.insert(names.end(), std::begin(testing::kRandomScriptDynaNames),
+               std::end(testing::kRandomScriptDynaNames));
   for (size_t i = 0; i < names.size(); ++i) {
     const bool wrongKind = std::bernoulli_distribution(0.1)(rng);
     values[names[i]] = pick(wrongKind ? odd : kinds[i]);
@@ -466,6 +192,10 @@ const FixedCase kFixedCases[] = {
      // The second run finds the object in O already.
      {"B = Integer -1", "A = Integer 202101", "O = Object", "object calls = 2", "B = Integer 305",
       "A = Integer 502401", "object calls = 5"}},
+    {"HostRefusesAReadInALoopAndAWrite",
+     "Var I, A: Integer; begin A := 0; For I := 1 To 3 do begin A := A + 1; If I = 2 then A := A + HX end; "
+     "HA := A end.",
+     {"error N6vornak5ErrorE: the host refuses HX", "get HX refused", "I = Integer 2", "A = Integer 2"}},
     {"GotoOutOfNestedLoops",
      "Label Done; Var I, J, S: Integer; begin S := 0; For I := 1 To 3 do For J := 1 To 3 do begin "
      "S := S + I * J; If S > 10 then Goto Done end; S := -1; Done: HA := S end.",
@@ -487,7 +217,7 @@ TEST_P(FixedScriptEquivalence, RunAgreesWithStepwiseRun) {
                            {"HD", Variant(true)},        {"HE", Variant::Text("3")}, {"HN", Variant::Null()},
                            {"HW", Variant()},             {"DYB", Variant::Text("x")}};
   EXPECT_TRUE(CompareLoops(c.text, host).agree);
-  const std::vector<std::string> lines = Transcript(Compile(c.text), Loop::Stepwise, host);
+  const std::vector<std::string> lines = testing::Transcript(CompileScript(c.text), Loop::Stepwise, host);
   std::string transcript;
   for (const std::string& line : lines) transcript += "  " + line + "\n";
   for (const std::string& line : c.expected)
@@ -517,7 +247,7 @@ std::set<int32_t> OpsOf(const std::string& compiledForm) {
 TEST(RandomScript, ScriptsUseEveryOp) {
   std::set<int32_t> used;
   for (uint32_t index = 0; index < 200; ++index) {
-    const std::set<int32_t> ops = OpsOf(Compile(testing::MakeRandomScript(kSeeds[0], index).text).form);
+    const std::set<int32_t> ops = OpsOf(CompileScript(testing::MakeRandomScript(kSeeds[0], index).text).form);
     used.insert(ops.begin(), ops.end());
   }
   for (const OpInfo& info : kOpTable) {
@@ -533,3 +263,4 @@ TEST(RandomScript, SameSeedGivesSameText) {
 
 }  // namespace
 }  // namespace vornak
+
