@@ -398,9 +398,13 @@ void TBinProg::CallNative(int32_t number, int argCount, ValueOf valueOf, SlotOf 
     throw EScriptRunError(script_texts::kUnknownNative);
   for (int i = 0; i < argCount; ++i) args_[i] = slots_[valueOf(i)];
   slots_[result] = functions.Call(number, context_, args_.data());
+  // The area lets go of the arguments: a text it kept would count as
+  // shared, and joining onto its variable would have to copy it.
   const std::vector<ParamKind>& kinds = functions.Item(number).paramKinds;
-  for (int i = 0; i < argCount; ++i)
-    if (kinds[i] == ParamKind::Var) slots_[slotOf(i)] = args_[i];
+  for (int i = 0; i < argCount; ++i) {
+    if (kinds[i] == ParamKind::Var) slots_[slotOf(i)] = std::move(args_[i]);
+    else args_[i] = Variant();
+  }
 }
 
 void TBinProg::SetContext(int32_t objectId) {
