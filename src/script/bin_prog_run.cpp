@@ -143,6 +143,11 @@ template <int32_t op>
   return true;
 }
 
+// v + 1 or v - 1 (step 1 or -1) by the language's rules.
+[[gnu::always_inline]] inline void StepBy(Variant& v, int32_t step) {
+  if (!FastStep(v, step)) v = Arithmetic(step > 0 ? VariantOp::Add : VariantOp::Sub, v, Variant(int32_t{1}));
+}
+
 }  // namespace
 
 // The loop over the run code.  Each op jumps straight to the next op's
@@ -253,23 +258,23 @@ runNeg_:
   v[op->a] = Negate(v[op->b]);
   VORNAK_NEXT();
 runInc_:
-  if (!FastStep(v[op->a], 1)) v[op->a] = Arithmetic(VariantOp::Add, v[op->a], Variant(int32_t{1}));
+  StepBy(v[op->a], 1);
   VORNAK_NEXT();
 runDec_:
-  if (!FastStep(v[op->a], -1)) v[op->a] = Arithmetic(VariantOp::Sub, v[op->a], Variant(int32_t{1}));
+  StepBy(v[op->a], -1);
   VORNAK_NEXT();
 runIncJump_:
-  if (!FastStep(v[op->a], 1)) v[op->a] = Arithmetic(VariantOp::Add, v[op->a], Variant(int32_t{1}));
+  StepBy(v[op->a], 1);
   VORNAK_JUMP();
 runDecJump_:
-  if (!FastStep(v[op->a], -1)) v[op->a] = Arithmetic(VariantOp::Sub, v[op->a], Variant(int32_t{1}));
+  StepBy(v[op->a], -1);
   VORNAK_JUMP();
 runIncLoop_:
-  if (!FastStep(v[op->a], 1)) v[op->a] = Arithmetic(VariantOp::Add, v[op->a], Variant(int32_t{1}));
+  StepBy(v[op->a], 1);
   op = ops + (Holds<opLe>(v[op->a], v[op->c]) ? op->target : op->b);
   VORNAK_DISPATCH();
 runDecLoop_:
-  if (!FastStep(v[op->a], -1)) v[op->a] = Arithmetic(VariantOp::Sub, v[op->a], Variant(int32_t{1}));
+  StepBy(v[op->a], -1);
   op = ops + (Holds<opGe>(v[op->a], v[op->c]) ? op->target : op->b);
   VORNAK_DISPATCH();
 runJump_:
