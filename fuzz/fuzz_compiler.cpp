@@ -49,5 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (vornak::WriteCompiledForm(vornak::ReadCompiledForm(bytes)) != bytes) std::abort();
+  // The compiled program loads and translates for the run, with the
+  // compiler's variables and with every slot taken as one.
+  std::vector<int32_t> variables;
+  for (const auto& [key, item] : compiler.Idents().Items())
+    if (item.Kind == vornak::IdentKind::Variable) variables.push_back(item.Slot);
+  try {
+    vornak::TBinProg program(bytes, variables);
+    vornak::TBinProg everySlot(bytes);
+  } catch (const vornak::ECompilerError&) {  // a native number beyond the built-ins
+  }
   return 0;
 }

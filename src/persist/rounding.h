@@ -25,11 +25,14 @@ inline int64_t ToInt64(Extended whole) {
 inline int64_t Trunc(Extended value) { return rounding_detail::ToInt64(std::trunc(value)); }
 
 inline int64_t Round(Extended value) {
-  Extended whole = std::trunc(value);
+  const Extended whole = std::trunc(value);
+  int64_t result = rounding_detail::ToInt64(whole);
   const Extended rest = std::fabs(value - whole);  // exact for |value| < 2^64
-  const bool odd = std::fmod(whole, 2.0L) != 0;
-  if (rest > 0.5L || (rest == 0.5L && odd)) whole += value < 0 ? -1 : 1;
-  return rounding_detail::ToInt64(whole);
+  if (rest > 0.5L || (rest == 0.5L && (result & 1) != 0)) {
+    if (__builtin_add_overflow(result, value < 0 ? -1 : 1, &result))
+      throw EInvalidOp(std::string(number_texts::kInvalidOp));
+  }
+  return result;
 }
 
 }  // namespace vornak

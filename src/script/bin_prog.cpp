@@ -2,6 +2,8 @@
 // that the loop can address slots, labels and constants without checks.
 #include "script/bin_prog.h"
 
+#include <stdexcept>
+
 #include "script/fun_list.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"
@@ -39,16 +41,27 @@ void CheckOperand(Operand kind, int32_t value, const CompiledForm& form) {
 
 }  // namespace
 
-TBinProg::TBinProg(std::string_view compiledForm) {
+TBinProg::TBinProg(std::string_view compiledForm, std::optional<std::vector<int32_t>> variableSlots) {
+  functions_ = &FunList();
   CompiledForm form = ReadCompiledForm(compiledForm);
   Check(form);
+  variable_.assign(kSlotCount, !variableSlots);
+  if (variableSlots)
+    for (int32_t slot : *variableSlots)
+      if (InRange(slot, kSlotCount)) variable_[static_cast<size_t>(slot)] = true;
   constants_.reserve(form.constants.size());
   for (const ConstValue& value : form.constants) constants_.push_back(ConstantValue(value));
   labels_ = std::move(form.labels);
   code_ = std::move(form.instructions);
-  BuildRunCode();
   slots_.assign(kSlotCount, Variant(int32_t{0}));
+  slots_.insert(slots_.end(), constants_.begin(), constants_.end());
+  run_ = TranslateToRunCode(ProgramView{code_, labels_, instructionStart_, nativeArgCounts_}, constants_, variable_);
   returnStack_.reserve(kReturnStackSize);
+}
+
+size_t TBinProg::CheckedSlot(int index) {
+  if (index < 0 || index >= kSlotCount) throw std::out_of_range("slot index");
+  return static_cast<size_t>(index);
 }
 
 void TBinProg::Check(const CompiledForm& form) {

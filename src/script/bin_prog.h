@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "script/compiled_form.h"
+#include "script/run_code.h"
 #include "script/variant.h"
 
 namespace vornak {
@@ -20,7 +22,13 @@ class TBinProg {
   // argument records present, every label at an instruction.  Throws
   // ECompilerError ("读方法错", "Invalid opcode").  Every slot starts as
   // integer 0.
-  explicit TBinProg(std::string_view compiledForm);
+  // variableSlots: the slots of the script's variables, parameters and
+  // results, as the compiler's identifier table gives them.  Only their
+  // values are a run's result: the other slots hold the temporaries of one
+  // statement, and what they hold after a run is unspecified.  Without the
+  // list every slot counts as a variable.
+  explicit TBinProg(std::string_view compiledForm,
+                    std::optional<std::vector<int32_t>> variableSlots = std::nullopt);
 
   // Runs from instruction `start` (normally 0) until the program stops.
   // Value errors, native functions' and host callbacks' exceptions end the
@@ -28,26 +36,37 @@ class TBinProg {
   // nested script calls is EScriptRunError.
   void Run(int start = 0);
 
+  // Runs like Run, but one compiled instruction at a time by the general
+  // value rules, with every slot (temporaries too) written as compiled:
+  // the reference that Run's faster code must agree with.
+  void RunStepwise(int start = 0);
+
   // The host objects that opContext names: id i is objects[i - 1].
   void SetObjects(std::vector<void*> objects) { objects_ = std::move(objects); }
 
-  const Variant& Slot(int index) const { return slots_.at(static_cast<size_t>(index)); }
-  void SetSlot(int index, Variant value) { slots_.at(static_cast<size_t>(index)) = std::move(value); }
+  bool IsVariableSlot(int index) const { return variable_.at(static_cast<size_t>(index)); }
+  // Slot 0..kSlotCount-1; std::out_of_range for any other index.
+  const Variant& Slot(int index) const { return slots_.at(CheckedSlot(index)); }
+  void SetSlot(int index, Variant value) { slots_.at(CheckedSlot(index)) = std::move(value); }
   int InstructionCount() const { return static_cast<int>(code_.size()); }
+  // What Run executes (run_code.h).
+  const RunCode& Translated() const { return run_; }
 
  private:
   void Check(const CompiledForm& form);
-  void BuildRunCode();
+  static size_t CheckedSlot(int index);
   size_t CheckInstruction(size_t index, const CompiledForm& form);
   bool Step(const Instruction& ins);  // false: the run stops
 
   // Helpers of the loop, one per family of ops.
   void Arithmetic2(const Instruction& ins);
-  void Compare(const Instruction& ins);
   void JumpTo(int32_t label) { pc_ = labels_[label]; }
   void CallScript(int32_t label);
   bool Return();
   void CallNative(const Instruction& ins);
+  void CallNative(const RunOp& op);
+  template <typename ValueOf, typename SlotOf>
+  void CallNative(int32_t number, int argCount, ValueOf valueOf, SlotOf slotOf, int32_t result);
   void SetContext(int32_t objectId);
   void GetDyna(const Instruction& ins);
   void SetDyna(const Instruction& ins);
@@ -59,16 +78,16 @@ class TBinProg {
   std::vector<Variant> constants_;
   std::vector<int32_t> labels_;
   std::vector<Instruction> code_;
-  // code_ as the loop runs it: the first of some common pairs of
-  // instructions carries a pair op of its own (bin_prog_run.cpp).
-  std::vector<Instruction> runCode_;
+  RunCode run_;  // code_ translated for Run
   std::vector<bool> instructionStart_;    // not an argument record
   std::vector<int32_t> nativeArgCounts_;  // of each opCallNative, as checked at load
-  std::vector<Variant> slots_;
+  std::vector<Variant> slots_;  // kSlotCount slots, then a copy of the constants
+  std::vector<bool> variable_;  // of each slot: see the constructor
   std::array<Variant, kArgAreaSize> args_;
   std::vector<int32_t> returnStack_;
   std::vector<void*> objects_;
   void* context_ = nullptr;  // the object context of native calls
+  const class TFunList* functions_;  // the process-wide table, kept at hand
   size_t pc_ = 0;
 };
 

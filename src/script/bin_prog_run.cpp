@@ -1,4 +1,6 @@
-// The fetch-execute loop of TBinProg: small cases that call helpers.
+// The two loops of TBinProg: Run over the run code, with inline fast paths
+// for the common kinds, and RunStepwise over the compiled instructions, with
+// the general value rules only.
 #include "script/bin_prog.h"
 
 #include <climits>
@@ -29,9 +31,9 @@ VariantOp ArithmeticOp(int32_t op) {
   }
 }
 
-// The arithmetic of two integers or two numbers inline, when the result
-// is what Arithmetic would give without overflow or fault; false leaves
-// the case to Arithmetic.
+// The arithmetic of two integers or two numbers, and the joining of two
+// texts, inline, when the result is what Arithmetic would give without
+// overflow or fault; false leaves the case to Arithmetic.
 template <int32_t op>
 [[gnu::always_inline]] inline bool FastArithmetic(const Variant& a, const Variant& b, Variant& out) {
   if (a.IsInteger() && b.IsInteger()) {
@@ -58,6 +60,12 @@ template <int32_t op>
     out.SetInteger(result);
     return true;
   }
+  if constexpr (op == opAdd) {
+    if (a.IsString() && b.IsString()) {  // out may be a or b: SetText allows it
+      out.SetText(a.Gbk(), b.Gbk());
+      return true;
+    }
+  }
   const bool reals = (a.IsReal() || a.IsInteger()) && (b.IsReal() || b.IsInteger());
   if (!reals) return false;
   const double x = a.IsReal() ? a.RealValue() : a.IntegerValue();
@@ -78,15 +86,15 @@ template <int32_t op>
   return true;
 }
 
-// The comparisons of two integers, and the ordering of two numbers, inline;
-// false leaves the case to Compare.
+// The ordering of two integers, or of two numbers that are not NaN,
+// inline; false leaves the case to the general rules.  "=" and "<>" compare
+// reals by their text forms, so equality is fast for integers only.
 template <int32_t op>
-[[gnu::always_inline]] inline bool FastCompare(const Variant& a, const Variant& b, Variant& out, bool& result) {
+[[gnu::always_inline]] inline bool FastRelation(const Variant& a, const Variant& b, bool& result) {
   int order;
   if (a.IsInteger() && b.IsInteger()) {
     order = (a.IntegerValue() > b.IntegerValue()) - (a.IntegerValue() < b.IntegerValue());
   } else {
-    // "=" and "<>" compare reals by their text forms: left to Compare.
     if (op == opEq || op == opNe) return false;
     if (!(a.IsReal() || a.IsInteger()) || !(b.IsReal() || b.IsInteger())) return false;
     const double x = a.IsReal() ? a.RealValue() : a.IntegerValue();
@@ -102,226 +110,216 @@ template <int32_t op>
     case opGt: result = order > 0; break;
     default: result = order < 0; break;
   }
-  out.SetBoolean(result);
   return true;
 }
 
-// Fused ops: the first instruction of a common short sequence carries one
-// in runCode_, and the loop runs the whole sequence in one step when the fast
-// path takes its operation.  The sequence is run instruction by instruction
-// as compiled (every slot gets what it would get), so a label inside it is
-// harmless: the instruction there carries its own entry in runCode_.  When
-// the fast path declines, the loads before the operation are done and the
-// operation goes to Step.  Fused ops never appear in a compiled form.
-//
-// A sequence is: loads (opLoadConst / opMove, in one of the Prefix shapes),
-// one operation of kFusedOps, then optionally its Tail: an opMove after an
-// arithmetic op, or opJumpIfFalse on the result after a comparison.
-enum class Prefix : int32_t { None, Const, Move, MoveConst, ConstMove, MoveMoveConst };
-constexpr int32_t kPrefixCount = 6;
-constexpr int32_t kPrefixOps[kPrefixCount][3] = {
-    {},           {opLoadConst}, {opMove}, {opMove, opLoadConst}, {opLoadConst, opMove},
-    {opMove, opMove, opLoadConst}};  // the first move stands apart: any slots
-constexpr size_t PrefixLength(Prefix p) {
-  constexpr size_t kLengths[kPrefixCount] = {0, 1, 1, 2, 2, 3};
-  return kLengths[static_cast<int32_t>(p)];
-}
-
-constexpr int32_t kFusedOps[] = {opAdd, opSub, opMul, opIntDiv, opMod, opDivide,
-                                 opGe,  opEq,  opLe,  opNe,     opGt,  opLt};
-constexpr int32_t kFirstFusedOp = 1000;
-constexpr int32_t kFusedOpCount = static_cast<int32_t>(std::size(kFusedOps)) * kPrefixCount * 2;
-constexpr int32_t pairIncJump = kFirstFusedOp + kFusedOpCount;  // opInc / opDec before opJump
-constexpr int32_t pairDecJump = pairIncJump + 1;
-
-constexpr bool IsComparison(int32_t op) { return op >= opGe && op <= opLt; }
-static_assert(kFirstFusedOp > kLastOpNumber, "fused ops are apart from the instruction set");
-static_assert(!IsComparison(kFusedOps[5]) && IsComparison(kFusedOps[6]) && IsComparison(kFusedOps[11]),
-              "six arithmetic ops, then six comparisons");
-
-constexpr int32_t FusedOp(int32_t opIndex, Prefix prefix, bool tail) {
-  return kFirstFusedOp + (opIndex * kPrefixCount + static_cast<int32_t>(prefix)) * 2 + (tail ? 1 : 0);
+// A relation by the general rules.
+bool Relation(int32_t op, const Variant& a, const Variant& b) {
+  switch (op) {
+    case opEq: return TextEqual(a, b);
+    case opNe: return !TextEqual(a, b);
+    case opGe: return CompareOrder(a, b) >= 0;
+    case opLe: return CompareOrder(a, b) <= 0;
+    case opGt: return CompareOrder(a, b) > 0;
+    default: return CompareOrder(a, b) < 0;
+  }
 }
 
 template <int32_t op>
-[[gnu::always_inline]] inline bool FastOperation(const Variant& a, const Variant& b, Variant& out, bool& truth) {
-  if constexpr (IsComparison(op)) return FastCompare<op>(a, b, out, truth);
-  else return FastArithmetic<op>(a, b, out);
+[[gnu::always_inline]] inline bool Holds(const Variant& a, const Variant& b) {
+  bool result;
+  return FastRelation<op>(a, b, result) ? result : Relation(op, a, b);
 }
 
-// Runs the sequence starting at code[pc - 1]; true: done, pc after it.
-// false: the operation was declined, pc is just after it, for Step.
-template <int32_t op, Prefix prefix, bool tail>
-[[gnu::always_inline]] inline bool RunFused(Variant* slots, const Variant* constants, const int32_t* labels,
-                     const Instruction* code, size_t& pc) {
-  const Instruction* ins = &code[pc - 1];
-  const Variant* left = nullptr;   // the operation's operands where they
-  const Variant* right = nullptr;  // came from, read without a reload
-  for (size_t k = 0; k < PrefixLength(prefix); ++k, ++ins) {
-    if (kPrefixOps[static_cast<int32_t>(prefix)][k] == opMove) {
-      slots[ins->a] = slots[ins->b];
-      left = &slots[ins->b];
-    } else {
-      slots[ins->a] = constants[ins->b];
-      right = &constants[ins->b];
-    }
-  }
-  pc += PrefixLength(prefix);  // just after the operation
-  if (!left) left = &slots[ins->a];
-  if (!right) right = &slots[ins->b];
-  bool truth;  // a comparison's result, for the jump without a reload
-  if (!FastOperation<op>(*left, *right, slots[ins->a], truth)) return false;
-  if constexpr (tail) {
-    const Instruction& next = ins[1];
-    ++pc;
-    if constexpr (IsComparison(op)) {
-      if (!truth) pc = static_cast<size_t>(labels[next.b]);
-    } else {
-      slots[next.a] = slots[next.b];
-    }
-  }
+[[gnu::always_inline]] inline bool IsFalse(const Variant& v) {
+  return v.IsBoolean() ? !v.BooleanValue() : v.IsInteger() ? v.IntegerValue() == 0 : IsScriptFalse(v);
+}
+
+// v + step for an integer that does not overflow, else false.
+[[gnu::always_inline]] inline bool FastStep(Variant& v, int32_t step) {
+  int32_t result;
+  if (!v.IsInteger() || __builtin_add_overflow(v.IntegerValue(), step, &result)) return false;
+  v.SetInteger(result);
   return true;
 }
 
-// Whether the loads at code[i] feed the operation after them the way
-// RunFused reads them: the (last) move fills the left operand, the constant
-// the right one, and neither load overwrites what the other reads or fills.
-// A leading move of MoveMoveConst may name any slots: the operands are read
-// after all the loads, as the compiled order reads them.
-bool OperandsUnaliased(const std::vector<Instruction>& code, Prefix prefix, size_t i) {
-  const Instruction& operation = code[i + PrefixLength(prefix)];
-  const Instruction* move = nullptr;
-  const Instruction* constant = nullptr;
-  for (size_t k = 0; k < PrefixLength(prefix); ++k)
-    (kPrefixOps[static_cast<int32_t>(prefix)][k] == opMove ? move : constant) = &code[i + k];
-  if (move && (move->a != operation.a || operation.b == operation.a)) return false;
-  if (constant && (constant->a != operation.b || constant->a == operation.a)) return false;
-  if (move && constant && move->b == constant->a) return false;
-  return true;
-}
-
-// The fused op of the sequence at code[i] (all of it instruction starts),
-// or 0.  The longest shape wins.
-int32_t FusedOpAt(const std::vector<Instruction>& code, const std::vector<bool>& starts, size_t i) {
-  auto opAt = [&](size_t k) { return k < code.size() && starts[k] ? code[k].op : -1; };
-  if ((opAt(i) == opInc || opAt(i) == opDec) && opAt(i + 1) == opJump)
-    return opAt(i) == opInc ? pairIncJump : pairDecJump;
-  for (int32_t p = kPrefixCount - 1; p >= 0; --p) {
-    const Prefix prefix = static_cast<Prefix>(p);
-    const size_t length = PrefixLength(prefix);
-    bool loads = true;
-    for (size_t k = 0; k < length; ++k) loads = loads && opAt(i + k) == kPrefixOps[p][k];
-    if (!loads) continue;
-    const int32_t op = opAt(i + length);
-    if (op >= 0 && !OperandsUnaliased(code, prefix, i)) continue;
-    for (int32_t n = 0; n < static_cast<int32_t>(std::size(kFusedOps)); ++n) {
-      if (kFusedOps[n] != op) continue;
-      const int32_t next = opAt(i + length + 1);
-      const Instruction& operation = code[i + length];
-      const bool tail = IsComparison(op) ? next == opJumpIfFalse && code[i + length + 1].a == operation.a
-                                         : next == opMove && code[i + length + 1].b == operation.a;
-      if (prefix == Prefix::None && !tail) return 0;  // the plain fast case
-      return FusedOp(n, prefix, tail);
-    }
-  }
-  return 0;
+// v + 1 or v - 1 (step 1 or -1) by the language's rules.
+[[gnu::always_inline]] inline void StepBy(Variant& v, int32_t step) {
+  if (!FastStep(v, step)) v = Arithmetic(step > 0 ? VariantOp::Add : VariantOp::Sub, v, Variant(int32_t{1}));
 }
 
 }  // namespace
 
-void TBinProg::BuildRunCode() {
-  runCode_ = code_;
-  for (size_t i = 0; i < code_.size(); ++i)
-    if (instructionStart_[i])
-      if (const int32_t fused = FusedOpAt(code_, instructionStart_, i)) runCode_[i].op = fused;
-}
-
+// The loop over the run code.  Each op jumps straight to the next op's
+// code (a jump per op, which the processor predicts better than one shared
+// switch).  Common kinds take the inline fast paths; everything else goes
+// through the general value rules.
 void TBinProg::Run(int start) {
   if (start < 0 || static_cast<size_t>(start) >= code_.size() || !instructionStart_[start])
     throw ECompilerError(script_texts::kInvalidOpcode);
+  const int32_t entry = run_.entry[static_cast<size_t>(start)];
+  if (entry < 0) return RunStepwise(start);  // not a block start: no run code begins there
   returnStack_.clear();  // a run ended by an error leaves nothing behind
-  Variant* const slots = slots_.data();
-  const Variant* const constants = constants_.data();
-  const int32_t* const labels = labels_.data();
-  const Instruction* const code = code_.data();
-  const Instruction* const run = runCode_.data();
-  const size_t count = code_.size();
-  size_t pc = static_cast<size_t>(start);
-  // The common ops on the common kinds are done here; everything else, and
-  // every case a fast path declines, goes to Step with the general rules.
-  while (pc < count) {
-    const Instruction& ins = run[pc++];
-    switch (ins.op) {
-      case opMove: slots[ins.a] = slots[ins.b]; continue;
-      case opLoadConst: slots[ins.a] = constants[ins.b]; continue;
-      case opJump: pc = static_cast<size_t>(labels[ins.a]); continue;
-      case opJumpIfFalse: {
-        const Variant& v = slots[ins.a];
-        const bool isFalse = v.IsBoolean()   ? !v.BooleanValue()
-                             : v.IsInteger() ? v.IntegerValue() == 0
-                                             : IsScriptFalse(v);
-        if (isFalse) pc = static_cast<size_t>(labels[ins.b]);
-        continue;
-      }
-#define VORNAK_FAST_CASE(op)                                                      \
-      case op: {                                                                  \
-        bool truth;                                                               \
-        if (FastOperation<op>(slots[ins.a], slots[ins.b], slots[ins.a], truth)) continue; \
-        break;                                                                    \
-      }
-      VORNAK_FAST_CASE(opAdd)
-      VORNAK_FAST_CASE(opSub)
-      VORNAK_FAST_CASE(opMul)
-      VORNAK_FAST_CASE(opIntDiv)
-      VORNAK_FAST_CASE(opMod)
-      VORNAK_FAST_CASE(opDivide)
-      VORNAK_FAST_CASE(opGe)
-      VORNAK_FAST_CASE(opEq)
-      VORNAK_FAST_CASE(opLe)
-      VORNAK_FAST_CASE(opNe)
-      VORNAK_FAST_CASE(opGt)
-      VORNAK_FAST_CASE(opLt)
-#undef VORNAK_FAST_CASE
-#define VORNAK_FUSED_CASE(n, prefix, tail)                                              \
-      case FusedOp(n, Prefix::prefix, tail):                                              \
-        if (RunFused<kFusedOps[n], Prefix::prefix, tail>(slots, constants, labels, code, pc)) continue; \
-        break;
-#define VORNAK_FUSED_SHAPES(n, prefix) VORNAK_FUSED_CASE(n, prefix, false) VORNAK_FUSED_CASE(n, prefix, true)
-#define VORNAK_FUSED_OP(n)                                                                  \
-      VORNAK_FUSED_SHAPES(n, None) VORNAK_FUSED_SHAPES(n, Const) VORNAK_FUSED_SHAPES(n, Move) \
-      VORNAK_FUSED_SHAPES(n, MoveConst) VORNAK_FUSED_SHAPES(n, ConstMove) VORNAK_FUSED_SHAPES(n, MoveMoveConst)
-      VORNAK_FUSED_OP(0) VORNAK_FUSED_OP(1) VORNAK_FUSED_OP(2) VORNAK_FUSED_OP(3)
-      VORNAK_FUSED_OP(4) VORNAK_FUSED_OP(5) VORNAK_FUSED_OP(6) VORNAK_FUSED_OP(7)
-      VORNAK_FUSED_OP(8) VORNAK_FUSED_OP(9) VORNAK_FUSED_OP(10) VORNAK_FUSED_OP(11)
-#undef VORNAK_FUSED_OP
-#undef VORNAK_FUSED_SHAPES
-#undef VORNAK_FUSED_CASE
-      case pairIncJump: case pairDecJump: {
-        Variant& v = slots[ins.a];
-        int32_t result;
-        if (v.IsInteger() && !__builtin_add_overflow(v.IntegerValue(), ins.op == pairIncJump ? 1 : -1, &result)) {
-          v.SetInteger(result);
-          pc = static_cast<size_t>(labels[code[pc].a]);
-          continue;
-        }
-        break;
-      }
-      case opInc: case opDec: {
-        Variant& v = slots[ins.a];
-        int32_t result;
-        if (v.IsInteger() && !__builtin_add_overflow(v.IntegerValue(), ins.op == opInc ? 1 : -1, &result)) {
-          v.SetInteger(result);
-          continue;
-        }
-        break;
-      }
-      case opHalt: return;
-      default: break;
-    }
-    pc_ = pc;
-    if (!Step(code[pc - 1])) return;  // the instruction as compiled, never a fused op
-    pc = pc_;
+  Variant* const v = slots_.data();  // the slots, then the constants
+  const RunOp* const ops = run_.ops.data();
+  const RunOp* op = ops + entry;
+  static constexpr void* kDispatch[kRunOpCount] = {
+#define VORNAK_RUN_LABEL(name, effect) &&name##_,
+      VORNAK_RUN_OPS(VORNAK_RUN_LABEL)
+#undef VORNAK_RUN_LABEL
+  };
+#define VORNAK_DISPATCH() goto* kDispatch[op->op]
+#define VORNAK_NEXT() \
+  do {                \
+    ++op;             \
+    VORNAK_DISPATCH(); \
+  } while (false)
+#define VORNAK_JUMP() \
+  do {                \
+    op = ops + op->target; \
+    VORNAK_DISPATCH(); \
+  } while (false)
+  VORNAK_DISPATCH();
+
+runMove_:
+  v[op->a] = v[op->b];
+  VORNAK_NEXT();
+#define VORNAK_ARITHMETIC(name, compiled, variantOp)                                    \
+  name##_:                                                                               \
+  if (!FastArithmetic<compiled>(v[op->b], v[op->c], v[op->a]))                           \
+    v[op->a] = Arithmetic(VariantOp::variantOp, v[op->b], v[op->c]);                      \
+  VORNAK_NEXT();
+  VORNAK_ARITHMETIC(runAdd, opAdd, Add)
+  VORNAK_ARITHMETIC(runSub, opSub, Sub)
+  VORNAK_ARITHMETIC(runMul, opMul, Mul)
+  VORNAK_ARITHMETIC(runIntDiv, opIntDiv, IntDiv)
+  VORNAK_ARITHMETIC(runMod, opMod, Mod)
+  VORNAK_ARITHMETIC(runDivide, opDivide, Divide)
+  VORNAK_ARITHMETIC(runShl, opShl, Shl)
+  VORNAK_ARITHMETIC(runShr, opShr, Shr)
+  VORNAK_ARITHMETIC(runOr, opOr, Or)
+  VORNAK_ARITHMETIC(runXor, opXor, Xor)
+  VORNAK_ARITHMETIC(runAnd, opAnd, And)
+#undef VORNAK_ARITHMETIC
+#define VORNAK_ARITHMETIC_INT(name, compiled, variantOp, checked)                          \
+  name##_: {                                                                              \
+    const Variant& x = v[op->b];                                                          \
+    int32_t result;                                                                       \
+    if (x.IsInteger() && !checked(x.IntegerValue(), op->c, &result))                      \
+      v[op->a].SetInteger(result);                                                        \
+    else if (const Variant y(op->c); !FastArithmetic<compiled>(x, y, v[op->a]))           \
+      v[op->a] = Arithmetic(VariantOp::variantOp, x, y);                                  \
+    VORNAK_NEXT();                                                                        \
   }
+  VORNAK_ARITHMETIC_INT(runAddInt, opAdd, Add, __builtin_add_overflow)
+  VORNAK_ARITHMETIC_INT(runSubInt, opSub, Sub, __builtin_sub_overflow)
+  VORNAK_ARITHMETIC_INT(runMulInt, opMul, Mul, __builtin_mul_overflow)
+#undef VORNAK_ARITHMETIC_INT
+#define VORNAK_RELATION_INT(relation, test)                                                  \
+  runJumpIfNot##relation##Int_: {                                                            \
+    const Variant& x = v[op->b];                                                             \
+    if (x.IsInteger() ? x.IntegerValue() test op->c : Holds<op##relation>(x, Variant(op->c))) \
+      VORNAK_NEXT();                                                                         \
+    VORNAK_JUMP();                                                                           \
+  }
+  VORNAK_RELATION_INT(Ge, >=)
+  VORNAK_RELATION_INT(Eq, ==)
+  VORNAK_RELATION_INT(Le, <=)
+  VORNAK_RELATION_INT(Ne, !=)
+  VORNAK_RELATION_INT(Gt, >)
+  VORNAK_RELATION_INT(Lt, <)
+#undef VORNAK_RELATION_INT
+runDivBy_:
+  if (v[op->b].IsInteger()) v[op->a].SetInteger(run_.divisors[static_cast<size_t>(op->target)].Div(v[op->b].IntegerValue()));
+  else v[op->a] = Arithmetic(VariantOp::IntDiv, v[op->b], v[op->c]);
+  VORNAK_NEXT();
+runModBy_:
+  if (v[op->b].IsInteger()) v[op->a].SetInteger(run_.divisors[static_cast<size_t>(op->target)].Mod(v[op->b].IntegerValue()));
+  else v[op->a] = Arithmetic(VariantOp::Mod, v[op->b], v[op->c]);
+  VORNAK_NEXT();
+#define VORNAK_RELATION(relation)                  \
+  run##relation##_:                                               \
+  v[op->a].SetBoolean(Holds<op##relation>(v[op->b], v[op->c])); \
+  VORNAK_NEXT();                                         \
+  runJumpIfNot##relation##_:                              \
+  if (Holds<op##relation>(v[op->b], v[op->c])) VORNAK_NEXT(); \
+  VORNAK_JUMP();
+  VORNAK_RELATION(Ge)
+  VORNAK_RELATION(Eq)
+  VORNAK_RELATION(Le)
+  VORNAK_RELATION(Ne)
+  VORNAK_RELATION(Gt)
+  VORNAK_RELATION(Lt)
+#undef VORNAK_RELATION
+runNot_:
+  v[op->a] = LogicalNot(v[op->b]);
+  VORNAK_NEXT();
+runNeg_:
+  v[op->a] = Negate(v[op->b]);
+  VORNAK_NEXT();
+runInc_:
+  StepBy(v[op->a], 1);
+  VORNAK_NEXT();
+runDec_:
+  StepBy(v[op->a], -1);
+  VORNAK_NEXT();
+runIncJump_:
+  StepBy(v[op->a], 1);
+  VORNAK_JUMP();
+runDecJump_:
+  StepBy(v[op->a], -1);
+  VORNAK_JUMP();
+runIncLoop_:
+  StepBy(v[op->a], 1);
+  op = ops + (Holds<opLe>(v[op->a], v[op->c]) ? op->target : op->b);
+  VORNAK_DISPATCH();
+runDecLoop_:
+  StepBy(v[op->a], -1);
+  op = ops + (Holds<opGe>(v[op->a], v[op->c]) ? op->target : op->b);
+  VORNAK_DISPATCH();
+runJump_:
+  VORNAK_JUMP();
+runJumpIfFalse_:
+  if (IsFalse(v[op->b])) VORNAK_JUMP();
+  VORNAK_NEXT();
+runCall_:
+  if (returnStack_.size() >= static_cast<size_t>(kReturnStackSize))
+    throw EScriptRunError(script_texts::kReturnStackOverflow);
+  returnStack_.push_back(static_cast<int32_t>(op - ops + 1));
+  VORNAK_JUMP();
+runReturn_:
+  if (returnStack_.empty()) return;  // at top level: the run ends
+  op = ops + returnStack_.back();
+  returnStack_.pop_back();
+  VORNAK_DISPATCH();
+runHalt_:
+  return;
+runCallNative_:
+  CallNative(*op);
+  VORNAK_NEXT();
+runGetByName_:
+  v[op->a] = v[op->b].IsString() ? OutVars().Get(v[op->b].Gbk()) : OutVars().Get(v[op->b].ToText());
+  VORNAK_NEXT();
+runSetByName_:
+  if (v[op->b].IsString()) OutVars().Set(v[op->b].Gbk(), v[op->c]);
+  else OutVars().Set(v[op->b].ToText(), v[op->c]);
+  VORNAK_NEXT();
+runStep_:
+  pc_ = static_cast<size_t>(op->target) + 1;
+  Step(code_[static_cast<size_t>(op->target)]);  // never a jump, call or stop
+  VORNAK_NEXT();
+#undef VORNAK_JUMP
+#undef VORNAK_NEXT
+#undef VORNAK_DISPATCH
+}
+
+void TBinProg::RunStepwise(int start) {
+  if (start < 0 || static_cast<size_t>(start) >= code_.size() || !instructionStart_[start])
+    throw ECompilerError(script_texts::kInvalidOpcode);
+  returnStack_.clear();
+  pc_ = static_cast<size_t>(start);
+  while (pc_ < code_.size())
+    if (!Step(code_[pc_++])) return;
 }
 
 bool TBinProg::Step(const Instruction& ins) {
@@ -331,7 +329,7 @@ bool TBinProg::Step(const Instruction& ins) {
       Arithmetic2(ins);
       break;
     case opGe: case opEq: case opLe: case opNe: case opGt: case opLt:
-      Compare(ins);
+      slots_[ins.a] = Variant(Relation(ins.op, slots_[ins.a], slots_[ins.b]));
       break;
     case opNot: slots_[ins.a] = LogicalNot(slots_[ins.a]); break;
     case opNeg: slots_[ins.a] = Negate(slots_[ins.a]); break;
@@ -364,21 +362,6 @@ void TBinProg::Arithmetic2(const Instruction& ins) {
   slots_[ins.a] = Arithmetic(ArithmeticOp(ins.op), slots_[ins.a], slots_[ins.b]);
 }
 
-void TBinProg::Compare(const Instruction& ins) {
-  const Variant& a = slots_[ins.a];
-  const Variant& b = slots_[ins.b];
-  bool result;
-  switch (ins.op) {
-    case opEq: result = TextEqual(a, b); break;
-    case opNe: result = !TextEqual(a, b); break;
-    case opGe: result = CompareOrder(a, b) >= 0; break;
-    case opLe: result = CompareOrder(a, b) <= 0; break;
-    case opGt: result = CompareOrder(a, b) > 0; break;
-    default: result = CompareOrder(a, b) < 0; break;
-  }
-  slots_[ins.a] = Variant(result);
-}
-
 void TBinProg::CallScript(int32_t label) {
   if (returnStack_.size() >= static_cast<size_t>(kReturnStackSize))
     throw EScriptRunError(script_texts::kReturnStackOverflow);
@@ -396,10 +379,7 @@ bool TBinProg::Return() {
 // opCallNative A, B: arguments from the records into the argument area, the
 // call, its result into slot A, Var arguments back into their slots.
 void TBinProg::CallNative(const Instruction& ins) {
-  const TFunList& functions = FunList();
   const int argCount = nativeArgCounts_[pc_ - 1];
-  if (ins.b >= functions.Count() || functions.Item(ins.b).paramCount != argCount)
-    throw EScriptRunError(script_texts::kUnknownNative);
   // The records hold the argument slots three to a record, in Op, A, B.
   const Instruction* records = &code_[pc_];
   pc_ += static_cast<size_t>(ArgRecordCount(argCount));
@@ -407,11 +387,29 @@ void TBinProg::CallNative(const Instruction& ins) {
     const Instruction& record = records[i / 3];
     return i % 3 == 0 ? record.op : i % 3 == 1 ? record.a : record.b;
   };
-  for (int i = 0; i < argCount; ++i) args_[i] = slots_[argSlot(i)];
-  slots_[ins.a] = functions.Call(ins.b, context_, args_.data());
-  const std::vector<ParamKind>& kinds = functions.Item(ins.b).paramKinds;
-  for (int i = 0; i < argCount; ++i)
-    if (kinds[i] == ParamKind::Var) slots_[argSlot(i)] = args_[i];
+  CallNative(ins.b, argCount, argSlot, argSlot, ins.a);
+}
+
+// runCallNative: the arguments are read where the run code found them.
+void TBinProg::CallNative(const RunOp& op) {
+  const NativeArg* args = &run_.nativeArgs[static_cast<size_t>(op.target)];
+  CallNative(op.b, op.c, [args](int i) { return args[i].value; }, [args](int i) { return args[i].slot; }, op.a);
+}
+
+template <typename ValueOf, typename SlotOf>
+void TBinProg::CallNative(int32_t number, int argCount, ValueOf valueOf, SlotOf slotOf, int32_t result) {
+  const TFunList& functions = *functions_;
+  if (number >= functions.Count() || functions.Item(number).paramCount != argCount)
+    throw EScriptRunError(script_texts::kUnknownNative);
+  for (int i = 0; i < argCount; ++i) args_[i] = slots_[valueOf(i)];
+  slots_[result] = functions.Call(number, context_, args_.data());
+  // The area lets go of the arguments: a text it kept would count as
+  // shared, and joining onto its variable would have to copy it.
+  const std::vector<ParamKind>& kinds = functions.Item(number).paramKinds;
+  for (int i = 0; i < argCount; ++i) {
+    if (kinds[i] == ParamKind::Var) slots_[slotOf(i)] = std::move(args_[i]);
+    else args_[i] = Variant();
+  }
 }
 
 void TBinProg::SetContext(int32_t objectId) {

@@ -38,7 +38,10 @@ void THalRuner::Compile() {
   const std::string form = compiler.Compile();
   ancestor_ = compiler.AncestorName();
   if (keepIdents_) idents_ = compiler.Idents();
-  program_ = std::make_unique<TBinProg>(form);
+  std::vector<int32_t> variables;
+  for (const auto& [key, item] : compiler.Idents().Items())
+    if (item.Kind == IdentKind::Variable) variables.push_back(item.Slot);
+  program_ = std::make_unique<TBinProg>(form, std::move(variables));
 }
 
 CompileLinks THalRuner::Links() const {

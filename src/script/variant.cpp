@@ -2,6 +2,7 @@
 // conversions between kinds.
 #include "script/variant.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -18,12 +19,6 @@
 namespace vornak {
 
 namespace variant_detail {
-
-// Header of a shared text; the bytes follow it in the same allocation.
-struct StringRep : Shared {
-  uint32_t size = 0;
-  char* Bytes() { return reinterpret_cast<char*>(this + 1); }
-};
 
 struct ArrayRep : Shared {
   std::vector<Variant> items;
@@ -63,21 +58,59 @@ Variant Variant::Null() noexcept {
 
 Variant Variant::Text(std::string_view gbk) { return Text(gbk, {}); }
 
-Variant Variant::Text(std::string_view first, std::string_view second) {
-  Variant v;
-  if (first.size() > kMaxTextLength || second.size() > kMaxTextLength - first.size())
+namespace {
+
+void CheckTextLength(std::string_view first, std::string_view second) {
+  if (first.size() > Variant::kMaxTextLength || second.size() > Variant::kMaxTextLength - first.size())
     throw EVariantError(msg::kOutOfMemory);
-  v.kind_ = VariantKind::String;
-  v.shared_ = nullptr;
+}
+
+// first + second in a new text with room for `capacity` bytes; nullptr
+// for the empty text, which needs no storage.
+StringRep* NewText(std::string_view first, std::string_view second, size_t capacity) {
   const size_t size = first.size() + second.size();
-  if (size == 0) return v;  // the empty text needs no storage
-  void* memory = ::operator new(sizeof(StringRep) + size);
-  auto* rep = new (memory) StringRep;
+  if (size == 0) return nullptr;
+  auto* rep = new (::operator new(sizeof(StringRep) + capacity)) StringRep;
   rep->size = static_cast<uint32_t>(size);
+  rep->capacity = static_cast<uint32_t>(capacity);
   if (!first.empty()) std::memcpy(rep->Bytes(), first.data(), first.size());
   if (!second.empty()) std::memcpy(rep->Bytes() + first.size(), second.data(), second.size());
-  v.shared_ = rep;
+  return rep;
+}
+
+}  // namespace
+
+Variant Variant::Text(std::string_view first, std::string_view second) {
+  CheckTextLength(first, second);
+  Variant v;
+  v.kind_ = VariantKind::String;
+  v.shared_ = NewText(first, second, first.size() + second.size());
   return v;
+}
+
+void Variant::SetText(std::string_view first, std::string_view second) {
+  CheckTextLength(first, second);
+  const size_t size = first.size() + second.size();
+  auto* own = kind_ == VariantKind::String ? static_cast<StringRep*>(shared_) : nullptr;
+  if (own && own->refs == 1 && size <= own->capacity) {
+    // In place: only `first` may lie in our bytes, and only at their start
+    // (the text itself, appended to).
+    const char* bytes = own->Bytes();
+    auto inside = [bytes, own](std::string_view part) {
+      return part.data() >= bytes && part.data() < bytes + own->capacity;
+    };
+    if (!inside(second) && (!inside(first) || first.data() == bytes)) {
+      if (!first.empty() && first.data() != bytes) std::memcpy(own->Bytes(), first.data(), first.size());
+      if (!second.empty()) std::memcpy(own->Bytes() + first.size(), second.data(), second.size());
+      own->size = static_cast<uint32_t>(size);
+      return;
+    }
+  }
+  // A text built by joining is likely to grow again: a quarter more room.
+  StringRep* rep = NewText(first, second, std::min(size + size / 4, kMaxTextLength));
+  if (IsShared()) Release();  // after the copy: first or second may be our own bytes
+  kind_ = VariantKind::String;
+  shared_ = rep;
 }
 
 Variant Variant::FromUtf8(std::string_view utf8) { return Text(Utf8ToGbk(utf8)); }
@@ -128,7 +161,7 @@ void Variant::Release() noexcept {
   VariantKind kind = kind_;
   kind_ = VariantKind::Empty;
   if (shared == nullptr) return;
-  if (shared->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  if (--shared->refs != 0) return;
   if (kind == VariantKind::String)
     FreeString(static_cast<StringRep*>(shared));
   else
@@ -146,16 +179,10 @@ void Variant::FreeArrayTree(ArrayRep* root) noexcept {
       if (item.kind_ != VariantKind::Array) continue;
       auto* inner = static_cast<ArrayRep*>(item.shared_);
       item.kind_ = VariantKind::Empty;  // its reference is dropped here
-      if (inner->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) pending.push_back(inner);
+      if (--inner->refs == 0) pending.push_back(inner);
     }
     delete rep;
   }
-}
-
-std::string_view Variant::Gbk() const {
-  if (kind_ != VariantKind::String || shared_ == nullptr) return {};
-  auto* rep = static_cast<StringRep*>(shared_);
-  return {rep->Bytes(), rep->size};
 }
 
 const char* Variant::KindName(VariantKind kind) {
@@ -250,7 +277,7 @@ const ArrayRep& Variant::CheckedArray() const {
 ArrayRep& Variant::MutableArray() {
   CheckedArray();
   auto* rep = static_cast<ArrayRep*>(shared_);
-  if (rep->refs.load(std::memory_order_acquire) == 1) return *rep;
+  if (rep->refs == 1) return *rep;
   auto* copy = new ArrayRep;
   copy->items = rep->items;
   Release();

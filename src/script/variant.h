@@ -4,7 +4,6 @@
 // copied on write), so copying a value never copies its contents.
 #pragma once
 
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -29,11 +28,20 @@ enum class VariantKind : uint8_t {
 enum class VariantOp : uint8_t { Add, Sub, Mul, IntDiv, Mod, Divide, Shl, Shr, Or, Xor, And };
 
 namespace variant_detail {
+// The script engine runs on one thread (its function, variable and hook
+// tables are process-wide and unsynchronised), so values and their copies
+// never cross threads and the counts need no atomic operations.
 struct Shared {
-  std::atomic<int32_t> refs{1};
+  int32_t refs = 1;
 };
-struct StringRep;  // Shared + size + bytes
-struct ArrayRep;   // Shared + elements
+// Header of a shared text; `capacity` bytes follow it in the same
+// allocation, the first `size` of them the text.
+struct StringRep : Shared {
+  uint32_t size = 0;
+  uint32_t capacity = 0;
+  char* Bytes() { return reinterpret_cast<char*>(this + 1); }
+};
+struct ArrayRep;  // Shared + elements
 }  // namespace variant_detail
 
 class Variant {
@@ -121,7 +129,15 @@ class Variant {
   bool BooleanValue() const { return bool_; }
   void* ObjectValue() const { return kind_ == VariantKind::Object ? object_ : nullptr; }
   // The bytes of a String; empty for every other kind.
-  std::string_view Gbk() const;
+  std::string_view Gbk() const {
+    if (kind_ != VariantKind::String || shared_ == nullptr) return {};
+    auto* rep = static_cast<variant_detail::StringRep*>(shared_);
+    return {rep->Bytes(), rep->size};
+  }
+  // Makes this value the text first + second.  A text this value holds
+  // alone is rewritten in place when it has room (so 「S := S + X」 in a
+  // loop appends without allocating); "Out of memory" as for Text.
+  void SetText(std::string_view first, std::string_view second);
 
   // Conversions by the language's rules.  They throw EVariantError naming
   // both kinds ("Could not convert variant of type (String) into type
@@ -159,7 +175,7 @@ class Variant {
   static constexpr uint64_t IntegerBits(int32_t value) { return static_cast<uint32_t>(value); }
   bool IsShared() const { return kind_ >= VariantKind::String; }
   void AddRef() const noexcept {
-    if (IsShared() && shared_ != nullptr) shared_->refs.fetch_add(1, std::memory_order_relaxed);
+    if (IsShared() && shared_ != nullptr) ++shared_->refs;
   }
   void Release() noexcept;
   Variant& AssignShared(const Variant& other) noexcept;

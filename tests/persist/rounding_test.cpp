@@ -36,6 +36,9 @@ TEST(Round, OutOfRangeIsAnInvalidOperation) {
     EXPECT_THROW(Round(value), EInvalidOp) << value;
     EXPECT_THROW(Trunc(value), EInvalidOp) << value;
   }
+  // Halves next to the int64 limit: the even neighbour, or beyond the range.
+  EXPECT_EQ(Round(9223372036854775806.5L), 9223372036854775806);
+  EXPECT_THROW(Round(9223372036854775807.5L), EInvalidOp);
 }
 
 TEST(IntegerText, IntToHexAndIntToStr) {
