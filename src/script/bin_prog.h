@@ -30,9 +30,10 @@ class TBinProg {
   explicit TBinProg(std::string_view compiledForm,
                     std::optional<std::vector<int32_t>> variableSlots = std::nullopt);
 
-  // Runs from instruction `start` (normally 0) until the program stops.
-  // Value errors, native functions' and host callbacks' exceptions end the
-  // run and propagate; slots keep what was stored so far.  More than 1001
+  // Runs from instruction `start` (normally 0) until the program stops,
+  // executing the run code (run_code.h) translated at load time.  Value
+  // errors, native functions' and host callbacks' exceptions end the run and
+  // propagate; variables keep what was stored so far.  More than 1001
   // nested script calls is EScriptRunError.
   void Run(int start = 0);
 
