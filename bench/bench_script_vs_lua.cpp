@@ -230,6 +230,25 @@ void BM_CompileTemplate200Lines(benchmark::State& state) {
   }
 }
 
+// One evaluation of the template for a component record: the host serves
+// the record's parameters, as the calculation does.
+void BM_RunTemplate200Lines(benchmark::State& state) {
+  InstallScriptHost();
+  scriptHost["JJ"] = Variant(int32_t{200});
+  scriptHost["BHC"] = Variant(int32_t{25});
+  scriptHost["ZS"] = Variant(int32_t{2});
+  for (int b = 0; b < 20; ++b) {
+    scriptHost["LX" + std::to_string(b)] = Variant(int32_t{1});
+    scriptHost["LN" + std::to_string(b)] = Variant(3000.0 + 100 * b);
+  }
+  THalRuner runner(Utf8ToGbk(TemplateScript()));
+  runner.SetCompileOnly(true);
+  runner.CompileAndRun();
+  TBinProg& program = *runner.Program();
+  for (auto _ : state) program.Run(0);
+  OutVars().ClearHooks();
+}
+
 // Collects the CPU time per iteration of every run for the summary: the
 // least of the repetitions (--benchmark_repetitions) when there are several,
 // as the machine may be shared.
@@ -274,6 +293,7 @@ int main(int argc, char** argv) {
   }
   benchmark::RegisterBenchmark("Script/CompileTemplate200Lines", BM_CompileTemplate200Lines)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Script/RunTemplate200Lines", BM_RunTemplate200Lines)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SummaryReporter reporter;
