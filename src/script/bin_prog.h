@@ -45,7 +45,6 @@ class TBinProg {
   // The host objects that opContext names: id i is objects[i - 1].
   void SetObjects(std::vector<void*> objects) { objects_ = std::move(objects); }
 
-  bool IsVariableSlot(int index) const { return variable_.at(static_cast<size_t>(index)); }
   // Slot 0..kSlotCount-1; std::out_of_range for any other index.
   const Variant& Slot(int index) const { return slots_.at(CheckedSlot(index)); }
   void SetSlot(int index, Variant value) { slots_.at(CheckedSlot(index)) = std::move(value); }

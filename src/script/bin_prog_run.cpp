@@ -380,13 +380,9 @@ bool TBinProg::Return() {
 // call, its result into slot A, Var arguments back into their slots.
 void TBinProg::CallNative(const Instruction& ins) {
   const int argCount = nativeArgCounts_[pc_ - 1];
-  // The records hold the argument slots three to a record, in Op, A, B.
   const Instruction* records = &code_[pc_];
   pc_ += static_cast<size_t>(ArgRecordCount(argCount));
-  auto argSlot = [records](int i) {
-    const Instruction& record = records[i / 3];
-    return i % 3 == 0 ? record.op : i % 3 == 1 ? record.a : record.b;
-  };
+  auto argSlot = [records](int i) { return ArgSlot(records, i); };
   CallNative(ins.b, argCount, argSlot, argSlot, ins.a);
 }
 

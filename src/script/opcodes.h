@@ -127,4 +127,11 @@ struct Instruction {
 // Records after opCallNative for a call with argCount arguments.
 constexpr int ArgRecordCount(int argCount) { return (argCount + 2) / 3; }
 
+// The slot of argument i in the records that follow an opCallNative: three
+// to a record, in the fields Op, A, B.
+constexpr int32_t ArgSlot(const Instruction* records, int i) {
+  const Instruction& record = records[i / 3];
+  return i % 3 == 0 ? record.op : i % 3 == 1 ? record.a : record.b;
+}
+
 }  // namespace vornak

@@ -49,12 +49,8 @@ void AddEffect(const ProgramView& program, size_t i, std::vector<int32_t>& uses,
 
 std::vector<int32_t> NativeArgSlots(const ProgramView& program, size_t i) {
   const int count = program.nativeArgCounts[i];
-  std::vector<int32_t> slots;
-  slots.reserve(static_cast<size_t>(count));
-  for (int k = 0; k < count; ++k) {
-    const Instruction& record = program.code[i + 1 + static_cast<size_t>(k / 3)];
-    slots.push_back(k % 3 == 0 ? record.op : k % 3 == 1 ? record.a : record.b);
-  }
+  std::vector<int32_t> slots(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) slots[static_cast<size_t>(k)] = ArgSlot(&program.code[i + 1], k);
   return slots;
 }
 
