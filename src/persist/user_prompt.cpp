@@ -32,6 +32,14 @@ std::optional<std::string> HeadlessPrompt::InputText(const std::string&, const s
   return value;
 }
 
+std::optional<int> UserPrompt::Choose(const std::string&, const std::vector<std::string>& choices,
+                                      int preset) {
+  if (choices.empty()) return std::nullopt;
+  return preset >= 0 && preset < static_cast<int>(choices.size()) ? preset : 0;
+}
+
+bool UserPrompt::EditObject(const std::string&, TPersistent&) { return true; }
+
 UserPrompt& CurrentPrompt() { return installed ? *installed : Headless(); }
 
 void SetCurrentPrompt(UserPrompt* prompt) { installed = prompt; }
