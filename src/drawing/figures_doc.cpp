@@ -97,9 +97,7 @@ TDocItem* TCustomFiguresDoc::ItemAt(LogicalPoint p, const TDocView* view, const 
   return set_->FigureAtPoint(LogicalToModel(p), HitTolerance(view), cls);
 }
 
-// Eight logical units at zoom 1 are about three pixels on a 96 dpi screen.
 Extended TCustomFiguresDoc::HitTolerance(const TDocView* view) const {
-  constexpr Extended kHitLogical = 8;
   Extended zoom = view && view->Zoom() > 0 ? view->Zoom() : 1;
   return ToModelLength(kHitLogical / zoom);
 }

@@ -65,8 +65,10 @@ class TCustomFiguresDoc : public TDocument {
   // user kept are not asked about again.
   void ResolveBrokenFigures();
   size_t BrokenFigureCount() const { return broken_.size(); }
-  // The hit tolerance of a view in model units (about three pixels).
+  // The hit tolerance of a view in model units: kHitLogical / zoom logical
+  // units (about three pixels on a 96 dpi screen).
   Extended HitTolerance(const TDocView* view) const;
+  static constexpr Extended kHitLogical = 8;
 
   // ---- TDocument
   ModelPoint GetMousePoint() const override;
