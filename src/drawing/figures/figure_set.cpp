@@ -137,6 +137,8 @@ void TCustomFigureSet::AddFigure(std::unique_ptr<TDocItem> figure) {
   added->SetDocument(Document());
   if (auto* set = dynamic_cast<TCustomFigureSet*>(added)) set->Yd().SetOwner(this);
   added->PropagateDocument();
+  added->NotifyChanged();  // in its new frame
+  if (stretch_) UpdateBounds();
 }
 
 std::unique_ptr<TDocItem> TCustomFigureSet::RemoveFigure(TDocItem* figure) {

@@ -93,8 +93,9 @@ class TCustomFigureSet : public TCustomFigure, public FigureSetInterface {
   int FigureCount() const override { return figures_->Count(); }
   TDocItem* Figure(int position) const override { return &figures_->Figure(position); }
   int PositionOf(const TDocItem* figure) const override;
-  // Takes a figure at position 0 (on top) and becomes its owner; an item
-  // that is no figure is refused (freed).  A drawing sheet routes by class.
+  // Takes a figure at position 0 (on top), becomes its owner and updates it
+  // in its new frame; an item that is no figure is refused (freed).  A
+  // drawing sheet routes by class.
   void AddFigure(std::unique_ptr<TDocItem> figure) override;
   // Hands the figure back with its links cleared; null when absent.
   std::unique_ptr<TDocItem> RemoveFigure(TDocItem* figure) override;

@@ -73,6 +73,7 @@ void TCustomFoundSpace::AddFigure(std::unique_ptr<TDocItem> figure) {
   }
   added->SetDocument(Document());
   added->PropagateDocument();
+  added->NotifyChanged();
   mainValid_ = auxValid_ = false;
 }
 

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "drawing/figures/carriers.h"
 #include "drawing/figures/figure_texts.h"
+#include "geometry/plane.h"
 #include "persist/value_stream.h"
 
 namespace vornak {
@@ -58,6 +60,19 @@ void TTxDefineDwd::PlaceAt(TDocView*, ModelPoint p) {
 void TTxDefineDwd::Translate(ModelPoint d) {
   dwd_->Relocate({dwd_->X() + d.x, dwd_->Y() + d.y});
   Changed();
+}
+
+void TTxDefineDwd::Transform(ModelPoint centre, TDocView* view, Extended angle, Extended sx, Extended sy) {
+  Point moved = RotateScale(ToPoint(dwd_->Point()), ToPoint(centre), angle, sx, sy);
+  PlaceAt(view, ToModelPoint(moved));
+}
+
+void TTxDefineDwd::Mirror(ModelPoint p1, ModelPoint p2, TDocView* view) {
+  Extended dx = p2.x - p1.x, dy = p2.y - p1.y, length2 = dx * dx + dy * dy;
+  if (!(length2 > 0)) return;
+  ModelPoint q = dwd_->Point();
+  Extended t = ((q.x - p1.x) * dx + (q.y - p1.y) * dy) / length2;
+  PlaceAt(view, {2 * (p1.x + t * dx) - q.x, 2 * (p1.y + t * dy) - q.y});
 }
 
 void TTxDefineDwd::SetPoints(const std::vector<PickedPoint>& points) {

@@ -36,6 +36,8 @@ class TTxDefineDwd : public TCustomFigure {
   void MoveHandle(int index, LogicalPoint p, TDocView* view) override;
   void PlaceAt(TDocView* view, ModelPoint p) override;
   void Translate(ModelPoint d) override;
+  void Transform(ModelPoint centre, TDocView* view, Extended angle, Extended sx, Extended sy) override;
+  void Mirror(ModelPoint p1, ModelPoint p2, TDocView* view) override;
   // The first pick, with its definition.
   void SetPoints(const std::vector<PickedPoint>& points) override;
 

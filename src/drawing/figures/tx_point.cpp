@@ -46,7 +46,7 @@ void TTxPoint::SetXY(ModelPoint p) {
 }
 
 void TTxPoint::Relocate(ModelPoint p) {
-  if (!std::isfinite(p.x) || !std::isfinite(p.y) || (p.x == x_ && p.y == y_)) return;
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
   LockScope quiet(*this);
   x_ = p.x;
   y_ = p.y;

@@ -32,8 +32,8 @@ class TTxPoint : public TRsPersistent {
   virtual void SetXY(ModelPoint p);
   void MoveBy(Extended dx, Extended dy) { SetXY({x_ + dx, y_ + dy}); }
   // Moves the point as SetXY does (a located point re-derives its
-  // definition) but tells nobody: the figure that moves its points notifies
-  // once for all of them.
+  // definition, also where it already was) but tells nobody: the figure
+  // that moves its points notifies once for all of them.
   void Relocate(ModelPoint p);
 
   // "%1.2g, %1.2g"; the x and y texts are FormatFloat "0.##".
