@@ -112,6 +112,8 @@ class TTxFoundFz : public TTxFoundZx {
 };
 
 // The axes of one direction of a coordinate system (derived, never stored).
+// A change of a derived axis stays with the axis: the system would only
+// build it anew.
 class TTxCollectZz : public CheckedList<TRvSameClassList, TTxFoundZx> {
   VORNAK_CLASS(TTxCollectZz)
  public:
@@ -120,6 +122,7 @@ class TTxCollectZz : public CheckedList<TRvSameClassList, TTxFoundZx> {
   // The first axis of the name (case-insensitive), or null.
   TTxFoundZx* Find(const std::string& name) const;
   bool CanSetCaption(std::string&) override { return true; }
+  void Changed() override {}
 };
 
 // The auxiliary axes of a drawing sheet.

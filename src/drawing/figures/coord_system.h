@@ -24,6 +24,8 @@ class TTxCollectZzLabel : public CheckedList<TRvSameClassList, TTxLabelLine> {
   explicit TTxCollectZzLabel(TRvPersistent* owner = nullptr);
   TTxLabelLine& Line(int i) const { return At(i); }
   bool CanSetCaption(std::string&) override { return true; }
+  // As the axes: a change stays with the line.
+  void Changed() override {}
 };
 
 // The two kinds (Lx), as stored.
@@ -62,7 +64,8 @@ class TTxFoundZbx : public TCustomFigure, public CoordSystemInterface {
   // No more axes than this are built from one list.
   static constexpr int kMaxAxesPerList = 1000;
 
-  // Regenerates the axes and dimension lines from the definition.
+  // Regenerates the axes and dimension lines from the definition; the
+  // document's views first let go of the old ones.
   void BuildAxes();
 
   // ---- queries (CoordSystemInterface)
@@ -104,6 +107,7 @@ class TTxFoundZbx : public TCustomFigure, public CoordSystemInterface {
   void AssignTo(TPersistent& dest) const override;
 
  private:
+  void ForgetDerivedItems();
   void BuildRectangular(const TTxDefZjZbx& definition);
   void BuildArcs(const TTxDefHZbx& definition);
   // A new or merged axis; `position` in system units decides merging.

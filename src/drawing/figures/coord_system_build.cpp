@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/doc_view.h"
+#include "drawing/document.h"
 #include "drawing/figures/coord_system.h"
 #include "persist/format_float.h"
 #include "persist/text_codec.h"
@@ -64,6 +66,7 @@ Point TTxFoundZbx::ToWorld(Point local) const {
 
 void TTxFoundZbx::BuildAxes() {
   LockScope quiet(*this);
+  ForgetDerivedItems();
   firstAxes_->Clear();
   secondAxes_->Clear();
   dimensionLines_->Clear();
@@ -77,6 +80,20 @@ void TTxFoundZbx::BuildAxes() {
     for (int i = 0; i < list->Count(); ++i) list->Axis(i).UpdateBounds();
   }
   for (int i = 0; i < dimensionLines_->Count(); ++i) dimensionLines_->Line(i).NotifyChanged();
+}
+
+// Views may hold a derived axis in their selection: they drop it before it
+// is freed.
+void TTxFoundZbx::ForgetDerivedItems() {
+  if (!Document()) return;
+  std::vector<TDocView*> views = Document()->Views();
+  auto forget = [&](TDocItem& item) {
+    for (TDocView* view : views) view->ItemDeleted(&item, nullptr);
+  };
+  for (TTxCollectZz* list : {firstAxes_.get(), secondAxes_.get()}) {
+    for (int i = 0; i < list->Count(); ++i) forget(list->Axis(i));
+  }
+  for (int i = 0; i < dimensionLines_->Count(); ++i) forget(dimensionLines_->Line(i));
 }
 
 TTxFoundZx* TTxFoundZbx::AddAxis(TTxCollectZz& list, const TTxDefZxItem& item, Extended position,
