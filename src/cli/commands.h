@@ -23,5 +23,6 @@ int CommandLs(Arguments args);
 int CommandScript(Arguments args);
 int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, records
 int CommandTree(Arguments args);  // FILE: a project's tree  // FILE [NAME=VALUE ...] | --expr EXPRESSION
+int CommandSheet(Arguments args);  // FILE [--stream NAME]: a drawing and its axes as text
 
 }  // namespace vornak::cli

@@ -60,4 +60,7 @@ inline constexpr const char* kTooManyAxes = "轴线不能超过%d根！";
 inline constexpr const char* kCountNotANumber = "个数必须是不小于1的整数！";
 inline constexpr const char* kSameAxisNameApart = "轴线%s重复,且位置不同！";
 
+// A file read as a drawing holds something else (its class name).
+inline constexpr const char* kNotADrawing = "不是图形文件: %s";
+
 }  // namespace vornak::figure_texts

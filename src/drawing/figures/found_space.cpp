@@ -193,6 +193,7 @@ void TCustomFoundSpace::ComputeMainCrossings() const {
         const TTxFoundZx& v = system.SecondAxes().Axis(j);
         if (!h.Carrier() || !v.Carrier()) continue;
         for (ModelPoint p : h.Carrier()->Intersect(*v.Carrier())) {
+          if (mainCrossings_.size() >= kMaxCrossings) break;
           mainCrossings_.push_back(CrossingPick(p, system, h.Caption(), v.Caption()));
         }
       }
@@ -218,15 +219,16 @@ void TCustomFoundSpace::ComputeAuxCrossings() const {
   for (int i = 0; i < auxAxes_->Count(); ++i) {
     if (auxAxes_->Axis(i).Carrier()) auxes.push_back(auxAxes_->Axis(i).Carrier());
   }
-  for (const TTxFoundBx* aux : auxes) {
-    for (const TTxFoundBx* main : mains) {
-      for (ModelPoint p : main->Intersect(*aux)) auxCrossings_.push_back(DerivedPick(p));
+  auto add = [&](const TTxFoundBx& a, const TTxFoundBx& b) {
+    for (ModelPoint p : a.Intersect(b)) {
+      if (auxCrossings_.size() < kMaxCrossings) auxCrossings_.push_back(DerivedPick(p));
     }
+  };
+  for (const TTxFoundBx* aux : auxes) {
+    for (const TTxFoundBx* main : mains) add(*main, *aux);
   }
   for (size_t i = 0; i < auxes.size(); ++i) {
-    for (size_t j = i + 1; j < auxes.size(); ++j) {
-      for (ModelPoint p : auxes[i]->Intersect(*auxes[j])) auxCrossings_.push_back(DerivedPick(p));
-    }
+    for (size_t j = i + 1; j < auxes.size(); ++j) add(*auxes[i], *auxes[j]);
   }
 }
 

@@ -34,7 +34,8 @@ class TCustomFoundSpace : public TCustomFigureSet {
   bool ShowsAuxAxes() const { return (spaceOptions_ & 1) != 0; }
   bool ShowsLocatingPoints() const { return (spaceOptions_ & 2) != 0; }
 
-  // The crossings (computed when missing).
+  // The crossings (computed when missing), at most kMaxCrossings of each.
+  static constexpr size_t kMaxCrossings = 100000;
   const std::vector<PickedPoint>& MainCrossings() const;
   const std::vector<PickedPoint>& AuxCrossings() const;
   std::vector<std::string> GetCoordSystemNames() const;
