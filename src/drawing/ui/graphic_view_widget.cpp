@@ -60,13 +60,9 @@ void GraphicViewWidget::InvalidateDevice(const DeviceRect& rect) {
 
 void GraphicViewWidget::InvalidateAll() { viewport()->update(); }
 
-void GraphicViewWidget::CaptureMouse(bool on) {
-  if (on == captured_) return;
-  captured_ = on;
-  if (!viewport()->isVisible()) return;
-  if (on) viewport()->grabMouse();
-  else viewport()->releaseMouse();
-}
+// Qt already sends every move to the widget pressed on until the button is
+// released; the view only needs to know that a drag holds the mouse.
+void GraphicViewWidget::CaptureMouse(bool on) { captured_ = on; }
 
 void GraphicViewWidget::ShowCursor(ToolCursor cursor) {
   if (cursor != ToolCursor::Unchanged) viewport()->setCursor(ToQtCursor(cursor));

@@ -2,7 +2,7 @@
 // (TCustomGraphicView or a descendant) maps, zooms and routes input to its
 // tool; the widget paints it through an image buffer (so xor feedback
 // works), sets the scroll bars when the view announces its range, hands
-// mouse and key events over, captures the mouse while a tool drags and
+// mouse and key events over, keeps the mouse while a tool drags and
 // shows the tool's cursor.
 #pragma once
 
