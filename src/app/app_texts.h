@@ -5,6 +5,10 @@
 #include <array>
 #include <string_view>
 
+#include "drawing/ui/tree_texts.h"
+#include "persist/persist_texts.h"
+#include "project/model_texts.h"
+
 namespace vornak::app_texts {
 
 // ---- program
@@ -18,12 +22,12 @@ inline constexpr std::string_view kStatusSaving = "正保存...";
 inline constexpr std::string_view kStatusDone = "完成";
 
 // ---- boxes
-inline constexpr std::string_view kErrorTitle = "错误";
+inline constexpr std::string_view kErrorTitle = texts::kErrorTitle;
 inline constexpr std::string_view kSaveChanges = "将修改部分保存吗?";
 inline constexpr std::string_view kNewFileName = "新文件";
 inline constexpr std::string_view kOpenFilter =
     "工程文件(*.GJW)|*.GJW|下料单文件(*.GXW)|*.GXW|所有文件(*.*)|*.*";
-inline constexpr std::string_view kSaveFilter = "工程文件(*.GJW)|*.GJW|所有文件(*.*)|*.*";
+inline constexpr std::string_view kSaveFilter = model_texts::kProjectFileFilter;
 inline constexpr std::string_view kAboutFormat = "%s\n版本 %s";
 
 // ---- settings ("sysdata.ini")
@@ -42,10 +46,7 @@ inline constexpr std::string_view kRecentKey = "文件";  // + 1 .. 5
 
 // ---- menus: one entry a command (name, caption); "-" is a separator and
 // a name without caption opens a menu of that title.
-struct MenuCommand {
-  std::string_view name;
-  std::string_view caption;
-};
+using MenuCommand = tree_texts::MenuEntry;
 inline constexpr std::string_view kNew = "pI_New";
 inline constexpr std::string_view kOpen = "pI_Open";
 inline constexpr std::string_view kReopen = "pI_Reopen";
