@@ -24,7 +24,8 @@
 namespace vornak {
 namespace {
 
-constexpr int kNodeRole = Qt::UserRole + 1;
+constexpr int kNodeRole = Qt::UserRole + 1;           // the node item shown
+constexpr int kSelectedImageRole = Qt::UserRole + 2;  // the image index when selected
 
 QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -195,7 +196,7 @@ void TNodeListTreeView::FillNodes(TCustomNodeList* list, QTreeWidgetItem* parent
     }
     if (!node) node = NewTreeNode(item, parent, i);
     int image = MapImageIndex(item->ImageIndex());
-    node->setData(0, Qt::UserRole + 2, item->HasChildren() ? image + 1 : image);  // selected image
+    node->setData(0, kSelectedImageRole, item->HasChildren() ? image + 1 : image);
     if (item->HasChildren()) FillNodes(item->Children(), node, keep);
   }
 }
