@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/data_list.h"
+#include "drawing/doc_view.h"
 #include "drawing/index_def_list.h"
 #include "drawing/indexed_doc_item.h"
 #include "drawing/node_doc_item.h"
@@ -13,6 +14,7 @@
 #include "persist/snapshot.h"
 #include "persist/translate.h"
 #include "persist/value_stream.h"
+#include "test_tools.h"
 
 namespace vornak {
 namespace {
@@ -126,6 +128,62 @@ TEST_F(ListDocFixture, UndoAndRedoRestoreTheRecordsAndTheirOwners) {
   doc.Redo(nullptr);
   ASSERT_EQ(doc.DataList()->Count(), 2);
   EXPECT_EQ(doc.DataList()->ItemAs<TTestRecord>(1)->Document(), &doc);
+}
+
+// A plain view of a list document that counts its resets.
+class TListView : public testing::TCaptureView<TDocView> {
+ public:
+  void DocumentReset() override {
+    ++resets;
+    TDocView::DocumentReset();
+  }
+  int resets = 0;
+};
+
+// Every way of replacing the records lets the tool go while its record
+// still exists, resets each view once, and tells OnUndoRedo only after that.
+TEST_F(ListDocFixture, ReplacingTheRecordsReleasesToolsAndResetsViewsFirst) {
+  const struct {
+    const char* name;
+    void (*replace)(TTestRecordDoc& doc, TDocView& view);
+    bool undoRedo;  // OnUndoRedo fires
+  } cases[] = {
+      {"undo", [](TTestRecordDoc&, TDocView& view) { view.Undo(); }, true},
+      {"redo", [](TTestRecordDoc&, TDocView& view) { view.Redo(); }, true},
+      {"clear", [](TTestRecordDoc& doc, TDocView&) { doc.Clear(); }, false},
+      {"snapshot read",
+       [](TTestRecordDoc& doc, TDocView&) { RestoreSnapshot(TakeSnapshot(TTestRecordDoc()), doc); },
+       false},
+      {"copy of another document", [](TTestRecordDoc& doc, TDocView&) { doc.Assign(TTestRecordDoc()); },
+       false},
+  };
+  for (const auto& c : cases) {
+    TTestRecordDoc records;
+    auto tool = std::make_unique<testing::THoldingTool>();
+    testing::THoldingTool& holding = *tool;
+    records.RegisterTool("Hold", "拖动", std::move(tool));
+    TListView view;
+    view.SetDocument(&records);
+    view.SetTool("Hold");
+    records.SaveUndo();  // the empty list, for undo
+    records.UndoStack().SaveRedo(*records.DataList());  // and for redo, as an undo leaves it
+    records.UndoStack().SaveRedo(*records.DataList());
+    view.Select(records.CreateItem({"1", "KZ1"}), false);
+    view.MouseDown(MouseButton::Left, shift::kLeft, {5, 5});
+    ASSERT_NE(holding.held, nullptr) << c.name;
+    const int resets = view.resets;
+    int resetsSeenByOnUndoRedo = -1;
+    records.OnUndoRedo = [&](TDocument&, TDocItem*, TDocView*) { resetsSeenByOnUndoRedo = view.resets; };
+
+    c.replace(records, view);
+    EXPECT_EQ(records.DataList()->Count(), 0) << c.name;
+    EXPECT_EQ(holding.held, nullptr) << c.name;
+    EXPECT_TRUE(holding.heldInDocumentWhenReleased) << c.name;
+    EXPECT_FALSE(view.captured) << c.name;
+    EXPECT_TRUE(view.Selection().empty()) << c.name;
+    EXPECT_EQ(view.resets, resets + 1) << c.name;
+    EXPECT_EQ(resetsSeenByOnUndoRedo, c.undoRedo ? resets + 1 : -1) << c.name;
+  }
 }
 
 TEST_F(ListDocFixture, IndexTreeSortsFloorsAsNumbers) {
