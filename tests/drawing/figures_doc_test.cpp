@@ -207,51 +207,15 @@ TEST_F(FiguresDocFixture, ItemsInRectTouchTheRectangle) {
   EXPECT_EQ(static_cast<TTestFigure*>(found[0])->x_, 0);
 }
 
-// Every way of replacing the content lets the tool go while its item still
-// exists, resets each view once, and tells OnUndoRedo only after that.
 TEST(FiguresDocContent, ReplacingItReleasesToolsAndResetsViewsFirst) {
   testing::RegisterTestClasses();
-  const struct {
-    const char* name;
-    void (*replace)(TTestFiguresDoc& doc, TDocView& view);
-    bool undoRedo;  // OnUndoRedo fires
-  } cases[] = {
-      {"undo", [](TTestFiguresDoc&, TDocView& view) { view.Undo(); }, true},
-      {"redo", [](TTestFiguresDoc&, TDocView& view) { view.Redo(); }, true},
-      {"clear", [](TTestFiguresDoc& doc, TDocView&) { doc.Clear(); }, false},
-      {"snapshot read",
-       [](TTestFiguresDoc& doc, TDocView&) { RestoreSnapshot(TakeSnapshot(TTestFiguresDoc()), doc); },
-       false},
-      {"copy of another document",
-       [](TTestFiguresDoc& doc, TDocView&) { doc.Assign(TTestFiguresDoc()); }, false},
-  };
-  for (const auto& c : cases) {
-    TTestFiguresDoc doc;
-    auto tool = std::make_unique<testing::THoldingTool>();
-    testing::THoldingTool& holding = *tool;
-    doc.RegisterTool("Hold", "拖动", std::move(tool));
-    testing::TCaptureView<TRecordingView> view;
-    view.SetDocument(&doc);
-    view.SetTool("Hold");
-    doc.SaveUndo();  // the empty document, for undo
-    doc.UndoStack().SaveRedo(doc);  // and for redo, as an undo leaves it
-    doc.UndoStack().SaveRedo(doc);
-    view.Select(doc.AddItem(std::make_unique<TTestFigure>(0, 0, 10, 10), {}, &view), false);
-    view.MouseDown(MouseButton::Left, shift::kLeft, {5, 5});
-    ASSERT_NE(holding.held, nullptr) << c.name;
-    const int resets = view.resets;
-    int resetsSeenByOnUndoRedo = -1;
-    doc.OnUndoRedo = [&](TDocument&, TDocItem*, TDocView*) { resetsSeenByOnUndoRedo = view.resets; };
-
-    c.replace(doc, view);
-    EXPECT_EQ(doc.Set().FigureCount(), 0) << c.name;
-    EXPECT_EQ(holding.held, nullptr) << c.name;
-    EXPECT_TRUE(holding.heldInDocumentWhenReleased) << c.name;
-    EXPECT_FALSE(view.captured) << c.name;
-    EXPECT_TRUE(view.Selection().empty()) << c.name;
-    EXPECT_EQ(view.resets, resets + 1) << c.name;
-    EXPECT_EQ(resetsSeenByOnUndoRedo, c.undoRedo ? resets + 1 : -1) << c.name;
-  }
+  testing::ExpectReplacingContentReleasesToolsFirst<TTestFiguresDoc, TRecordingView>(
+      [](TTestFiguresDoc& doc, TDocView& view) {
+        doc.SaveUndo();  // the empty document, for undo
+        doc.UndoStack().SaveRedo(doc);  // and for redo, as an undo leaves it
+        doc.UndoStack().SaveRedo(doc);
+        return doc.AddItem(std::make_unique<TTestFigure>(0, 0, 10, 10), {}, &view);
+      });
 }
 
 TEST_F(FiguresDocFixture, ClearMakesAnEmptySetAndResetsTheViews) {

@@ -131,7 +131,7 @@ TEST_F(ListDocFixture, UndoAndRedoRestoreTheRecordsAndTheirOwners) {
 }
 
 // A plain view of a list document that counts its resets.
-class TListView : public testing::TCaptureView<TDocView> {
+class TListView : public TDocView {
  public:
   void DocumentReset() override {
     ++resets;
@@ -140,50 +140,14 @@ class TListView : public testing::TCaptureView<TDocView> {
   int resets = 0;
 };
 
-// Every way of replacing the records lets the tool go while its record
-// still exists, resets each view once, and tells OnUndoRedo only after that.
 TEST_F(ListDocFixture, ReplacingTheRecordsReleasesToolsAndResetsViewsFirst) {
-  const struct {
-    const char* name;
-    void (*replace)(TTestRecordDoc& doc, TDocView& view);
-    bool undoRedo;  // OnUndoRedo fires
-  } cases[] = {
-      {"undo", [](TTestRecordDoc&, TDocView& view) { view.Undo(); }, true},
-      {"redo", [](TTestRecordDoc&, TDocView& view) { view.Redo(); }, true},
-      {"clear", [](TTestRecordDoc& doc, TDocView&) { doc.Clear(); }, false},
-      {"snapshot read",
-       [](TTestRecordDoc& doc, TDocView&) { RestoreSnapshot(TakeSnapshot(TTestRecordDoc()), doc); },
-       false},
-      {"copy of another document", [](TTestRecordDoc& doc, TDocView&) { doc.Assign(TTestRecordDoc()); },
-       false},
-  };
-  for (const auto& c : cases) {
-    TTestRecordDoc records;
-    auto tool = std::make_unique<testing::THoldingTool>();
-    testing::THoldingTool& holding = *tool;
-    records.RegisterTool("Hold", "拖动", std::move(tool));
-    TListView view;
-    view.SetDocument(&records);
-    view.SetTool("Hold");
-    records.SaveUndo();  // the empty list, for undo
-    records.UndoStack().SaveRedo(*records.DataList());  // and for redo, as an undo leaves it
-    records.UndoStack().SaveRedo(*records.DataList());
-    view.Select(records.CreateItem({"1", "KZ1"}), false);
-    view.MouseDown(MouseButton::Left, shift::kLeft, {5, 5});
-    ASSERT_NE(holding.held, nullptr) << c.name;
-    const int resets = view.resets;
-    int resetsSeenByOnUndoRedo = -1;
-    records.OnUndoRedo = [&](TDocument&, TDocItem*, TDocView*) { resetsSeenByOnUndoRedo = view.resets; };
-
-    c.replace(records, view);
-    EXPECT_EQ(records.DataList()->Count(), 0) << c.name;
-    EXPECT_EQ(holding.held, nullptr) << c.name;
-    EXPECT_TRUE(holding.heldInDocumentWhenReleased) << c.name;
-    EXPECT_FALSE(view.captured) << c.name;
-    EXPECT_TRUE(view.Selection().empty()) << c.name;
-    EXPECT_EQ(view.resets, resets + 1) << c.name;
-    EXPECT_EQ(resetsSeenByOnUndoRedo, c.undoRedo ? resets + 1 : -1) << c.name;
-  }
+  testing::ExpectReplacingContentReleasesToolsFirst<TTestRecordDoc, TListView>(
+      [](TTestRecordDoc& records, TDocView&) {
+        records.SaveUndo();  // the empty list, for undo
+        records.UndoStack().SaveRedo(*records.DataList());  // and for redo, as an undo leaves it
+        records.UndoStack().SaveRedo(*records.DataList());
+        return records.CreateItem({"1", "KZ1"});
+      });
 }
 
 TEST_F(ListDocFixture, IndexTreeSortsFloorsAsNumbers) {
