@@ -150,8 +150,8 @@ TEST(AddSignedIntersections, StackedShapesStopWithAnErrorInsteadOfDoublingWithou
 }
 
 TEST(AddSignedIntersections, AFloorOfColumnsAndBeamsIsNotTooManyOverlaps) {
-  // 18 x 18 axes: 324 columns and 612 beams make some 3000 contours, yet
-  // no point lies under more than five shapes.
+  // 18 x 18 axes: 324 columns and 612 beams make 4473 contours, yet no
+  // point lies inside more than four shapes.
   const test::FloorGrid floor = test::MakeFloorGrid(18);
   AreaPolygon oneByOne = floor.slab;
   for (const AreaPolygon& cutter : floor.cutters) AddSignedIntersections(oneByOne, cutter);

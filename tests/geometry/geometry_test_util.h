@@ -39,8 +39,8 @@ inline AreaPolygon PolygonOf(std::initializer_list<Contour> contours) {
 
 // A floor of n x n columns (400 x 400) on axes 6000 apart, with beams 250
 // wide from column centre to column centre along every axis, all under one
-// slab reaching 1000 beyond the outer axes.  No point lies under more than
-// the slab, a column and two beams (five shapes on the axes themselves).
+// slab reaching 1000 beyond the outer axes.  No point lies inside more than
+// the slab, a column and two crossing beams (beams end to end only touch).
 struct FloorGrid {
   AreaPolygon slab;
   std::vector<AreaPolygon> cutters;  // the columns, then the beams
