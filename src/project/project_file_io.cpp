@@ -5,8 +5,10 @@
 #include "persist/compound_file.h"
 #include "persist/errors.h"
 #include "persist/file_containers.h"
+#include "persist/object_text.h"
 #include "persist/rv_filer.h"
 #include "persist/text_codec.h"
+#include "persist/tx_writer.h"
 #include "project/file_layer.h"
 #include "project/gj_project.h"
 #include "project/project_file_texts.h"
@@ -33,11 +35,17 @@ std::unique_ptr<TPersistent> ReadRootOf(ProjectFormat format, std::string bytes,
   return format == ProjectFormat::Text ? ReadObjectText(stream) : ReadCompressedObject(stream);
 }
 
-std::string CompoundImage(const TSysHeadData& head, const TGjProjectFile& file) {
+std::string CompoundImage(const TSysHeadData& head, std::string_view objectStream) {
   auto compound = CompoundFile::Create({});  // in memory: only its image is taken
   WriteCompressedObject(*compound->CreateStream(kInfoStreamName), head);
-  WriteCompressedObject(*compound->CreateStream(kDataStreamName), file);
+  WriteCompressedBytes(*compound->CreateStream(kDataStreamName), objectStream);
   return compound->Image();
+}
+
+std::string ObjectStreamOf(const TPersistent& obj) {
+  std::string bytes;
+  TTxWriter(bytes).WriteObject(obj);
+  return bytes;
 }
 
 }  // namespace
@@ -71,19 +79,28 @@ std::unique_ptr<TGjProjectFile> LoadProjectFile(FileLayer& files, const fs::path
   return std::unique_ptr<TGjProjectFile>(static_cast<TGjProjectFile*>(root.release()));
 }
 
-std::string ProjectFileBytes(ProjectFormat format, const TGjProjectFile& file) {
-  MemoryStream stream;
+std::string ProjectFileBytes(ProjectFormat format, const TSysHeadData& head, std::string_view objectStream) {
+  std::string bytes;
   switch (format) {
     case ProjectFormat::Compound:
-      return CompoundImage(file.GjProject().SysHead(), file);
+      return CompoundImage(head, objectStream);
     case ProjectFormat::Text:
-      WriteObjectText(stream, file);
-      break;
-    case ProjectFormat::Compressed:
-      WriteCompressedObject(stream, file);
-      break;
+      ObjectBinaryToText(objectStream, bytes);
+      return bytes;
+    case ProjectFormat::Compressed: {
+      MemoryStream stream;
+      WriteCompressedBytes(stream, objectStream);
+      return stream.TakeBytes();
+    }
   }
-  return stream.TakeBytes();
+  return bytes;
+}
+
+void SaveProjectBytes(FileLayer& files, const fs::path& name, std::string_view bytes, bool keepBackup) {
+  if (keepBackup && HasExtension(name, file_texts::kProjectExtension) && files.IsFile(name)) {
+    CopyFile(files, name, WithExtension(name, file_texts::kBackupExtension));
+  }
+  ReplaceFile(files, name, bytes);
 }
 
 void SaveProjectFile(FileLayer& files, const fs::path& name, const TGjProjectFile& file, bool keepBackup) {
@@ -93,11 +110,9 @@ void SaveProjectFile(FileLayer& files, const fs::path& name, const TGjProjectFil
     withoutResults->Assign(file);
     withoutResults->GjProject().StripResults();
   }
-  std::string bytes = ProjectFileBytes(ProjectFormatOfName(name), withoutResults ? *withoutResults : file);
-  if (keepBackup && HasExtension(name, file_texts::kProjectExtension) && files.IsFile(name)) {
-    CopyFile(files, name, WithExtension(name, file_texts::kBackupExtension));
-  }
-  ReplaceFile(files, name, bytes);
+  const TGjProjectFile& saved = withoutResults ? *withoutResults : file;
+  std::string bytes = ProjectFileBytes(ProjectFormatOfName(name), saved.GjProject().SysHead(), ObjectStreamOf(saved));
+  SaveProjectBytes(files, name, bytes, keepBackup);
 }
 
 void SaveProjectPassword(FileLayer& files, const fs::path& name, const std::string& password) {

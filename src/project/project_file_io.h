@@ -37,13 +37,18 @@ void LoadProjectHeader(FileLayer& files, const std::filesystem::path& name, TSys
 // fresh object: a failed read keeps nothing.
 std::unique_ptr<TGjProjectFile> LoadProjectFile(FileLayer& files, const std::filesystem::path& name);
 
-// The bytes of the project saved in the format: a compound file holds the
-// project's own header (SysHead) as "Info" and the project as "Data".
-std::string ProjectFileBytes(ProjectFormat format, const TGjProjectFile& file);
+// The bytes of a project file in the format, from the project's object
+// stream: a compound file holds head as "Info" and the stream as "Data".
+std::string ProjectFileBytes(ProjectFormat format, const TSysHeadData& head, std::string_view objectStream);
 
-// Saves the project under name.  Without the option SaveJsjg a copy without
-// the calculation results is written.  With keepBackup, a ".GJW" that exists
-// is first copied to ".~JW"; when that fails nothing is saved.
+// Replaces name with the bytes of a project file.  With keepBackup, a ".GJW"
+// that exists is first copied to ".~JW"; when that fails nothing is saved.
+void SaveProjectBytes(FileLayer& files, const std::filesystem::path& name, std::string_view bytes,
+                      bool keepBackup);
+
+// Saves the project under name in the format the name calls for, with the
+// project's own header (SysHead) as "Info".  Without the option SaveJsjg a
+// copy without the calculation results is written.  keepBackup as above.
 void SaveProjectFile(FileLayer& files, const std::filesystem::path& name, const TGjProjectFile& file,
                      bool keepBackup);
 
