@@ -87,11 +87,12 @@ void CommandProject::SaveTo(const std::string& path) {
 }
 
 void CommandProject::ConvertTo(const std::string& path) {
+  // The header as stored: opening set the project's version to the program's.
   TSysHeadData head;
   if (IsProjectFileName(path_)) {
     LoadProjectHeader(session_.Files(), path_, head);
   } else {
-    file_->GjProject().SysHead().AssignTo(head);
+    ReadProject(path_)->GjProject().SysHead().AssignTo(head);
   }
   std::string bytes = ProjectFileBytes(ProjectFormatOfName(path), head, ReadObjectFile(path_, kDataStreamName));
   SaveProjectBytes(session_.Files(), path, bytes, session_.Options().settings.keepBackup);

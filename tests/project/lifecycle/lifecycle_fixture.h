@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "project/file_layer.h"
 #include "project/gj_project.h"
 
 namespace vornak::test {
@@ -26,6 +27,22 @@ std::string PasswordIn(const std::filesystem::path& path);
 std::string FileBytes(const std::filesystem::path& path);
 // The names of the files in a folder.
 std::set<std::string> FilesIn(const std::filesystem::path& folder);
+
+// The disk, every operation passed on: the base of layers that make one of
+// them fail.
+class DiskForwarder : public FileLayer {
+ public:
+  bool IsFile(const std::filesystem::path& path) override { return DiskFiles().IsFile(path); }
+  std::string ReadFile(const std::filesystem::path& path) override { return DiskFiles().ReadFile(path); }
+  std::filesystem::path WriteBeside(const std::filesystem::path& path, std::string_view bytes) override {
+    return DiskFiles().WriteBeside(path, bytes);
+  }
+  void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    DiskFiles().Rename(from, to);
+  }
+  void Remove(const std::filesystem::path& path) override { DiskFiles().Remove(path); }
+  void CreateFolder(const std::filesystem::path& path) override { DiskFiles().CreateFolder(path); }
+};
 
 // A fresh temporary folder per test.
 class TempFolderTest : public ::testing::Test {

@@ -119,21 +119,14 @@ TEST_F(Password, AProjectWithoutItsFileKeepsThePasswordForItsSave) {
   TakeShown();
 }
 
-// Refuses to replace a.GJW.
-class ReadOnlyProject : public FileLayer {
+// Refuses to replace one file.
+class ReadOnlyProject : public test::DiskForwarder {
  public:
   explicit ReadOnlyProject(fs::path name) : name_(std::move(name)) {}
-  bool IsFile(const fs::path& path) override { return DiskFiles().IsFile(path); }
-  std::string ReadFile(const fs::path& path) override { return DiskFiles().ReadFile(path); }
-  fs::path WriteBeside(const fs::path& path, std::string_view bytes) override {
-    return DiskFiles().WriteBeside(path, bytes);
-  }
   void Rename(const fs::path& from, const fs::path& to) override {
     if (to == name_) throw Error("Cannot write file " + to.string());
-    DiskFiles().Rename(from, to);
+    DiskForwarder::Rename(from, to);
   }
-  void Remove(const fs::path& path) override { DiskFiles().Remove(path); }
-  void CreateFolder(const fs::path& path) override { DiskFiles().CreateFolder(path); }
 
  private:
   fs::path name_;

@@ -18,7 +18,7 @@ using test::WriteProject;
 
 // The disk, failing the step numbered failAt (counting reads, writes,
 // renames and removals from when it is armed).
-class FaultyFiles : public FileLayer {
+class FaultyFiles : public test::DiskForwarder {
  public:
   enum class Mode { Error, Crash };
 
@@ -31,7 +31,6 @@ class FaultyFiles : public FileLayer {
   void Disarm() { failAt_ = 0; }
   bool Failed() const { return failed_; }
 
-  bool IsFile(const fs::path& path) override { return DiskFiles().IsFile(path); }
   std::string ReadFile(const fs::path& path) override {
     Step(path);
     return DiskFiles().ReadFile(path);
@@ -52,7 +51,6 @@ class FaultyFiles : public FileLayer {
     Step(path);
     DiskFiles().Remove(path);
   }
-  void CreateFolder(const fs::path& path) override { DiskFiles().CreateFolder(path); }
 
  private:
   bool Fails() {

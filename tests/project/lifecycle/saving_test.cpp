@@ -147,18 +147,13 @@ TEST_F(Saving, AutoBackupWritesEveryProjectAndNeverItsBackup) {
 }
 
 // Fails every write beside one name: the auto-backup of that project.
-class RefusingFiles : public FileLayer {
+class RefusingFiles : public test::DiskForwarder {
  public:
   explicit RefusingFiles(fs::path refused) : refused_(std::move(refused)) {}
-  bool IsFile(const fs::path& path) override { return DiskFiles().IsFile(path); }
-  std::string ReadFile(const fs::path& path) override { return DiskFiles().ReadFile(path); }
   fs::path WriteBeside(const fs::path& path, std::string_view bytes) override {
     if (path == refused_) throw Error("disk full");
-    return DiskFiles().WriteBeside(path, bytes);
+    return DiskForwarder::WriteBeside(path, bytes);
   }
-  void Rename(const fs::path& from, const fs::path& to) override { DiskFiles().Rename(from, to); }
-  void Remove(const fs::path& path) override { DiskFiles().Remove(path); }
-  void CreateFolder(const fs::path& path) override { DiskFiles().CreateFolder(path); }
 
  private:
   fs::path refused_;
