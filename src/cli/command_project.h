@@ -1,9 +1,9 @@
 // A project opened for a command of vornak-cli (convert, and calc later):
 // project files (".GJW", ".~JW", ".txt", ".sys", ".bin") through the project
-// session, with its version and password checks; other containers holding
-// a TGjProjectFile read as they are.  Saving writes the format the target
-// name calls for, keeping an existing ".GJW" as ".~JW" when the settings
-// say so.
+// session, a ".GJW" after its version and password checks; other
+// containers holding a TGjProjectFile read as they are.  Saving writes the
+// format the target name calls for, keeping an existing ".GJW" as ".~JW"
+// when the settings say so.
 #pragma once
 
 #include <memory>

@@ -62,7 +62,10 @@ OpenProject::~OpenProject() = default;
 FileLayer& OpenProject::Files() { return session_.Files(); }
 
 fs::path OpenProject::AutoBackupName() const {
-  if (isNew_) return session_.Options().unnamedBackupFolder / (fileName_.string() + std::string(file_texts::kAutoBackupExtension));
+  if (isNew_) {
+    return session_.Options().unnamedBackupFolder /
+           (fileName_.string() + std::string(file_texts::kAutoBackupExtension));
+  }
   return WithExtension(fileName_, file_texts::kAutoBackupExtension);
 }
 

@@ -48,6 +48,22 @@ bool HasAnyExtension(const fs::path& name, std::initializer_list<std::string_vie
                      [&](std::string_view extension) { return HasExtension(name, extension); });
 }
 
+// Reads the "Info" header of a ".GJW" or ".~JW" into header and checks its
+// version and password: nullopt when the file may open.
+std::optional<OpenOutcome> CheckHeader(FileLayer& files, const fs::path& name, TSysHeadData& header,
+                                       UserPrompt& prompt) {
+  try {
+    LoadProjectHeader(files, name, header);
+  } catch (const Error&) {
+    prompt.ShowError(std::string(file_texts::kWrongFileType));
+    return OpenOutcome::Failed;
+  }
+  if (!CheckVersion(header.DocVersion(), prompt) || !CheckPassword(header.Password(), prompt)) {
+    return OpenOutcome::Refused;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 fs::path UnnamedBackupFolder() {
@@ -101,9 +117,9 @@ OpenResult ProjectSession::OpenDocument(const fs::path& fileName) {
     return {OpenOutcome::CuttingList};
   }
   bool withHeader = HasAnyExtension(name, {file_texts::kProjectExtension, file_texts::kBackupExtension});
-  if (!withHeader && !HasAnyExtension(name, {file_texts::kTextExtension, file_texts::kSysExtension, file_texts::kBinExtension})) {
-    return {OpenOutcome::NotAProject};
-  }
+  bool asItIs = HasAnyExtension(name, {file_texts::kTextExtension, file_texts::kSysExtension,
+                                       file_texts::kBinExtension});
+  if (!withHeader && !asItIs) return {OpenOutcome::NotAProject};
   UserPrompt& prompt = CurrentPrompt();
   if (!Files().IsFile(name)) {
     prompt.ShowError(container_text::Format(container_text::kCannotOpenFile, name.string()));
@@ -112,15 +128,7 @@ OpenResult ProjectSession::OpenDocument(const fs::path& fileName) {
   std::unique_ptr<TSysHeadData> header;
   if (withHeader) {
     header = std::make_unique<TSysHeadData>();
-    try {
-      LoadProjectHeader(Files(), name, *header);
-    } catch (const Error&) {
-      prompt.ShowError(std::string(file_texts::kWrongFileType));
-      return {OpenOutcome::Failed};
-    }
-    if (!CheckVersion(header->DocVersion(), prompt) || !CheckPassword(header->Password(), prompt)) {
-      return {OpenOutcome::Refused};
-    }
+    if (std::optional<OpenOutcome> stop = CheckHeader(Files(), name, *header, prompt)) return {*stop};
   }
   std::unique_ptr<OpenProject> project(new OpenProject(*this));
   try {

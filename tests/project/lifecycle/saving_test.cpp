@@ -146,6 +146,28 @@ TEST_F(Saving, AutoBackupWritesEveryProjectAndNeverItsBackup) {
   EXPECT_EQ(Session().Recent().Names().front(), Path("b.GJW").string());
 }
 
+TEST_F(Saving, TheWindowHearsOfReadingSavingAndPendingEdits) {
+  std::vector<std::string> events;
+  hooks_.showStatus = [&](std::string_view text, bool busy) {
+    events.push_back(std::string(busy ? "busy " : "") + std::string(text));
+  };
+  hooks_.commitPendingEdits = [&](OpenProject& project) {
+    events.push_back("commit");
+    project.Project().SetCaption("已提交");
+  };
+  WriteProject(Path("a.GJW"), *MakeProject("甲"));
+  OpenProject* project = Open("a.GJW");
+  EXPECT_TRUE(project->Save());
+  EXPECT_EQ(CaptionIn(Path("a.GJW")), "已提交");  // the edits committed reach the file
+  fs::create_directories(Path("folder.GJW"));
+  ChooseNext(Path("folder.GJW"));  // a folder: the save fails
+  EXPECT_FALSE(project->SaveAs());
+  EXPECT_EQ(TakeShown(), Shown{"Cannot write file " + Path("folder.GJW").string()});
+  EXPECT_EQ(events, (Shown{"busy 正读入...", "完成", "commit", "busy 正保存...", "完成", "commit",
+                           "busy 正保存...", ""}));
+  EXPECT_EQ(project->FileName(), Path("a.GJW"));
+}
+
 // Fails every write beside one name: the auto-backup of that project.
 class RefusingFiles : public test::DiskForwarder {
  public:
