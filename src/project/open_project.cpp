@@ -97,8 +97,8 @@ void OpenProject::Load(const fs::path& fileName, const TSysHeadData* checkedHead
   // the one a password change rewrites at once.
   if (checkedHeader) file->GjProject().SysHead().SetPassword(checkedHeader->Password());
   isNew_ = false;
-  fileName_ = HasExtension(fileName, file_texts::kProjectExtension) ? fileName
-                                                               : WithExtension(fileName, file_texts::kProjectExtension);
+  bool named = HasExtension(fileName, file_texts::kProjectExtension);
+  fileName_ = named ? fileName : WithExtension(fileName, file_texts::kProjectExtension);
   loadedFrom_ = source;
   fileIsOurs_ = source == fileName_;
   Adopt(std::move(file));
