@@ -28,3 +28,26 @@ function(vornak_test name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# vornak_qt_library(NAME SOURCES... [DEPS ...]): a library of the window
+# layer (Qt 6; moc runs on its headers).
+function(vornak_qt_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  vornak_library(${name} SOURCES ${ARG_SOURCES} DEPS ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# vornak_qt_test(NAME SOURCES... DEPS ...): one Qt Test program, run by ctest
+# on the offscreen platform.
+function(vornak_qt_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_compile_options(${name} PRIVATE ${VORNAK_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Test)
+  target_compile_definitions(${name} PRIVATE
+    VORNAK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    VORNAK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

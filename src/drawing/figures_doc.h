@@ -129,6 +129,8 @@ class TCustomFiguresDoc : public TDocument {
   PickedPoint ApplyOffsetMode(PickedPoint p);
   // The figure of the identity in the content (nested sets too), or null.
   TDocItem* FindFigure(uint32_t identity) const;
+  // The locating points went with a replaced set.
+  void ForgetLocatingPoints();
   void InvalidateMarker();
   FigureSetFrame Frame() const;
 

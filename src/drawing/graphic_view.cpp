@@ -19,8 +19,12 @@ void TCustomGraphicView::SetClientSize(int32_t width, int32_t height) {
 
 void TCustomGraphicView::ScrollTo(DevicePoint pos) {
   DeviceSize range = GetDeviceSize();
-  scroll_.x = std::max(0, std::min(pos.x, range.cx - clientWidth_));
-  scroll_.y = std::max(0, std::min(pos.y, range.cy - clientHeight_));
+  DevicePoint kept{std::max(0, std::min(pos.x, range.cx - clientWidth_)),
+                   std::max(0, std::min(pos.y, range.cy - clientHeight_))};
+  bool changed = kept != scroll_ || range != announcedRange_;
+  scroll_ = kept;
+  announcedRange_ = range;
+  if (changed) RangeChanged(range, scroll_);
 }
 
 ViewMapping TCustomGraphicView::MappingAt(DevicePoint scroll) const {
@@ -150,14 +154,19 @@ void TCustomGraphicView::Print() {
   };
   int count = document_->GetPageCount();
   int current = document_->GetCurrentPage();
-  if (printFrom_ == 0 && printTo_ == 0) {
-    if (current >= 1 && current <= count) paintPage();
-  } else {
-    for (int page = printFrom_; page <= std::min(printTo_, count); ++page) {
-      if (page > printFrom_) printer.NewPage();
-      document_->SelectPage(page);
-      paintPage();
+  try {
+    if (printFrom_ == 0 && printTo_ == 0) {
+      if (current >= 1 && current <= count) paintPage();
+    } else {
+      for (int page = printFrom_; page <= std::min(printTo_, count); ++page) {
+        if (page > printFrom_) printer.NewPage();
+        document_->SelectPage(page);
+        paintPage();
+      }
     }
+  } catch (...) {
+    printer.Abort();  // no half-printed job left open
+    throw;
   }
   printer.EndDoc();
 }
@@ -166,6 +175,32 @@ void TCustomGraphicView::InvalidateItem(TDocItem* item) {
   if (!item) return;
   int32_t grow = static_cast<int32_t>((16 / Zoom() + 2) / 2 + 1) + 1;
   InvalidateDeviceRect(LogicalToViewRect(item->GetViewRect(this)).Inflated(grow, grow));
+}
+
+// The content may have grown or shrunk with any change of the document.
+void TCustomGraphicView::ItemAdded(TDocItem* item) {
+  UpdateRange();
+  InvalidateItem(item);
+}
+
+void TCustomGraphicView::ItemChanged(TDocItem* item) {
+  UpdateRange();
+  InvalidateItem(item);
+}
+
+void TCustomGraphicView::ItemDeleted(TDocItem* item, TDocView* sender) {
+  TDocView::ItemDeleted(item, sender);
+  UpdateRange();
+}
+
+void TCustomGraphicView::DocumentRefreshed() {
+  UpdateRange();
+  TDocView::DocumentRefreshed();
+}
+
+void TCustomGraphicView::Reset() {
+  TDocView::Reset();
+  UpdateRange();
 }
 
 void TCustomGraphicView::InvalidatePoint(LogicalPoint p) {

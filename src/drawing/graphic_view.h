@@ -11,6 +11,7 @@ namespace vornak {
 struct DeviceSize {
   int32_t cx = 0;
   int32_t cy = 0;
+  friend bool operator==(const DeviceSize&, const DeviceSize&) = default;
 };
 
 class TCustomGraphicView : public TDocView {
@@ -21,8 +22,11 @@ class TCustomGraphicView : public TDocView {
   int32_t ClientWidth() const { return clientWidth_; }
   int32_t ClientHeight() const { return clientHeight_; }
   DevicePoint ScrollPos() const { return scroll_; }
-  // Scrolls to a position, kept between 0 and the scroll range.
+  // Scrolls to a position, kept between 0 and the scroll range, and
+  // announces RangeChanged when the range or the position moved.
   void ScrollTo(DevicePoint pos);
+  // Takes the scroll range anew after the content may have changed size.
+  void UpdateRange() { ScrollTo(scroll_); }
 
   // The mapping in effect (SetMapping of a device context).
   virtual ViewMapping Mapping() const;
@@ -57,15 +61,23 @@ class TCustomGraphicView : public TDocView {
   // 1..n: those pages (cut to the page count); 0..0: the current page.
   void SetPrintRange(int from, int to) { printFrom_ = from; printTo_ = to; }
   // Prints the range: one sheet per page, Printing set meanwhile.  Throws the
-  // printer's error when there is no printer.
+  // printer's error when there is no printer; when painting a page throws,
+  // the job is aborted and the error passed on.
   void Print();
   // The mapping of a printed page.
   ViewMapping PrintMapping(const PrinterPage& page) const;
 
   void InvalidateItem(TDocItem* item) override;
   void InvalidatePoint(LogicalPoint p) override;
-  void ItemAdded(TDocItem* item) override { InvalidateItem(item); }
-  void ItemChanged(TDocItem* item) override { InvalidateItem(item); }
+  void ItemAdded(TDocItem* item) override;
+  void ItemChanged(TDocItem* item) override;
+  void ItemDeleted(TDocItem* item, TDocView* sender) override;
+  void DocumentRefreshed() override;
+  void Reset() override;
+
+  // The scroll range (pixels, GetDeviceSize) or the scroll position changed:
+  // the window layer sets its scroll bars from these instead of polling.
+  virtual void RangeChanged(const DeviceSize& /*range*/, DevicePoint /*scroll*/) {}
 
   static constexpr int32_t kScrollMargin = 8;  // pixels kept free by ScrollToRect
 
@@ -80,6 +92,7 @@ class TCustomGraphicView : public TDocView {
   int32_t clientWidth_ = 0;
   int32_t clientHeight_ = 0;
   DevicePoint scroll_;
+  DeviceSize announcedRange_;  // the range RangeChanged last told
   int printFrom_ = 1;
   int printTo_ = 1;
 };

@@ -32,6 +32,10 @@ std::optional<std::string> HeadlessPrompt::InputText(const std::string&, const s
   return value;
 }
 
+std::optional<std::string> HeadlessPrompt::InputPassword(const std::string&, const std::string&) {
+  return std::nullopt;
+}
+
 std::optional<int> UserPrompt::Choose(const std::string&, const std::vector<std::string>& choices,
                                       int preset) {
   if (choices.empty()) return std::nullopt;

@@ -1,10 +1,10 @@
 // The questions the core asks the user (confirmations, yes/no/cancel, errors,
-// a line of text, a choice, an object to edit), behind a small interface.
-// The desktop program installs its message boxes; tests install a
-// ScriptedPrompt.  Without an installed prompt the core runs headless: it
+// a line of text, a password, a choice, an object to edit), behind a small
+// interface.  The desktop program installs its message boxes; tests install
+// a ScriptedPrompt.  Without an installed prompt the core runs headless: it
 // never blocks, confirms with OK, answers Yes, accepts the offered text and
-// choice, leaves edited objects as they are and writes errors to stderr; it
-// is not Interactive.
+// choice, has no password to give, leaves edited objects as they are and
+// writes errors to stderr; it is not Interactive.
 #pragma once
 
 #include <optional>
@@ -44,6 +44,11 @@ class UserPrompt {
   // Whether a person answers.  Questions whose OK would destroy data are
   // not asked of a prompt that answers by itself.
   virtual bool Interactive() const { return true; }
+  // A password, typed without echo; nullopt when cancelled.  The answer is
+  // never shown or recorded.  By default a text input starting empty.
+  virtual std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) {
+    return InputText(caption, prompt, "");
+  }
 };
 
 // The headless behaviour described above.
@@ -55,6 +60,7 @@ class HeadlessPrompt : public UserPrompt {
   void ShowMessage(const std::string& text) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& value) override;
+  std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) override;
   bool Interactive() const override { return false; }
 };
 

@@ -9,6 +9,7 @@
 #include "persist/scripted_prompt.h"
 #include "persist/snapshot.h"
 #include "test_figures.h"
+#include "test_tools.h"
 
 namespace vornak {
 namespace {
@@ -308,6 +309,17 @@ TEST(DeferredCalls, WithoutAPosterCallsAreDropped) {
   }
   PostDeferredCall([&] { ++runs; });
   EXPECT_EQ(runs, 11);
+}
+
+TEST(FiguresDocContent, ReplacingItReleasesToolsAndResetsViewsFirst) {
+  testing::RegisterTestClasses();
+  testing::ExpectReplacingContentReleasesToolsFirst<TTestFiguresDoc, TRecordingView>(
+      [](TTestFiguresDoc& doc, TDocView& view) {
+        doc.SaveUndo();  // the empty document, for undo
+        doc.UndoStack().SaveRedo(doc);  // and for redo, as an undo leaves it
+        doc.UndoStack().SaveRedo(doc);
+        return doc.AddItem(std::make_unique<TTestFigure>(0, 0, 10, 10), {}, &view);
+      });
 }
 
 TEST_F(FiguresDocFixture, ClearMakesAnEmptySetAndResetsTheViews) {

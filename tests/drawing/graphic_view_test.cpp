@@ -77,5 +77,55 @@ TEST_F(GraphicFixture, RepaintingAnItemGrowsItsRectangle) {
   EXPECT_EQ(view.invalidated[0], plain.Inflated(11, 11));
 }
 
+// A view that records every range notification.
+struct TRangeView : TRecordingView {
+  void RangeChanged(const DeviceSize& range, DevicePoint scroll) override {
+    told.push_back({range, scroll});
+  }
+  struct Told {
+    DeviceSize range;
+    DevicePoint scroll;
+  };
+  std::vector<Told> told;
+};
+
+TEST(GraphicRange, ZoomContentAndScrollAreAnnouncedOnceEach) {
+  testing::RegisterTestClasses();
+  TTestFiguresDoc doc;
+  doc.Set().sheet_ = {0, 0, 2000, 1000};
+  doc.FigureSetItem()->UpdateBounds();
+  TRangeView view;
+  view.SetDocument(&doc);
+  ASSERT_FALSE(view.told.empty());
+  EXPECT_EQ(view.told.back().range, (DeviceSize{2000, 1000}));
+
+  view.told.clear();
+  view.SetZoom(0.5);
+  ASSERT_EQ(view.told.size(), 1u);
+  EXPECT_EQ(view.told[0].range, (DeviceSize{1000, 500}));
+
+  view.told.clear();
+  view.ScrollTo({100, 100});
+  view.ScrollTo({100, 100});  // no move, no news
+  ASSERT_EQ(view.told.size(), 1u);
+  EXPECT_EQ(view.told[0].scroll, (DevicePoint{100, 100}));
+
+  // The content grows: the document's refresh brings the new range.
+  view.told.clear();
+  doc.Set().sheet_ = {0, 0, 4000, 1000};
+  doc.FigureSetItem()->UpdateBounds();
+  doc.RefreshViews();
+  ASSERT_EQ(view.told.size(), 1u);
+  EXPECT_EQ(view.told[0].range, (DeviceSize{2000, 500}));
+
+  // Shrinking below the scroll position pulls the position back.
+  view.told.clear();
+  doc.Set().sheet_ = {0, 0, 500, 500};
+  doc.FigureSetItem()->UpdateBounds();
+  doc.RefreshViews();
+  ASSERT_EQ(view.told.size(), 1u);
+  EXPECT_EQ(view.told[0].scroll, (DevicePoint{0, 0}));
+}
+
 }  // namespace
 }  // namespace vornak

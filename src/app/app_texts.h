@@ -1,0 +1,100 @@
+// The desktop program's user-visible texts and stored key names, in one
+// place: captions, status texts, questions, menu commands, settings keys.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "drawing/ui/tree_texts.h"
+#include "persist/persist_texts.h"
+#include "project/model_texts.h"
+
+namespace vornak::app_texts {
+
+// ---- program
+inline constexpr std::string_view kProductName = "Vornak 钢筋翻样";
+inline constexpr std::string_view kVersion = "7.2";
+inline constexpr std::string_view kSettingsFile = "sysdata.ini";
+
+// ---- status texts
+inline constexpr std::string_view kStatusReading = "正读入...";
+inline constexpr std::string_view kStatusSaving = "正保存...";
+inline constexpr std::string_view kStatusDone = "完成";
+
+// ---- boxes
+inline constexpr std::string_view kErrorTitle = texts::kErrorTitle;
+inline constexpr std::string_view kSaveChanges = "将修改部分保存吗?";
+inline constexpr std::string_view kNewFileName = "新文件";
+inline constexpr std::string_view kOpenFilter =
+    "工程文件(*.GJW)|*.GJW|下料单文件(*.GXW)|*.GXW|所有文件(*.*)|*.*";
+inline constexpr std::string_view kSaveFilter = model_texts::kProjectFileFilter;
+inline constexpr std::string_view kAboutFormat = "%s\n版本 %s";
+
+// ---- settings ("sysdata.ini")
+inline constexpr std::string_view kSystemSection = "系统参数";
+inline constexpr std::string_view kCalcMode = "计算方式";
+inline constexpr std::string_view kRoundingMode = "小数取整方式";
+inline constexpr std::string_view kStirrupsApart = "箍筋分开统计";
+inline constexpr std::string_view kBackupInterval = "自动备份间隔";
+inline constexpr std::string_view kKeepBackups = "保留备份文件";
+inline constexpr std::string_view kPrintDirection = "打印文字方向";
+inline constexpr std::string_view kAlarmSection = "报警参数";
+inline constexpr std::array<std::string_view, 6> kAlarmKeys = {
+    "最大参数值", "最大钢号", "最大直径", "最大间距", "最大重量", "最小重量"};
+inline constexpr std::string_view kRecentSection = "最近的文件";
+inline constexpr std::string_view kRecentKey = "文件";  // + 1 .. 5
+
+// ---- menus: one entry a command (name, caption); "-" is a separator and
+// a name without caption opens a menu of that title.
+using MenuCommand = tree_texts::MenuEntry;
+inline constexpr std::string_view kNew = "pI_New";
+inline constexpr std::string_view kOpen = "pI_Open";
+inline constexpr std::string_view kReopen = "pI_Reopen";
+inline constexpr std::string_view kClose = "pI_Close";
+inline constexpr std::string_view kSave = "pI_Save";
+inline constexpr std::string_view kSaveAs = "pI_SaveAs";
+inline constexpr std::string_view kExit = "pI_Exit";
+inline constexpr std::string_view kCascade = "pI_Cascade";
+inline constexpr std::string_view kTile = "pI_Tile";
+inline constexpr std::string_view kMinimizeAll = "pI_MinimizeAll";
+inline constexpr std::string_view kBasicBar = "pI_BasicBar";
+inline constexpr std::string_view kAbout = "pI_About";
+inline constexpr std::string_view kMenuTitle = "";  // marks a menu's title row
+
+inline constexpr std::array<MenuCommand, 17> kMainMenu = {{
+    {kMenuTitle, "文件(&F)"},
+    {kNew, "新建"},
+    {kOpen, "打开"},
+    {kReopen, "重新打开"},
+    {kClose, "关闭"},
+    {kSave, "保存"},
+    {kSaveAs, "另存为.."},
+    {"-", "-"},
+    {kExit, "退出"},
+    {kMenuTitle, "查看(&V)"},
+    {kBasicBar, "基本工具条"},
+    {kMenuTitle, "窗口(&W)"},
+    {kCascade, "层叠"},
+    {kTile, "平铺"},
+    {kMinimizeAll, "最小化"},
+    {kMenuTitle, "帮助(&H)"},
+    {kAbout, "&A关于"},
+}};
+// The toolbar "基本操作" and its buttons.
+inline constexpr std::string_view kBasicBarTitle = "基本操作";
+inline constexpr std::array<std::string_view, 3> kBasicButtons = {kNew, kOpen, kSave};
+// Commands enabled only while a child window is open.
+inline constexpr std::array<std::string_view, 6> kChildCommands = {kClose, kSave, kSaveAs, kCascade, kTile,
+                                                                   kMinimizeAll};
+
+// ---- the project window
+inline constexpr std::string_view kDataList = "数据";
+inline constexpr std::string_view kErrorList = "错误信息";
+inline constexpr std::string_view kGraphicPage = "图形界面";
+inline constexpr std::string_view kRecordColumns[] = {"构件编号", "楼层", "数据说明"};
+inline constexpr std::string_view kFieldsCaption = "构件数据";
+// The record's fields, in the order shown.
+inline constexpr std::array<std::string_view, 11> kRecordFields = {
+    "楼层", "分项", "构件编号", "输入说明", "个数", "保护层", "搭接", "接头", "抗震", "类型", "图号"};
+
+}  // namespace vornak::app_texts

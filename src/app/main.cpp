@@ -1,0 +1,76 @@
+// vornak: the desktop program.  Usage: vornak [FILE]
+//   FILE                 a project to open; handed to the running program
+//                        when there is one, and this process ends
+//   --screenshot PNG     opens FILE, writes a picture of the main window to
+//                        PNG and ends (no hand-over, no settings written)
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "app/gjsj_tree_view.h"
+#include "app/main_form.h"
+#include "app/message_box_prompt.h"
+#include "app/project_window.h"
+#include "app/single_instance.h"
+#include "drawing/drawing_services.h"
+#include "drawing/ui/qt_clipboard.h"
+#include "drawing/ui/qt_printer.h"
+#include "persist/user_prompt.h"
+#include "project/gj_project.h"
+
+namespace {
+
+struct Arguments {
+  QString file;
+  QString screenshot;
+};
+
+Arguments ParseArguments(const QStringList& list) {
+  Arguments args;
+  for (qsizetype i = 1; i < list.size(); ++i) {
+    if (list[i] == QStringLiteral("--screenshot") && i + 1 < list.size()) args.screenshot = list[++i];
+    else if (args.file.isEmpty()) args.file = list[i];
+  }
+  return args;
+}
+
+// The picture of the main window with the project's tree opened out.
+void TakeScreenshot(vornak::TMainForm& form, const QString& path) {
+  if (vornak::TfDef_Gjsj* window = form.ActiveProjectWindow()) {
+    window->TreeView().TreeView()->expandAll();
+    if (auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) child->showMaximized();
+  }
+  QTimer::singleShot(300, &form, [&form, path] {
+    bool saved = form.grab().save(path, "PNG");
+    QApplication::exit(saved ? 0 : 1);
+  });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("vornak"));
+  Arguments args = ParseArguments(QApplication::arguments());
+
+  vornak::SingleInstance instance;
+  if (args.screenshot.isEmpty() && instance.Start(args.file) != vornak::SingleInstance::Role::First) return 0;
+
+  vornak::RegisterProjectClasses();
+  vornak::TMainForm form(vornak::LoadProgramSettings());
+  vornak::MessageBoxPrompt prompt(&form);
+  vornak::PromptScope promptScope(prompt);
+  vornak::QtClipboard clipboard;
+  vornak::ClipboardScope clipboardScope(clipboard);
+  vornak::QtPrinter printer;
+  vornak::PrinterScope printerScope(printer);
+  QObject::connect(&instance, &vornak::SingleInstance::received, &form, &vornak::TMainForm::ReceiveHandOver);
+
+  form.show();
+  // The file named on the command line opens once the window is up.
+  QTimer::singleShot(0, &form, [&form, args] {
+    if (!args.file.isEmpty()) form.OpenDocument(args.file.toStdString());
+    if (!args.screenshot.isEmpty()) TakeScreenshot(form, args.screenshot);
+  });
+  return QApplication::exec();
+}

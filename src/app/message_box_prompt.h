@@ -1,0 +1,29 @@
+// MessageBoxPrompt: the core's questions as message boxes: errors titled
+// "错误", OK/Cancel questions where only OK means yes, Yes/No/Cancel for
+// "将修改部分保存吗?", and a one-line input box.
+#pragma once
+
+#include <QWidget>
+#include <QPointer>
+
+#include "persist/user_prompt.h"
+
+namespace vornak {
+
+class MessageBoxPrompt final : public UserPrompt {
+ public:
+  // parent: the window the boxes belong to (may be null).
+  explicit MessageBoxPrompt(QWidget* parent = nullptr) : parent_(parent) {}
+
+  bool Confirm(const std::string& text) override;
+  YesNoCancel AskYesNoCancel(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  void ShowMessage(const std::string& text) override;
+  std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
+                                       const std::string& value) override;
+
+ private:
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace vornak

@@ -1,0 +1,217 @@
+// The project window: layout, node selection, record fields, saving.
+#include "app/project_window.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/app_texts.h"
+#include "app/file_chooser.h"
+#include "app/gjsj_tree_view.h"
+#include "persist/errors.h"
+#include "persist/node_item.h"
+#include "persist/user_prompt.h"
+#include "project/gjsj_element.h"
+#include "project/gjsjk_item.h"
+
+namespace vornak {
+namespace {
+
+using namespace app_texts;
+
+QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+TfDef_Gjsj::TfDef_Gjsj(OpenedProject project, std::filesystem::path fileName, bool isNew, QWidget* parent)
+    : QWidget(parent), project_(std::move(project)), fileName_(std::move(fileName)), isNew_(isNew) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  BuildLayout();
+  TGjsjkDoc& doc = Project().ZGjsjk();
+  auto changed = [this](TDocument&, TDocItem*, TDocView*) { SetModified(true); };
+  doc.OnAddItem = changed;
+  doc.OnDeleteItem = changed;
+  doc.OnUndoRedo = changed;
+  treeView_->OnSelectNode = [this](TCustomNodeItem& node, TTxInheritView&) { NodeSelected(node); };
+  treeView_->OnRenameNode = [this](TCustomNodeItem&, TTxInheritView&, const std::string&, const std::string&) {
+    SetModified(true);
+  };
+  treeView_->SetDocument(&doc);
+  treeView_->SelectRoot();
+  UpdateCaption();
+}
+
+TfDef_Gjsj::~TfDef_Gjsj() {
+  // The views leave the document before the project goes.
+  treeView_->SetDocument(nullptr);
+  TGjsjkDoc& doc = Project().ZGjsjk();
+  doc.OnAddItem = nullptr;
+  doc.OnDeleteItem = nullptr;
+  doc.OnUndoRedo = nullptr;
+}
+
+TGjProject& TfDef_Gjsj::Project() const { return project_.file->GjProject(); }
+
+void TfDef_Gjsj::BuildLayout() {
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  auto* left = new QSplitter(Qt::Vertical, splitter);
+  treeView_ = new TGjsjInheritView(left);
+  childrenList_ = new QListWidget(left);
+  childrenList_->setToolTip(ToQ(kDataList));
+  errorList_ = new QListWidget(left);
+  errorList_->setToolTip(ToQ(kErrorList));
+  errorList_->hide();  // shown while the calculation reports errors
+
+  pages_ = new QTabWidget(splitter);
+  graphicPage_ = new QStackedWidget();
+  pages_->addTab(graphicPage_, ToQ(kGraphicPage));
+
+  fieldsPanel_ = new QWidget();
+  auto* panelLayout = new QVBoxLayout(fieldsPanel_);
+  auto* caption = new QLabel(ToQ(kFieldsCaption));
+  caption->setStyleSheet(QStringLiteral("font-weight: bold"));
+  panelLayout->addWidget(caption);
+  fields_ = new QFormLayout();
+  for (std::string_view label : kRecordFields) fields_->addRow(ToQ(label), new QLabel());
+  panelLayout->addLayout(fields_);
+  panelLayout->addStretch();
+  graphicPage_->addWidget(fieldsPanel_);
+
+  recordList_ = new QTreeWidget();
+  recordList_->setRootIsDecorated(false);
+  recordList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  recordList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  QStringList headers;
+  for (std::string_view column : kRecordColumns) headers << ToQ(column);
+  recordList_->setHeaderLabels(headers);
+  recordList_->setColumnWidth(0, 150);
+  recordList_->setColumnWidth(1, 100);
+  recordList_->setColumnWidth(2, 150);
+  graphicPage_->addWidget(recordList_);
+
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 2);
+  left->setStretchFactor(0, 3);
+  left->setStretchFactor(1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+  splitter->setSizes({260, 520});
+}
+
+// ---- selection
+
+void TfDef_Gjsj::NodeSelected(TCustomNodeItem& node) {
+  if (auto* record = dynamic_cast<TGjsjkItem*>(node.Data())) {
+    currentRecord_ = record;
+    ShowRecordFields(*record);
+  } else {
+    currentRecord_ = nullptr;
+    ShowRecordList(node);
+  }
+  FillChildren(node);
+}
+
+void TfDef_Gjsj::ShowRecordFields(const TGjsjkItem& record) {
+  const TGjProject& project = Project();
+  const std::string values[] = {
+      std::to_string(record.Csh()) + " " + project.FloorText(record.Csh()),
+      std::to_string(record.Fxgcdh()) + " " + project.ClassText(record.Fxgcdh()),
+      record.GjBh(),
+      record.Srsm(),
+      std::to_string(record.Xtgs()),
+      std::to_string(record.Bhchd()),
+      std::to_string(record.Djcd()),
+      std::to_string(record.Djlx()),
+      std::to_string(record.KzLx()),
+      std::to_string(record.Lx()),
+      record.ZElement().Mbbh(),
+  };
+  static_assert(std::size(values) == kRecordFields.size());
+  for (int row = 0; row < fields_->rowCount(); ++row) {
+    auto* label = static_cast<QLabel*>(fields_->itemAt(row, QFormLayout::FieldRole)->widget());
+    label->setText(QString::fromStdString(values[row]));
+  }
+  graphicPage_->setCurrentWidget(fieldsPanel_);
+}
+
+void TfDef_Gjsj::ShowRecordList(const TCustomNodeItem& node) {
+  recordList_->clear();
+  std::vector<TPersistent*> records;
+  node.CollectData(records, TGjsjkItem::StaticClassInfo());
+  for (TPersistent* data : records) {
+    auto* record = static_cast<TGjsjkItem*>(data);
+    auto* row = new QTreeWidgetItem(recordList_);
+    row->setText(0, QString::fromStdString(record->GjBh()));
+    row->setText(1, QString::fromStdString(Project().FloorText(record->Csh())));
+    row->setText(2, QString::fromStdString(record->GetDescription()));
+  }
+  graphicPage_->setCurrentWidget(recordList_);
+}
+
+void TfDef_Gjsj::FillChildren(const TCustomNodeItem& node) {
+  childrenList_->clear();
+  if (!node.Children()) return;
+  for (int i = 0; i < node.Children()->Count(); ++i) {
+    childrenList_->addItem(QString::fromStdString(node.Children()->Nodes(i)->GetDescription()));
+  }
+}
+
+// ---- file
+
+void TfDef_Gjsj::SetModified(bool on) {
+  if (modified_ == on) return;
+  modified_ = on;
+  UpdateCaption();
+}
+
+void TfDef_Gjsj::UpdateCaption() {
+  setWindowTitle(QString::fromStdString(fileName_.string()) + (modified_ ? QStringLiteral(" *") : QString()));
+}
+
+bool TfDef_Gjsj::SaveTo(const std::filesystem::path& path) {
+  try {
+    SaveProjectFile(path, *project_.file, *project_.head);
+  } catch (const std::exception& e) {
+    CurrentPrompt().ShowError(e.what());
+    return false;
+  }
+  fileName_ = path;
+  isNew_ = false;
+  modified_ = false;
+  UpdateCaption();
+  emit fileNameChanged();
+  return true;
+}
+
+bool TfDef_Gjsj::Save() { return isNew_ ? SaveAs() : SaveTo(fileName_); }
+
+bool TfDef_Gjsj::SaveAs() {
+  std::optional<std::string> name = FileChooser(this).ChooseSave(fileName_.string());
+  return name && SaveTo(*name);
+}
+
+void TfDef_Gjsj::closeEvent(QCloseEvent* event) {
+  if (modified_) {
+    switch (CurrentPrompt().AskYesNoCancel(std::string(kSaveChanges))) {
+      case YesNoCancel::Yes:
+        if (!Save()) {
+          event->ignore();
+          return;
+        }
+        break;
+      case YesNoCancel::No: break;
+      case YesNoCancel::Cancel: event->ignore(); return;
+    }
+  }
+  event->accept();
+}
+
+}  // namespace vornak

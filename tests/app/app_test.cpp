@@ -1,0 +1,310 @@
+// The desktop program's windows: message boxes, opening files into the
+// main window, the hand-over to a running instance, the program settings,
+// the project window's close question and the screenshot script.
+#include <QAbstractButton>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+#include <thread>
+
+#include "app/gjsj_tree_view.h"
+#include "app/main_form.h"
+#include "app/message_box_prompt.h"
+#include "app/program_settings.h"
+#include "app/project_window.h"
+#include "app/single_instance.h"
+#include "persist/ini_file.h"
+#include "persist/rv_filer.h"
+
+namespace vornak {
+namespace {
+
+// What the next message box showed, once it has been answered.
+struct BoxSeen {
+  QString title;
+  QString text;
+};
+
+// Answers the next modal message box with `button`, recording what it showed.
+std::shared_ptr<BoxSeen> AnswerNextBox(QMessageBox::StandardButton button) {
+  auto seen = std::make_shared<BoxSeen>();
+  auto* timer = new QTimer();
+  QObject::connect(timer, &QTimer::timeout, [timer, seen, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen->title = box->windowTitle();
+    seen->text = box->text();
+    box->button(button)->click();
+    timer->stop();
+    timer->deleteLater();
+  });
+  timer->start(10);
+  return seen;
+}
+
+std::string Example() { return VORNAK_SOURCE_DIR "/examples/example.txt"; }
+
+}  // namespace
+
+class AppTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void PromptBoxes_data();
+  void PromptBoxes();
+  void DamagedFileShowsTheErrorBoxAndOpensNothing();
+  void OpenedProjectShowsItsTreeAndRecordFields();
+  void SameFileOpensOnce();
+  void ClosingTheLastWindowDisablesSave();
+  void ModifiedProjectAsksBeforeClosing();
+  void HandedOverFileName_data();
+  void HandedOverFileName();
+  void SecondInstanceHandsItsArgumentOver();
+  void SettingsReadAndWriteBack();
+  void RecentMenuSkipsMissingFiles();
+  void ScreenshotIsNotBlank();
+
+ private:
+  QTemporaryDir dir_;
+  std::string gjw_;  // the example saved as a project file
+};
+
+void AppTest::initTestCase() {
+  qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
+  RegisterProjectClasses();
+  TGjProjectFile file;
+  LoadTextFile(Example(), file);
+  gjw_ = dir_.filePath(QStringLiteral("example.GJW")).toStdString();
+  WriteNewDocument(gjw_, file);
+  WriteInfo(gjw_, file.GjProject().SysHead());
+}
+
+// ---- message boxes
+
+void AppTest::PromptBoxes_data() {
+  QTest::addColumn<int>("question");  // 0 Confirm, 1 AskYesNoCancel, 2 ShowError
+  QTest::addColumn<int>("button");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("answer");
+  QString product = QStringLiteral("Vornak 钢筋翻样");
+  QTest::addRow("OK confirms") << 0 << int(QMessageBox::Ok) << product << "yes";
+  QTest::addRow("Cancel refuses") << 0 << int(QMessageBox::Cancel) << product << "no";
+  QTest::addRow("Yes") << 1 << int(QMessageBox::Yes) << product << "Yes";
+  QTest::addRow("No") << 1 << int(QMessageBox::No) << product << "No";
+  QTest::addRow("Cancel") << 1 << int(QMessageBox::Cancel) << product << "Cancel";
+  QTest::addRow("error title") << 2 << int(QMessageBox::Ok) << QStringLiteral("错误") << "";
+}
+
+void AppTest::PromptBoxes() {
+  QFETCH(int, question);
+  QFETCH(int, button);
+  QFETCH(QString, title);
+  QFETCH(QString, answer);
+  MessageBoxPrompt prompt;
+  auto seen = AnswerNextBox(static_cast<QMessageBox::StandardButton>(button));
+  QString got;
+  if (question == 0) {
+    got = prompt.Confirm("继续?") ? "yes" : "no";
+  } else if (question == 1) {
+    YesNoCancel a = prompt.AskYesNoCancel("将修改部分保存吗?");
+    got = a == YesNoCancel::Yes ? "Yes" : a == YesNoCancel::No ? "No" : "Cancel";
+  } else {
+    prompt.ShowError("坏了");
+  }
+  QCOMPARE(got, answer);
+  QCOMPARE(seen->title, title);
+}
+
+// ---- opening
+
+void AppTest::DamagedFileShowsTheErrorBoxAndOpensNothing() {
+  std::string damaged = dir_.filePath(QStringLiteral("damaged.GJW")).toStdString();
+  {
+    std::ifstream in(gjw_, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream out(damaged, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size() / 2));  // cut in half
+  }
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  auto seen = AnswerNextBox(QMessageBox::Ok);
+  QVERIFY(form.OpenDocument(damaged) == nullptr);
+  QCOMPARE(seen->title, QStringLiteral("错误"));
+  QVERIFY(!seen->text.isEmpty());
+  QVERIFY(form.ChildArea().subWindowList().isEmpty());
+  QVERIFY(form.Settings().recent.Names().empty());
+  QCOMPARE(form.StatusText(), QStringLiteral("完成"));
+}
+
+void AppTest::OpenedProjectShowsItsTreeAndRecordFields() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = form.OpenDocument(gjw_);
+  QVERIFY(window);
+  QTreeWidget& tree = *window->TreeView().TreeView();
+  QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("综合楼"));
+  QCOMPARE(tree.topLevelItem(0)->childCount(), 2);
+  // A record's node makes it the current record.
+  QTreeWidgetItem* record = tree.topLevelItem(0)->child(0)->child(0)->child(0)->child(0)->child(0);
+  tree.setCurrentItem(record);
+  QVERIFY(window->CurrentRecord());
+  QCOMPARE(window->CurrentRecord()->Srsm(), std::string("上部"));
+  QCOMPARE(form.Settings().recent.Names().front(), gjw_);
+}
+
+void AppTest::SameFileOpensOnce() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* first = form.OpenDocument(gjw_);
+  TfDef_Gjsj* again = form.OpenDocument(dir_.filePath(QStringLiteral("./example.GJW")).toStdString());
+  QCOMPARE(again, first);
+  QCOMPARE(form.ChildArea().subWindowList().size(), 1);
+}
+
+void AppTest::ClosingTheLastWindowDisablesSave() {
+  TMainForm form{ProgramSettings{}};
+  QVERIFY(!form.Command("pI_Save")->isEnabled());
+  form.OpenDocument(gjw_);
+  QVERIFY(form.Command("pI_Save")->isEnabled());
+  QVERIFY(form.Command("pI_Close")->isEnabled());
+  form.ChildArea().closeAllSubWindows();
+  form.UpdateMenuItems();
+  QVERIFY(!form.Command("pI_Save")->isEnabled());
+  QVERIFY(!form.Command("pI_Close")->isEnabled());
+}
+
+void AppTest::ModifiedProjectAsksBeforeClosing() {
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  TfDef_Gjsj* window = form.OpenDocument(gjw_);
+  window->SetModified(true);
+  auto seen = AnswerNextBox(QMessageBox::Cancel);
+  form.ChildArea().closeAllSubWindows();
+  QCOMPARE(seen->text, QStringLiteral("将修改部分保存吗?"));
+  QVERIFY(!window->parentWidget()->isHidden());  // Cancel keeps it open
+  seen = AnswerNextBox(QMessageBox::No);
+  form.ChildArea().closeAllSubWindows();
+  QVERIFY(seen->text.size() > 0);
+  form.UpdateMenuItems();
+  QVERIFY(!form.Command("pI_Save")->isEnabled());
+}
+
+// ---- single instance
+
+void AppTest::HandedOverFileName_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("file");
+  QTest::addRow("plain") << "/p/a.GJW" << "/p/a.GJW";
+  QTest::addRow("junk after the extension") << "/p/a.GJW\" x" << "/p/a.GJW";
+  QTest::addRow("lower case") << "/p/a.gjw" << "/p/a.gjw";
+  QTest::addRow("backup") << "/p/a.~JW" << "/p/a.~JW";
+  QTest::addRow("cutting list") << "/p/b.GXW" << "/p/b.GXW";
+  QTest::addRow("project first") << "/p/x.GXW/a.GJW" << "/p/x.GXW/a.GJW";
+  QTest::addRow("at the first character only") << ".GJW" << "";
+  QTest::addRow("none") << "/p/a.txt" << "";
+  QTest::addRow("empty") << "" << "";
+}
+
+void AppTest::HandedOverFileName() {
+  QFETCH(QString, text);
+  QFETCH(QString, file);
+  std::optional<std::string> got = vornak::HandedOverFileName(text.toStdString());
+  QCOMPARE(got ? QString::fromStdString(*got) : QString(), file);
+}
+
+void AppTest::SecondInstanceHandsItsArgumentOver() {
+  QString channel = QStringLiteral("vornak-test-%1").arg(QCoreApplication::applicationPid());
+  SingleInstance first(channel);
+  QCOMPARE(first.Start(QString()), SingleInstance::Role::First);
+  TMainForm form{ProgramSettings{}};
+  connect(&first, &SingleInstance::received, &form, &TMainForm::ReceiveHandOver);
+  SingleInstance::Role secondRole = SingleInstance::Role::First;
+  std::thread second([&] {
+    SingleInstance later(channel);
+    secondRole = later.Start(QString::fromStdString(gjw_));
+  });
+  QTRY_COMPARE(form.ChildArea().subWindowList().size(), 1);
+  second.join();
+  QCOMPARE(secondRole, SingleInstance::Role::HandedOver);
+}
+
+// ---- settings
+
+void AppTest::SettingsReadAndWriteBack() {
+  IniFile ini = IniFile::FromText(
+      "[系统参数]\n自动备份间隔=1\n打印文字方向=0\n保留备份文件=0\n其他=7\n"
+      "[报警参数]\n最大直径=32.5\n"
+      "[最近的文件]\n文件1=/a\n文件2=/b\n文件3=/c\n文件4=\n文件5=/e\n");
+  ProgramSettings settings;
+  settings.Read(ini);
+  QCOMPARE(settings.backupMinutes, 3);
+  QCOMPARE(settings.printDirection, -1);
+  QCOMPARE(settings.keepBackups, false);
+  QCOMPARE(settings.stirrupsApart, true);  // absent: the start value
+  QCOMPARE(static_cast<double>(settings.alarms[2]), 32.5);
+  QCOMPARE(static_cast<double>(settings.alarms[0]), 50000.0);
+  QCOMPARE(settings.recent.Names(), (std::vector<std::string>{"/a", "/b", "/c", "/e"}));
+  settings.recent.Add("/f");
+  settings.recent.Add("/c");
+  QCOMPARE(settings.recent.Names(), (std::vector<std::string>{"/c", "/f", "/a", "/b", "/e"}));
+  settings.Write(ini);
+  QCOMPARE(ini.ReadInteger("系统参数", "打印文字方向", 0), -1);
+  QCOMPARE(ini.ReadInteger("系统参数", "自动备份间隔", 0), 3);
+  QCOMPARE(ini.ReadString("系统参数", "其他", ""), std::string("7"));  // other keys stay
+  QCOMPARE(ini.ReadString("报警参数", "最大直径", ""), std::string("32"));  // half to even
+  QCOMPARE(ini.ReadString("最近的文件", "文件1", ""), std::string("/c"));
+  QCOMPARE(ini.ReadString("最近的文件", "文件5", ""), std::string("/e"));
+}
+
+void AppTest::RecentMenuSkipsMissingFiles() {
+  ProgramSettings settings;
+  settings.recent.Add(dir_.filePath(QStringLiteral("gone.GJW")).toStdString());
+  settings.recent.Add(gjw_);
+  TMainForm form(settings);
+  QMenu* recent = form.findChild<QMenu*>(QStringLiteral("pI_Reopen"));
+  QVERIFY(recent);
+  QCOMPARE(recent->actions().size(), 1);
+  QCOMPARE(recent->actions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(gjw_));
+  QCOMPARE(form.Settings().recent.Names().size(), size_t{2});  // still written back
+}
+
+// ---- the screenshot script
+
+void AppTest::ScreenshotIsNotBlank() {
+  if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) {
+    QSKIP("xvfb-run is not installed (scripts/deps gui)");
+  }
+  QString picture = dir_.filePath(QStringLiteral("shot.png"));
+  QProcess script;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("VORNAK_PROGRAM"), QStringLiteral(VORNAK_PROGRAM));
+  script.setProcessEnvironment(env);
+  script.start(QStringLiteral(VORNAK_SOURCE_DIR "/scripts/screenshot"), {picture});
+  QVERIFY(script.waitForFinished(120000));
+  QCOMPARE(script.exitCode(), 0);
+  QImage image(picture);
+  QVERIFY(!image.isNull());
+  QVERIFY(image.width() >= 640 && image.height() >= 400);
+  // A real window: many colours, and text (dark pixels) in the tree.
+  QSet<QRgb> colours;
+  int dark = 0;
+  for (int y = 0; y < image.height(); y += 2) {
+    for (int x = 0; x < image.width(); x += 2) {
+      colours.insert(image.pixel(x, y));
+      if (qGray(image.pixel(x, y)) < 80) ++dark;
+    }
+  }
+  QVERIFY2(colours.size() > 20, "the picture has more than a few colours");
+  QVERIFY2(dark > 500, "the picture shows text");
+}
+
+}  // namespace vornak
+
+QTEST_MAIN(vornak::AppTest)
+#include "app_test.moc"
