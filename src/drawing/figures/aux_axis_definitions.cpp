@@ -6,6 +6,7 @@
 #include "drawing/figures/coord_system.h"
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/figure_set.h"
+#include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/arc.h"
 #include "persist/text_codec.h"
@@ -14,7 +15,6 @@
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
 constexpr Extended kLargestOffset = 1e10L;
 
 // The unit vector to the left of a direction in degrees.

@@ -8,6 +8,7 @@
 #include "drawing/figures/aux_axis_definitions.h"
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/figure_texts.h"
+#include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "persist/errors.h"
 #include "persist/persist_texts.h"
@@ -17,7 +18,6 @@
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
 constexpr const char* kBubbleFont = "Times New Roman";
 constexpr int32_t kBubbleRoom = 91;  // logical units: a bubble's diameter and a margin
 
@@ -73,9 +73,8 @@ LogicalRect TTxFoundZx::CalcBounds() const {
   if (!carrier_) return {};
   Box box = carrier_->Bounds();
   if (box.IsEmpty()) return {};
-  LogicalPoint a = ToLogical({box.left, box.bottom}), b = ToLogical({box.right, box.top});
   int32_t room = LogicalLength(kBubbleDistance) + kBubbleRoom;
-  return LogicalRect{a.x, a.y, b.x, b.y}.Normalized().Inflated(room, room);
+  return LogicalBox(box).Inflated(room, room);
 }
 
 void TTxFoundZx::Draw(PaintRecord& record) {
@@ -94,11 +93,7 @@ void TTxFoundZx::Draw(PaintRecord& record) {
 // The name in a circle beyond the end, kBubbleDistance model units away.
 void TTxFoundZx::DrawBubble(Canvas& canvas, ModelPoint end, Extended outwardsDegrees) const {
   CanvasStateSaver saver(canvas);
-  Font font;
-  font.name = kBubbleFont;
-  font.height = -kBubbleTextHeight;
-  font.color = kAxisGrey;
-  canvas.SetFont(font);
+  canvas.SetFont(LogicalFont(kBubbleFont, kBubbleTextHeight, kAxisGrey));
   TextSize extent = canvas.TextExtent(Caption());
   Extended radius = std::max<Extended>(1, 1.1L * std::max(extent.cx, extent.cy) / 2);
   Extended distance = ToLogicalLength(kBubbleDistance) + radius;

@@ -10,7 +10,6 @@
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
 
 Extended ToDegrees(Extended radians) { return radians / kDegree; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/figures/carrier_geometry.h"
+#include "drawing/figures/model_points.h"
 #include "drawing/figures/tx_point.h"
 #include "drawing/logical_geometry.h"
 #include "geometry/geometry_types.h"
@@ -128,8 +129,5 @@ class TTxFoundCir : public TTxFoundBx {
 
 // A carrier of the kind made from a shape.
 std::unique_ptr<TTxFoundBx> MakeCarrier(const CarrierShape& shape);
-
-inline Point ToPoint(ModelPoint p) { return {p.x, p.y}; }
-inline ModelPoint ToModelPoint(Point p) { return {p.x, p.y}; }
 
 }  // namespace vornak

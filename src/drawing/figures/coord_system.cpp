@@ -118,10 +118,7 @@ LogicalRect TTxFoundZbx::CalcBounds() const {
     for (int i = 0; i < list->Count(); ++i) box.Add(list->Axis(i).Bounds());
   }
   for (int i = 0; i < dimensionLines_->Count(); ++i) box.Add(dimensionLines_->Line(i).Bounds());
-  if (!extent_.IsEmpty()) {
-    LogicalPoint a = ToLogical({extent_.left, extent_.bottom}), b = ToLogical({extent_.right, extent_.top});
-    box.Add(LogicalRect{a.x, a.y, b.x, b.y});
-  }
+  if (!extent_.IsEmpty()) box.Add(LogicalBox(extent_));
   return box.Box().value_or(LogicalRect{});
 }
 
@@ -140,10 +137,9 @@ void TTxFoundZbx::Draw(PaintRecord& record) {
 
 void TTxFoundZbx::DrawOutline(PaintRecord& record) {
   if (extent_.IsEmpty()) return;
-  LogicalPoint a = ToLogical({extent_.left, extent_.bottom}), b = ToLogical({extent_.right, extent_.top});
   CanvasStateSaver saver(record.canvas);
   record.canvas.SetBrush({kWhite, BrushStyle::Clear});
-  record.canvas.Rectangle(LogicalRect{a.x, a.y, b.x, b.y}.Normalized());
+  record.canvas.Rectangle(LogicalBox(extent_));
 }
 
 TTxFoundZx* TTxFoundZbx::AxisAt(ModelPoint p, Extended tolerance) const {

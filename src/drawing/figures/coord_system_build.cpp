@@ -19,13 +19,13 @@
 #include "drawing/doc_view.h"
 #include "drawing/document.h"
 #include "drawing/figures/coord_system.h"
+#include "drawing/figures/model_points.h"
 #include "persist/format_float.h"
 #include "persist/text_codec.h"
 
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
 constexpr Extended kWiden = 2000;
 constexpr Extended kShortSide = 1000;
 constexpr Extended kChainInside = 500;      // from the widened edge

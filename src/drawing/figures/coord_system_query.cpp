@@ -11,11 +11,11 @@
 #include <cmath>
 
 #include "drawing/figures/coord_system.h"
+#include "drawing/figures/model_points.h"
 
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
 
 // An angle brought into (-pi, pi].
 Extended Normalised(Extended radians) {
@@ -61,63 +61,56 @@ std::optional<AxisPoint> TTxFoundZbx::PointAtOffsets(const std::string& horizont
   return AxisPoint{ToModelPoint(c + offset), hl.angle / kDegree};
 }
 
+namespace {
+
+struct NearestAxis {
+  const TTxFoundZx* axis = nullptr;
+  Extended offset = 0;
+};
+
+// The axis of the list with the smallest |offset| (the earlier of equal
+// ones); offsetOf gives an axis carrier's signed offset, or nothing.
+template <class OffsetOf>
+NearestAxis NearestOf(const TTxCollectZz& list, OffsetOf offsetOf) {
+  NearestAxis best;
+  for (int i = 0; i < list.Count(); ++i) {
+    const TTxFoundBx* carrier = list.Axis(i).Carrier();
+    std::optional<Extended> offset = carrier ? offsetOf(*carrier) : std::nullopt;
+    if (offset && (!best.axis || std::fabs(*offset) < std::fabs(best.offset))) best = {&list.Axis(i), *offset};
+  }
+  return best;
+}
+
+}  // namespace
+
 std::optional<AxisOffsets> TTxFoundZbx::NearestAxes(ModelPoint p) const {
   if (firstAxes_->Count() == 0 || secondAxes_->Count() == 0) return std::nullopt;
   Point q = ToPoint(p);
-  AxisOffsets result;
-  Extended bestH = 1e300L, bestV = 1e300L;
+  NearestAxis h, v;
+  Extended direction = 0;
   if (IsArcSystem()) {
     const TTxFoundBx* first = firstAxes_->Axis(0).Carrier();
     if (!first) return std::nullopt;
     Point centre = first->Shape().arc.Centre;
     Extended r = Distance(q, centre), theta = std::atan2(q.y - centre.y, q.x - centre.x);
-    for (int i = 0; i < firstAxes_->Count(); ++i) {
-      const TTxFoundBx* arc = firstAxes_->Axis(i).Carrier();
-      if (!arc) continue;
-      Extended off = r - arc->Shape().arc.Radius;
-      if (std::fabs(off) < bestH) {
-        bestH = std::fabs(off);
-        result.horizontalAxis = firstAxes_->Axis(i).Caption();
-        result.horizontalOffset = off;
-      }
-    }
-    for (int i = 0; i < secondAxes_->Count(); ++i) {
-      const TTxFoundBx* radial = secondAxes_->Axis(i).Carrier();
-      if (!radial) continue;
-      Extended axisAngle = radial->StartDirection() * kDegree;
-      Extended off = Normalised(theta - axisAngle) * r;
-      if (std::fabs(off) < bestV) {
-        bestV = std::fabs(off);
-        result.verticalAxis = secondAxes_->Axis(i).Caption();
-        result.verticalOffset = off;
-        result.direction = axisAngle / kDegree;
-      }
-    }
+    h = NearestOf(*firstAxes_, [&](const TTxFoundBx& arc) -> std::optional<Extended> {
+      return r - arc.Shape().arc.Radius;
+    });
+    v = NearestOf(*secondAxes_, [&](const TTxFoundBx& radial) -> std::optional<Extended> {
+      return Normalised(theta - radial.StartDirection() * kDegree) * r;
+    });
+    if (v.axis) direction = v.axis->Carrier()->StartDirection();
   } else {
-    for (int i = 0; i < firstAxes_->Count(); ++i) {
-      const TTxFoundBx* h = firstAxes_->Axis(i).Carrier();
-      if (!IsStraight(h)) continue;
-      Extended off = SignedDistance(q, LineOf(*h));
-      if (std::fabs(off) < bestH) {
-        bestH = std::fabs(off);
-        result.horizontalAxis = firstAxes_->Axis(i).Caption();
-        result.horizontalOffset = off;
-        result.direction = h->StartDirection();
-      }
-    }
-    for (int i = 0; i < secondAxes_->Count(); ++i) {
-      const TTxFoundBx* v = secondAxes_->Axis(i).Carrier();
-      if (!IsStraight(v)) continue;
-      Extended off = SignedDistance(q, LineOf(*v));
-      if (std::fabs(off) < bestV) {
-        bestV = std::fabs(off);
-        result.verticalAxis = secondAxes_->Axis(i).Caption();
-        result.verticalOffset = off;
-      }
-    }
+    auto across = [&](const TTxFoundBx& axis) -> std::optional<Extended> {
+      if (!IsStraight(&axis)) return std::nullopt;
+      return SignedDistance(q, LineOf(axis));
+    };
+    h = NearestOf(*firstAxes_, across);
+    v = NearestOf(*secondAxes_, across);
+    if (h.axis) direction = h.axis->Carrier()->StartDirection();
   }
-  if (result.horizontalAxis.empty() || result.verticalAxis.empty()) return std::nullopt;
-  return result;
+  if (!h.axis || !v.axis || h.axis->Caption().empty() || v.axis->Caption().empty()) return std::nullopt;
+  return AxisOffsets{v.axis->Caption(), v.offset, h.axis->Caption(), h.offset, direction};
 }
 
 std::unique_ptr<TTxFoundBx> TTxFoundZbx::AuxCarrier(const std::string& name, Extended d) const {

@@ -142,6 +142,12 @@ ModelPoint TCustomFigure::ToModel(LogicalPoint p) const {
   return {ToModelX(static_cast<Extended>(p.x)), ToModelY(static_cast<Extended>(p.y))};
 }
 
+LogicalRect TCustomFigure::LogicalBox(const Box& box) const {
+  if (box.IsEmpty()) return {};
+  LogicalPoint a = ToLogical(ModelPoint{box.left, box.bottom}), b = ToLogical(ModelPoint{box.right, box.top});
+  return LogicalRect{a.x, a.y, b.x, b.y}.Normalized();
+}
+
 int32_t TCustomFigure::LogicalLength(Extended d) const { return ClampToInt32(ToLogicalLength(d)); }
 
 // ---- change notification

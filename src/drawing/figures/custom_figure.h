@@ -19,6 +19,7 @@
 #include "drawing/doc_item.h"
 #include "drawing/figure_interfaces.h"
 #include "drawing/picked_point.h"
+#include "geometry/geometry_types.h"
 #include "persist/graphic_objects.h"
 
 namespace vornak {
@@ -88,6 +89,8 @@ class TCustomFigure : public TDocItem, public FigureInterface {
   // Rounded to logical units; and back.
   LogicalPoint ToLogical(ModelPoint p) const;
   ModelPoint ToModel(LogicalPoint p) const;
+  // A model box in logical units (normalised); empty for an empty box.
+  LogicalRect LogicalBox(const Box& box) const;
 
   // ---- change notification
   // Unless loading or locked: with the figure locked, Changing and the
@@ -182,6 +185,9 @@ class TCustomFigure : public TDocItem, public FigureInterface {
 // The nearest figure set among the owners of obj, or null: the set in
 // whose children's coordinates obj's points lie.
 TCustomFigureSet* FindOwnerSet(const TRvPersistent& obj);
+
+// A canvas font `height` logical units high (the character height).
+Font LogicalFont(std::string name, int32_t height, Color color);
 
 // The canvas pen and brush of the platform's pen and brush objects.
 Pen ToPen(const TRvPen& pen);

@@ -16,6 +16,14 @@ Brush ToBrush(const TRvBrush& brush) {
   return {static_cast<Color>(brush.Color()), static_cast<BrushStyle>(brush.Style())};
 }
 
+Font LogicalFont(std::string name, int32_t height, Color color) {
+  Font font;
+  font.name = std::move(name);
+  font.height = -height;
+  font.color = color;
+  return font;
+}
+
 void TCustomFigure::ApplyPenAndBrush(Canvas& canvas) const {
   canvas.SetPen(ToPen(*pen_));
   canvas.SetBrush(ToBrush(*brush_));

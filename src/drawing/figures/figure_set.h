@@ -169,6 +169,9 @@ class TCustomFigureSet : public TCustomFigure, public FigureSetInterface {
   void PaintChildren(PaintRecord& record, const TTxCollectFigure& children);
   void PaintMember(PaintRecord& record, TCustomFigure& member);
   void DrawRuler(PaintRecord& record);
+  // A logical rectangle widened on the device by the margins (pixels on
+  // each side: left, top, right, bottom of the screen).
+  static LogicalRect WidenedOnDevice(const LogicalRect& rect, const ViewMapping& mapping, DeviceRect margins);
   void DrawGrid(PaintRecord& record);
   // Fits the sheet to the children's bounds with the set's own scale.
   void FitSheetToChildren();

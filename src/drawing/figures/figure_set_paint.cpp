@@ -13,15 +13,14 @@ namespace {
 constexpr Color kRulerGrey = 0x808080;
 constexpr const char* kRulerFont = "Times New Roman";
 
-// The bounds widened on the device by 2 pixels to the left and bottom and 6
-// to the top and right, back in logical units.
-LogicalRect ChildClip(const LogicalRect& bounds, const ViewMapping& mapping) {
-  DeviceRect d = mapping.ToDevice(bounds).Normalized();
-  d = {d.left - 2, d.top - 6, d.right + 6, d.bottom + 2};
+}  // namespace
+
+LogicalRect TCustomFigureSet::WidenedOnDevice(const LogicalRect& rect, const ViewMapping& mapping,
+                                              DeviceRect margins) {
+  DeviceRect d = mapping.ToDevice(rect).Normalized();
+  d = {d.left - margins.left, d.top - margins.top, d.right + margins.right, d.bottom + margins.bottom};
   return mapping.ToLogical(d).Normalized();
 }
-
-}  // namespace
 
 std::vector<Extended> TCustomFigureSet::GridPositions(Extended low, Extended high, size_t limit) const {
   std::vector<Extended> positions;
@@ -47,7 +46,9 @@ void TCustomFigureSet::Draw(PaintRecord& record) {
     canvas.Rectangle(bounds);
   }
   CanvasStateSaver saver(canvas);
-  if (clipChildren_) canvas.IntersectClipRect(ChildClip(bounds, canvas.State().mapping));
+  // Clipped to the bounds widened by 2 pixels to the left and bottom, 6 to
+  // the top and right.
+  if (clipChildren_) canvas.IntersectClipRect(WidenedOnDevice(bounds, canvas.State().mapping, {2, 6, 6, 2}));
   if (absShow_) DrawRuler(record);
   if (gradsShow_ && record.view.ShowsSelection()) DrawGrid(record);
   PaintChildren(record, *figures_);
@@ -77,11 +78,7 @@ void TCustomFigureSet::DrawRuler(PaintRecord& record) {
   std::vector<Extended> xs = GridPositions(-absx_, txWidth_ - absx_, kMaxGridLines);
   std::vector<Extended> ys = GridPositions(-absy_, txHeight_ - absy_, kMaxGridLines);
   CanvasStateSaver saver(canvas);
-  Font font;
-  font.name = kRulerFont;
-  font.height = -height;
-  font.color = kRulerGrey;
-  canvas.SetFont(font);
+  canvas.SetFont(LogicalFont(kRulerFont, height, kRulerGrey));
   canvas.SetBrush({kWhite, BrushStyle::Clear});
   canvas.SetTextAlign({TextAlignX::Center, TextAlignY::Bottom});
   for (Extended x : xs) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/figures/field_changes.h"
+#include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/geometry_types.h"
 #include "persist/value_stream.h"
@@ -11,7 +12,6 @@
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
 constexpr Color kGridGrey = 0x808080;
 
 ModelPoint PolarPoint(Extended distance, Extended degrees) {

@@ -3,16 +3,11 @@
 #include <cmath>
 
 #include "drawing/figures/figure_set.h"
+#include "drawing/figures/model_points.h"
 #include "geometry/plane.h"
 
 namespace vornak {
 namespace {
-
-ModelPoint Reflect(ModelPoint q, ModelPoint a, ModelPoint b) {
-  Extended dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-  Extended t = ((q.x - a.x) * dx + (q.y - a.y) * dy) / length2;
-  return {2 * (a.x + t * dx) - q.x, 2 * (a.y + t * dy) - q.y};
-}
 
 bool Finite(Extended v) { return std::isfinite(v); }
 
@@ -67,7 +62,7 @@ void TCustomFigureSet::Mirror(ModelPoint p1, ModelPoint p2, TDocView* view) {
     for (int i = 0; i < figures_->Count(); ++i) {
       figures_->Figure(i).Mirror({0, 0}, {p2.x - p1.x, p2.y - p1.y}, view);
     }
-    yd_->Relocate(Reflect(yd_->Point(), p1, p2));
+    yd_->Relocate(ReflectAcross(yd_->Point(), p1, p2));
     FitSheetToChildren();
   }
   Changed();

@@ -12,13 +12,6 @@
 namespace vornak {
 namespace {
 
-// The bounds widened on the device by 4 pixels at the top and right.
-LogicalRect MemberClip(const LogicalRect& bounds, const ViewMapping& mapping) {
-  DeviceRect d = mapping.ToDevice(bounds).Normalized();
-  d = {d.left, d.top - 4, d.right + 4, d.bottom};
-  return mapping.ToLogical(d).Normalized();
-}
-
 template <class List>
 TCustomFigure* FirstAt(const List& list, ModelPoint p, const ClassInfo* cls, Extended tolerance) {
   for (int i = 0; i < list.Count(); ++i) {
@@ -296,7 +289,7 @@ void TCustomFoundSpace::UpdateMembers() {
 void TCustomFoundSpace::Draw(PaintRecord& record) {
   TCustomFigureSet::Draw(record);
   CanvasStateSaver saver(record.canvas);
-  record.canvas.IntersectClipRect(MemberClip(Bounds().Normalized(), record.canvas.State().mapping));
+  record.canvas.IntersectClipRect(WidenedOnDevice(Bounds().Normalized(), record.canvas.State().mapping, {0, 4, 4, 0}));
   for (int i = systems_->Count() - 1; i >= 0; --i) PaintMember(record, systems_->System(i));
   if (ShowsAuxAxes()) {
     for (int i = auxAxes_->Count() - 1; i >= 0; --i) PaintMember(record, auxAxes_->Axis(i));

@@ -6,6 +6,7 @@
 
 #include "drawing/figures/carriers.h"
 #include "drawing/figures/field_changes.h"
+#include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "persist/rounding.h"
 #include "persist/value_stream.h"
@@ -13,7 +14,6 @@
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
 
 Point Rotated(Point v, Extended degrees) {
   Extended c = std::cos(degrees * kDegree), s = std::sin(degrees * kDegree);
@@ -147,10 +147,7 @@ void TCustomLabelLine::DrawText(Canvas& canvas) const {
   if (degrees > 90) degrees -= 180;
   if (degrees <= -90) degrees += 180;
   CanvasStateSaver saver(canvas);
-  vornak::Font font;
-  font.name = font_->Name();
-  font.height = -TextHeight();
-  font.color = static_cast<Color>(font_->Color());
+  vornak::Font font = LogicalFont(font_->Name(), TextHeight(), static_cast<Color>(font_->Color()));
   font.style = font_->Style();
   font.charset = static_cast<uint8_t>(font_->Charset());
   font.escapement = static_cast<int32_t>(Round(degrees * 10));

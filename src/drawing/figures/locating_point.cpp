@@ -68,11 +68,7 @@ void TTxDefineDwd::Transform(ModelPoint centre, TDocView* view, Extended angle, 
 }
 
 void TTxDefineDwd::Mirror(ModelPoint p1, ModelPoint p2, TDocView* view) {
-  Extended dx = p2.x - p1.x, dy = p2.y - p1.y, length2 = dx * dx + dy * dy;
-  if (!(length2 > 0)) return;
-  ModelPoint q = dwd_->Point();
-  Extended t = ((q.x - p1.x) * dx + (q.y - p1.y) * dy) / length2;
-  PlaceAt(view, {2 * (p1.x + t * dx) - q.x, 2 * (p1.y + t * dy) - q.y});
+  if (p1 != p2) PlaceAt(view, ReflectAcross(dwd_->Point(), p1, p2));
 }
 
 void TTxDefineDwd::SetPoints(const std::vector<PickedPoint>& points) {

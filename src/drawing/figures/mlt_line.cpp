@@ -87,8 +87,7 @@ Box TCustomMltLine::EdgeBox() const {
 LogicalRect TCustomMltLine::CalcBounds() const {
   Box box = EdgeBox();
   if (box.IsEmpty()) return {};
-  LogicalPoint a = ToLogical({box.left, box.bottom}), b = ToLogical({box.right, box.top});
-  return LogicalRect{a.x, a.y, b.x, b.y}.Normalized().Inflated(1, 1);
+  return LogicalBox(box).Inflated(1, 1);
 }
 
 // ---- painting
@@ -187,14 +186,7 @@ void TCustomMltLine::Transform(ModelPoint centre, TDocView*, Extended angle, Ext
 }
 
 void TCustomMltLine::Mirror(ModelPoint p1, ModelPoint p2, TDocView*) {
-  Extended dx = p2.x - p1.x, dy = p2.y - p1.y, length2 = dx * dx + dy * dy;
-  if (!(length2 > 0)) return;
-  MapVertices(
-      [&](ModelPoint q) {
-        Extended t = ((q.x - p1.x) * dx + (q.y - p1.y) * dy) / length2;
-        return ModelPoint{2 * (p1.x + t * dx) - q.x, 2 * (p1.y + t * dy) - q.y};
-      },
-      true);
+  if (p1 != p2) MapVertices([&](ModelPoint q) { return ReflectAcross(q, p1, p2); }, true);
 }
 
 void TCustomMltLine::SetPoints(const std::vector<PickedPoint>& points) {

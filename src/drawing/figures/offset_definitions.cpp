@@ -1,5 +1,6 @@
 // The locating definitions: axis, angle and vector offsets, and TTxFoundPy
 // that switches between them.
+#include "drawing/figures/model_points.h"
 #include "drawing/figures/offset_definitions.h"
 
 #include <cmath>
@@ -20,11 +21,6 @@
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
-
-ModelPoint Polar(ModelPoint from, Extended degrees, Extended length) {
-  return {from.x + length * std::cos(degrees * kDegree), from.y + length * std::sin(degrees * kDegree)};
-}
 
 // Distance and direction (degrees) of p from the reference point.
 std::pair<Extended, Extended> PolarOf(ModelPoint ref, ModelPoint p) {
@@ -192,7 +188,8 @@ void TTxDefPyJdpy::SetPy(Extended length) { SetFiniteField(*this, py_, length); 
 std::optional<ModelPoint> TTxDefPyJdpy::Compute() { return Polar(refPoint_->Point(), jd_, py_); }
 
 void TTxDefPyJdpy::Derive(ModelPoint p) {
-  auto [length, degrees] = PolarOf(refPoint_->Point(), p);
+  const auto polar = PolarOf(refPoint_->Point(), p);
+  const Extended length = polar.first, degrees = polar.second;
   ChangeField(*this, length == py_ && degrees == jd_, [&] {
     py_ = length;
     jd_ = degrees;
@@ -257,7 +254,8 @@ std::optional<ModelPoint> TTxDefPySlpy::Compute() {
 }
 
 void TTxDefPySlpy::Derive(ModelPoint p) {
-  auto [length, degrees] = PolarOf(refPoint_->Point(), p);
+  const auto polar = PolarOf(refPoint_->Point(), p);
+  const Extended length = polar.first, degrees = polar.second;
   ChangeField(*this, length == py1_ && degrees == jd1_ && py2_ == 0 && jd2_ == 0, [&] {
     py1_ = length;
     jd1_ = degrees;

@@ -11,7 +11,6 @@
 namespace vornak {
 namespace {
 
-constexpr Extended kDegree = kPi / 180;
 
 std::string Number(Extended v) { return FormatFloat("0.##", v); }
 std::string PointText(ModelPoint p) { return Number(p.x) + "," + Number(p.y); }

@@ -175,32 +175,27 @@ TEST_F(FigureSetFixture, GroupAndUngroupKeepEveryItemInPlace) {
     view.Select(item, true);
     before.push_back(PlacementOf(*item));
   }
+  // Every figure the set holds shows where it was before.
+  auto expectInPlace = [&](const TCustomFigureSet& holder) {
+    for (int i = 0; i < holder.FigureCount(); ++i) {
+      auto it = std::find(items.begin(), items.end(), holder.Figure(i));
+      ASSERT_NE(it, items.end());
+      Placement now = PlacementOf(**it), was = before[it - items.begin()];
+      EXPECT_EQ(now.bounds, was.bounds);
+      EXPECT_NEAR(static_cast<double>(now.first.x), static_cast<double>(was.first.x), 1e-9);
+      EXPECT_NEAR(static_cast<double>(now.first.y), static_cast<double>(was.first.y), 1e-9);
+    }
+  };
   view.Group();
   ASSERT_EQ(doc.Sheet().FigureCount(), 1);
   auto& group = dynamic_cast<TTxFigureSet&>(*doc.Sheet().Figure(0));
   ASSERT_EQ(group.FigureCount(), 3);
   EXPECT_TRUE(group.Stretch());
   EXPECT_FALSE(group.GradsShow());
-  for (int i = 0; i < group.FigureCount(); ++i) {
-    auto it = std::find(items.begin(), items.end(), group.Figure(i));
-    ASSERT_NE(it, items.end());
-    Placement now = PlacementOf(**it);
-    Placement was = before[it - items.begin()];
-    EXPECT_EQ(now.bounds, was.bounds);
-    EXPECT_NEAR(static_cast<double>(now.first.x), static_cast<double>(was.first.x), 1e-9);
-    EXPECT_NEAR(static_cast<double>(now.first.y), static_cast<double>(was.first.y), 1e-9);
-  }
+  expectInPlace(group);
   view.Ungroup();
   ASSERT_EQ(doc.Sheet().FigureCount(), 3);
-  for (int i = 0; i < 3; ++i) {
-    auto it = std::find(items.begin(), items.end(), doc.Sheet().Figure(i));
-    ASSERT_NE(it, items.end());
-    Placement now = PlacementOf(**it);
-    Placement was = before[it - items.begin()];
-    EXPECT_EQ(now.bounds, was.bounds);
-    EXPECT_NEAR(static_cast<double>(now.first.x), static_cast<double>(was.first.x), 1e-9);
-    EXPECT_NEAR(static_cast<double>(now.first.y), static_cast<double>(was.first.y), 1e-9);
-  }
+  expectInPlace(doc.Sheet());
   EXPECT_EQ(view.Selection().size(), 3u);
 }
 
