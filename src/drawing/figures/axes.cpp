@@ -100,9 +100,8 @@ void TTxFoundZx::DrawBubble(Canvas& canvas, ModelPoint end, Extended outwardsDeg
   LogicalPoint tip = ToLogical(end);
   Extended cx = tip.x + distance * std::cos(outwardsDegrees * kDegree);
   Extended cy = tip.y + distance * std::sin(outwardsDegrees * kDegree);
-  auto r = static_cast<int32_t>(std::lround(static_cast<double>(radius)));
-  LogicalPoint c{static_cast<int32_t>(std::lround(static_cast<double>(cx))),
-                 static_cast<int32_t>(std::lround(static_cast<double>(cy)))};
+  int32_t r = RoundToLogical(radius);
+  LogicalPoint c{RoundToLogical(cx), RoundToLogical(cy)};
   canvas.SetBrush({kWhite, BrushStyle::Clear});
   canvas.Ellipse({c.x - r, c.y - r, c.x + r, c.y + r});
   canvas.SetTextAlign({TextAlignX::Center, TextAlignY::Top});

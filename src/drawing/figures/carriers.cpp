@@ -15,7 +15,7 @@ Extended ToDegrees(Extended radians) { return radians / kDegree; }
 
 void DrawArc(Canvas& canvas, const TCustomFigure& frame, const ArcRecord& arc) {
   LogicalPoint c = frame.ToLogical(ToModelPoint(arc.Centre));
-  auto r = static_cast<int32_t>(std::lround(static_cast<double>(frame.ToLogicalLength(arc.Radius))));
+  int32_t r = RoundToLogical(frame.ToLogicalLength(arc.Radius));
   LogicalRect box{c.x - r, c.y - r, c.x + r, c.y + r};
   CanvasStateSaver saver(canvas);
   canvas.SetBrush({kWhite, BrushStyle::Clear});

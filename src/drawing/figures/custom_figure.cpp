@@ -2,6 +2,7 @@
 // and handles are in custom_figure_paint.cpp.
 #include "drawing/figures/custom_figure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/figures/field_changes.h"
@@ -16,13 +17,6 @@ namespace vornak {
 namespace {
 
 Extended FiniteOr(Extended value, Extended fallback) { return std::isfinite(value) ? value : fallback; }
-
-int32_t ClampToInt32(Extended v) {
-  if (!std::isfinite(v)) return 0;
-  if (v >= 2147483647.0L) return INT32_MAX;
-  if (v <= -2147483648.0L) return INT32_MIN;
-  return static_cast<int32_t>(Round(v));
-}
 
 }  // namespace
 
@@ -78,6 +72,11 @@ void TCustomFigure::SetScale(Extended scale) {
 }
 
 // ---- coordinate chain
+
+int32_t RoundToLogical(Extended v) {
+  if (!std::isfinite(v)) return 0;
+  return static_cast<int32_t>(Round(std::clamp(v, -kLogicalLimit, kLogicalLimit)));
+}
 
 TCustomFigureSet* FindOwnerSet(const TRvPersistent& obj) {
   for (TRvPersistent* o = obj.Owner(); o; o = o->Owner()) {
@@ -135,7 +134,7 @@ Extended TCustomFigure::ToModelLength(Extended d) const {
 }
 
 LogicalPoint TCustomFigure::ToLogical(ModelPoint p) const {
-  return {ClampToInt32(ToLogicalX(p.x)), ClampToInt32(ToLogicalY(p.y))};
+  return {RoundToLogical(ToLogicalX(p.x)), RoundToLogical(ToLogicalY(p.y))};
 }
 
 ModelPoint TCustomFigure::ToModel(LogicalPoint p) const {
@@ -148,7 +147,7 @@ LogicalRect TCustomFigure::LogicalBox(const Box& box) const {
   return LogicalRect{a.x, a.y, b.x, b.y}.Normalized();
 }
 
-int32_t TCustomFigure::LogicalLength(Extended d) const { return ClampToInt32(ToLogicalLength(d)); }
+int32_t TCustomFigure::LogicalLength(Extended d) const { return RoundToLogical(ToLogicalLength(d)); }
 
 // ---- change notification
 

@@ -186,6 +186,12 @@ class TCustomFigure : public TDocItem, public FigureInterface {
 // whose children's coordinates obj's points lie.
 TCustomFigureSet* FindOwnerSet(const TRvPersistent& obj);
 
+// Logical coordinates stay within a billion units (100 km of paper), so
+// that widening a rectangle never overflows.
+inline constexpr Extended kLogicalLimit = 1e9L;
+// v rounded to logical units within +-kLogicalLimit (0 when not finite).
+int32_t RoundToLogical(Extended v);
+
 // A canvas font `height` logical units high (the character height).
 Font LogicalFont(std::string name, int32_t height, Color color);
 

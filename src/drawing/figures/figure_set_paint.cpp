@@ -73,7 +73,7 @@ void TCustomFigureSet::PaintMember(PaintRecord& record, TCustomFigure& member) {
 void TCustomFigureSet::DrawRuler(PaintRecord& record) {
   Canvas& canvas = record.canvas;
   Extended logicalPerUnit = record.scale * Scale();
-  auto height = static_cast<int32_t>(Round(absGap_ * 0.25L * logicalPerUnit));
+  int32_t height = RoundToLogical(absGap_ * 0.25L * logicalPerUnit);
   if (height < 1) return;
   std::vector<Extended> xs = GridPositions(-absx_, txWidth_ - absx_, kMaxGridLines);
   std::vector<Extended> ys = GridPositions(-absy_, txHeight_ - absy_, kMaxGridLines);
@@ -116,7 +116,7 @@ void TCustomFigureSet::DrawGrid(PaintRecord& record) {
     }
     return;
   }
-  auto dot = std::max<int32_t>(1, static_cast<int32_t>(Round(record.ratio)));
+  int32_t dot = std::max<int32_t>(1, RoundToLogical(record.ratio));
   size_t drawn = 0;
   for (Extended x : xs) {
     for (Extended y : ys) {

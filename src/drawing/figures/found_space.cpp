@@ -274,10 +274,11 @@ void TCustomFoundSpace::PropagateDocument() {
   LinkChildren();
 }
 
+// Systems first: the auxiliary axes, locating points and figures follow
+// their axes.  The crossings are computed again when next asked for.
 void TCustomFoundSpace::UpdateMembers() {
   mainValid_ = auxValid_ = false;
   systems_->NotifyChanged();
-  mainValid_ = false;
   auxAxes_->NotifyChanged();
   points_->NotifyChanged();
   TCustomFigureSet::UpdateMembers();

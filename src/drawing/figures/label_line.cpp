@@ -21,7 +21,7 @@ Point Rotated(Point v, Extended degrees) {
 }
 
 LogicalPoint Rounded(Point p) {
-  return {static_cast<int32_t>(Round(p.x)), static_cast<int32_t>(Round(p.y))};
+  return {RoundToLogical(p.x), RoundToLogical(p.y)};
 }
 
 }  // namespace
@@ -74,13 +74,13 @@ void TCustomLabelLine::SetQdArrow(bool on) { SetPlainField(*this, qdArrow_, on);
 void TCustomLabelLine::SetZdArrow(bool on) { SetPlainField(*this, zdArrow_, on); }
 
 int32_t TCustomLabelLine::TextHeight() const {
-  return static_cast<int32_t>(Round(static_cast<Extended>(font_->Size()) * 254 / 72));
+  return RoundToLogical(static_cast<Extended>(font_->Size()) * 254 / 72);
 }
 
 LogicalRect TCustomLabelLine::CalcBounds() const {
   LogicalRect edges = TCustomMltLine::CalcBounds();
   if (edges == LogicalRect{}) return edges;
-  int32_t room = TextHeight() + static_cast<int32_t>(Round(arrowLength_)) + 2;
+  int32_t room = RoundToLogical(TextHeight() + arrowLength_ + 2);
   return edges.Inflated(room, room);
 }
 
