@@ -188,6 +188,10 @@ void TCustomFigureSet::UpdateFigure() {
   yd_->NotifyChanged();
   ApplyScaler();
   UpdateMembers();
+  RefreshSnapTargets();
+}
+
+void TCustomFigureSet::RefreshSnapTargets() {
   auto* doc = dynamic_cast<TCustomFiguresDoc*>(Document());
   if (doc && doc->FigureSetItem() == this && doc->SnapMode() != 0) doc->CollectLocatingPoints();
 }
@@ -203,6 +207,12 @@ LogicalPoint TCustomFigureSet::GetHandlePoint(int index) const {
     return ToLogical({yd_->X() + handle.x, yd_->Y() + handle.y});
   }
   return TCustomFigure::GetHandlePoint(index);
+}
+
+void TCustomFigureSet::MoveHandle(int index, LogicalPoint p, TDocView* view) {
+  ModelPoint at = ToModel(p);
+  if (index == 9) PlaceAt(view, at);
+  if (index == 10) scaler_->SetCurrentPoint({at.x - yd_->X(), at.y - yd_->Y()});
 }
 
 TRvPersistent* TCustomFigureSet::GetHandleObject(int index) {

@@ -126,6 +126,9 @@ class TCustomFigureSet : public TCustomFigure, public FigureSetInterface {
   // 9: the origin; 10: the scaler's current handle.
   LogicalPoint GetHandlePoint(int index) const override;
   TRvPersistent* GetHandleObject(int index) override;
+  // Dragging the origin moves the set; dragging the scaler's handle turns
+  // and scales the set about its origin.
+  void MoveHandle(int index, LogicalPoint p, TDocView* view) override;
   // Moves Yd to p quietly, then updates.
   void PlaceAt(TDocView* view, ModelPoint p) override;
   void Translate(ModelPoint d) override;
@@ -160,6 +163,8 @@ class TCustomFigureSet : public TCustomFigure, public FigureSetInterface {
   // Part of the update: the children update (a sheet also its systems,
   // auxiliary axes and locating points).
   virtual void UpdateMembers();
+  // The document collects its snap targets again when this is its set.
+  void RefreshSnapTargets();
   // The first child (position order) of the class that accepts the point,
   // and the set itself when it is of the class and accepts it.
   TCustomFigure* ChildAt(ModelPoint p, const ClassInfo* cls, Extended tolerance) const;

@@ -147,18 +147,23 @@ void TFigureSetScaler::Set(Extended& field, Extended value, bool distance) {
   });
 }
 
+// A new reference takes the current handle with it: nothing to apply.
 void TFigureSetScaler::SetRefBj(Extended v) {
-  if (!std::isfinite(v) || v <= 1) return;
-  Set(yBj_, v, true);
-  Set(refBj_, v, true);
+  ChangeField(*this, !std::isfinite(v) || v <= 1 || (v == refBj_ && v == yBj_), [&] {
+    refBj_ = yBj_ = v;
+    PlacePoints();
+    MarkApplied();
+  });
 }
 
 void TFigureSetScaler::SetYBj(Extended v) { Set(yBj_, v, true); }
 
 void TFigureSetScaler::SetRefJd(Extended degrees) {
-  if (!std::isfinite(degrees)) return;
-  Set(yJd_, degrees, false);
-  Set(refJd_, degrees, false);
+  ChangeField(*this, !std::isfinite(degrees) || (degrees == refJd_ && degrees == yJd_), [&] {
+    refJd_ = yJd_ = degrees;
+    PlacePoints();
+    MarkApplied();
+  });
 }
 
 void TFigureSetScaler::SetYJd(Extended degrees) { Set(yJd_, degrees, false); }

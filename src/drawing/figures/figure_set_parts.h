@@ -72,12 +72,12 @@ class TFigureSetScaler : public TRsPersistent {
   TTxPoint& RefQd() const { return *refQd_; }
   TTxPoint& YQd() const { return *yQd_; }
   Extended RefBj() const { return refBj_; }
-  // Also sets YBj.
+  // Also sets YBj: a new reference, nothing to apply.
   void SetRefBj(Extended v);
   Extended YBj() const { return yBj_; }
   void SetYBj(Extended v);
   Extended RefJd() const { return refJd_; }
-  // Also sets YJd.
+  // Also sets YJd: a new reference, nothing to apply.
   void SetRefJd(Extended degrees);
   Extended YJd() const { return yJd_; }
   void SetYJd(Extended degrees);

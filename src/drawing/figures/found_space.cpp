@@ -68,6 +68,7 @@ void TCustomFoundSpace::AddFigure(std::unique_ptr<TDocItem> figure) {
   added->PropagateDocument();
   added->NotifyChanged();
   mainValid_ = auxValid_ = false;
+  RefreshSnapTargets();
 }
 
 std::unique_ptr<TDocItem> TCustomFoundSpace::RemoveFigure(TDocItem* figure) {
@@ -81,6 +82,7 @@ std::unique_ptr<TDocItem> TCustomFoundSpace::RemoveFigure(TDocItem* figure) {
   auto* item = static_cast<TDocItem*>(removed.release());
   item->SetDocument(nullptr);
   item->PropagateDocument();
+  RefreshSnapTargets();
   return std::unique_ptr<TDocItem>(item);
 }
 

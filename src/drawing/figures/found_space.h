@@ -42,7 +42,8 @@ class TCustomFoundSpace : public TCustomFigureSet {
 
   // ---- routing and look-ups
   // Auxiliary axes, coordinate systems and locating points go to their
-  // lists, anything else to Figures; always at position 0.
+  // lists, anything else to Figures; always at position 0.  Adding or
+  // removing one of those lets the document collect its snap targets again.
   void AddFigure(std::unique_ptr<TDocItem> figure) override;
   std::unique_ptr<TDocItem> RemoveFigure(TDocItem* figure) override;
   const TTxFoundZbx* FindCoordSystem(const std::string& name) const override;

@@ -88,9 +88,18 @@ TEST_F(SheetFixture, ModeThreeAddsTheCrossingsOfAuxiliaryAxes) {
   // The offset axis y = 1000 crosses the three vertical axes.
   ASSERT_EQ(doc.CachedLocatingPoints().size(), 9u);
   EXPECT_EQ(doc.CachedLocatingPoints()[6], doc.ModelToLogical({0, 1000}));
+  doc.DeleteItem(&Sheet().FuZx().Axis(0), &view);
+  EXPECT_EQ(doc.CachedLocatingPoints().size(), 6u);
+  TTxFoundFz& again = AddAux(AuxAxisKind::TwoPoints, [](TCustomDefFz& d) {
+    auto& t = static_cast<TTxDefFzLdxz&>(d);
+    t.Qd().SetXY({-1000, 2000});
+    t.Zd().SetXY({20000, 2000});
+  });
+  EXPECT_EQ(doc.CachedLocatingPoints().size(), 9u);
   Sheet().SetSpaceOptions(2);  // auxiliary axes off
   Sheet().UpdateSet();
   EXPECT_EQ(doc.CachedLocatingPoints().size(), 6u);
+  EXPECT_NE(again.Carrier(), nullptr);
 }
 
 TEST_F(SheetFixture, AuxiliaryAxesOfEveryKind) {

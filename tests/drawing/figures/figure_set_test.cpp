@@ -230,6 +230,16 @@ TEST_F(FigureSetFixture, TheScalerTransformsOnceAndNeverAfterReadingOrCopying) {
   EXPECT_NEAR(static_cast<double>(point->Dwd().Y()), 100, 1e-9);
   set.Stcaler().SetZScale(2);  // twice as far from the origin
   EXPECT_NEAR(static_cast<double>(point->Dwd().Y()), 200, 1e-9);
+  // Dragging the handle a quarter turn further and to half the distance
+  // (to the nearest logical unit).
+  ModelPoint handle = set.Stcaler().YQd().Point();
+  set.MoveHandle(10, set.ToLogical({-handle.y / 2, handle.x / 2}), nullptr);
+  EXPECT_NEAR(static_cast<double>(point->Dwd().X()), -100, 1);
+  EXPECT_NEAR(static_cast<double>(point->Dwd().Y()), 0, 1);
+  set.Stcaler().SetRefBj(50);  // a new reference transforms nothing
+  set.Stcaler().SetRefJd(0);
+  EXPECT_NEAR(static_cast<double>(point->Dwd().X()), -100, 1);
+  EXPECT_EQ(set.Stcaler().ZScale(), 1);
 
   auto positionAfter = [](TTxFigureSet& copy) {
     copy.UpdateSet();
