@@ -170,8 +170,7 @@ bool TGjsjkItem::GetFieldText(const std::string& field, std::string& key,
 
 bool TGjsjkItem::SetFieldText(const std::string& field, const std::string& text) {
   if (SameText(field, "Csh") || SameText(field, "Fxgcdh")) {
-    std::optional<int32_t> code = SortableKeyToInt(text);
-    if (!code) code = ParseInt32(TrimBlanks(text));
+    std::optional<int32_t> code = KeyOrIntegerToInt(text);
     if (!code) return false;
     SameText(field, "Csh") ? SetCsh(*code) : SetFxgcdh(*code);
   } else if (SameText(field, "Gjbh")) {
