@@ -21,23 +21,25 @@ TGjsjCollect::TGjsjCollect(TRvPersistent* owner) : TDataList(owner) {
   SetIndexFields(SplitAt(model_texts::kGjsjIndexFields, ','));
 }
 
+// The record is found by the index Add returns: looking it up by pointer
+// would make reading n records take n * n / 2 steps.
 int TGjsjCollect::Add(std::unique_ptr<TRvPersistent> item) {
-  TRvPersistent* added = item.get();
   int index = TDataList::Add(std::move(item));
-  LinkToDocument(added);
+  if (index >= 0 && index < Count()) LinkToDocument(Items(index));
   return index;
 }
 
 void TGjsjCollect::Insert(int index, std::unique_ptr<TRvPersistent> item) {
-  TRvPersistent* added = item.get();
+  const TRvPersistent* added = item.get();
   TDataList::Insert(index, std::move(item));
-  LinkToDocument(added);
+  int at = IndexOf(added);
+  if (at >= 0) LinkToDocument(Items(at));
 }
 
 void TGjsjCollect::LinkToDocument(TRvPersistent* item) const {
   auto* doc = dynamic_cast<TDocument*>(Owner());
   auto* record = dynamic_cast<TDocItem*>(item);
-  if (doc && record && IndexOf(record) >= 0) record->SetDocument(doc);
+  if (doc && record) record->SetDocument(doc);
 }
 
 const ClassInfo& TGjsjkDoc::StaticClassInfo() {
