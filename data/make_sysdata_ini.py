@@ -56,11 +56,13 @@ CYSZ = [
     ('损耗系数(d<=10)', 'SHXSL10', '1.01'),
     ('损耗系数(d>10)', 'SHXSG10', '1.01'),
     ('主梁上部筋最小弯折长度(d)', 'ZLSBWZCD', '15'),
-    ('主梁下部筋最小弯折长度(d)', 'ZLXBWZCD', '10'),
+    # 15d bend at an end support: 22G101-1 (frame beam end supports).
+    ('主梁下部筋最小弯折长度(d)', 'ZLXBWZCD', '15'),
     ('主梁最小锚固系数', 'ZLMINMGXS', '0.4'),
     ('几何尺寸计算', None, None),
     ('180度弯钩增加长度(d)', 'JHWGCD', '6.25'),
-    ('普通箍筋弯钩平直段长度(d)', 'JHGPWGCD', '3'),
+    # At least 5d straight after a stirrup hook: GB 50010-2010 9.2.9, 22G101-1.
+    ('普通箍筋弯钩平直段长度(d)', 'JHGPWGCD', '5'),
     ('抗震箍筋弯钩平直段长度(d)', 'JHGKWGCD', '10'),
     ('抗扭箍筋弯钩增加长度(d)', 'JHGNWGCD', '17.5'),
     ('下料尺寸计算', None, None),

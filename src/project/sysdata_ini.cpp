@@ -12,6 +12,7 @@
 
 #include "persist/ini_file.h"
 #include "persist/text_codec.h"
+#include "project/default_sys_data.h"
 #include "project/sys_bak_data.h"
 #include "project/sys_ini_data.h"
 #include "project/sys_options.h"
@@ -108,10 +109,7 @@ void AppendFloor(TCsbhk& table, std::string_view line) {
   e->SetCg(row->Cg);
   e->SetChsm(row->Chsm);
   e->SetXtcs(row->Xtcs);
-  for (int g = 1; g <= kGradeGroupCount; ++g) {
-    e->SetCMgCd(g, g == 1 ? kIniAnchorage1 : kIniAnchorage);
-    e->SetCDjCd(g, g == 1 ? kIniLap1 : kIniLap);
-  }
+  SetDefaultMultiples(*e);
   table.Add(std::move(e));
 }
 

@@ -36,10 +36,6 @@ struct FloorLine {
 };
 std::optional<FloorLine> ParseFloorLine(std::string_view line);
 std::string FormatFloorLine(const FloorLine& row);
-// The multiples a floor read from the file gets: La 35, Le 40 for grade 1;
-// La 30, Le 35 for grades 2 to 5.
-inline constexpr Extended kIniAnchorage1 = 35, kIniLap1 = 40;
-inline constexpr Extended kIniAnchorage = 30, kIniLap = 35;
 
 // splice-line := lx ";" Name ";" [Dedh [";" [Cd]]]
 // lx (an integer) and Name are required and followed by ";"; an empty Cd

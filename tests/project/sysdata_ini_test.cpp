@@ -10,6 +10,7 @@
 #include "persist/ini_file.h"
 #include "persist/scripted_prompt.h"
 #include "persist/value_stream.h"
+#include "project/default_sys_data.h"
 #include "project/sys_bak_data.h"
 #include "project/sys_ini_data.h"
 
@@ -49,12 +50,11 @@ TEST(SysDataIni, ShippedFileHasTheDefaults) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Chsm(), "第一层");
   EXPECT_EQ(first->Cg(), 3300);
-  EXPECT_EQ(first->CMgCd(1), 35);
-  EXPECT_EQ(first->CDjCd(1), 40);
-  for (int g = 2; g <= kGradeGroupCount; ++g) {
-    EXPECT_EQ(first->CMgCd(g), 30);
-    EXPECT_EQ(first->CDjCd(g), 35);
+  for (int g = 1; g <= kGradeGroupCount; ++g) {
+    EXPECT_EQ(first->CMgCd(g), kDefaultMultiples[g - 1].La) << g;
+    EXPECT_EQ(first->CDjCd(g), kDefaultMultiples[g - 1].Le) << g;
   }
+  EXPECT_EQ(first->TBh(), "C30");
   ASSERT_TRUE(data.Fxgck().FindClass(-1));
   EXPECT_EQ(data.Fxgck().FindClass(-1)->Fxgcmc(), "桩");
   EXPECT_EQ(data.Fxgck().FindClass(0)->Bhchd(), 70);
@@ -77,8 +77,8 @@ TEST(SysDataIni, EveryCommonParameterIsShipped) {
   std::string text = data.Cysz().Text();
   for (const char* name :
        {"WSJWXS=", "TCDJ=", "JLjDjcd=", "QSxjWZCd=", "QSxjZBJj=", "BanDjMgcd=", "BanjLBJj=",
-        "GjQzms=10;", "SHXSL10=1.01;", "SHXSG10=1.01;", "ZLSBWZCD=", "ZLXBWZCD=", "ZLMINMGXS=",
-        "JHWGCD=6.25;", "JHGPWGCD=3;", "JHGKWGCD=10;", "JHGNWGCD=17.5;", "DLWGCD=6.25;",
+        "GjQzms=10;", "SHXSL10=1.01;", "SHXSG10=1.01;", "ZLSBWZCD=", "ZLXBWZCD=15;", "ZLMINMGXS=",
+        "JHWGCD=6.25;", "JHGPWGCD=5;", "JHGKWGCD=10;", "JHGNWGCD=17.5;", "DLWGCD=6.25;",
         "DLGPWGCD=5.5;", "DLGKWGCD=11.5;", "DLGNWGCD=17.5;", "DLWZTZ145=0.55;", "DLWZTZ245=",
         "DLWZTZ345=", "DLWZTZ190=1.75;", "DLWZTZ290=2.08;", "DLWZTZ390=2.29;",
         "DLWZTZ1135=0.38;", "DLWZTZ2135=0.11;", "DLWZTZ3135=-0.07;", "DLGPWGCD1=5;",
@@ -181,10 +181,12 @@ TEST(SysDataIni, ReadingNeverAsksAndAppendsOnlyNewRows) {
   EXPECT_EQ(third->Cg(), 2800);
   EXPECT_EQ(third->Chsm(), "第三层");
   EXPECT_EQ(third->Xtcs(), 1);
+  // A file without multiples gives the defaults.
   EXPECT_EQ(third->CMgCd(1), 35);
-  EXPECT_EQ(third->CDjCd(1), 40);
-  EXPECT_EQ(third->CMgCd(4), 30);
-  EXPECT_EQ(third->CDjCd(5), 35);
+  EXPECT_EQ(third->CDjCd(1), 49);
+  EXPECT_EQ(third->CMgCd(4), 40);
+  EXPECT_EQ(third->CDjCd(5), 69);
+  EXPECT_EQ(third->TBh(), "C30");
   EXPECT_EQ(data.Csbhk().FindFloor(10)->Xtcs(), 2);
   EXPECT_FALSE(data.Csbhk().FindFloor(2));
   EXPECT_EQ(data.Gjbzbk().Count(), 1);
