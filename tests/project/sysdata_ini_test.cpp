@@ -11,6 +11,7 @@
 #include "persist/scripted_prompt.h"
 #include "persist/value_stream.h"
 #include "project/default_sys_data.h"
+#include "project/project_texts.h"
 #include "project/sys_bak_data.h"
 #include "project/sys_ini_data.h"
 
@@ -191,6 +192,59 @@ TEST(SysDataIni, ReadingNeverAsksAndAppendsOnlyNewRows) {
   EXPECT_FALSE(data.Csbhk().FindFloor(2));
   EXPECT_EQ(data.Gjbzbk().Count(), 1);
   EXPECT_EQ(data.Gjbzbk().WeightOf(12), 0.888L);
+}
+
+// Each floor's multiples and concrete grade survive a save and a load,
+// while the floor lines keep the four fields that older versions read.
+TEST(SysDataIni, FloorMultiplesAndConcreteGradeSurviveARoundTrip) {
+  TSysIniData first;
+  first.LoadFromIni(kShipped);
+  TCSBHEntry* second = first.Csbhk().FindFloor(2);
+  for (int g = 1; g <= kGradeGroupCount; ++g) {
+    second->SetCMgCd(g, 30 + g);
+    second->SetCDjCd(g, 40 + g + 0.5L);
+  }
+  second->SetTBh("C40");
+  first.Csbhk().FindFloor(3)->SetTBh("");
+  IniFile ini;
+  first.SaveToIni(ini);
+  EXPECT_EQ(ini.SectionLines("[楼层定义表(层号;层高;楼层说明;相同层数)]")->at(2), "2;3300;第二层;1");
+  EXPECT_EQ(ini.SectionLines(std::string(project_texts::kHeaderFloorMultiples))->at(2),
+            "2=31,41.5,32,42.5,33,43.5,34,44.5,35,45.5,C40");
+
+  TSysIniData read;
+  read.LoadFromIni(ini);
+  EXPECT_EQ(Snapshot(read), Snapshot(first));
+  EXPECT_EQ(read.Csbhk().FindFloor(2)->CDjCd(5), 45.5L);
+  EXPECT_EQ(read.Csbhk().FindFloor(2)->TBh(), "C40");
+  EXPECT_EQ(read.Csbhk().FindFloor(3)->TBh(), "");
+}
+
+// The multiples section may come before or after the floors; a floor it
+// does not name, or names with a broken line, takes the defaults, and a
+// negative multiple keeps the default of its grade group.
+TEST(SysDataIni, FloorMultiplesFindTheirFloorWhereverTheyStand) {
+  IniFile ini = IniFile::FromText(
+      std::string(project_texts::kHeaderFloorMultiples) +
+      "\n1=10,11,12,13,14,15,16,17,18,19,C25\n2=10,11,x,13,14,15,16,17,18,19,C25\n"
+      "-1=-5,11,12,13,14,15,16,17,18,19,C35\n"
+      "[楼层定义表(层号;层高;楼层说明;相同层数)]\n1;3300;第一层;1\n2;3300;第二层;1\n"
+      "-1;4200;地下一层;1\n3;3300;第三层;1\n");
+  TSysIniData data;
+  data.LoadFromIni(ini);
+  const TCSBHEntry* first = data.Csbhk().FindFloor(1);
+  EXPECT_EQ(first->CMgCd(1), 10);
+  EXPECT_EQ(first->CDjCd(5), 19);
+  EXPECT_EQ(first->TBh(), "C25");
+  for (int csh : {2, 3}) {
+    const TCSBHEntry* floor = data.Csbhk().FindFloor(csh);
+    EXPECT_EQ(floor->CMgCd(4), 40) << csh;
+    EXPECT_EQ(floor->TBh(), "C30") << csh;
+  }
+  const TCSBHEntry* basement = data.Csbhk().FindFloor(-1);
+  EXPECT_EQ(basement->CMgCd(1), 35);
+  EXPECT_EQ(basement->CDjCd(1), 11);
+  EXPECT_EQ(basement->TBh(), "C35");
 }
 
 TEST(SysDataIni, WeightLinesInTextOrderAndZeroWeightsNotWritten) {
