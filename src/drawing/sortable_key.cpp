@@ -44,10 +44,11 @@ std::string IntToSortableKey(int32_t n) {
 // number is -m - 100000.
 std::optional<int32_t> SortableKeyToInt(std::string_view key) {
   std::optional<int64_t> n;
+  const size_t slash = key.find('/');
   if (AllDigits(key) && (key.size() == kKeyLength || (key.size() > kKeyLength && key[0] != '0'))) {
     n = ReadDigits(key);
-  } else if (size_t slash = key.find('/'); key.size() == kKeyLength && slash != std::string_view::npos &&
-                                          key.find_first_not_of('0') == slash) {
+  } else if (key.size() == kKeyLength && slash != std::string_view::npos &&
+             key.find_first_not_of('0') == slash) {
     std::string_view digits = key.substr(slash + 1);
     if (AllDigits(digits) && digits[0] != '0') {
       if (std::optional<int64_t> m = ReadDigits(digits)) n = *m - kNegativeOffset;

@@ -114,7 +114,8 @@ void GjsjkTreeBuilder::Place(TGjsjkItem& record, TCustomNodeItem& root,
         continue;
       }
     }
-    node = AddChild(*node, MakeNode(field, key, TreeDescription(record, field, project), imageIndex), leaf);
+    std::string description = TreeDescription(record, field, project);
+    node = AddChild(*node, MakeNode(field, key, description, imageIndex), leaf);
   }
   if (node != &root) node->SetData(&record);
 }

@@ -26,7 +26,8 @@ class GjsjkTreeBuilder {
   // whole database (bulk) fills the lists unsorted, finds children through an
   // index of their captions and sorts every list once in Finish: the same
   // tree, without shifting a list's tail at each insertion, which is
-  // quadratic in the number of a node's children.
+  // quadratic in the number of a node's children.  A bulk build starts from
+  // a root without children.
   explicit GjsjkTreeBuilder(bool bulk = false);
   GjsjkTreeBuilder(const GjsjkTreeBuilder&) = delete;
   GjsjkTreeBuilder& operator=(const GjsjkTreeBuilder&) = delete;
@@ -37,7 +38,8 @@ class GjsjkTreeBuilder {
   // field (component-number and description levels get their own node
   // classes).  At the floor level with the project option ShowCshLong every
   // floor gets its node first.
-  void Place(TGjsjkItem& record, TCustomNodeItem& root, const std::vector<std::string>& indexFields);
+  void Place(TGjsjkItem& record, TCustomNodeItem& root,
+             const std::vector<std::string>& indexFields);
   // A node below parent for every floor of the project that has none yet.
   void AddFloorNodes(TCustomNodeItem& parent, const TGjCustomProject& project, int imageIndex);
   // Sorts the lists a bulk build left unsorted.  The builder must finish

@@ -18,7 +18,8 @@ std::vector<std::string_view> SplitFields(std::string_view line, char separator 
   std::vector<std::string_view> fields;
   size_t start = 0;
   for (;;) {
-    size_t at = fields.size() + 1 < maxFields ? line.find(separator, start) : std::string_view::npos;
+    size_t at = fields.size() + 1 < maxFields ? line.find(separator, start)
+                                              : std::string_view::npos;
     fields.push_back(line.substr(start, at == std::string_view::npos ? at : at - start));
     if (at == std::string_view::npos) return fields;
     start = at + 1;

@@ -35,8 +35,8 @@ TEST(BuiltInSysData, FloorsTakeTheDefaultMultiples) {
     EXPECT_EQ(floor->Cg(), 3300);
     EXPECT_EQ(floor->TBh(), "C30");
     for (int g = 1; g <= kGradeGroupCount; ++g) {
-      EXPECT_EQ(floor->CMgCd(g), kDefaultMultiples[g - 1].La) << "floor " << floor->Csh() << " grade " << g;
-      EXPECT_EQ(floor->CDjCd(g), kDefaultMultiples[g - 1].Le) << "floor " << floor->Csh() << " grade " << g;
+      EXPECT_EQ(floor->CMgCd(g), kDefaultMultiples[g - 1].La) << floor->Csh() << " grade " << g;
+      EXPECT_EQ(floor->CDjCd(g), kDefaultMultiples[g - 1].Le) << floor->Csh() << " grade " << g;
     }
   }
 }

@@ -19,9 +19,10 @@ namespace {
 void Describe(const TCustomNodeList& nodes, int depth, std::vector<std::string>& lines) {
   for (int i = 0; i < nodes.Count(); ++i) {
     const TCustomNodeItem* node = nodes.Nodes(i);
-    lines.push_back(std::to_string(depth) + " " + node->ClassName() + " " + node->Caption() + " | " +
-                    node->GetDescription() + " | " + std::to_string(node->DescriptionFromObject()) +
-                    " " + std::to_string(node->ImageIndex()) + " " +
+    lines.push_back(std::to_string(depth) + " " + node->ClassName() + " " + node->Caption() +
+                    " | " + node->GetDescription() + " | " +
+                    std::to_string(node->DescriptionFromObject()) + " " +
+                    std::to_string(node->ImageIndex()) + " " +
                     std::to_string(reinterpret_cast<uintptr_t>(node->Data())));
     if (node->Children()) Describe(*node->Children(), depth + 1, lines);
   }
