@@ -6,6 +6,7 @@
 #include "drawing/record_fields.h"
 #include "persist/class_registry.h"
 #include "persist/integer_text.h"
+#include "library/library_state.h"
 #include "persist/value_stream.h"
 #include "project/current_project.h"
 #include "project/gj_input_data.h"
@@ -285,9 +286,7 @@ void RegisterProjectClasses() {
   RegisterClass<TGjsjkItem>();
   RegisterClass<TGjsjCollect>();
   RegisterClass<TGjsjkDoc>();
-  RegisterClass<TGjtCollect>();
-  RegisterClass<TMbtCollect>();
-  RegisterClass<TGgtCollect>();
+  RegisterLibraryClasses();
   RegisterClass<TGjPjCollect>();
   RegisterClass<TGjCustomProject>();
   RegisterClass<TGjProject>();
