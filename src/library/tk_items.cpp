@@ -1,11 +1,12 @@
 // Library items: fields by name, numbers and keys, tree paths, snapshots.
 #include "library/tk_items.h"
 
+#include <charconv>
+
 #include "drawing/index_def_list.h"
 #include "library/library_texts.h"
 #include "library/tk_nodes.h"
 #include "persist/format.h"
-#include "persist/number_parse.h"
 #include "persist/text_codec.h"
 #include "persist/undo_save_list.h"
 #include "persist/value_stream.h"
@@ -14,6 +15,16 @@ namespace vornak {
 namespace {
 
 namespace t = library_texts;
+
+// A decimal integer: optional sign and digits, blanks around; nothing else.
+std::optional<int32_t> ParseDecimal(std::string_view text) {
+  text = TrimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
 
 }  // namespace
 
@@ -228,7 +239,7 @@ std::optional<TkFieldValue> TGjTkItem::FieldValue(std::string_view name) const {
 
 bool TGjTkItem::SetFieldValue(std::string_view name, const std::string& text) {
   if (SameText(name, t::kFieldGjtZs)) {
-    const std::optional<int32_t> bends = ParseInt32(TrimBlanks(text));
+    const std::optional<int32_t> bends = ParseDecimal(text);
     if (!bends) return false;
     SetGjtZs(*bends);
     return true;

@@ -163,7 +163,7 @@ class TGjTkItem : public TCustomTxSpaceItem {
   // "GjtZs" the decimal number, shown "%1d 折钢筋"; "GjtYt" the use;
   // "Gjtbh" the number, the key.
   std::optional<TkFieldValue> FieldValue(std::string_view name) const override;
-  // "GjtZs" (an integer, else refused) and "GjtYt".
+  // "GjtZs" (a decimal integer, else refused) and "GjtYt".
   bool SetFieldValue(std::string_view name, const std::string& text) override;
   // "GjtYt" and "Gjtbh".
   bool HasLevel(std::string_view field) const override;
