@@ -13,6 +13,7 @@
 #include "project/globals_script.h"
 #include "project/model_texts.h"
 #include "project/project_classes.h"
+#include "project/project_library.h"
 
 namespace vornak {
 
@@ -287,6 +288,7 @@ void RegisterProjectClasses() {
   RegisterClass<TGjsjCollect>();
   RegisterClass<TGjsjkDoc>();
   RegisterLibraryClasses();
+  InstallProjectLibraryHooks();
   RegisterClass<TGjPjCollect>();
   RegisterClass<TGjCustomProject>();
   RegisterClass<TGjProject>();
