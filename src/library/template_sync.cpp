@@ -44,8 +44,8 @@ struct TextPosition {
   size_t at;
 };
 
-// The statement's text, line by line: the part of each line that belongs to
-// it, its last line first, then the lines before it from the first on.
+// The statement's text, line by line: the part of each line that belongs
+// to it, in text order.
 struct Region {
   size_t line;
   size_t begin;
@@ -56,33 +56,34 @@ std::vector<Region> RegionsOf(const std::vector<std::string>& lines, const State
   std::vector<Region> regions;
   const size_t first = static_cast<size_t>(st.firstLine);
   const size_t last = static_cast<size_t>(st.lastLine);
-  if (last >= lines.size() || st.lastEnd > lines[last].size() || st.lastBegin > st.lastEnd) return regions;
-  const size_t lastBegin = first == last ? std::min(st.firstBegin, st.lastBegin) : 0;
-  regions.push_back({last, lastBegin, st.lastEnd});
-  for (size_t line = first; line < last; ++line) {
-    regions.push_back({line, line == first ? std::min(st.firstBegin, lines[line].size()) : 0, lines[line].size()});
+  if (last >= lines.size() || first > last || st.lastEnd > lines[last].size() || st.lastBegin > st.lastEnd) {
+    return regions;
+  }
+  for (size_t line = first; line <= last; ++line) {
+    const size_t begin = line == first ? std::min(st.firstBegin, lines[line].size()) : 0;
+    const size_t end = line == last ? st.lastEnd : lines[line].size();
+    if (begin <= end) regions.push_back({line, begin, end});
   }
   return regions;
 }
 
-// Where the statement's value starts: just after the "=" that follows the
-// name, the name found as a whole word outside comments, on the last line
-// when it is there, else on the earlier lines.
+// Where the statement's value starts: just after the first "=" that follows
+// the name, the name found as a whole word outside comments.  Sought from
+// the statement's start, as the reader takes the name from there.
 std::optional<TextPosition> FindValueStart(const std::vector<std::string>& lines, const Statement& st,
                                            const std::string& name) {
   const std::vector<Region> regions = RegionsOf(lines, st);
   for (size_t r = 0; r < regions.size(); ++r) {
-    const Region& region = regions[r];
-    const std::string_view text = std::string_view(lines[region.line]).substr(0, region.end);
-    const std::optional<size_t> found = FindOutsideComments(text, name, region.begin, true);
+    const std::string_view text = std::string_view(lines[regions[r].line]).substr(0, regions[r].end);
+    const std::optional<size_t> found = FindOutsideComments(text, name, regions[r].begin, true);
     if (!found) continue;
-    // The "=" on the same line, else on the statement's following lines.
-    const size_t sign = text.find('=', *found + name.size());
-    if (sign != std::string_view::npos) return TextPosition{region.line, sign + 1};
-    for (size_t next = region.line + 1; next <= static_cast<size_t>(st.lastLine); ++next) {
-      const size_t end = next == static_cast<size_t>(st.lastLine) ? st.lastEnd : lines[next].size();
-      const size_t nextSign = std::string_view(lines[next]).substr(0, end).find('=');
-      if (nextSign != std::string_view::npos) return TextPosition{next, nextSign + 1};
+    // The "=" after it, on the same line or the statement's following lines.
+    for (size_t next = r; next < regions.size(); ++next) {
+      const size_t from = next == r ? *found + name.size() : regions[next].begin;
+      const std::string_view part = std::string_view(lines[regions[next].line]).substr(0, regions[next].end);
+      if (const std::optional<size_t> sign = FindOutsideComments(part, "=", from, false)) {
+        return TextPosition{regions[next].line, *sign + 1};
+      }
     }
     return std::nullopt;
   }
@@ -92,23 +93,61 @@ std::optional<TextPosition> FindValueStart(const std::vector<std::string>& lines
 // Rewrites the value of one statement; false when the name, its "=" or the
 // old value cannot be found in the statement.
 bool RewriteValue(std::vector<std::string>& lines, const ParameterStatement& ps, std::string_view value) {
-  const Statement& st = ps.statement;
-  const std::optional<TextPosition> start = FindValueStart(lines, st, ps.parameter.name);
+  const std::optional<TextPosition> start = FindValueStart(lines, ps.statement, ps.parameter.name);
   if (!start) return false;
   if (ps.parameter.value.empty()) {
     lines[start->line].insert(start->at, value);
     return true;
   }
-  for (size_t line = start->line; line <= static_cast<size_t>(st.lastLine); ++line) {
-    const size_t end = line == static_cast<size_t>(st.lastLine) ? st.lastEnd : lines[line].size();
-    const std::string_view text = std::string_view(lines[line]).substr(0, end);
-    const std::optional<size_t> old =
-        FindOutsideComments(text, ps.parameter.value, line == start->line ? start->at : 0, false);
+  for (const Region& region : RegionsOf(lines, ps.statement)) {
+    if (region.line < start->line) continue;
+    const std::string_view text = std::string_view(lines[region.line]).substr(0, region.end);
+    const size_t from = region.line == start->line ? start->at : region.begin;
+    const std::optional<size_t> old = FindOutsideComments(text, ps.parameter.value, from, false);
     if (!old) continue;
-    lines[line].replace(*old, ps.parameter.value.size(), value);
+    lines[region.line].replace(*old, ps.parameter.value.size(), value);
     return true;
   }
   return false;
+}
+
+// Whether the statement, as the lines now hold it, still reads as the
+// parameter name with the value; lastEnd is where it now ends.
+bool ReadsBackAs(const std::vector<std::string>& lines, const Statement& st, size_t lastEnd, std::string_view name,
+                 std::string_view value) {
+  std::vector<std::string> slice(lines.begin() + st.firstLine, lines.begin() + st.lastLine + 1);
+  slice.back().resize(std::min(lastEnd, slice.back().size()));
+  slice.front().erase(0, std::min(st.firstBegin, slice.front().size()));
+  StatementReader reader(slice);
+  const std::optional<Statement> again = reader.Next();
+  if (!again || again->kind != StatementKind::Ended) return false;
+  const std::optional<Parameter> p = ParseParameter(again->text);
+  return p && SameText(p->name, name) && p->value == TrimBlanks(value);
+}
+
+// Rewrites one statement and keeps the change only when the statement reads
+// back with the new value: a value the reader would not take back (inside an
+// unclosed default, a comment the reader drops, a ";" of its own) would be
+// written again at every synchronisation.
+void WriteValue(std::vector<std::string>& lines, const ParameterStatement& ps, std::string_view value) {
+  const std::vector<std::string> saved(lines.begin() + ps.statement.firstLine,
+                                       lines.begin() + ps.statement.lastLine + 1);
+  if (!RewriteValue(lines, ps, value)) return;
+  const size_t lastEnd = ps.statement.lastEnd + lines[ps.statement.lastLine].size() - saved.back().size();
+  if (ReadsBackAs(lines, ps.statement, lastEnd, ps.parameter.name, value)) return;
+  std::copy(saved.begin(), saved.end(), lines.begin() + ps.statement.firstLine);
+}
+
+// The line of a new parameter: "     name=value;", or "     name=;" when the
+// value would not read back from it.
+std::string NewParameterLine(const std::string& name, const std::string& value) {
+  const std::vector<std::string> line = {"     " + name + "=" + value + ";"};
+  StatementReader reader(line);
+  const std::optional<Statement> st = reader.Next();
+  const std::optional<Parameter> p = st ? ParseParameter(st->text) : std::nullopt;
+  const bool readsBack = st && st->kind == StatementKind::Ended && !reader.Next() && p && p->name == name &&
+                         p->value == TrimBlanks(value);
+  return readsBack ? line[0] : "     " + name + "=;";
 }
 
 }  // namespace
@@ -139,7 +178,7 @@ void WriteParameterValues(std::vector<std::string>& lines, std::vector<std::stri
     changes.emplace_back(&ps, LineValue(entries[entry]));
     entries.erase(entries.begin() + entry);
   }
-  for (auto it = changes.rbegin(); it != changes.rend(); ++it) RewriteValue(lines, *it->first, it->second);
+  for (auto it = changes.rbegin(); it != changes.rend(); ++it) WriteValue(lines, *it->first, it->second);
 }
 
 std::vector<std::string> ReadParameterList(const std::vector<std::string>& lines) {
@@ -170,7 +209,7 @@ std::vector<std::string> SynchronizeText(std::vector<std::string>& lines, std::v
     const std::string name = LineName(entry);
     if (!IsIdentifier(name) || FindLineOfName(declared, name) >= 0) continue;
     declared.push_back(name + "=");
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt++), "     " + name + "=" + LineValue(entry) + ";");
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt++), NewParameterLine(name, LineValue(entry)));
   }
   return ReadParameterList(lines);
 }

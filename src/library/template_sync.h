@@ -30,10 +30,11 @@ void MergeEntries(std::vector<std::string>& list, const std::vector<std::string>
 
 // For every parameter statement of the parameter section whose name has an
 // entry (names trimmed, ASCII case folded): after the name (a whole word
-// outside comments, sought on the statement's last line, then on its
-// earlier lines) and the first "=" after it, the first occurrence of the old
+// outside comments, sought from the statement's start, where the reader
+// takes it from) and the first "=" after it, the first occurrence of the old
 // value outside comments is replaced by the entry's value, or, when the old
-// value is empty, the value is put right after the "=".  Each such entry is
+// value is empty, the value is put right after the "=".  A change is kept
+// only when the statement reads back with the new value.  Each such entry is
 // removed from entries, also when the statement cannot be rewritten.
 void WriteParameterValues(std::vector<std::string>& lines, std::vector<std::string>& entries);
 
@@ -47,7 +48,7 @@ std::vector<std::string> ReadParameterList(const std::vector<std::string>& lines
 //   2. when the first header is not exactly "构件参数", that line goes on top;
 //   3. every entry left whose name is an identifier, and not yet declared or
 //      inserted, becomes the line "     name=value;" right after the header,
-//      in entry order;
+//      in entry order ("     name=;" when the value would not read back);
 // and returns ReadParameterList of the result.  Entries whose caption is no
 // identifier are left out: they could never be read back as their own
 // statement.

@@ -38,6 +38,10 @@ TEST(SynchronizeText, RewritesOnlyTheNamedValue) {
        {"构件参数", "Ln=", "", "{说明}", "7200;"}},
       {"the name on an earlier line", {"构件参数", "Ln=", "3600;"}, {"Ln=7200"}, {"构件参数", "Ln=", "7200;"}},
       {"the value after a name on its own line", {"构件参数", "Ln", "=", ";"}, {"Ln=7200"}, {"构件参数", "Ln", "=7200", ";"}},
+      {"an unclosed default after an empty value", {"构件参数", "TJH={缺省值:0", "TJH=;"}, {"TJH=2"},
+       {"构件参数", "TJH=2{缺省值:0", "TJH=;"}},
+      {"an = inside a comment is no sign", {"构件参数", "A {x=1} = 5;"}, {"A=6"}, {"构件参数", "A {x=1} = 6;"}},
+      {"a value that would not read back", {"构件参数", "A=1;"}, {"A=2; B=3"}, {"构件参数", "A=1;"}},
       {"only the parameter section", {"构件参数", "钢筋计算", "Ln=3600;", "结束;"}, {"Ln=7200"},
        {"构件参数", "     Ln=7200;", "钢筋计算", "Ln=3600;", "结束;"}},
       {"a header goes on top when missing", {"A=1;", "钢筋计算", "结束;"}, {"A=2"},
@@ -59,6 +63,12 @@ TEST(SynchronizeText, NeverGrowsTheText) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(SynchronizeText(text, entries), list);
   EXPECT_EQ(text, once);
   EXPECT_EQ(list, (Lines{"Ln=7200", "B=", "GS=2"}));
+}
+
+TEST(SynchronizeText, ANewStatementReadsBack) {
+  Lines text = {"构件参数"};
+  EXPECT_EQ(SynchronizeText(text, {"A={", "B=2;C", "D= 4 "}), (Lines{"A=", "B=", "D=4"}));
+  EXPECT_EQ(text, (Lines{"构件参数", "     A=;", "     B=;", "     D= 4 ;"}));
 }
 
 TEST(ReadParameterList, TakesTheDefaultForAnEmptyValueAndTheFirstOfAName) {
