@@ -8,6 +8,7 @@
 #include "library/library_state.h"
 #include "library/param_table_defs.h"
 #include "library/tk_files.h"
+#include "library/tk_list_doc.h"
 #include "library_fixture.h"
 #include "persist/byte_stream.h"
 #include "persist/errors.h"
@@ -72,12 +73,12 @@ TEST_F(LibraryFiles, AnImportKeepsDuplicatesAndFindsTheImportedFirst) {
   FillFigures(file.GjtkList());
   SaveCompressedFile(File("in.GJK"), file);
 
-  TCustomListDoc doc;
-  doc.AdoptDataList(std::make_unique<TGjtCollect>());
-  TCustomTxSpaceItem& mine = test::AddItem(dynamic_cast<TGjtCollect&>(*doc.DataList()), "101", "我的");
+  TGjtCollect list;
+  TGjtListDoc doc(list);
+  TCustomTxSpaceItem& mine = test::AddItem(list, "101", "我的");
   ImportResult result = ImportLibraryFile(File("in.GJK"), LibraryFileKind::Figures, doc);
   EXPECT_EQ(result.count, 2);
-  auto& list = dynamic_cast<TGjtCollect&>(*doc.DataList());
+  EXPECT_EQ(doc.Collection(), &list);
   EXPECT_EQ(test::Numbers(list), (Lines{"101", "101", "102"}));
   TCustomTxSpaceItem* found = list.Find("101");
   ASSERT_NE(found, nullptr);
@@ -85,7 +86,7 @@ TEST_F(LibraryFiles, AnImportKeepsDuplicatesAndFindsTheImportedFirst) {
   EXPECT_EQ(dynamic_cast<TGjTkItem*>(found)->GjTYt(), "直钢筋");
   EXPECT_EQ(found->Document(), &doc);
   doc.Undo(nullptr);
-  EXPECT_EQ(test::Numbers(dynamic_cast<TGjtCollect&>(*doc.DataList())), (Lines{"101"}));
+  EXPECT_EQ(test::Numbers(list), (Lines{"101"}));
 }
 
 TEST_F(LibraryFiles, ADamagedFileImportsNothingAndSaysWhy) {
