@@ -12,6 +12,7 @@
 #include "library/grid_scheme_editor.h"
 #include "library/library_state.h"
 #include "library/tk_files.h"
+#include "library_fixture.h"
 #include "persist/class_registry.h"
 #include "persist/errors.h"
 #include "persist/loading.h"
@@ -23,14 +24,6 @@ namespace {
 
 using namespace vornak;
 
-class Values : public TemplateProjectValues {
- public:
-  int32_t PFLIniType() const override { return 2; }
-  int32_t JSKIniType() const override { return 1; }
-  int32_t FpDjIniType() const override { return 0; }
-  std::vector<std::string> GjbhDyb() const override { return {"1=A", "2=(1)"}; }
-};
-
 std::multiset<std::string> ItemSnapshots(const TCustomTkCollect& items) {
   std::multiset<std::string> snapshots;
   for (int i = 0; i < items.Count(); ++i) snapshots.insert(TakeSnapshot(*items.Items(i)));
@@ -38,7 +31,7 @@ std::multiset<std::string> ItemSnapshots(const TCustomTkCollect& items) {
 }
 
 void WalkLibrary(TCustomTkCollect& items) {
-  const Values values;
+  const test::FixedProjectValues values(2, 1, 0, {"1=A", "2=(1)"});
   TCustomNodeItem root;
   for (int i = 0; i < items.Count(); ++i) {
     TCustomTxSpaceItem* item = items.Item(i);

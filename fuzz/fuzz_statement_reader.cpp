@@ -13,18 +13,11 @@
 #include "library/template_script.h"
 #include "library/template_sync.h"
 #include "library/template_text.h"
+#include "library_fixture.h"
 
 namespace {
 
 using namespace vornak;
-
-class Values : public TemplateProjectValues {
- public:
-  int32_t PFLIniType() const override { return 2; }
-  int32_t JSKIniType() const override { return 1; }
-  int32_t FpDjIniType() const override { return 1; }
-  std::vector<std::string> GjbhDyb() const override { return {"1=A", "x=(1)"}; }
-};
 
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;
@@ -65,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (text.size() != lineCount || bytes() > twice) std::abort();
 
   GenerateScript(text, AssignmentLine);
-  const Values values;
+  const test::FixedProjectValues values(2, 1, 1, {"1=A", "x=(1)"});
   ParameterDefaults(text, &values);
   ExtractParameterSection(text, &values);
   return 0;

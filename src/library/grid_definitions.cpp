@@ -29,7 +29,7 @@ std::unique_ptr<TTkCsFile> ReadGridFile(const std::filesystem::path& path) {
     LoadingScope loading;
     root = TTxReader(objectStream).ReadRoot();
   } catch (const Error& e) {
-    throw Error(FormatText(FormatText(t::kBadGdfFile, path.string()), e.what()));
+    throw Error(FormatMessage(t::kBadGdfFile.data(), path.string().c_str(), e.what()));
   }
   auto* file = dynamic_cast<TTkCsFile*>(root.get());
   if (!file) throw Error(FormatText(t::kNotGdfFile, path.string()));

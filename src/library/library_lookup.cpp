@@ -15,7 +15,7 @@ namespace {
 namespace t = library_texts;
 
 // The type words of the kinds 0..15 (only 3..15 have one; 12's is empty).
-constexpr std::array<std::string_view, 16> kKindTypeWords = {
+constexpr std::array<std::string_view, kLastLibraryKind + 1> kKindTypeWords = {
     "", "", "", "梁", "柱", "墙", "板", "基础", "桩", "楼梯", "缩尺", "连梁", "", "其他", "圈梁", "集水坑"};
 
 std::vector<std::string> Fields(std::initializer_list<std::string_view> names) {

@@ -44,6 +44,10 @@ class LibraryLookup {
   LibrarySet system_;
 };
 
+// The library kinds of choices: 0 figures, 1 stirrup figures, 2 templates,
+// 3..kLastLibraryKind templates of one type.
+inline constexpr int kLastLibraryKind = 15;
+
 // The template type word of library kinds 3..15 (梁, 柱, 墙, 板, 基础, 桩, 楼梯,
 // 缩尺, 连梁, none, 其他, 圈梁, 集水坑); empty for other kinds.
 std::string_view KindTypeWord(int kind);

@@ -1,7 +1,8 @@
 // The figure library's texts that a user can see or that files hold: library
 // captions and index fields, new-item defaults, prompts, messages, file
 // filters, the template text's keywords and the grid-definition captions, in
-// one place.  "%s" marks where FormatText puts its argument.
+// one place.  "%s" marks an argument (filled by FormatText, or by
+// FormatMessage where a text has two).
 #pragma once
 
 #include <string_view>

@@ -22,9 +22,9 @@ void CopyInto(T* value, T& held) {
   if (value && value != &held) value->AssignTo(held);
 }
 
-std::string Formatted(std::string_view pattern, const std::string& name, const std::string& reason = {}) {
-  std::string text = FormatText(pattern, name);
-  return reason.empty() ? text : FormatText(text, reason);
+// The damaged-file message: the file name, then the reader's reason.
+std::string DamagedMessage(const std::string& name, const char* reason) {
+  return FormatMessage(t::kDamagedLibrary.data(), name.c_str(), reason);
 }
 
 }  // namespace
@@ -71,15 +71,15 @@ LibraryFileContent ReadLibraryStream(std::string_view objectStream, LibraryFileK
     root = reader.ReadRoot();
     content.warnings = reader.DroppedErrors();
   } catch (const Error& e) {
-    throw Error(Formatted(t::kDamagedLibrary, name, e.what()));
+    throw Error(DamagedMessage(name, e.what()));
   }
   if (kind == LibraryFileKind::Figures) {
     auto* file = dynamic_cast<TGjtkFile*>(root.get());
-    if (!file) throw Error(Formatted(t::kNotGjkFile, name));
+    if (!file) throw Error(FormatText(t::kNotGjkFile, name));
     content.items = &file->GjtkList();
   } else {
     auto* file = dynamic_cast<TMbtkFile*>(root.get());
-    if (!file) throw Error(Formatted(t::kNotMbkFile, name));
+    if (!file) throw Error(FormatText(t::kNotMbkFile, name));
     content.items = &file->MbtkList();
   }
   content.file.reset(static_cast<TRvPersistent*>(root.release()));
@@ -91,7 +91,7 @@ LibraryFileContent ReadLibraryFile(const std::filesystem::path& path, LibraryFil
   try {
     objectStream = LoadCompressedBytes(path);
   } catch (const Error& e) {
-    throw Error(Formatted(t::kDamagedLibrary, path.string(), e.what()));
+    throw Error(DamagedMessage(path.string(), e.what()));
   }
   return ReadLibraryStream(objectStream, kind, path.string());
 }

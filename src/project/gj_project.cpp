@@ -1,12 +1,11 @@
 // The project, its published form and the project file.
 #include "project/gj_project.h"
 
-#include <array>
-
 #include "drawing/record_fields.h"
+#include "library/library_lookup.h"
+#include "library/library_state.h"
 #include "persist/class_registry.h"
 #include "persist/integer_text.h"
-#include "library/library_state.h"
 #include "persist/value_stream.h"
 #include "project/current_project.h"
 #include "project/gj_input_data.h"
@@ -23,10 +22,6 @@ TGjCustomProject::BarNumberHook& BarNumberHookSlot() {
   static TGjCustomProject::BarNumberHook hook;
   return hook;
 }
-
-// The template type names of the library kinds 3..15 (MbtLx); 12 has none.
-constexpr std::array<std::string_view, 16> kKindTypeNames = {
-    "", "", "", "梁", "柱", "墙", "板", "基础", "桩", "楼梯", "缩尺", "连梁", "", "其他", "圈梁", "集水坑"};
 
 // Adds copies of source's items whose caption list does not hold yet (all
 // of them when allowDuplicates), optionally only those of one template type.
@@ -147,8 +142,8 @@ void TGjCustomProject::CollectLibrary(TDataList& list, int kind, const std::stri
     list.SetTitle(std::string(model_texts::kMbtkTitle));
     list.SetIndexFields({"MbtLx", "Mbtbh"});
     own = &Mbtk_;
-  } else if (kind >= 3 && kind < static_cast<int>(kKindTypeNames.size())) {
-    typeName = kKindTypeNames[kind];
+  } else if (kind >= 3 && kind <= kLastLibraryKind) {
+    typeName = KindTypeWord(kind);
     list.SetTitle(kind == 11 ? std::string(model_texts::kLLiaLibraryTitle)
                              : std::string(typeName) + std::string(model_texts::kKindLibrarySuffix));
     list.SetIndexFields({"Mbtbh"});

@@ -13,6 +13,10 @@ namespace vornak::test {
 // Fixed project values.
 class FixedProjectValues : public TemplateProjectValues {
  public:
+  FixedProjectValues() = default;
+  FixedProjectValues(int32_t pflIni, int32_t jskIni, int32_t fpdjIni, std::vector<std::string> table)
+      : pfl(pflIni), jsk(jskIni), fpdj(fpdjIni), gjbhDyb(std::move(table)) {}
+
   int32_t pfl = 0;
   int32_t jsk = 0;
   int32_t fpdj = 0;
