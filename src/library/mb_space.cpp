@@ -123,8 +123,12 @@ std::vector<std::string> TCustomMbSpace::ScriptLines() const {
 }
 
 THalComp& TCustomMbSpace::Host() {
-  std::vector<std::string> script = ScriptLines();
-  if (host_->Script() != script) host_->SetScript(std::move(script));
+  if (scriptFrom_ != GjJsGs_.Lines() || !scriptMade_) {
+    std::vector<std::string> script = ScriptLines();
+    if (host_->Script() != script) host_->SetScript(std::move(script));
+    scriptFrom_ = GjJsGs_.Lines();
+    scriptMade_ = true;
+  }
   return *host_;
 }
 

@@ -131,6 +131,9 @@ class TCustomMbSpace : public TDocItem {
   mutable std::vector<std::string> listFrom_;
   mutable bool listRead_ = false;
   std::unique_ptr<THalComp> host_;  // owned
+  // The text the host's script was made from.
+  std::vector<std::string> scriptFrom_;
+  bool scriptMade_ = false;
 };
 
 // Saves a space's values and puts them back on leaving the scope, so that

@@ -3,6 +3,7 @@
 
 #include "drawing/list_doc.h"
 #include "library/library_texts.h"
+#include "persist/class_registry.h"
 #include "persist/errors.h"
 #include "persist/file_containers.h"
 #include "persist/loading.h"
@@ -108,18 +109,34 @@ int MoveLibraryItems(TCustomTkCollect& from, TCustomTkCollect& target) {
   return moved;
 }
 
+// An imported item as an item of the list's class: stirrup figures travel
+// in ".MBK" files as templates and become stirrup figures again.
+std::unique_ptr<TDocItem> AsListItem(std::unique_ptr<TRvPersistent> item, const TDataList& list) {
+  if (!item->GetClassInfo().InheritsFrom(list.ItemClass())) {
+    std::unique_ptr<TRvPersistent> converted = CreatePersistent(list.ItemClass(), nullptr);
+    converted->Assign(*item);
+    item = std::move(converted);
+  }
+  auto* record = dynamic_cast<TDocItem*>(item.get());
+  if (!record) return nullptr;
+  item.release();
+  return std::unique_ptr<TDocItem>(record);
+}
+
 ImportResult ImportLibraryFile(const std::filesystem::path& path, LibraryFileKind kind, TCustomListDoc& doc) {
+  TDataList* list = doc.DataList();
+  const ClassInfo& family = kind == LibraryFileKind::Figures ? TGjTkItem::StaticClassInfo() : TMbtkItem::StaticClassInfo();
+  if (list && !list->ItemClass().InheritsFrom(family)) {
+    throw Error(FormatText(kind == LibraryFileKind::Figures ? t::kNotMbkFile : t::kNotGjkFile, path.string()));
+  }
   LibraryFileContent content = ReadLibraryFile(path, kind);
   ImportResult result{0, std::move(content.warnings)};
   TCustomTkCollect& items = *content.items;
-  if (items.Count() == 0 || !doc.DataList()) return result;
+  if (items.Count() == 0 || !list) return result;
   doc.SaveUndo();
   while (items.Count() > 0) {
-    std::unique_ptr<TRvPersistent> taken = items.Extract(items.Items(0));
-    auto* record = dynamic_cast<TDocItem*>(taken.get());
-    if (!record) continue;
-    taken.release();
-    if (doc.InsertItem(std::unique_ptr<TDocItem>(record), nullptr, nullptr)) ++result.count;
+    std::unique_ptr<TDocItem> record = AsListItem(items.Extract(items.Items(0)), *list);
+    if (record && doc.InsertItem(std::move(record), nullptr, nullptr)) ++result.count;
   }
   return result;
 }

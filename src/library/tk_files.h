@@ -79,7 +79,10 @@ struct ImportResult {
 // Imports a library file into a list document: the file is read whole first
 // (errors as ReadLibraryFile, nothing imported); with at least one item the
 // document's list is saved for undo; then every item joins the list under
-// its key and the document.
+// its key and the document, as an item of the list's class (templates of an
+// ".MBK" imported into the stirrup library become stirrup figures).  A file
+// kind the list cannot hold (figures into templates and the other way) is
+// Error kNotMbkFile / kNotGjkFile before anything is read.
 ImportResult ImportLibraryFile(const std::filesystem::path& path, LibraryFileKind kind, TCustomListDoc& doc);
 
 // Exports copies of the items, in the given order, as a file of the kind

@@ -89,6 +89,25 @@ TEST_F(LibraryFiles, AnImportKeepsDuplicatesAndFindsTheImportedFirst) {
   EXPECT_EQ(test::Numbers(list), (Lines{"101"}));
 }
 
+TEST_F(LibraryFiles, StirrupFiguresTravelAsTemplates) {
+  TGgtCollect stirrups;
+  test::AddItem(stirrups, "G1", "", {"构件参数", "B=200;", "钢筋计算", "结束;"});
+  ASSERT_TRUE(ExportLibraryItems(File("g.MBK"), LibraryFileKind::Templates, {stirrups.Find("G1")}));
+  TGgtCollect other;
+  TGjtListDoc doc(other);
+  EXPECT_EQ(ImportLibraryFile(File("g.MBK"), LibraryFileKind::Templates, doc).count, 1);
+  ASSERT_EQ(other.Count(), 1);
+  EXPECT_EQ(other.Item(0)->ClassName(), "TGgtkItem");
+  EXPECT_EQ(other.Item(0)->Number(), "G1");
+  EXPECT_EQ(other.Item(0)->TxSpace().ClassName(), "TGgSpace");
+  EXPECT_EQ(other.Item(0)->TxSpace().ParamList(), (Lines{"B=200"}));
+
+  TGjtCollect figureList;
+  TGjtListDoc figures(figureList);
+  EXPECT_THROW(ImportLibraryFile(File("g.MBK"), LibraryFileKind::Templates, figures), Error);
+  EXPECT_EQ(figureList.Count(), 0);
+}
+
 TEST_F(LibraryFiles, ADamagedFileImportsNothingAndSaysWhy) {
   TGjtkFile file;
   FillFigures(file.GjtkList());
