@@ -91,8 +91,10 @@ std::optional<TextPosition> FindValueStart(const std::vector<std::string>& lines
 }
 
 // Rewrites the value of one statement; false when the name, its "=" or the
-// old value cannot be found in the statement.
+// old value cannot be found in the statement, or the old value holds a brace.
 bool RewriteValue(std::vector<std::string>& lines, const ParameterStatement& ps, std::string_view value) {
+  // Taking out a brace would change what the rest of its line means.
+  if (ps.parameter.value.find_first_of("{}") != std::string::npos) return false;
   const std::optional<TextPosition> start = FindValueStart(lines, ps.statement, ps.parameter.name);
   if (!start) return false;
   if (ps.parameter.value.empty()) {

@@ -10,13 +10,14 @@ namespace {
 namespace t = library_texts;
 
 // One past the first ";" of the line from pos that lies outside a closed
-// brace comment and a closed quoted text; the end of the line without one.
+// brace comment; the end of the line without one.  Quotes do not count: a
+// value never holds a ";", and quotes paired across statements would move
+// the cuts whenever a value changes.
 size_t PieceEnd(std::string_view line, size_t pos) {
   for (size_t i = pos; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == ';') return i + 1;
-    if (c == '{' || c == '\'' || c == '"') {
-      const size_t close = line.find(c == '{' ? '}' : c, i + 1);
+    if (line[i] == ';') return i + 1;
+    if (line[i] == '{') {
+      const size_t close = line.find('}', i + 1);
       if (close != std::string_view::npos) i = close;
     }
   }

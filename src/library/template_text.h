@@ -11,7 +11,7 @@
 //
 // A statement may run over several lines, and a line may hold several
 // statements: a line is cut after every ";" that lies outside a closed brace
-// comment or a closed quoted text.  Names compare trimmed, ASCII case folded.
+// comment.  Names compare trimmed, ASCII case folded.
 #pragma once
 
 #include <cstddef>

@@ -38,7 +38,6 @@ TEST(StatementReader, ReadsTheStatementsOfATable) {
       {"comments after the default go too", {"A=5{缺省值:1}{说明};"}, {{E, "A=5{缺省值:1}"}}},
       {"group title", {"上部钢筋:", "A=1;"}, {{G, "上部钢筋"}, {E, "A=1"}}},
       {"two statements on a line", {"Ln1=3600; L=3600;"}, {{E, "Ln1=3600"}, {E, "L=3600"}}},
-      {"a quoted ; stays inside", {"Bz='a;b';"}, {{E, "Bz='a;b'"}}},
       {"a braced ; stays inside", {"A=1{x;y};"}, {{E, "A=1"}}},
       {"an unclosed comment empties its piece", {"A=1; {没有结束", "B=2;"}, {{E, "A=1"}, {E, "B=2"}}},
       {"a } before the { empties the piece", {"x} {y} A=1;"}, {}},
