@@ -1,6 +1,6 @@
-// Set templates: a template that shows a collection of stored beam
-// reinforcements (Part of the project) as a grid of cells.  The layout is
-// fixed here; each cell paints its reinforcement when figures can paint.
+// Set templates: a template that shows a collection of the project's stored
+// beam reinforcements as a grid of cells.  The layout is fixed here; each
+// cell paints its reinforcement when figures can paint.
 #pragma once
 
 #include <vector>
