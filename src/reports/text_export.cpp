@@ -1,0 +1,54 @@
+// Writing a table as tab-separated text.
+#include "reports/text_export.h"
+
+#include "persist/byte_stream.h"
+#include "persist/text_codec.h"
+#include "reports/custom_table.h"
+#include "reports/gbk_text.h"
+
+namespace vornak {
+namespace {
+
+void AppendCaptionLine(std::string& out, const ReportPage& page, std::string_view lineEnd) {
+  for (const std::vector<std::string>& lines : page.captions) {
+    for (const std::string& line : lines) out += BlankTabsAndBreaks(line);
+    out += '\t';
+  }
+  out += lineEnd;
+}
+
+void AppendRowLine(std::string& out, const ReportRow& row, int32_t columns, std::string_view lineEnd) {
+  for (int32_t c = 1; c <= columns; ++c) {
+    out += CutToGbkBytes(BlankTabsAndBreaks(row.Cell(c).text), kTextCellBytes);
+    out += '\t';
+  }
+  out += ' ';
+  out += lineEnd;
+}
+
+void AppendTotalLine(std::string& out, const PageTotal& total, int32_t columns, std::string_view lineEnd) {
+  out.append(static_cast<size_t>(columns), '\t');
+  out += BlankTabsAndBreaks(total.text);
+  out += ' ';
+  out += lineEnd;
+}
+
+}  // namespace
+
+std::string TableText(const TRVCustomTable& table, TextExportForm form) {
+  const std::string_view lineEnd = form == TextExportForm::GbkCrLf ? "\r\n" : "\n";
+  const int32_t columns = table.Layout().ColCount();
+  std::string out;
+  table.ForEachPage([&](const ReportPage& page) {
+    AppendCaptionLine(out, page, lineEnd);
+    for (const ReportRow& row : page.rows) AppendRowLine(out, row, columns, lineEnd);
+    if (page.total) AppendTotalLine(out, *page.total, columns, lineEnd);
+  });
+  return form == TextExportForm::GbkCrLf ? Utf8ToGbk(out) : out;
+}
+
+void ExportTableText(const TRVCustomTable& table, const std::filesystem::path& path) {
+  WriteFileAtomically(path, TableText(table, TextExportForm::GbkCrLf));
+}
+
+}  // namespace vornak
