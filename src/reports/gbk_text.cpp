@@ -41,12 +41,4 @@ std::string CutToGbkBytes(std::string_view utf8, size_t maxBytes) {
   return GbkToUtf8(std::string_view(gbk).substr(0, end));
 }
 
-std::string BlankTabsAndBreaks(std::string_view text) {
-  std::string line(text);
-  for (char& c : line) {
-    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-  }
-  return line;
-}
-
 }  // namespace vornak

@@ -9,9 +9,20 @@
 namespace vornak {
 namespace {
 
+// Appends the text with TABs and line breaks as blanks, cut to `limit` GBK
+// bytes when a limit is given.
+void AppendOnOneLine(std::string& out, std::string_view text, size_t limit = std::string::npos) {
+  const size_t start = out.size();
+  if (text.size() <= limit / 2) out += text;  // fits whatever its characters
+  else out += CutToGbkBytes(text, limit);
+  for (size_t i = start; i < out.size(); ++i) {
+    if (out[i] == '\t' || out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+  }
+}
+
 void AppendCaptionLine(std::string& out, const ReportPage& page, std::string_view lineEnd) {
   for (const std::vector<std::string>& lines : page.captions) {
-    for (const std::string& line : lines) out += BlankTabsAndBreaks(line);
+    for (const std::string& line : lines) AppendOnOneLine(out, line);
     out += '\t';
   }
   out += lineEnd;
@@ -19,7 +30,7 @@ void AppendCaptionLine(std::string& out, const ReportPage& page, std::string_vie
 
 void AppendRowLine(std::string& out, const ReportRow& row, int32_t columns, std::string_view lineEnd) {
   for (int32_t c = 1; c <= columns; ++c) {
-    out += CutToGbkBytes(BlankTabsAndBreaks(row.Cell(c).text), kTextCellBytes);
+    AppendOnOneLine(out, row.Cell(c).text, kTextCellBytes);
     out += '\t';
   }
   out += ' ';
@@ -28,7 +39,7 @@ void AppendRowLine(std::string& out, const ReportRow& row, int32_t columns, std:
 
 void AppendTotalLine(std::string& out, const PageTotal& total, int32_t columns, std::string_view lineEnd) {
   out.append(static_cast<size_t>(columns), '\t');
-  out += BlankTabsAndBreaks(total.text);
+  AppendOnOneLine(out, total.text);
   out += ' ';
   out += lineEnd;
 }
