@@ -60,9 +60,11 @@ void TRVCustomTable::FillLayout(TShowedTable& layout) {
   rowCount_ = std::max<int64_t>(EntryCount(), 0) + (HasTotalsRow() ? 1 : 0);
   // Row heights are scaled as on the portrait page without a printer, so
   // they do not grow with the page width.
-  const Extended rowScale = kRowHeightReferencePage / ReferenceWidth();
-  layout.RowHeight = std::max(RoundToInt(designRowHeight_ * rowScale), 1);
-  layout.HeadHeight = std::max(RoundToInt(DesignHeadHeight() * rowScale), 1);
+  auto onReferencePage = [&](int32_t design) {
+    return std::max(RoundToInt(static_cast<Extended>(design) * kRowHeightReferencePage / ReferenceWidth()), 1);
+  };
+  layout.RowHeight = onReferencePage(designRowHeight_);
+  layout.HeadHeight = onReferencePage(DesignHeadHeight());
   Paginate(layout, rowCount_, PageExtent().height, scale_);
 }
 

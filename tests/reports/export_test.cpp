@@ -104,6 +104,18 @@ TEST(TextExport, CellsKeepTheirColumnsAndTwoHundredBytes) {
             "1\t甲 乙  丙\ta" + Repeat("钢", 99) + "\t \n");
 }
 
+TEST(TextExport, EveryColumnIsWrittenBeyondFifty) {
+  TTestTable table(TestTableOptions{.weights = std::vector<int32_t>(60, 100)});
+  auto entries = NumberedEntries(1);
+  table.SetEntries(&entries);
+  const std::string text = TableText(table, TextExportForm::Utf8Lf);
+  const std::string rowLine = text.substr(text.find('\n') + 1);
+  EXPECT_EQ(std::count(rowLine.begin(), rowLine.end(), '\t'), 60);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 120);
+  const std::string csv = TableCsv(table);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), ','), 2 * 59);
+}
+
 TEST(TextExport, TablesWithoutRowsOrColumns) {
   TTestTable empty;
   EXPECT_EQ(TableText(empty), "");
@@ -123,6 +135,14 @@ TEST(CsvExport, QuotesWhatNeedsItAndWritesNumbersBare) {
             "1,\"柱,KZ1\",\"说\"\"明\"\"\",4,12.50\r\n"
             "2,\"梁\nL1\",,2,3.25\r\n"
             "  总计:,,,6,15.75\r\n");
+}
+
+TEST(CsvExport, NumberShownWithSeparatorsIsWrittenAsItsValue) {
+  TTestTable table(TestTableOptions{.weights = {300, 300, 300, 300, 300}, .weightFormat = "%n"});
+  std::vector<TestEntry> entries = {{"甲", "", 1, 1234.5}};
+  table.SetEntries(&entries);
+  std::string csv = TableCsv(table);
+  EXPECT_TRUE(csv.ends_with("\r\n1,甲,,1,1234.5\r\n")) << csv;
 }
 
 TEST(CsvExport, EveryPageInOrderUnderOneHeader) {

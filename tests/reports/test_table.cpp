@@ -48,7 +48,7 @@ void TTestTable::FillEntry(int64_t index, ReportRow& row) const {
       ReportCell::Text(entry.name),
       ReportCell::Text(entry.remark),
       ReportCell::Number(std::to_string(entry.count), static_cast<double>(entry.count), "0"),
-      ReportCell::Number(Format("%1.2f", {entry.weight}), entry.weight, "0.00"),
+      ReportCell::Number(Format(options_.weightFormat, {entry.weight}), entry.weight, "0.00"),
   };
 }
 

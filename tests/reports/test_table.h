@@ -24,6 +24,7 @@ struct TestTableOptions {
   std::vector<int32_t> weights{300, 1200, 2500, 700, 300};
   bool totalsRow = false;   // "  总计:" after at least two entries
   bool pageTotals = false;  // "本页小记(kg): ..." under every page
+  const char* weightFormat = "%1.2f";
 };
 
 class TTestTable : public TRVCustomTable {
