@@ -28,6 +28,8 @@ inline constexpr int32_t kReferenceWidth = 10000;
 inline constexpr int32_t kRowHeightReferencePage = 1941;
 inline constexpr int32_t kDefaultDesignRowHeight = 270;
 inline constexpr int32_t kDefaultMargin = 500;
+// The gap between blocks of a table side by side, in reference units.
+inline constexpr int32_t kDesignBlockGap = 700;
 // A line is caught within this many units of the pointer (|distance| < 3).
 inline constexpr int32_t kLineCatchDistance = 3;
 // Columns and rows are never dragged to this size or smaller.

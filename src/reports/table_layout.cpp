@@ -24,8 +24,8 @@ void ScalePaddings(TShowedTable& layout, Extended scale) {
 void SizeColumns(TShowedTable& layout, Extended scale) {
   layout.BlockCount = std::max(layout.BlockCount, 1);
   const int32_t blockWidth =
-      RoundToInt((kReferenceWidth - (layout.BlockCount - 1) * 700) * scale / layout.BlockCount);
-  layout.BlockGap = RoundToInt(700 * scale);
+      RoundToInt((kReferenceWidth - (layout.BlockCount - 1) * kDesignBlockGap) * scale / layout.BlockCount);
+  layout.BlockGap = RoundToInt(kDesignBlockGap * scale);
   const int32_t count = layout.ColCount();
   int64_t weightSum = 0;
   for (const TReportColumn& column : layout.Columns) weightSum += std::max(column.Width, 0);
@@ -54,8 +54,6 @@ void TRVCustomTable::FillLayout(TShowedTable& layout) {
   DeclareColumns(layout);
   if (calcItem_) layout.CalcItem = *calcItem_;
   layout.BlockCount = 1;
-  layout.ColX.assign(1, 0);
-  for (const TReportColumn& column : layout.Columns) layout.ColX.push_back(layout.ColX.back() + column.Width);
   scale_ = PageExtent().width / ReferenceWidth();
   rowCount_ = std::max<int64_t>(EntryCount(), 0) + (HasTotalsRow() ? 1 : 0);
   // Row heights are scaled as on the portrait page without a printer, so
