@@ -158,11 +158,12 @@ class TRVCustomTable : public TRVRootReport {
   int32_t HeaderLeft() const;
   int32_t HeaderCentre() const;
   int32_t HeaderRight() const;
-
- private:
+  // The parts of the page frame, for tables that draw their own.
   void DrawHeader(Canvas& canvas, const TShowedTable& layout, const ReportPage& page) const;
   void DrawGrid(Canvas& canvas, const TShowedTable& layout) const;
   void DrawCaptions(Canvas& canvas, const TShowedTable& layout, const ReportPage& page) const;
+
+ private:
   void DrawRows(Canvas& canvas, const TShowedTable& layout, const ReportPage& page) const;
   bool DragColumn(TShowedTable& layout, int32_t x, int32_t dx) const;
   bool DragRow(TShowedTable& layout, int32_t y, int32_t dy);
