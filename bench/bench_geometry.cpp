@@ -1,5 +1,5 @@
 // Area, containment, overlap and clipping on slab-sized polygons: a 60-vertex
-// concave slab outline, columns, and a beam band across it.
+// concave slab outline, columns, a beam band across it, and whole floors.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "geometry/contour_clip.h"
 #include "geometry/outline_chain.h"
 #include "geometry/plane.h"
+#include "geometry_test_util.h"
 
 namespace vornak {
 namespace {
@@ -21,11 +22,7 @@ Contour SlabOutline(int n) {
   return c;
 }
 
-Contour Rect(Extended x0, Extended y0, Extended x1, Extended y1) {
-  Contour c;
-  c.Points = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  return c;
-}
+using test::Rect;
 
 void BM_ContourArea(benchmark::State& state) {
   const Contour slab = SlabOutline(static_cast<int>(state.range(0)));
@@ -67,6 +64,30 @@ void BM_NetSlabArea(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NetSlabArea);
+
+// One slab over an n x n grid of columns and beams (the floor's net area):
+// every shape is subtracted in one batch, as the slab sheet does.
+void BM_FloorGridNetArea(benchmark::State& state) {
+  const test::FloorGrid floor = test::MakeFloorGrid(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    AreaPolygon net = floor.slab;
+    AddSignedIntersections(net, floor.cutters);
+    benchmark::DoNotOptimize(net.Area());
+  }
+  state.counters["shapes"] = static_cast<double>(floor.cutters.size());
+}
+BENCHMARK(BM_FloorGridNetArea)->Arg(18)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The same floors one shape at a time, each call scanning every contour.
+void BM_FloorGridNetAreaOneByOne(benchmark::State& state) {
+  const test::FloorGrid floor = test::MakeFloorGrid(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    AreaPolygon net = floor.slab;
+    for (const AreaPolygon& cutter : floor.cutters) AddSignedIntersections(net, cutter);
+    benchmark::DoNotOptimize(net.Area());
+  }
+}
+BENCHMARK(BM_FloorGridNetAreaOneByOne)->Arg(18)->Arg(40)->Unit(benchmark::kMillisecond);
 
 void BM_OffsetOutline(benchmark::State& state) {
   const TShowDbxzx chain = TShowDbxzx::FromContours({SlabOutline(60).Points});

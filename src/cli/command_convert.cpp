@@ -2,14 +2,33 @@
 // (any container, see ReadObjectFile) to OUT in the container OUT's extension
 // calls for (see WriteObjectFile).  NAME ("Data" by default) is the stream
 // read from a compound IN and written to a compound OUT.
+//
+// A project converted from or to a project file (".GJW", ".~JW") without
+// "--stream" opens as a project, with the version and password checks of a
+// ".GJW"; OUT gets the header "Info" beside "Data" and keeps the file it
+// replaces as ".~JW" (see CommandProject::ConvertTo).
+#include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/object_files.h"
 #include "persist/object_text.h"
 
 namespace vornak::cli {
+namespace {
+
+bool ConvertsAProject(const FileArguments& parsed) {
+  const std::string& in = parsed.files[0];
+  if (parsed.streamNamed || !(IsProjectFileName(in) || IsProjectFileName(parsed.files[1]))) return false;
+  return IsProjectFileName(in) || HoldsProject(ReadObjectFile(in, parsed.streamName));
+}
+
+}  // namespace
 
 int CommandConvert(Arguments args) {
   FileArguments parsed = ParseFileArguments(args, 2);
+  if (ConvertsAProject(parsed)) {
+    CommandProject(parsed.files[0]).ConvertTo(parsed.files[1]);
+    return 0;
+  }
   std::string binary = ReadObjectFile(parsed.files[0], parsed.streamName);
   std::string text;
   ObjectBinaryToText(binary, text);  // checks a raw stream as a whole

@@ -53,6 +53,7 @@ FileArguments ParseFileArguments(Arguments args, size_t fileCount) {
     if (args[i] == "--stream") {
       if (i + 1 >= args.size() || args[i + 1].empty()) throw Error(kStreamOptionError);
       parsed.streamName = std::string(args[++i]);
+      parsed.streamNamed = true;
     } else if (args[i].starts_with("--")) {
       throw Error(FormatMessage(kUnknownOption, std::string(args[i]).c_str()));
     } else {

@@ -27,6 +27,7 @@ std::string ObjectStreamOf(const std::string& bytes);
 struct FileArguments {
   std::vector<std::string> files;
   std::string streamName;
+  bool streamNamed = false;  // "--stream" was given
 };
 FileArguments ParseFileArguments(Arguments args, size_t fileCount);
 

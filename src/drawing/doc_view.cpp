@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "drawing/doc_item.h"
 #include "drawing/document.h"
@@ -172,52 +173,75 @@ void TDocView::SetTool(std::string name) {
   currentToolName_ = name;
   TDocTool* tool = document_->FindTool(name);
   if (tool) {
-    if (currentTool_) {
-      currentTool_->Deactivate(*this);
-      currentTool_->SetActive(false);
-      currentTool_->SetView(nullptr);
-    }
+    LeaveTool();
     currentTool_ = tool;
     tool->SetView(this);
     tool->SetActive(true);
-    tool->SetMode(toolMode_);
-    tool->Activate(*this);
+    bool activated = CallTool([&] {
+      tool->SetMode(toolMode_);
+      tool->Activate(*this);
+    });
+    if (!activated) return;  // dropped; OnToolChange has fired
   }
   if (OnToolChange) OnToolChange(*this);
 }
 
 void TDocView::SetToolMode(uint8_t mode) {
   toolMode_ = mode;
-  if (currentTool_) currentTool_->SetMode(mode);
+  if (currentTool_) CallTool([&] { currentTool_->SetMode(mode); });
 }
 
 void TDocView::CancelTool() {
-  if (currentTool_) currentTool_->Deactivate(*this);
+  if (currentTool_) CallTool([&] { currentTool_->Deactivate(*this); });
 }
 
 void TDocView::FinishTool() {
-  if (currentTool_) currentTool_->Finish(*this);
+  if (currentTool_) CallTool([&] { currentTool_->Finish(*this); });
 }
+
+void TDocView::LeaveTool() {
+  TDocTool* tool = std::exchange(currentTool_, nullptr);
+  if (!tool || tool->View() != this) return;
+  try {
+    tool->Deactivate(*this);
+  } catch (...) {
+    // A tool that fails while letting go keeps no claim on the view.
+  }
+  tool->SetActive(false);
+  tool->SetView(nullptr);
+}
+
+void TDocView::DropFailedTool() {
+  LeaveTool();
+  currentToolName_.clear();
+  SetMouseCapture(false);
+  if (OnToolChange) OnToolChange(*this);
+}
+
+void TDocView::ReportError(const char* message) { CurrentPrompt().ShowError(message); }
 
 // ---- input
 
 void TDocView::MouseDown(MouseButton button, ShiftState shift, DevicePoint p) {
   shiftState_ = shift;
   if (!document_ || !toolsEnabled_ || !currentTool_) return;
-  if (button == MouseButton::Left) currentTool_->MouseDown(*this, shift, p);
-  else if (button == MouseButton::Right) currentTool_->RightMouseDown(*this, shift, p);
+  if (button == MouseButton::Left) {
+    CallTool([&] { currentTool_->MouseDown(*this, shift, p); });
+  } else if (button == MouseButton::Right) {
+    CallTool([&] { currentTool_->RightMouseDown(*this, shift, p); });
+  }
 }
 
 void TDocView::MouseUp(MouseButton button, ShiftState shift, DevicePoint p) {
   shiftState_ = shift;
   if (!document_ || !toolsEnabled_ || !currentTool_) return;
-  if (button == MouseButton::Left) currentTool_->MouseUp(*this, shift, p);
+  if (button == MouseButton::Left) CallTool([&] { currentTool_->MouseUp(*this, shift, p); });
 }
 
 void TDocView::DoubleClick(ShiftState shift, DevicePoint p) {
   shiftState_ = shift | shift::kDouble;
   if (!document_ || !toolsEnabled_ || !currentTool_) return;
-  currentTool_->DoubleClick(*this, shiftState_, p);
+  CallTool([&] { currentTool_->DoubleClick(*this, shiftState_, p); });
 }
 
 void TDocView::MouseMove(ShiftState shift, DevicePoint p) {
@@ -225,26 +249,30 @@ void TDocView::MouseMove(ShiftState shift, DevicePoint p) {
   if (!document_ || !toolsEnabled_ || !currentTool_) return;
   LogicalPoint logical = ViewToLogicalPoint(p);
   SetHint(FormatPosition(shift, logical.x, logical.y));
-  try {
-    currentTool_->MouseMove(*this, shift, p);
-  } catch (const std::exception&) {
-    ReleaseTool();  // a failing tool is dropped; the event goes on
-  }
+  // A tool failing on a move is dropped without a word; the event goes on.
+  CallTool([&] { currentTool_->MouseMove(*this, shift, p); }, ToolError::Silent);
 }
 
 bool TDocView::KeyDown(ViewKey key, ShiftState shift) {
   bool ctrl = (shift & shift::kCtrl) != 0;
-  switch (key) {
-    case ViewKey::Delete: DeleteSelection(); return true;
-    case ViewKey::Tab:
-    case ViewKey::Down: SelectNext(); return true;
-    case ViewKey::Up: SelectPrevious(); return true;
-    case ViewKey::Escape: CancelTool(); return true;
-    case ViewKey::X: if (ctrl) Cut(); return ctrl;
-    case ViewKey::C: if (ctrl) Copy(); return ctrl;
-    case ViewKey::V: if (ctrl) Paste(); return ctrl;
-    case ViewKey::Z: if (ctrl) PasteInPlace(); return ctrl;  // not undo
-    case ViewKey::Other: return false;
+  try {
+    switch (key) {
+      case ViewKey::Delete: DeleteSelection(); return true;
+      case ViewKey::Tab:
+      case ViewKey::Down: SelectNext(); return true;
+      case ViewKey::Up: SelectPrevious(); return true;
+      case ViewKey::Escape: CancelTool(); return true;
+      case ViewKey::X: if (ctrl) Cut(); return ctrl;
+      case ViewKey::C: if (ctrl) Copy(); return ctrl;
+      case ViewKey::V: if (ctrl) Paste(); return ctrl;
+      case ViewKey::Z: if (ctrl) PasteInPlace(); return ctrl;  // not undo
+      case ViewKey::Other: return false;
+    }
+  } catch (const std::exception& e) {
+    ReportError(e.what());
+    return true;
+  } catch (...) {
+    return true;
   }
   return false;
 }
@@ -266,6 +294,7 @@ Extended TDocView::GetPrintScale() const {
 
 void TDocView::Reset() {
   ForgetSelection();
+  CancelTool();
   InvalidateWhole();
 }
 

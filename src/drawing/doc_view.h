@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,9 +61,12 @@ class TDocView : public ViewNotifications {
   virtual void Redo();
 
   // ---- tools
+  // Calls into the current tool are guarded (CallTool): a tool that throws
+  // is dropped and the view stays usable.
   void SetTool(std::string name);  // by value: RestorePreviousTool passes a member
   void RestorePreviousTool() { SetTool(previousToolName_); }
   void SetToolMode(uint8_t mode);
+  // Deactivate / Finish of the current tool.
   void CancelTool();
   void FinishTool();
   TDocTool* CurrentTool() const { return currentTool_; }
@@ -71,12 +75,13 @@ class TDocView : public ViewNotifications {
   bool ToolsEnabled() const { return toolsEnabled_; }
   void SetToolsEnabled(bool on) { toolsEnabled_ = on; }
 
-  // ---- input from the window layer
+  // ---- input from the window layer; none of these throws
   void MouseDown(MouseButton button, ShiftState shift, DevicePoint p);
   void MouseUp(MouseButton button, ShiftState shift, DevicePoint p);
   void DoubleClick(ShiftState shift, DevicePoint p);
   void MouseMove(ShiftState shift, DevicePoint p);
-  // Returns true when the view handled the key.
+  // Returns true when the view handled the key.  An error of the command
+  // the key runs is shown (CurrentPrompt).
   bool KeyDown(ViewKey key, ShiftState shift);
   ShiftState LastShiftState() const { return shiftState_; }
 
@@ -89,6 +94,8 @@ class TDocView : public ViewNotifications {
   virtual DevicePoint LogicalToViewPoint(LogicalPoint p) const { return {p.x, p.y}; }
   virtual LogicalPoint ViewToLogicalPoint(DevicePoint p) const { return {p.x, p.y}; }
   virtual DeviceRect LogicalToViewRect(const LogicalRect& r) const { return r; }
+  // Forgets the selection, cancels the tool and repaints (the document's
+  // content was replaced).
   virtual void Reset();
   virtual void InvalidateItem(TDocItem* item);
   virtual void InvalidatePoint(LogicalPoint) {}
@@ -124,6 +131,23 @@ class TDocView : public ViewNotifications {
   void ReleaseTool();
   void InvalidateSelection();
 
+  // How CallTool reports a failing tool once it is dropped.
+  enum class ToolError : uint8_t { Show, Silent };
+  // Runs one call into the current tool.  When it throws, the tool is
+  // dropped (DropFailedTool) and, unless silent, the error is shown; the
+  // result is then false.
+  template <class Call>
+  bool CallTool(Call&& call, ToolError report = ToolError::Show);
+  // The current tool is deactivated and detached, the mouse capture is
+  // released and no tool is current (picking the same one again activates
+  // it anew); OnToolChange fires.
+  void DropFailedTool();
+  // Deactivates and detaches the current tool; a failure while it lets go
+  // is ignored, the tool is left all the same.
+  void LeaveTool();
+  // Shows an error of a tool or a key command (CurrentPrompt).
+  void ReportError(const char* message);
+
   TDocument* document_ = nullptr;      // not owned
   std::vector<TDocItem*> selection_;   // not owned
   TDocTool* currentTool_ = nullptr;    // owned by the document
@@ -138,5 +162,19 @@ class TDocView : public ViewNotifications {
   Extended zoom_ = 1.0;
   std::string hint_;
 };
+
+template <class Call>
+bool TDocView::CallTool(Call&& call, ToolError report) {
+  try {
+    call();
+    return true;
+  } catch (const std::exception& e) {
+    DropFailedTool();
+    if (report == ToolError::Show) ReportError(e.what());
+  } catch (...) {
+    DropFailedTool();
+  }
+  return false;
+}
 
 }  // namespace vornak

@@ -228,7 +228,7 @@ void TDocument::ItemChanged(TDocItem* item, TDocView*) {
 }
 
 void TDocument::Clear() {
-  for (TDocView* view : std::vector<TDocView*>(views_)) view->DocumentReset();
+  ReplaceContent([] {});
 }
 
 void TDocument::UpdateItem(const FieldValues& values, TDocItem* item) {
@@ -239,14 +239,34 @@ void TDocument::UpdateItem(const FieldValues& values, TDocItem* item) {
 
 // ---- undo
 
-void TDocument::NotifyUndoRedo(TDocView* view) {
-  if (OnUndoRedo) OnUndoRedo(*this, nullptr, view);
-  for (TDocView* each : std::vector<TDocView*>(views_)) each->DocumentReset();
+void TDocument::ReplaceContent(const std::function<void()>& replace) {
+  // The tools may hold items: they let go before the items are freed.
+  for (TDocView* view : std::vector<TDocView*>(views_)) view->CancelTool();
+  auto resetViews = [this] {
+    for (TDocView* view : std::vector<TDocView*>(views_)) view->DocumentReset();
+  };
+  try {
+    replace();
+  } catch (...) {
+    resetViews();  // part of the content may be new
+    throw;
+  }
+  resetViews();
 }
 
-void TDocument::Undo(TDocView* view) { NotifyUndoRedo(view); }
+void TDocument::NotifyUndoRedo(TDocView* view) {
+  if (OnUndoRedo) OnUndoRedo(*this, nullptr, view);
+}
 
-void TDocument::Redo(TDocView* view) { NotifyUndoRedo(view); }
+void TDocument::Undo(TDocView* view) {
+  ReplaceContent([] {});
+  NotifyUndoRedo(view);
+}
+
+void TDocument::Redo(TDocView* view) {
+  ReplaceContent([] {});
+  NotifyUndoRedo(view);
+}
 
 std::unique_ptr<TCustomNodeList> TDocument::BuildTree() { return nullptr; }
 

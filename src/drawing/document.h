@@ -150,8 +150,8 @@ class TDocument : public TRvPersistent {
 
   // ---- undo
   virtual void SaveUndo() {}
-  // Restores the content (in descendants), then fires OnUndoRedo and resets
-  // every view.
+  // Restores the content (in descendants; see ReplaceContent), then fires
+  // OnUndoRedo.
   virtual void Undo(TDocView* view);
   virtual void Redo(TDocView* view);
 
@@ -184,7 +184,12 @@ class TDocument : public TRvPersistent {
   virtual void PlaceItem(TDocItem*, LogicalPoint, TDocView*) {}
   // The add notification: every view, then OnAddItem.
   void NotifyItemAdded(TDocItem* item, TDocView* view);
+  // Fires OnUndoRedo; the views were reset before.
   void NotifyUndoRedo(TDocView* view);
+  // Replaces the content (undo, redo, clear, a snapshot read or copy): every
+  // view cancels its tool first, while the old items still exist; then
+  // `replace` runs; then, also when it throws, every view resets.
+  void ReplaceContent(const std::function<void()>& replace);
   // Runs a page setter: nothing when unchanged, else store, recompute, notify.
   template <class Store>
   void ChangePage(bool unchanged, Store store);

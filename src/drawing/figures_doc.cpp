@@ -48,8 +48,10 @@ void TCustomFiguresDoc::LinkFigureSet() {
 
 void TCustomFiguresDoc::SetFigures(const TDocItem& set) {
   if (!figureSet_ || &set == figureSet_.get()) return;
-  figureSet_->Assign(set);
-  LinkFigureSet();
+  ReplaceContent([&] {
+    figureSet_->Assign(set);
+    LinkFigureSet();
+  });
   Changed();
 }
 
@@ -153,13 +155,18 @@ void TCustomFiguresDoc::GetItemsInRect(const TDocView*, const LogicalRect& rect,
 }
 
 void TCustomFiguresDoc::Clear() {
-  figureSet_.reset();
-  set_ = nullptr;
-  AdoptFigureSet(CreateFigureSet());
+  ReplaceContent([this] {
+    figureSet_.reset();
+    set_ = nullptr;
+    AdoptFigureSet(CreateFigureSet());
+    ForgetLocatingPoints();
+  });
+}
+
+void TCustomFiguresDoc::ForgetLocatingPoints() {
   locatingPoints_.clear();
   cached_.clear();
   currentLocating_ = -1;
-  TDocument::Clear();
 }
 
 // ---- z-order: position 0 is on top
@@ -196,16 +203,15 @@ TDocItem* TCustomFiguresDoc::PreviousItem(int32_t index) const {
 
 void TCustomFiguresDoc::SaveUndo() { undo_.SaveUndo(*this); }
 
+// A restored snapshot replaces the set and resets the views (ReadData).
 void TCustomFiguresDoc::Undo(TDocView* view) {
   undo_.Undo(*this);
-  LinkFigureSet();
-  TDocument::Undo(view);
+  NotifyUndoRedo(view);
 }
 
 void TCustomFiguresDoc::Redo(TDocView* view) {
   undo_.Redo(*this);
-  LinkFigureSet();
-  TDocument::Redo(view);
+  NotifyUndoRedo(view);
 }
 
 // ---- tree
@@ -242,11 +248,11 @@ void TCustomFiguresDoc::ReadData(ValueReader& reader) {
   created.release();
   std::unique_ptr<TDocItem> fresh(set);
   fresh->ReadData(reader);  // a failed read leaves the current set in place
-  AdoptFigureSet(std::move(fresh));
-  locatingPoints_.clear();
-  cached_.clear();
-  currentLocating_ = -1;
-  if (snapMode_ != 0) CollectLocatingPoints();  // the old points went with the old set
+  ReplaceContent([&] {
+    AdoptFigureSet(std::move(fresh));
+    ForgetLocatingPoints();
+    if (snapMode_ != 0) CollectLocatingPoints();  // the old points went with the old set
+  });
 }
 
 void TCustomFiguresDoc::AssignTo(TPersistent& dest) const {

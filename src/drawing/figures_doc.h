@@ -104,6 +104,8 @@ class TCustomFiguresDoc : public TDocument {
 
  private:
   ModelPoint ApplyOffsetMode(ModelPoint p);
+  // The locating points went with a replaced set.
+  void ForgetLocatingPoints();
   void InvalidateMarker();
   FigureSetFrame Frame() const;
 

@@ -46,7 +46,10 @@ void TCustomFiguresView::PasteItems(std::vector<std::unique_ptr<TDocItem>> items
 void TCustomFiguresView::PaintContent(Canvas& canvas, const DeviceRect& clip) {
   TCustomGraphicView::PaintContent(canvas, clip);
   if (!document_ || Printing()) return;
-  if (currentTool_ && currentTool_->Active()) currentTool_->Paint(canvas, *this, clip);
+  if (currentTool_ && currentTool_->Active()) {
+    // A tool failing to paint is dropped without a word, as on a move.
+    CallTool([&] { currentTool_->Paint(canvas, *this, clip); }, ToolError::Silent);
+  }
   if (!ShowsSelection()) return;
   LogicalRect logicalClip = ViewToLogicalRect(clip);
   for (TDocItem* item : selection_) {

@@ -154,14 +154,19 @@ void TCustomGraphicView::Print() {
   };
   int count = document_->GetPageCount();
   int current = document_->GetCurrentPage();
-  if (printFrom_ == 0 && printTo_ == 0) {
-    if (current >= 1 && current <= count) paintPage();
-  } else {
-    for (int page = printFrom_; page <= std::min(printTo_, count); ++page) {
-      if (page > printFrom_) printer.NewPage();
-      document_->SelectPage(page);
-      paintPage();
+  try {
+    if (printFrom_ == 0 && printTo_ == 0) {
+      if (current >= 1 && current <= count) paintPage();
+    } else {
+      for (int page = printFrom_; page <= std::min(printTo_, count); ++page) {
+        if (page > printFrom_) printer.NewPage();
+        document_->SelectPage(page);
+        paintPage();
+      }
     }
+  } catch (...) {
+    printer.Abort();  // no half-printed job left open
+    throw;
   }
   printer.EndDoc();
 }

@@ -61,7 +61,8 @@ class TCustomGraphicView : public TDocView {
   // 1..n: those pages (cut to the page count); 0..0: the current page.
   void SetPrintRange(int from, int to) { printFrom_ = from; printTo_ = to; }
   // Prints the range: one sheet per page, Printing set meanwhile.  Throws the
-  // printer's error when there is no printer.
+  // printer's error when there is no printer; when painting a page throws,
+  // the job is aborted and the error passed on.
   void Print();
   // The mapping of a printed page.
   ViewMapping PrintMapping(const PrinterPage& page) const;

@@ -78,8 +78,9 @@ void TCustomListDoc::GetAllItems(std::vector<TDocItem*>& list) const {
 }
 
 void TCustomListDoc::Clear() {
-  if (dataList_) dataList_->Clear();
-  TDocument::Clear();
+  ReplaceContent([this] {
+    if (dataList_) dataList_->Clear();
+  });
 }
 
 std::unique_ptr<TDocItem> TCustomListDoc::NewRecord() const {
@@ -125,16 +126,20 @@ void TCustomListDoc::SaveUndo() {
 
 void TCustomListDoc::Undo(TDocView* view) {
   if (!dataList_) return;
-  undo_.Undo(*dataList_);
-  LinkRecords();
-  TDocument::Undo(view);
+  ReplaceContent([this] {
+    undo_.Undo(*dataList_);
+    LinkRecords();
+  });
+  NotifyUndoRedo(view);
 }
 
 void TCustomListDoc::Redo(TDocView* view) {
   if (!dataList_) return;
-  undo_.Redo(*dataList_);
-  LinkRecords();
-  TDocument::Redo(view);
+  ReplaceContent([this] {
+    undo_.Redo(*dataList_);
+    LinkRecords();
+  });
+  NotifyUndoRedo(view);
 }
 
 // ---- trees
@@ -186,7 +191,7 @@ void TCustomListDoc::ReadData(ValueReader& reader) {
   TDocument::ReadData(reader);
   std::string className = reader.ReadString();
   if (className.empty()) {
-    SetDataList(nullptr);
+    ReplaceContent([this] { SetDataList(nullptr); });
     return;
   }
   std::unique_ptr<TRvPersistent> created = CreatePersistent(className, this);
@@ -195,7 +200,7 @@ void TCustomListDoc::ReadData(ValueReader& reader) {
   }
   std::unique_ptr<TDataList> list(static_cast<TDataList*>(created.release()));
   list->ReadData(reader);  // a failed read keeps the current list
-  AdoptDataList(std::move(list));
+  ReplaceContent([&] { AdoptDataList(std::move(list)); });
 }
 
 // ---- TCustomDataListDoc
@@ -218,9 +223,11 @@ void TCustomDataListDoc::AssignTo(TPersistent& dest) const {
   TCustomListDoc::AssignTo(dest);
   auto* doc = dynamic_cast<TCustomDataListDoc*>(&dest);
   if (!doc || !DataList()) return;
-  if (!doc->DataList()) doc->RecreateDataList();
-  doc->DataList()->Assign(*DataList());
-  doc->LinkRecords();
+  doc->ReplaceContent([&] {
+    if (!doc->DataList()) doc->RecreateDataList();
+    doc->DataList()->Assign(*DataList());
+    doc->LinkRecords();
+  });
   doc->Changed();
 }
 

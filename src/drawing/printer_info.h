@@ -36,11 +36,13 @@ class PrinterInfo {
   virtual PageOrientation Orientation() const = 0;
 
   // A print job: BeginDoc gives the canvas of the first sheet (valid until
-  // EndDoc), NewPage starts the next sheet.  Without a printer BeginDoc
-  // raises Error.
+  // EndDoc or Abort), NewPage starts the next sheet, EndDoc sends the job,
+  // Abort drops it (nothing is printed).  Without a printer BeginDoc raises
+  // Error.
   virtual Canvas& BeginDoc(std::string_view title) = 0;
   virtual void NewPage() = 0;
   virtual void EndDoc() = 0;
+  virtual void Abort() = 0;
 };
 
 // No printer installed: empty page, portrait, no print jobs.
@@ -53,6 +55,7 @@ class NoPrinter final : public PrinterInfo {
   Canvas& BeginDoc(std::string_view title) override;
   void NewPage() override {}
   void EndDoc() override {}
+  void Abort() override {}
 };
 
 // Pixels to 0.1 mm at a resolution: round(pixels * 254 / pixelsPerInch),

@@ -2,10 +2,15 @@
 // handles concave contours and results of several pieces.
 #include "geometry/contour_clip.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "geometry/boost_geometry.h"
 #include "geometry/geometry_messages.h"
+
+// After boost_geometry.h, which configures Boost.Geometry.
+#include <boost/geometry/index/rtree.hpp>
 
 namespace vornak {
 
@@ -77,30 +82,100 @@ std::vector<Contour> IntersectContours(const Contour& p, const Contour& q, ClipM
   return pieces;
 }
 
-void AddSignedIntersections(AreaPolygon& a, const AreaPolygon& b) {
+namespace {
+
+// Appends the pieces of p ∩ q, each signed to cancel p's share of it: minus
+// the product of their signs, so a hole when both have the same flag.  The
+// sign keeps that rule also beside a full circle (kind 2), which only makes
+// the piece's kind 1.
+void AppendSignedPieces(const Contour& p, const Contour& q, std::vector<Contour>& out) {
+  const bool hole = p.Hole == q.Hole;
+  const bool curved = (p.Kind != 0 && q.Kind != 0) || p.Kind == 2 || q.Kind == 2;
+  for (Contour& piece : IntersectContours(p, q)) {
+    if (piece.Points.size() <= 2) continue;
+    piece.Hole = piece.Hole ? !hole : hole;
+    piece.Kind = curved ? 1 : 0;
+    out.push_back(std::move(piece));
+  }
+}
+
+// Subtracts b from a; overlapping (q) lists, in ascending order, the
+// contours of a that contour q of b overlaps.  The pieces are appended p by
+// p, each p's with the contours of b in order, and only once all are made.
+template <class Overlapping>
+void SubtractSigned(AreaPolygon& a, const AreaPolygon& b, Overlapping overlapping) {
+  std::vector<std::pair<size_t, size_t>> pairs;  // (contour of a, contour of b)
+  for (size_t j = 0; j < b.Contours.size(); ++j) {
+    const std::vector<size_t> met = overlapping(b.Contours[j]);
+    if (met.size() > kMaxStackedContours) throw EGeometryError(kMsgTooManyOverlaps);
+    for (size_t i : met) pairs.emplace_back(i, j);
+  }
+  std::sort(pairs.begin(), pairs.end());
   std::vector<Contour> added;
-  for (const Contour& p : a.Contours) {
-    for (const Contour& q : b.Contours) {
-      if (!ContoursOverlap(p, q)) continue;
-      // Subtracting q's signed share from p's: the piece's sign is minus the
-      // product of their signs, so a hole when both have the same flag.
-      const bool hole = p.Hole == q.Hole;
-      // The sign stays that rule's also beside a full circle (kind 2), which
-      // only makes the piece's kind 1.
-      const bool curved = (p.Kind != 0 && q.Kind != 0) || p.Kind == 2 || q.Kind == 2;
-      const uint8_t kind = curved ? 1 : 0;
-      for (Contour& piece : IntersectContours(p, q)) {
-        if (piece.Points.size() <= 2) continue;
-        piece.Hole = piece.Hole ? !hole : hole;
-        piece.Kind = kind;
-        added.push_back(std::move(piece));
-        if (a.Contours.size() + added.size() > kMaxSignedContours) {
-          throw EGeometryError(kMsgTooManyOverlaps);
-        }
-      }
+  for (const auto& [i, j] : pairs) AppendSignedPieces(a.Contours[i], b.Contours[j], added);
+  for (Contour& c : added) a.Contours.push_back(std::move(c));
+}
+
+namespace bgi = boost::geometry::index;
+using BgBox = bg::model::box<BgPoint>;
+
+// A spatial index of the boxes of a polygon's contours.
+class ContourIndex {
+ public:
+  explicit ContourIndex(const AreaPolygon& polygon) : polygon_(polygon) { IndexNew(); }
+
+  // The contours that overlap q, in ascending order.
+  std::vector<size_t> Overlapping(const Contour& q) const {
+    std::vector<size_t> met;
+    if (q.Points.empty()) return met;
+    for (auto it = boxes_.qbegin(bgi::intersects(WidenedBox(q))); it != boxes_.qend(); ++it) {
+      if (ContoursOverlap(polygon_.Contours[it->second], q)) met.push_back(it->second);
+    }
+    std::sort(met.begin(), met.end());
+    return met;
+  }
+
+  // Takes in the contours appended since the last call.
+  void IndexNew() {
+    for (; indexed_ < polygon_.Contours.size(); ++indexed_) {
+      const Contour& c = polygon_.Contours[indexed_];
+      if (!c.Points.empty()) boxes_.insert({WidenedBox(c), indexed_});
     }
   }
-  for (Contour& c : added) a.Contours.push_back(std::move(c));
+
+ private:
+  // The box of a contour, widened by the tolerance of the box tests.
+  static BgBox WidenedBox(const Contour& c) {
+    const Box b = c.Bounds();
+    return {{b.left - kBoxTolerance, b.bottom - kBoxTolerance},
+            {b.right + kBoxTolerance, b.top + kBoxTolerance}};
+  }
+
+  const AreaPolygon& polygon_;
+  bgi::rtree<std::pair<BgBox, size_t>, bgi::linear<16>> boxes_;
+  size_t indexed_ = 0;
+};
+
+}  // namespace
+
+void AddSignedIntersections(AreaPolygon& a, const AreaPolygon& b) {
+  SubtractSigned(a, b, [&](const Contour& q) {
+    std::vector<size_t> met;
+    for (size_t i = 0; i < a.Contours.size(); ++i) {
+      if (ContoursOverlap(a.Contours[i], q)) met.push_back(i);
+    }
+    return met;
+  });
+}
+
+void AddSignedIntersections(AreaPolygon& a, std::span<const AreaPolygon> cutters) {
+  AreaPolygon work = a;
+  ContourIndex index(work);
+  for (const AreaPolygon& b : cutters) {
+    SubtractSigned(work, b, [&](const Contour& q) { return index.Overlapping(q); });
+    index.IndexNew();
+  }
+  a = std::move(work);
 }
 
 }  // namespace vornak

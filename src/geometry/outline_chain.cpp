@@ -134,6 +134,17 @@ bool StartsContour(const OutlineEdge* previous, const OutlineEdge& next) {
   return previous == nullptr || !ContinuesContour(*previous, next);
 }
 
+// Of the two centres of the arc's radius through its ends, the one nearer to
+// its present centre; a straight edge when the radius no longer spans them.
+void RefitArcCentre(OutlineEdge& e) {
+  if (const auto centres = CentresOfChord({e.Start, e.End}, e.Radius)) {
+    const bool first = Distance(centres->first, e.Centre) <= Distance(centres->second, e.Centre);
+    e.Centre = first ? centres->first : centres->second;
+  } else {
+    e.Kind = EdgeKind::Straight;
+  }
+}
+
 }  // namespace
 
 TShowDbxzx::TShowDbxzx(std::vector<OutlineEdge> edges) : edges_(std::move(edges)) { Rebuild(); }
@@ -183,11 +194,16 @@ void TShowDbxzx::Rebuild() {
 void TShowDbxzx::Transform(Point centre, Extended angle, Extended sx, Extended sy) {
   if (sx == 0 || sy == 0 || edges_.empty()) return;
   const bool mirrored = (sx < 0) != (sy < 0);
+  // Equal scales (the scale tool's) keep every shape similar: radii scale
+  // with them and centres move exactly.  Unequal ones would make ellipses;
+  // there an arc keeps its radius and finds its centre anew.
+  const bool similar = std::fabs(sx) == std::fabs(sy);
   std::vector<OutlineEdge> moved;
   for (OutlineEdge e : edges_) {
     e.Start = RotateScale(e.Start, centre, angle, sx, sy);
     e.End = RotateScale(e.End, centre, angle, sx, sy);
     e.Centre = RotateScale(e.Centre, centre, angle, sx, sy);
+    if (similar) e.Radius *= std::fabs(sx);
     if (e.Kind == EdgeKind::Circle) {
       moved.push_back(OutlineEdge::MakeCircle(e.Centre, e.Radius));
       continue;
@@ -195,12 +211,7 @@ void TShowDbxzx::Transform(Point centre, Extended angle, Extended sx, Extended s
     if (SamePoint(e.Start, e.End)) continue;
     if (e.Kind == EdgeKind::Arc) {
       if (mirrored) e.CounterClockwise = !e.CounterClockwise;
-      if (const auto centres = CentresOfChord({e.Start, e.End}, e.Radius)) {
-        const bool first = Distance(centres->first, e.Centre) <= Distance(centres->second, e.Centre);
-        e.Centre = first ? centres->first : centres->second;
-      } else {
-        e.Kind = EdgeKind::Straight;
-      }
+      if (!similar) RefitArcCentre(e);
     }
     moved.push_back(e);
   }

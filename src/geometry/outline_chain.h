@@ -75,9 +75,10 @@ class TShowDbxzx {
 
   // Rotates every edge's points and centre by angle about centre and scales
   // them by (sx, sy); nothing when sx or sy is 0.  Edges that shrink to a
-  // point are dropped; an arc keeps its radius and takes, of the two centres
-  // through its new ends, the one nearer to its transformed centre (a mirror
-  // reverses its course), or becomes straight when there is none.  The chain
+  // point are dropped; a mirror reverses an arc's course.  When |sx| = |sy|
+  // radii are scaled by |sx|.  Otherwise an arc keeps its radius and takes,
+  // of the two centres through its new ends, the one nearer to its
+  // transformed centre, or becomes straight when there is none.  The chain
   // is closed again.
   void Transform(Point centre, Extended angle, Extended sx, Extended sy);
 

@@ -142,13 +142,14 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes) {
-  // Through a symbolic link the file it names is replaced, not the link.
+std::filesystem::path ReplacedFile(const std::filesystem::path& linkOrFile) {
   std::error_code ignored;
-  std::filesystem::path path = std::filesystem::is_symlink(linkOrFile, ignored)
-                                   ? std::filesystem::weakly_canonical(linkOrFile, ignored)
-                                   : linkOrFile;
-  if (path.empty()) path = linkOrFile;
+  if (!std::filesystem::is_symlink(linkOrFile, ignored)) return linkOrFile;
+  std::filesystem::path target = std::filesystem::weakly_canonical(linkOrFile, ignored);
+  return target.empty() ? linkOrFile : target;
+}
+
+std::filesystem::path WriteFileBeside(const std::filesystem::path& path, std::string_view bytes) {
   std::string name = path.string();
   std::string tempName = name + ".XXXXXX";
   int fd = ::mkstemp(tempName.data());
@@ -162,12 +163,24 @@ void WriteFileAtomically(const std::filesystem::path& linkOrFile, std::string_vi
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(tempName.c_str(), name.c_str()) == 0;
   if (!ok) {
     ::unlink(tempName.c_str());
     throw EFileError(Format(container_text::kCannotWriteFile, name));
   }
+  return tempName;
+}
+
+void RenameFileOver(const std::filesystem::path& newFile, const std::filesystem::path& path) {
+  if (::rename(newFile.c_str(), path.c_str()) != 0) {
+    ::unlink(newFile.c_str());
+    throw EFileError(Format(container_text::kCannotWriteFile, path.string()));
+  }
   SyncDirectory(path.parent_path());
+}
+
+void WriteFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes) {
+  std::filesystem::path path = ReplacedFile(linkOrFile);
+  RenameFileOver(WriteFileBeside(path, bytes), path);
 }
 
 }  // namespace vornak

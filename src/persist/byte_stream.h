@@ -98,6 +98,19 @@ std::string ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes);
 // Replaces the file with the bytes atomically: they are written to a new file
 // beside it, forced to the disk, then renamed over the old one, so a crash or
 // a full disk leaves the old file as it was.  Throws EFileError.
+// Through a symbolic link the file it names is replaced, not the link.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The steps of WriteFileAtomically, for callers that do work between them.
+// The file a replacement of linkOrFile writes: the file a symbolic link
+// names, else linkOrFile itself.
+std::filesystem::path ReplacedFile(const std::filesystem::path& linkOrFile);
+// Writes the bytes into a new file beside path, with the permissions of the
+// file it is to replace, forced to the disk; returns its name.  Nothing is
+// left behind when it fails (EFileError).
+std::filesystem::path WriteFileBeside(const std::filesystem::path& path, std::string_view bytes);
+// Renames newFile over path in one step and makes the new name durable; on
+// failure newFile is removed and path stays as it was (EFileError).
+void RenameFileOver(const std::filesystem::path& newFile, const std::filesystem::path& path);
 
 }  // namespace vornak

@@ -32,6 +32,10 @@ std::optional<std::string> HeadlessPrompt::InputText(const std::string&, const s
   return value;
 }
 
+std::optional<std::string> HeadlessPrompt::InputPassword(const std::string&, const std::string&) {
+  return std::nullopt;
+}
+
 UserPrompt& CurrentPrompt() { return installed ? *installed : Headless(); }
 
 void SetCurrentPrompt(UserPrompt* prompt) { installed = prompt; }

@@ -2,7 +2,8 @@
 // a line of text), behind a small interface.  The desktop program installs
 // its message boxes; tests install a ScriptedPrompt.  Without an installed
 // prompt the core runs headless: it never blocks, confirms with OK, answers
-// Yes, accepts the offered text and writes errors to stderr.
+// Yes, accepts the offered text, has no password to give and writes errors
+// to stderr.
 #pragma once
 
 #include <optional>
@@ -27,6 +28,11 @@ class UserPrompt {
   virtual std::optional<std::string> InputText(const std::string& caption,
                                                const std::string& prompt,
                                                const std::string& value) = 0;
+  // A password, typed without echo; nullopt when cancelled.  The answer is
+  // never shown or recorded.  By default a text input starting empty.
+  virtual std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) {
+    return InputText(caption, prompt, "");
+  }
 };
 
 // The headless behaviour described above.
@@ -38,6 +44,7 @@ class HeadlessPrompt : public UserPrompt {
   void ShowMessage(const std::string& text) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& value) override;
+  std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) override;
 };
 
 // The prompt the core asks now (the headless one unless another is set).

@@ -28,6 +28,7 @@ class TestPrinter : public PrinterInfo {
   Canvas& BeginDoc(std::string_view) override { throw Error("unused"); }
   void NewPage() override {}
   void EndDoc() override {}
+  void Abort() override {}
   PageOrientation orientation = PageOrientation::Portrait;
 };
 

@@ -5,8 +5,12 @@
 #include <stdexcept>
 
 #include "drawing/doc_item.h"
+#include "drawing/drawing_services.h"
+#include "drawing/recording_canvas.h"
+#include "persist/errors.h"
 #include "persist/scripted_prompt.h"
 #include "test_figures.h"
+#include "test_tools.h"
 
 namespace vornak {
 namespace {
@@ -15,20 +19,43 @@ using testing::TRecordingView;
 using testing::TTestFigure;
 using testing::TTestFiguresDoc;
 
-// A tool that records what reached it.
+// A tool that records what reached it and throws "broken <callback>" from
+// the callback named in failIn (after the base behaviour of a press).
 class TRecordingTool : public TDocTool {
  public:
   std::vector<std::string> calls;
-  bool failOnMove = false;
-  void Activate(TDocView& v) override { calls.push_back("Activate"); TDocTool::Activate(v); }
-  void Deactivate(TDocView& v) override { calls.push_back("Deactivate"); TDocTool::Deactivate(v); }
-  void MouseDown(TDocView& v, ShiftState s, DevicePoint p) override {
-    calls.push_back("MouseDown");
-    TDocTool::MouseDown(v, s, p);
+  std::string failIn;
+  void Reached(const std::string& callback) {
+    calls.push_back(callback);
+    if (callback == failIn) throw std::runtime_error("broken " + callback);
   }
+  void Activate(TDocView& v) override { Reached("Activate"); TDocTool::Activate(v); }
+  void Deactivate(TDocView& v) override { Reached("Deactivate"); TDocTool::Deactivate(v); }
+  void Finish(TDocView&) override { Reached("Finish"); }
+  void MouseDown(TDocView& v, ShiftState s, DevicePoint p) override {
+    TDocTool::MouseDown(v, s, p);
+    Reached("MouseDown");
+  }
+  void MouseUp(TDocView& v, ShiftState s, DevicePoint p) override {
+    Reached("MouseUp");
+    TDocTool::MouseUp(v, s, p);
+  }
+  void DoubleClick(TDocView&, ShiftState, DevicePoint) override { Reached("DoubleClick"); }
+  void Paint(Canvas&, TDocView&, const DeviceRect&) override { Reached("Paint"); }
   void MouseMove(TDocView& v, ShiftState s, DevicePoint p) override {
-    if (failOnMove) throw std::runtime_error("broken tool");
+    Reached("MouseMove");
     TDocTool::MouseMove(v, s, p);
+  }
+};
+
+// A system clipboard that cannot be opened.
+class TBrokenClipboard : public Clipboard {
+ public:
+  void Clear() override { throw Error("剪贴板打不开"); }
+  void SetData(std::string_view, std::string) override { Clear(); }
+  bool HasFormat(std::string_view) const override { return true; }
+  std::optional<std::string> GetData(std::string_view) const override {
+    throw Error("剪贴板打不开");
   }
 };
 
@@ -49,7 +76,7 @@ struct ViewFixture : ::testing::Test {
     return doc.AddItem(std::move(figure), LogicalPoint{}, &view);
   }
   TTestFiguresDoc doc;
-  TRecordingView view;
+  testing::TCaptureView<TRecordingView> view;
   TRecordingTool* selectTool = nullptr;
   TRecordingTool* drawTool = nullptr;
 };
@@ -100,9 +127,92 @@ TEST_F(ViewFixture, MouseMoveShowsTheStatusTextAndAFailingToolIsDropped) {
   view.MouseMove(0, {100, 200});
   EXPECT_EQ(doc.MousePos(), view.ViewToLogicalPoint({100, 200}));
   EXPECT_EQ(view.Hint(), doc.GetStatusText());
-  selectTool->failOnMove = true;
+  selectTool->failIn = "MouseMove";
   view.MouseMove(0, {101, 200});
   EXPECT_EQ(view.CurrentTool(), nullptr);
+}
+
+TEST_F(ViewFixture, AFailingToolIsDroppedAndTheViewStaysUsable) {
+  const DevicePoint at{5, 5};
+  const struct {
+    const char* failIn;
+    void (*input)(TRecordingView&, DevicePoint);
+    bool shown;  // the error reaches the user; a failing move or paint is dropped silently
+  } cases[] = {
+      {"MouseDown", [](TRecordingView&, DevicePoint) {}, true},
+      {"MouseUp", [](TRecordingView& v, DevicePoint p) { v.MouseUp(MouseButton::Left, 0, p); }, true},
+      {"DoubleClick", [](TRecordingView& v, DevicePoint p) { v.DoubleClick(0, p); }, true},
+      {"MouseMove", [](TRecordingView& v, DevicePoint p) { v.MouseMove(shift::kLeft, p); }, false},
+      {"Deactivate", [](TRecordingView& v, DevicePoint) { v.KeyDown(ViewKey::Escape, 0); }, true},
+      {"Finish", [](TRecordingView& v, DevicePoint) { v.FinishTool(); }, true},
+      {"Paint",
+       [](TRecordingView& v, DevicePoint) {
+         RecordingCanvas canvas;
+         v.PaintContent(canvas, {0, 0, 400, 300});
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    selectTool->failIn.clear();
+    view.SetTool("Select");
+    ASSERT_EQ(view.CurrentTool(), selectTool) << c.failIn;
+    selectTool->failIn = c.failIn;
+    int toolChanges = 0;
+    view.OnToolChange = [&](TDocView&) { ++toolChanges; };
+    ScriptedPrompt prompt;
+    PromptScope scope(prompt);
+    // Every case starts with a press, which takes the mouse capture.
+    EXPECT_NO_THROW(view.MouseDown(MouseButton::Left, shift::kLeft, at)) << c.failIn;
+    EXPECT_NO_THROW(c.input(view, at)) << c.failIn;
+
+    EXPECT_EQ(view.CurrentTool(), nullptr) << c.failIn;
+    EXPECT_EQ(view.CurrentToolName(), "") << c.failIn;
+    EXPECT_EQ(selectTool->calls.back(), "Deactivate") << c.failIn;
+    EXPECT_FALSE(selectTool->Active()) << c.failIn;
+    EXPECT_EQ(selectTool->View(), nullptr) << c.failIn;
+    EXPECT_FALSE(view.captured) << c.failIn;
+    EXPECT_EQ(toolChanges, 1) << c.failIn;
+    EXPECT_EQ(prompt.Shown(), c.shown ? std::vector<std::string>{std::string("broken ") + c.failIn}
+                                      : std::vector<std::string>{})
+        << c.failIn;
+    view.OnToolChange = nullptr;
+
+    // Picked again, the tool works.
+    selectTool->failIn.clear();
+    view.SetTool("Select");
+    EXPECT_EQ(view.CurrentTool(), selectTool) << c.failIn;
+    EXPECT_EQ(selectTool->calls.back(), "Activate") << c.failIn;
+    view.SetTool("Draw");
+  }
+}
+
+TEST_F(ViewFixture, AToolThatFailsToActivateIsNotCurrent) {
+  view.SetTool("Select");
+  drawTool->failIn = "Activate";
+  ScriptedPrompt prompt;
+  PromptScope scope(prompt);
+  EXPECT_NO_THROW(view.SetTool("Draw"));
+  EXPECT_EQ(view.CurrentTool(), nullptr);
+  EXPECT_EQ(view.CurrentToolName(), "");
+  EXPECT_EQ(view.PreviousToolName(), "Select");
+  EXPECT_FALSE(drawTool->Active());
+  EXPECT_FALSE(selectTool->Active());
+  EXPECT_EQ(prompt.Shown(), (std::vector<std::string>{"broken Activate"}));
+  view.RestorePreviousTool();
+  EXPECT_EQ(view.CurrentTool(), selectTool);
+}
+
+TEST_F(ViewFixture, AKeyCommandThatFailsShowsItsErrorAndKeepsTheTool) {
+  view.SetTool("Select");
+  view.Select(Add(0, 0, 1), false);
+  TBrokenClipboard clipboard;
+  ClipboardScope clipboardScope(clipboard);
+  ScriptedPrompt prompt;
+  PromptScope promptScope(prompt);
+  EXPECT_TRUE(view.KeyDown(ViewKey::V, shift::kCtrl));
+  EXPECT_TRUE(view.KeyDown(ViewKey::C, shift::kCtrl));
+  EXPECT_EQ(prompt.Shown(), (std::vector<std::string>{"剪贴板打不开", "剪贴板打不开"}));
+  EXPECT_EQ(view.CurrentTool(), selectTool);
 }
 
 TEST_F(ViewFixture, AViewLeavingTheDocumentReleasesItsTool) {

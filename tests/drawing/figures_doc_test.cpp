@@ -5,6 +5,7 @@
 #include "persist/errors.h"
 #include "persist/snapshot.h"
 #include "test_figures.h"
+#include "test_tools.h"
 
 namespace vornak {
 namespace {
@@ -204,6 +205,17 @@ TEST_F(FiguresDocFixture, ItemsInRectTouchTheRectangle) {
   doc.GetItemsInRect(&view, {5, 5, 50, 50}, found, 0);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(static_cast<TTestFigure*>(found[0])->x_, 0);
+}
+
+TEST(FiguresDocContent, ReplacingItReleasesToolsAndResetsViewsFirst) {
+  testing::RegisterTestClasses();
+  testing::ExpectReplacingContentReleasesToolsFirst<TTestFiguresDoc, TRecordingView>(
+      [](TTestFiguresDoc& doc, TDocView& view) {
+        doc.SaveUndo();  // the empty document, for undo
+        doc.UndoStack().SaveRedo(doc);  // and for redo, as an undo leaves it
+        doc.UndoStack().SaveRedo(doc);
+        return doc.AddItem(std::make_unique<TTestFigure>(0, 0, 10, 10), {}, &view);
+      });
 }
 
 TEST_F(FiguresDocFixture, ClearMakesAnEmptySetAndResetsTheViews) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/data_list.h"
+#include "drawing/doc_view.h"
 #include "drawing/index_def_list.h"
 #include "drawing/indexed_doc_item.h"
 #include "drawing/node_doc_item.h"
@@ -13,6 +14,7 @@
 #include "persist/snapshot.h"
 #include "persist/translate.h"
 #include "persist/value_stream.h"
+#include "test_tools.h"
 
 namespace vornak {
 namespace {
@@ -126,6 +128,26 @@ TEST_F(ListDocFixture, UndoAndRedoRestoreTheRecordsAndTheirOwners) {
   doc.Redo(nullptr);
   ASSERT_EQ(doc.DataList()->Count(), 2);
   EXPECT_EQ(doc.DataList()->ItemAs<TTestRecord>(1)->Document(), &doc);
+}
+
+// A plain view of a list document that counts its resets.
+class TListView : public TDocView {
+ public:
+  void DocumentReset() override {
+    ++resets;
+    TDocView::DocumentReset();
+  }
+  int resets = 0;
+};
+
+TEST_F(ListDocFixture, ReplacingTheRecordsReleasesToolsAndResetsViewsFirst) {
+  testing::ExpectReplacingContentReleasesToolsFirst<TTestRecordDoc, TListView>(
+      [](TTestRecordDoc& records, TDocView&) {
+        records.SaveUndo();  // the empty list, for undo
+        records.UndoStack().SaveRedo(*records.DataList());  // and for redo, as an undo leaves it
+        records.UndoStack().SaveRedo(*records.DataList());
+        return records.CreateItem({"1", "KZ1"});
+      });
 }
 
 TEST_F(ListDocFixture, IndexTreeSortsFloorsAsNumbers) {

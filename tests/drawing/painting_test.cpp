@@ -71,10 +71,15 @@ class RecordingPrinter : public PrinterInfo {
     ++jobs;
     return canvas;
   }
-  void NewPage() override { ++newPages; }
+  void NewPage() override {
+    if (failNewPage) throw Error("打印机出错");
+    ++newPages;
+  }
   void EndDoc() override { ++ends; }
+  void Abort() override { ++aborts; }
   RecordingCanvas canvas{254};
-  int jobs = 0, newPages = 0, ends = 0;
+  int jobs = 0, newPages = 0, ends = 0, aborts = 0;
+  bool failNewPage = false;
 };
 
 class TPagedDoc : public TTestFiguresDoc {
@@ -87,6 +92,16 @@ class TPagedDoc : public TTestFiguresDoc {
   }
   int current = 1;
   std::vector<int> selected;
+};
+
+// A paged document whose painting fails on one page.
+class TFailingPagedDoc : public TPagedDoc {
+ public:
+  void Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) override {
+    if (current == failingPage) throw Error("页面画不出来");
+    TPagedDoc::Paint(canvas, view, clip);
+  }
+  int failingPage = 0;
 };
 
 TEST(Printing, RangesOfPages) {
@@ -107,7 +122,37 @@ TEST(Printing, RangesOfPages) {
     EXPECT_EQ(doc.selected, c.selected) << c.from << ".." << c.to;
     EXPECT_EQ(printer.newPages, c.newPages) << c.from << ".." << c.to;
     EXPECT_EQ(printer.ends, 1);
+    EXPECT_EQ(printer.aborts, 0);
     EXPECT_FALSE(view.Printing());
+  }
+}
+
+TEST(Printing, AFailureWhilePrintingAbortsTheJob) {
+  testing::RegisterTestClasses();
+  const struct {
+    const char* name;
+    int from, to, failingPage;
+    bool failNewPage;
+    std::vector<int> selected;
+  } cases[] = {
+      {"painting the second page", 1, 3, 2, false, {1, 2}},
+      {"painting the current page", 0, 0, 1, false, {}},
+      {"starting the second sheet", 1, 3, 0, true, {1}},
+  };
+  for (const auto& c : cases) {
+    RecordingPrinter printer;
+    printer.failNewPage = c.failNewPage;
+    PrinterScope scope(printer);
+    TFailingPagedDoc doc;
+    doc.failingPage = c.failingPage;
+    TRecordingView view;
+    view.SetDocument(&doc);
+    view.SetPrintRange(c.from, c.to);
+    EXPECT_THROW(view.Print(), Error) << c.name;
+    EXPECT_EQ(doc.selected, c.selected) << c.name;
+    EXPECT_EQ(printer.aborts, 1) << c.name;
+    EXPECT_EQ(printer.ends, 0) << c.name;
+    EXPECT_FALSE(view.Printing()) << c.name;
   }
 }
 

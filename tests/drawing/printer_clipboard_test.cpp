@@ -23,6 +23,7 @@ class FakePrinter final : public PrinterInfo {
   Canvas& BeginDoc(std::string_view) override { return canvas_; }
   void NewPage() override {}
   void EndDoc() override {}
+  void Abort() override {}
 
  private:
   PrinterPage page_;

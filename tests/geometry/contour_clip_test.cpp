@@ -127,17 +127,44 @@ TEST(AddSignedIntersections, ConcaveSlabKeepsEveryPiece) {
 }
 
 TEST(AddSignedIntersections, StackedShapesStopWithAnErrorInsteadOfDoublingWithoutEnd) {
-  // Each column stacked on the same spot doubles the contours: 8 give 256
-  // contours and the exact area; 20 would give a million.
+  // Each column stacked on the same spot doubles the contours there: the
+  // 14th would meet 8192 of them.  The refused one leaves the polygon as it
+  // was, one by one and in a batch.
+  const AreaPolygon column = PolygonOf({Rect(100, 100, 500, 500)});
   AreaPolygon slab = PolygonOf({Rect(0, 0, 4000, 2000)});
-  for (int k = 0; k < 8; ++k) AddSignedIntersections(slab, PolygonOf({Rect(100, 100, 500, 500)}));
-  EXPECT_EQ(slab.Contours.size(), 256u);
-  EXPECT_NEAR(slab.Area(), 8000000 - 160000, 1e-6L);
+  int accepted = 0;
   try {
-    for (int k = 0; k < 12; ++k) AddSignedIntersections(slab, PolygonOf({Rect(100, 100, 500, 500)}));
+    for (; accepted < 20; ++accepted) AddSignedIntersections(slab, column);
     FAIL() << "no error";
   } catch (const EGeometryError& e) {
     EXPECT_STREQ(e.what(), kMsgTooManyOverlaps);
+  }
+  EXPECT_EQ(accepted, 13);
+  EXPECT_EQ(slab.Contours.size(), 8192u);
+  EXPECT_NEAR(slab.Area(), 8000000 - 160000, 1e-6L);
+
+  AreaPolygon batch = PolygonOf({Rect(0, 0, 4000, 2000)});
+  const std::vector<AreaPolygon> stack(20, column);
+  EXPECT_THROW(AddSignedIntersections(batch, stack), EGeometryError);
+  EXPECT_EQ(batch.Contours.size(), 1u);
+}
+
+TEST(AddSignedIntersections, AFloorOfColumnsAndBeamsIsNotTooManyOverlaps) {
+  // 18 x 18 axes: 324 columns and 612 beams make 4473 contours, yet no
+  // point lies inside more than four shapes.
+  const test::FloorGrid floor = test::MakeFloorGrid(18);
+  AreaPolygon oneByOne = floor.slab;
+  for (const AreaPolygon& cutter : floor.cutters) AddSignedIntersections(oneByOne, cutter);
+  EXPECT_GT(oneByOne.Contours.size(), kMaxStackedContours);
+  EXPECT_NEAR(oneByOne.Area(), floor.netArea, 1e-3L);
+
+  // The batch makes the same contours in the same order.
+  AreaPolygon batch = floor.slab;
+  AddSignedIntersections(batch, floor.cutters);
+  ASSERT_EQ(batch.Contours.size(), oneByOne.Contours.size());
+  for (size_t i = 0; i < batch.Contours.size(); ++i) {
+    EXPECT_EQ(batch.Contours[i].Points, oneByOne.Contours[i].Points) << i;
+    EXPECT_EQ(batch.Contours[i].Hole, oneByOne.Contours[i].Hole) << i;
   }
 }
 

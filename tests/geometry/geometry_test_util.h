@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "geometry/area_polygon.h"
 #include "geometry/outline_chain.h"
@@ -34,6 +35,43 @@ inline AreaPolygon PolygonOf(std::initializer_list<Contour> contours) {
   AreaPolygon p;
   p.Contours = contours;
   return p;
+}
+
+// A floor of n x n columns (400 x 400) on axes 6000 apart, with beams 250
+// wide from column centre to column centre along every axis, all under one
+// slab reaching 1000 beyond the outer axes.  No point lies inside more than
+// the slab, a column and two crossing beams (beams end to end only touch).
+struct FloorGrid {
+  AreaPolygon slab;
+  std::vector<AreaPolygon> cutters;  // the columns, then the beams
+  Extended netArea = 0;              // the slab outside them all
+};
+
+inline FloorGrid MakeFloorGrid(int n) {
+  constexpr Extended kSpan = 6000, kColumn = 400, kBeam = 250;
+  const Extended far = (n - 1) * kSpan;
+  FloorGrid floor;
+  floor.slab = PolygonOf({Rect(-1000, -1000, far + 1000, far + 1000)});
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const Extended x = i * kSpan, y = j * kSpan;
+      floor.cutters.push_back(
+          PolygonOf({Rect(x - kColumn / 2, y - kColumn / 2, x + kColumn / 2, y + kColumn / 2)}));
+    }
+  }
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      const Extended along = i * kSpan, across = j * kSpan;
+      floor.cutters.push_back(
+          PolygonOf({Rect(along, across - kBeam / 2, along + kSpan, across + kBeam / 2)}));
+      floor.cutters.push_back(
+          PolygonOf({Rect(across - kBeam / 2, along, across + kBeam / 2, along + kSpan)}));
+    }
+  }
+  const Extended beamOutsideColumns = (kSpan - kColumn) * kBeam;
+  floor.netArea = (far + 2000) * (far + 2000) - Extended(n) * n * kColumn * kColumn -
+                  2 * Extended(n) * (n - 1) * beamOutsideColumns;
+  return floor;
 }
 
 inline TShowDbxzx ChainOf(const Contour& c) { return TShowDbxzx::FromContours({c.Points}); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geometry/plane.h"
 #include "geometry_test_util.h"
 
@@ -139,6 +141,41 @@ TEST(OutlineChainTransform, MirroredArcKeepsItsBulge) {
   EXPECT_TRUE(bow.ContainsPoint({0, -500}));
   EXPECT_FALSE(bow.ContainsPoint({0, 500}));
   EXPECT_NEAR(bow.Perimeter(), 1000 * kPi + 2000, 1e-9L);
+}
+
+TEST(OutlineChainTransform, EqualScalesScaleTheRadii) {
+  // Equal scales keep a shape similar: every length grows by |s| and the
+  // area by s squared, arcs and circles included.
+  const TShowDbxzx halfDisc = ArcChain(0, 180, true);
+  const TShowDbxzx circle({OutlineEdge::MakeCircle({300, -200}, 1000)});
+  const TShowDbxzx slot({OutlineEdge::MakeStraight({0, 0}, {2000, 0}),
+                         OutlineEdge::MakeArc({2000, 0}, {2000, 1000}, {2000, 500}, 500, true),
+                         OutlineEdge::MakeStraight({2000, 1000}, {0, 1000}),
+                         OutlineEdge::MakeArc({0, 1000}, {0, 0}, {0, 500}, 500, true)});
+  struct Case {
+    const char* name;
+    const TShowDbxzx& shape;
+    Extended angle, sx, sy;
+  } cases[] = {
+      {"half disc doubled", halfDisc, 0, 2, 2},
+      {"half disc halved and turned", halfDisc, kPi / 3, 0.5L, 0.5L},
+      {"half disc turned round and tripled", halfDisc, 0, -3, -3},
+      {"circle doubled", circle, 0, 2, 2},
+      {"slot mirrored and doubled", slot, kPi / 7, -2, 2},
+  };
+  for (const auto& c : cases) {
+    TShowDbxzx scaled = c.shape;
+    scaled.Transform({100, 50}, c.angle, c.sx, c.sy);
+    const Extended s = std::fabs(c.sx);
+    ASSERT_EQ(scaled.Edges().size(), c.shape.Edges().size()) << c.name;
+    for (size_t i = 0; i < scaled.Edges().size(); ++i) {
+      EXPECT_EQ(scaled.Edges()[i].Kind, c.shape.Edges()[i].Kind) << c.name << " edge " << i;
+      EXPECT_NEAR(scaled.Edges()[i].Radius, c.shape.Edges()[i].Radius * s, 1e-9L) << c.name;
+    }
+    EXPECT_NEAR(scaled.Perimeter(), c.shape.Perimeter() * s, 1e-6L) << c.name;
+    EXPECT_NEAR(scaled.ToAreaPolygon().Area(), c.shape.ToAreaPolygon().Area() * s * s, 1e-3L)
+        << c.name;
+  }
 }
 
 TEST(OutlineChainTransform, ArcWithoutCentreBecomesStraight) {

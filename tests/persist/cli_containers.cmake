@@ -23,9 +23,10 @@ foreach(name p.bin p.sys lib.GJK)
   endif()
 endforeach()
 
-# A second stream, then "Data" replaced from the compound file itself.
+# A second stream, then "Data" replaced from the compound file itself (a
+# project converted without "--stream" would be written as a new project file).
 run(convert ${EXAMPLE} ${WORK}/p.GJW --stream Info)
-run(convert ${WORK}/p.bin ${WORK}/p.GJW)
+run(convert ${WORK}/p.bin ${WORK}/p.GJW --stream Data)
 run(ls ${WORK}/p.GJW)
 if(NOT out MATCHES "Data\n" OR NOT out MATCHES "Info\n")
   message(FATAL_ERROR "ls p.GJW: ${out}")

@@ -9,11 +9,12 @@
 namespace vornak {
 namespace {
 
-TEST(UserPrompt, HeadlessAnswersOkYesAndTheOfferedText) {
+TEST(UserPrompt, HeadlessAnswersOkYesTheOfferedTextAndNoPassword) {
   UserPrompt& prompt = CurrentPrompt();
   EXPECT_TRUE(prompt.Confirm("编号:a 重复,是否确定?"));
   EXPECT_EQ(prompt.AskYesNoCancel("将修改部分保存吗?"), YesNoCancel::Yes);
   EXPECT_EQ(prompt.InputText("输入", "编号", "KZ1"), "KZ1");
+  EXPECT_EQ(prompt.InputPassword("安全系统", "请输入口令:"), std::nullopt);  // none to give
   testing::internal::CaptureStderr();
   prompt.ShowError("文件不存在");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "错误: 文件不存在\n");

@@ -29,7 +29,7 @@ class QtPrinter final : public PrinterInfo {
   void NewPage() override;
   void EndDoc() override;
   // Ends the job without finishing it; nothing when none is running.
-  void Abort();
+  void Abort() override;
   bool Printing() const { return painter_ != nullptr; }
 
  private:

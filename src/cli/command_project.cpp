@@ -1,0 +1,101 @@
+// Projects opened and saved for the commands of vornak-cli.
+#include "cli/command_project.h"
+
+#include "cli/object_files.h"
+#include "persist/errors.h"
+#include "persist/file_containers.h"
+#include "persist/ini_file.h"
+#include "persist/object_text.h"
+#include "persist/persist_texts.h"
+#include "persist/tx_reader.h"
+#include "project/file_layer.h"
+#include "project/project_file_io.h"
+#include "project/project_file_texts.h"
+#include "project/sysdata_store.h"
+
+namespace vornak::cli {
+namespace {
+
+namespace file_texts = project_file_texts;
+
+constexpr const char* kPasswordNeeded =
+    "Project %s has a password: type it on the terminal or set VORNAK_PASSWORD";
+constexpr const char* kOpenRefused = "Project %s was not opened";
+constexpr std::string_view kProjectClass = "TGjProjectFile";
+
+// The session of one command: no offer of a leftover ".$$$" (the file named
+// is the one read), the backup setting of the program's "sysdata.ini".
+ProjectSessionOptions CommandOptions() {
+  ProjectSessionOptions options;
+  options.offerRecovery = false;
+  if (std::optional<std::filesystem::path> ini = ProgramSysDataFile()) {
+    options.settings = FileSettings::Load(IniFile::Load(ini->string()));
+  }
+  return options;
+}
+
+std::unique_ptr<TGjProjectFile> ReadProject(const std::string& path) {
+  std::string objectStream = ReadObjectFile(path, kDataStreamName);
+  if (!HoldsProject(objectStream)) throw Error(std::string(file_texts::kWrongFileType));
+  auto file = std::make_unique<TGjProjectFile>();
+  TTxReader(objectStream).ReadRoot(*file);
+  return file;
+}
+
+}  // namespace
+
+bool IsProjectFileName(const std::string& path) {
+  return HasExtension(path, file_texts::kProjectExtension) || HasExtension(path, file_texts::kBackupExtension);
+}
+
+bool HoldsProject(std::string_view objectStream) {
+  // List "TPF0" ShortStr(class): the length byte, then the class name.
+  constexpr size_t kNameAt = 6;
+  if (!LooksLikeObjectStream(objectStream) || objectStream.size() < kNameAt) return false;
+  size_t length = static_cast<unsigned char>(objectStream[kNameAt - 1]);
+  return objectStream.substr(kNameAt, length) == kProjectClass;
+}
+
+CommandProject::CommandProject(const std::string& path)
+    : path_(path), promptScope_(prompt_), session_({}, CommandOptions()) {
+  RegisterProjectClasses();
+  OpenResult opened = session_.OpenDocument(path);
+  switch (opened.outcome) {
+    case OpenOutcome::Opened:
+    case OpenOutcome::AlreadyOpen:
+      file_ = &opened.project->File();
+      return;
+    case OpenOutcome::NotAProject:
+      read_ = ReadProject(path);
+      file_ = read_.get();
+      return;
+    case OpenOutcome::Refused:
+      if (prompt_.PasswordMissing()) throw Error(FormatMessage(kPasswordNeeded, path.c_str()));
+      [[fallthrough]];
+    case OpenOutcome::Failed:
+    case OpenOutcome::CuttingList:
+      break;
+  }
+  std::string errors = prompt_.Errors();
+  throw Error(errors.empty() ? FormatMessage(kOpenRefused, path.c_str()) : errors);
+}
+
+CommandProject::~CommandProject() = default;
+
+void CommandProject::SaveTo(const std::string& path) {
+  SaveProjectFile(session_.Files(), path, *file_, session_.Options().settings.keepBackup);
+}
+
+void CommandProject::ConvertTo(const std::string& path) {
+  // The header as stored: opening set the project's version to the program's.
+  TSysHeadData head;
+  if (IsProjectFileName(path_)) {
+    LoadProjectHeader(session_.Files(), path_, head);
+  } else {
+    ReadProject(path_)->GjProject().SysHead().AssignTo(head);
+  }
+  std::string bytes = ProjectFileBytes(ProjectFormatOfName(path), head, ReadObjectFile(path_, kDataStreamName));
+  SaveProjectBytes(session_.Files(), path, bytes, session_.Options().settings.keepBackup);
+}
+
+}  // namespace vornak::cli

@@ -1,0 +1,135 @@
+// Reading and writing project files through a file layer.
+#include "project/project_file_io.h"
+
+#include "persist/byte_stream.h"
+#include "persist/compound_file.h"
+#include "persist/errors.h"
+#include "persist/file_containers.h"
+#include "persist/object_text.h"
+#include "persist/rv_filer.h"
+#include "persist/text_codec.h"
+#include "persist/tx_writer.h"
+#include "project/file_layer.h"
+#include "project/gj_project.h"
+#include "project/project_file_texts.h"
+#include "project/sys_head_data.h"
+
+namespace vornak {
+namespace {
+
+namespace fs = std::filesystem;
+namespace file_texts = project_file_texts;
+
+std::string RestOf(ByteStream& stream) {
+  std::string bytes(static_cast<size_t>(stream.Size() - stream.Position()), '\0');
+  stream.ReadExact(bytes.data(), bytes.size());
+  return bytes;
+}
+
+std::unique_ptr<TPersistent> ReadRootOf(ProjectFormat format, std::string bytes, const fs::path& name) {
+  if (format == ProjectFormat::Compound) {
+    auto compound = CompoundFile::FromImage(std::move(bytes), name.string());
+    return ReadCompressedObject(*compound->OpenStream(kDataStreamName));
+  }
+  MemoryStream stream(std::move(bytes));
+  return format == ProjectFormat::Text ? ReadObjectText(stream) : ReadCompressedObject(stream);
+}
+
+std::string CompoundImage(const TSysHeadData& head, std::string_view objectStream) {
+  auto compound = CompoundFile::Create({});  // in memory: only its image is taken
+  WriteCompressedObject(*compound->CreateStream(kInfoStreamName), head);
+  WriteCompressedBytes(*compound->CreateStream(kDataStreamName), objectStream);
+  return compound->Image();
+}
+
+std::string ObjectStreamOf(const TPersistent& obj) {
+  std::string bytes;
+  TTxWriter(bytes).WriteObject(obj);
+  return bytes;
+}
+
+}  // namespace
+
+ProjectFormat ProjectFormatOfName(const fs::path& name) {
+  if (HasExtension(name, file_texts::kTextExtension)) return ProjectFormat::Text;
+  if (HasExtension(name, file_texts::kSysExtension) || HasExtension(name, file_texts::kBinExtension)) {
+    return ProjectFormat::Compressed;
+  }
+  return ProjectFormat::Compound;
+}
+
+bool HasExtension(const fs::path& name, std::string_view extension) {
+  return SameText(name.extension().string(), extension);
+}
+
+fs::path WithExtension(const fs::path& name, std::string_view extension) {
+  fs::path result = name;
+  return result.replace_extension(extension);
+}
+
+void LoadProjectHeader(FileLayer& files, const fs::path& name, TSysHeadData& head) {
+  auto compound = CompoundFile::FromImage(files.ReadFile(name), name.string());
+  ReadCompressedObject(*compound->OpenStream(kInfoStreamName), head);
+}
+
+std::unique_ptr<TGjProjectFile> LoadProjectFile(FileLayer& files, const fs::path& name) {
+  ProjectFormat format = ProjectFormatOfName(name);
+  std::unique_ptr<TPersistent> root = ReadRootOf(format, files.ReadFile(name), name);
+  if (!dynamic_cast<TGjProjectFile*>(root.get())) throw Error(std::string(file_texts::kWrongFileType));
+  return std::unique_ptr<TGjProjectFile>(static_cast<TGjProjectFile*>(root.release()));
+}
+
+std::string ProjectFileBytes(ProjectFormat format, const TSysHeadData& head, std::string_view objectStream) {
+  std::string bytes;
+  switch (format) {
+    case ProjectFormat::Compound:
+      return CompoundImage(head, objectStream);
+    case ProjectFormat::Text:
+      ObjectBinaryToText(objectStream, bytes);
+      return bytes;
+    case ProjectFormat::Compressed: {
+      MemoryStream stream;
+      WriteCompressedBytes(stream, objectStream);
+      return stream.TakeBytes();
+    }
+  }
+  return bytes;
+}
+
+void SaveProjectBytes(FileLayer& files, const fs::path& name, std::string_view bytes, bool keepBackup) {
+  if (keepBackup && HasExtension(name, file_texts::kProjectExtension) && files.IsFile(name)) {
+    CopyFile(files, name, WithExtension(name, file_texts::kBackupExtension));
+  }
+  ReplaceFile(files, name, bytes);
+}
+
+void SaveProjectFile(FileLayer& files, const fs::path& name, const TGjProjectFile& file, bool keepBackup) {
+  std::unique_ptr<TGjProjectFile> withoutResults;
+  if (!file.GjProject().SysData().SaveJsjg()) {
+    withoutResults = std::make_unique<TGjProjectFile>();
+    withoutResults->Assign(file);
+    withoutResults->GjProject().StripResults();
+  }
+  const TGjProjectFile& saved = withoutResults ? *withoutResults : file;
+  std::string bytes = ProjectFileBytes(ProjectFormatOfName(name), saved.GjProject().SysHead(), ObjectStreamOf(saved));
+  SaveProjectBytes(files, name, bytes, keepBackup);
+}
+
+void SaveProjectPassword(FileLayer& files, const fs::path& name, const std::string& password) {
+  auto old = CompoundFile::FromImage(files.ReadFile(name), name.string());
+  TSysHeadData head;
+  if (old->HasStream(kInfoStreamName)) ReadCompressedObject(*old->OpenStream(kInfoStreamName), head);
+  head.SetPassword(password);
+  auto updated = CompoundFile::Create({});
+  for (const CompoundStreamInfo& stream : old->ListStreams()) {
+    // Project files hold streams only; a storage would be lost in the copy.
+    if (stream.path.find('/') != std::string::npos) throw Error(std::string(file_texts::kWrongFileType));
+    if (!SameText(stream.path, kInfoStreamName)) {
+      updated->CreateStream(stream.path)->Write(RestOf(*old->OpenStream(stream.path)));
+    }
+  }
+  WriteCompressedObject(*updated->CreateStream(kInfoStreamName), head);
+  ReplaceFile(files, name, updated->Image());
+}
+
+}  // namespace vornak
