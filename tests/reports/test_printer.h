@@ -18,6 +18,7 @@ class TenthMmPrinter : public PrinterInfo {
   Canvas& BeginDoc(std::string_view) override { throw Error("no print jobs in tests"); }
   void NewPage() override {}
   void EndDoc() override {}
+  void Abort() override {}
 
  private:
   PrinterPage page_;
