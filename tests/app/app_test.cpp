@@ -151,7 +151,7 @@ void AppTest::OpenedProjectShowsItsTreeAndRecordFields() {
   QCOMPARE(tree.topLevelItem(0)->text(0), QStringLiteral("综合楼"));
   QCOMPARE(tree.topLevelItem(0)->childCount(), 2);
   // A record's node makes it the current record.
-  QTreeWidgetItem* record = tree.topLevelItem(0)->child(0)->child(0)->child(0)->child(0)->child(0);
+  QTreeWidgetItem* record = tree.topLevelItem(0)->child(0)->child(0)->child(0)->child(0);
   tree.setCurrentItem(record);
   QVERIFY(window->CurrentRecord());
   QCOMPARE(window->CurrentRecord()->Srsm(), std::string("上部"));

@@ -95,6 +95,8 @@ class TNodeListTreeView : public QTreeWidget {
   // The child of node at the position that its node item's children give
   // for caption; null when absent.
   QTreeWidgetItem* StepByCaption(QTreeWidgetItem* node, const std::string& caption);
+  // The child of node whose node item holds item; null when none does.
+  static QTreeWidgetItem* ChildHolding(QTreeWidgetItem* node, const TPersistent* item);
   void OnItemChanged(QTreeWidgetItem* node, int column);
 
   TCustomNodeList* nodeList_ = nullptr;     // not owned
