@@ -5,8 +5,10 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "persist/byte_stream.h"
 #include "persist/container_errors.h"
@@ -114,6 +116,7 @@ class WorkbookWriter {
   WorkbookWriter(const WorkbookWriter&) = delete;
   WorkbookWriter& operator=(const WorkbookWriter&) = delete;
 
+  // A sheet of the table: captions, rows, the page totals' sum.
   void AddTable(const TRVCustomTable& table);
   void Close() {
     lxw_workbook* workbook = std::exchange(workbook_, nullptr);
@@ -122,6 +125,10 @@ class WorkbookWriter {
 
  private:
   lxw_format* NumberFormat(const std::string& format);
+  void WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout);
+  // Every row of every page from sheet row 1 on; returns the page totals
+  // added up, when the pages have totals.
+  std::optional<PageTotal> WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table, lxw_row_t& row);
   void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const ReportCell& cell);
   void WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const ReportRow& totals, int32_t columns);
 
@@ -141,8 +148,9 @@ lxw_format* WorkbookWriter::NumberFormat(const std::string& format) {
   return at->second;
 }
 
+// A number the spreadsheet cannot hold (not finite) is written as its text.
 void WorkbookWriter::WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const ReportCell& cell) {
-  if (cell.IsNumber()) {
+  if (cell.IsNumber() && std::isfinite(*cell.number)) {
     Check(worksheet_write_number(sheet, row, column, *cell.number, NumberFormat(cell.numberFormat)));
   } else if (!cell.text.empty()) {
     Check(worksheet_write_string(sheet, row, column, SheetText(cell.text).c_str(), nullptr));
@@ -154,7 +162,7 @@ void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const R
   for (int32_t c = 1; c <= columns; ++c) {
     const ReportCell& cell = totals.Cell(c);
     const auto column = static_cast<lxw_col_t>(c - 1);
-    if (cell.IsNumber() && row > 1) {
+    if (cell.IsNumber() && std::isfinite(*cell.number) && row > 1) {
       Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, 1, row - 1).c_str(),
                                         NumberFormat(cell.numberFormat), *cell.number));
     } else {
@@ -163,12 +171,9 @@ void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const R
   }
 }
 
-void WorkbookWriter::AddTable(const TRVCustomTable& table) {
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook_, SheetName(workbook_, table.SheetName(), sheetNames_).c_str());
-  if (!sheet) Fail(table.SheetName());
-  const TShowedTable& layout = table.Layout();
-  const int32_t columns = layout.ColCount();
-  for (int32_t c = 1; c <= columns; ++c) {
+// Each column's caption lines, one under the other, and its printed width.
+void WorkbookWriter::WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout) {
+  for (int32_t c = 1; c <= layout.ColCount(); ++c) {
     const TReportColumn& column = layout.Column(c);
     std::string caption;
     for (const std::string& line : column.Captions) caption += (caption.empty() ? "" : "\n") + line;
@@ -177,7 +182,11 @@ void WorkbookWriter::AddTable(const TRVCustomTable& table) {
     Check(worksheet_write_string(sheet, 0, col, SheetText(caption).c_str(), header_));
   }
   worksheet_freeze_panes(sheet, 1, 0);
-  lxw_row_t row = 1;
+}
+
+std::optional<PageTotal> WorkbookWriter::WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table,
+                                                   lxw_row_t& row) {
+  const int32_t columns = table.Layout().ColCount();
   std::optional<PageTotal> pageTotals;
   table.ForEachPage([&](const ReportPage& page) {
     for (const ReportRow& each : page.rows) {
@@ -192,6 +201,16 @@ void WorkbookWriter::AddTable(const TRVCustomTable& table) {
     if (!pageTotals) pageTotals = PageTotal{{}, page.total->column, 0, page.total->numberFormat};
     pageTotals->value += page.total->value;
   });
+  return pageTotals;
+}
+
+void WorkbookWriter::AddTable(const TRVCustomTable& table) {
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook_, SheetName(workbook_, table.SheetName(), sheetNames_).c_str());
+  if (!sheet) Fail(table.SheetName());
+  const int32_t columns = table.Layout().ColCount();
+  WriteCaptions(sheet, table.Layout());
+  lxw_row_t row = 1;
+  std::optional<PageTotal> pageTotals = WriteRows(sheet, table, row);
   if (pageTotals && row > 1 && pageTotals->column >= 1 && pageTotals->column <= columns) {
     const auto column = static_cast<lxw_col_t>(pageTotals->column - 1);
     if (column > 0) Check(worksheet_write_string(sheet, row, 0, report_texts::kSheetTotalLabel, nullptr));
