@@ -51,6 +51,8 @@ class TBinProg {
   int InstructionCount() const { return static_cast<int>(code_.size()); }
   // What Run executes (run_code.h).
   const RunCode& Translated() const { return run_; }
+  // The checked program, as the analyses of the translation read it.
+  ProgramView View() const { return {code_, labels_, instructionStart_, nativeArgCounts_}; }
 
  private:
   void Check(const CompiledForm& form);

@@ -29,10 +29,17 @@ int32_t RunArithmetic(int32_t op) {
   }
 }
 
+// The slots that are not variables: the only ones whose liveness matters.
+std::vector<bool> Temporaries(const std::vector<bool>& variable) {
+  std::vector<bool> temporary(variable.size());
+  for (size_t slot = 0; slot < variable.size(); ++slot) temporary[slot] = !variable[slot];
+  return temporary;
+}
+
 class Translator {
  public:
   Translator(const ProgramView& program, const std::vector<Variant>& constants, std::vector<bool> variable)
-      : program_(program), constants_(constants), live_(program), variable_(std::move(variable)),
+      : program_(program), constants_(constants), live_(program, Temporaries(variable)), variable_(std::move(variable)),
         leader_(program.code.size() + 1, false), source_(kSlotCount, kNone) {
     leader_[0] = true;
     for (int32_t position : program.labels) leader_[static_cast<size_t>(position)] = true;
