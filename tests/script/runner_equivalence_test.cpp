@@ -200,6 +200,10 @@ const FixedCase kFixedCases[] = {
      "Label Done; Var I, J, S: Integer; begin S := 0; For I := 1 To 3 do For J := 1 To 3 do begin "
      "S := S + I * J; If S > 10 then Goto Done end; S := -1; Done: HA := S end.",
      {"set HA := Integer 12", "I = Integer 2", "J = Integer 2"}},
+    {"NativeResultAndVarArgumentInOneVariable",
+     "Var V, W: Integer; S: String; begin V := 5; V := EqSwap(V); W := 1; W := EqSwap(W) + EqSwap(W); "
+     "S := 'a'; S := EqSwap(S); HA := V end.",
+     {"set HA := Integer 5", "W = Integer 3", "S = String 1 'a'"}},
     {"NativeVarParametersAndNestedCalls",
      "Var S: String; V: Real; C: Integer; begin S := 'abcdef'; Delete(S, 2, 3); Insert('XY', S, 2); "
      "Val(Copy('12.5z', 1, 4), V, C); Str(V * 2, S); HA := Length(S) + ROUND(V) + C; "

@@ -122,10 +122,30 @@ void RegisterObjectMethod() {
   (void)registered;
 }
 
+// EqSwap(Var x): the x it was given; x becomes x + 1 for a number, x + "!"
+// for a text, Not x for a boolean (other kinds stay).
+void RegisterVarFunction() {
+  static const bool registered = [] {
+    FunList().RegisterFunction(
+        testing::kRandomScriptVarFunction,
+        [](NativeCall& call) {
+          const Variant given = call.Arg(0);
+          call.result = given;
+          if (given.IsInteger() || given.IsReal()) call.SetArg(0, Arithmetic(VariantOp::Add, given, Variant(int32_t{1})));
+          else if (given.IsString()) call.SetArg(0, Variant::Text(given.Gbk(), "!"));
+          else if (given.IsBoolean()) call.SetArg(0, Variant(!given.BooleanValue()));
+        },
+        {ParamKind::Var});
+    return true;
+  }();
+  (void)registered;
+}
+
 // The links of a runner holding the one host object: the native table, the
 // dyna-variables and the host class, as THalRuner gives them to the compiler.
 CompileLinks ScriptLinks() {
   RegisterObjectMethod();
+  RegisterVarFunction();
   Host::RegisterDynaProvider();
   const std::string className = AnsiUpperCaseGbk(testing::kRandomScriptObjectClass);
   CompileLinks links;
