@@ -21,6 +21,8 @@ namespace {
 
 // Far more than any script; a guard against reading a wrong file whole.
 constexpr uint64_t kMaxScriptBytes = 16u << 20;
+// The elements of one value that are printed at most.
+constexpr size_t kMaxPrintedElements = 1'000'000;
 
 // The names a script reads and writes through the host hooks, in the order
 // they were first set.  Names compare upper-cased (GBK).
@@ -73,12 +75,40 @@ void ParameterEnvironment::SetFromArgument(std::string_view argument) {
   Set(Utf8ToGbk(name), std::string(name), ParseValue(argument.substr(equals + 1)));
 }
 
-// The text of a value (UTF-8); an array as its elements in brackets.
+// The text of a value (UTF-8); an array as its elements in brackets.  Nested
+// arrays are walked with a stack of their own, so that any depth prints; a
+// value that holds one array many times could print without end, so after
+// kMaxPrintedElements elements the rest prints as "...".
 std::string ValueText(const Variant& value) {
   if (!value.IsArray()) return value.ToUtf8();
+  struct Level {
+    const Variant* array;
+    int32_t next;  // the element to print next
+  };
+  std::vector<Level> open{{&value, 0}};
   std::string text = "[";
-  for (int32_t i = 0; i <= value.ArrayHigh(); ++i) text += (i ? ", " : "") + ValueText(value.ArrayItem(i));
-  return text + "]";
+  size_t printed = 0;
+  while (!open.empty()) {
+    Level& level = open.back();
+    if (level.next > level.array->ArrayHigh()) {
+      text += ']';
+      open.pop_back();
+      continue;
+    }
+    if (level.next > 0) text += ", ";
+    const Variant& item = level.array->ArrayItem(level.next++);
+    if (++printed > kMaxPrintedElements) {
+      text += "..." + std::string(open.size(), ']');
+      break;
+    }
+    if (item.IsArray()) {
+      text += '[';
+      open.push_back({&item, 0});
+    } else {
+      text += item.ToUtf8();
+    }
+  }
+  return text;
 }
 
 void ParameterEnvironment::Print() const {

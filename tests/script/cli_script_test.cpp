@@ -59,4 +59,23 @@ INSTANTIATE_TEST_SUITE_P(Table, CliExpression,
                                          ExprCase{"1+", "在(行2)处语法出错: 请检查!.\n", 1},
                                          ExprCase{"1 div 0", "Division by zero\n", 1}));
 
+// Arrays print however deep they nest, and a value that shares one array
+// many times (2^40 leaves here) prints up to a cap, then "...".
+TEST(CliScript, PrintsNestedArraysOfAnyDepthAndSize) {
+  const std::string data = VORNAK_TEST_DATA;
+  const Outcome deep = RunCli(data + "/nested_array.txt");
+  EXPECT_EQ(deep.status, 0);
+  std::string expected = "X=";
+  for (int i = 0; i < 300000; ++i) expected += "[1, ";
+  expected += "0" + std::string(300000, ']') + "\n";
+  EXPECT_TRUE(deep.out == expected) << deep.out.substr(0, 200);
+
+  const Outcome shared = RunCli(data + "/shared_array.txt");
+  EXPECT_EQ(shared.status, 0);
+  EXPECT_TRUE(shared.out.starts_with("X=[2, [2, [2, ")) << shared.out.substr(0, 100);
+  EXPECT_LT(shared.out.size(), size_t{16} << 20);
+  EXPECT_NE(shared.out.find("..."), std::string::npos);
+  EXPECT_TRUE(shared.out.ends_with("]\n"));
+}
+
 }  // namespace
