@@ -11,6 +11,7 @@
 
 #include "script/dyna_vars.h"
 #include "script/hal_runner.h"
+#include "script/run_budget.h"
 
 namespace vornak {
 
@@ -47,6 +48,10 @@ class THalComp {
 
   // Called before every token while compiling (default: none).
   void SetMessageHook(std::function<void()> hook) { messageHook_ = std::move(hook); }
+  // What each run may spend (default: no limits; run_budget.h).  A run past
+  // it ends in EScriptRunError, a cancelled one in EScriptCancelled.
+  const RunBudget& Budget() const { return budget_; }
+  void SetBudget(RunBudget budget);
 
   // Builds the runner if the text changed or there is none, and compiles
   // it; ECompilerError propagates (the runner stays uncompiled and the next
@@ -73,6 +78,7 @@ class THalComp {
   TDynaGetVar getVar_;
   TDynaSetVar setVar_;
   std::function<void()> messageHook_;
+  RunBudget budget_;
   std::unique_ptr<THalRuner> runner_;
   bool textChanged_ = false;
   bool provider_ = false;

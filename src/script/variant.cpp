@@ -31,12 +31,33 @@ using variant_detail::StringRep;
 namespace msg = script_texts;
 
 namespace {
+constinit ValueMemory valueMemory;
+}  // namespace
+
+ValueMemory& ScriptValueMemory() { return valueMemory; }
+
+namespace {
 
 [[noreturn]] void ThrowCast(VariantKind from, const char* to) {
   throw EVariantError(ScriptMessage(msg::kVariantTypeCast, Variant::KindName(from), to));
 }
 
+// Counts storage about to be made for a text or an array; past the ceiling
+// of a run's budget, the run ends here, before anything is made.
+void Charge(uint64_t bytes) {
+  ValueMemory& memory = valueMemory;
+  if (bytes > memory.ceiling - std::min(memory.held, memory.ceiling))
+    throw EScriptRunError(ScriptMessage(msg::kByteBudgetSpent, std::to_string(memory.budget)));
+  memory.held += bytes;
+}
+
+void Refund(uint64_t bytes) { valueMemory.held -= bytes; }
+
+uint64_t TextBytes(size_t capacity) { return sizeof(StringRep) + capacity; }
+uint64_t ArrayBytes(size_t length) { return sizeof(ArrayRep) + length * sizeof(Variant); }
+
 void FreeString(StringRep* rep) {
+  Refund(TextBytes(rep->capacity));
   rep->~StringRep();
   ::operator delete(rep);
 }
@@ -70,6 +91,7 @@ void CheckTextLength(std::string_view first, std::string_view second) {
 StringRep* NewText(std::string_view first, std::string_view second, size_t capacity) {
   const size_t size = first.size() + second.size();
   if (size == 0) return nullptr;
+  Charge(TextBytes(capacity));
   auto* rep = new (::operator new(sizeof(StringRep) + capacity)) StringRep;
   rep->size = static_cast<uint32_t>(size);
   rep->capacity = static_cast<uint32_t>(capacity);
@@ -117,6 +139,7 @@ Variant Variant::FromUtf8(std::string_view utf8) { return Text(Utf8ToGbk(utf8));
 
 Variant Variant::NewArray(int32_t high) {
   if (high < -1 || high >= kMaxArrayLength) throw EVariantError(msg::kOutOfMemory);
+  Charge(ArrayBytes(static_cast<size_t>(high) + 1));
   auto* rep = new ArrayRep;
   rep->items.resize(static_cast<size_t>(high) + 1);
   Variant v;
@@ -181,6 +204,7 @@ void Variant::FreeArrayTree(ArrayRep* root) noexcept {
       item.kind_ = VariantKind::Empty;  // its reference is dropped here
       if (--inner->refs == 0) pending.push_back(inner);
     }
+    Refund(ArrayBytes(rep->items.size()));
     delete rep;
   }
 }
@@ -278,6 +302,7 @@ ArrayRep& Variant::MutableArray() {
   CheckedArray();
   auto* rep = static_cast<ArrayRep*>(shared_);
   if (rep->refs == 1) return *rep;
+  Charge(ArrayBytes(rep->items.size()));
   auto* copy = new ArrayRep;
   copy->items = rep->items;
   Release();

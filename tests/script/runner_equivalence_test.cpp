@@ -1,8 +1,9 @@
 // TBinProg::Run against the stepwise reference loop: for random terminating
 // scripts and a table of tricky fixed ones, both must end the same way (the
 // same error or none), leave every variable slot the same, and show the host
-// the same reads and writes, on a first run and on a second run that starts
-// from the first one's variables.
+// the same reads and writes, on a first run, on a second run that starts
+// from the first one's variables, and on a third that may take only a few
+// steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>

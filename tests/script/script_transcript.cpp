@@ -165,6 +165,8 @@ CompileLinks ScriptLinks() {
 
 
 
+constexpr uint64_t kThirdRunSteps = 4;
+
 std::string RunOutcome(TBinProg& program, Loop loop) {
   try {
     if (loop == Loop::Fast) program.Run(0);
@@ -370,7 +372,7 @@ CompiledScript CompileScript(const std::string& utf8) {
   return script;
 }
 
-// Two runs in a row of a fresh program on one loop: each run's outcome,
+// Three runs in a row of a fresh program on one loop: each run's outcome,
 // the host traffic, and the variables after it.
 std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, const HostValues& hostValues) {
   std::vector<std::string> lines;
@@ -380,7 +382,10 @@ std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, con
   HostValues values = hostValues;
   values[testing::kRandomScriptObjectHostName] = Variant::Object(&object);
   Host host(std::move(values), lines);
-  for (int run = 1; run <= 2; ++run) {
+  for (int run = 1; run <= 3; ++run) {
+    // The third run may take a few steps only: both loops must stop at the
+    // same one.
+    if (run == 3) program.SetBudget(RunBudget{kThirdRunSteps, 0, {}});
     lines.push_back("run " + std::to_string(run));
     lines.push_back(RunOutcome(program, loop));
     for (const auto& [slot, name] : script.names) lines.push_back(name + " = " + DescribeExactly(program.Slot(slot)));
