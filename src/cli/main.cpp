@@ -26,7 +26,8 @@ constexpr std::array kCommands = {
     Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1, 1},
     Entry{{"info", "FILE", vornak::cli::CommandInfo}, 1, 1},
     Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
-    Entry{{"script", "FILE [NAME=VALUE ...] | --expr EXPRESSION", vornak::cli::CommandScript}, 1, kAnyCount},
+    Entry{{"script", "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION", vornak::cli::CommandScript}, 1,
+          kAnyCount},
 };
 
 int Usage() {

@@ -2,6 +2,7 @@
 #include "script/run_budget.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "script/script_errors.h"
@@ -11,29 +12,42 @@
 namespace vornak {
 
 StepCounter::StepCounter(const RunBudget& budget) : budget_(&budget), left_(budget.maxSteps) {
+  if (budget.maxSeconds > 0) start_ = std::chrono::steady_clock::now();
   if (budget.cancelled && budget.cancelled()) throw EScriptCancelled(script_texts::kRunCancelled);
   fuel_ = Take();
 }
 
-// Without a limit the steps never run out; with a host to ask, it is asked
-// every kPollSteps steps.
+// Without a limit or anything to look at, the steps never run out; else
+// they are handed out kPollSteps at a time.
 int64_t StepCounter::Take() {
   const bool limited = budget_->maxSteps > 0;
-  if (!limited && !budget_->cancelled) return INT64_MAX;
+  if (!limited && !budget_->cancelled && budget_->maxSeconds <= 0) return INT64_MAX;
   int64_t steps = RunBudget::kPollSteps;
   if (limited) steps = static_cast<int64_t>(std::min<uint64_t>(left_, RunBudget::kPollSteps));
   if (limited) left_ -= static_cast<uint64_t>(steps);
   return steps;
 }
 
-// The step that found no fuel left: ask the host, then hand out more steps
-// (this one among them), or end the run.
+void StepCounter::Poll() const {
+  if (budget_->cancelled && budget_->cancelled()) throw EScriptCancelled(script_texts::kRunCancelled);
+  if (budget_->maxSeconds > 0) {
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start_;
+    if (spent.count() > budget_->maxSeconds) {
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%g", budget_->maxSeconds);
+      throw EScriptRunError(ScriptMessage(script_texts::kTimeBudgetSpent, seconds));
+    }
+  }
+}
+
+// The step that found no fuel left: look at the budget, then hand out more
+// steps (this one among them), or end the run.
 void StepCounter::Refuel() {
   if (budget_ == nullptr) {  // no budget: nothing runs out
     fuel_ = INT64_MAX;
     return;
   }
-  if (budget_->cancelled && budget_->cancelled()) throw EScriptCancelled(script_texts::kRunCancelled);
+  Poll();
   if (budget_->maxSteps > 0 && left_ == 0)
     throw EScriptRunError(ScriptMessage(script_texts::kStepBudgetSpent, std::to_string(budget_->maxSteps)));
   fuel_ = Take() - 1;

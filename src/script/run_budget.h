@@ -1,10 +1,11 @@
-// RunBudget: what a host allows one run of a script program (steps, bytes
-// held by values, a cancel request), and the two counters that hold a run
-// to it.  A runaway script (「While True do ;」, or 「A := [A, S]」 in a loop)
+// RunBudget: what a host allows one run of a script program (steps, time,
+// bytes held by values, a cancel request), and the two counters that hold a
+// run to it.  A runaway script (「While True do ;」, or 「A := [A, S]」 in a loop)
 // ends with an EScriptRunError in the system's words instead of running or
 // growing without end.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -18,14 +19,19 @@ struct RunBudget {
   // started (headers included).  0: no limit.
   uint64_t maxBytes = 0;
   // Asked when the run starts and every kPollSteps steps: true ends the run
-  // with EScriptCancelled.  The calculation's cancel button, or a deadline.
-  std::function<bool()> cancelled;
+  // with EScriptCancelled.  The calculation's cancel button.
+  std::function<bool()> cancelled{};
+  // Seconds the run may take, looked at every kPollSteps steps.  0: no limit.
+  double maxSeconds = 0;
 
-  static constexpr int64_t kPollSteps = 1 << 16;
+  // Often enough for a prompt cancel (a step of a calculation script takes
+  // well under a microsecond), seldom enough to cost nothing.
+  static constexpr int64_t kPollSteps = 4096;
 };
 
 // Counts the steps of one run against its budget.  Cheap: a step is one
-// decrement and a test, the budget itself is looked at every kPollSteps steps.
+// decrement and a test; the rest of the budget is looked at every
+// kPollSteps steps, and only when it asks for it.
 class StepCounter {
  public:
   StepCounter() = default;  // no limit, nothing to ask
@@ -34,7 +40,8 @@ class StepCounter {
   explicit StepCounter(const RunBudget& budget);
 
   // One step.  Throws EScriptRunError "脚本运行步数超过限制(N步)" past
-  // maxSteps and EScriptCancelled when the host cancels.
+  // maxSteps, "脚本运行时间超过限制(N秒)" past maxSeconds, and
+  // EScriptCancelled when the host cancels.
   void Step() {
     if (--fuel_ < 0) Refuel();
   }
@@ -42,10 +49,12 @@ class StepCounter {
  private:
   void Refuel();
   int64_t Take();  // the next steps handed out
+  void Poll() const;
 
   const RunBudget* budget_ = nullptr;
   int64_t fuel_ = INT64_MAX;  // steps left before Refuel
   uint64_t left_ = 0;         // steps of the budget not yet handed out
+  std::chrono::steady_clock::time_point start_;
 };
 
 // While alive, holds the texts and arrays of all values to the budget's

@@ -31,7 +31,7 @@ std::string RunUnder(const std::string& utf8, Loop loop, RunBudget budget) {
   }
 }
 
-RunBudget Steps(uint64_t steps) { return RunBudget{steps, 0, {}}; }
+RunBudget Steps(uint64_t steps) { return RunBudget{.maxSteps = steps}; }
 
 struct StepCase {
   const char* name;
@@ -71,12 +71,15 @@ TEST_P(StepBudget, BothLoopsStopPastTheSameStep) {
 INSTANTIATE_TEST_SUITE_P(Shapes, StepBudget, ::testing::ValuesIn(kStepCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RunBudget, EndsAnEndlessLoop) {
-  for (Loop loop : {Loop::Fast, Loop::Stepwise})
+TEST(RunBudget, EndsAnEndlessLoopByStepsOrByTime) {
+  for (Loop loop : {Loop::Fast, Loop::Stepwise}) {
     EXPECT_EQ(RunUnder("begin While True do ; end.", loop, Steps(1'000'000)), "脚本运行步数超过限制(1000000步)");
+    EXPECT_EQ(RunUnder("begin Repeat Until False end.", loop, RunBudget{.maxSeconds = 0.05}),
+              "脚本运行时间超过限制(0.05秒)");
+  }
 }
 
-RunBudget Bytes(uint64_t bytes) { return RunBudget{0, bytes, {}}; }
+RunBudget Bytes(uint64_t bytes) { return RunBudget{.maxBytes = bytes}; }
 
 // Each value is capped on its own; the budget bounds what they hold
 // together, where they are made, even without a loop.
@@ -154,7 +157,7 @@ TEST(RunBudget, TheHostCancels) {
 TEST(RunBudget, ACancelledRunDoesNotStart) {
   THalComp host;
   host.SetScript({"begin", "Result := 1;", "end."});
-  host.SetBudget(RunBudget{0, 0, [] { return true; }});
+  host.SetBudget(RunBudget{.cancelled = [] { return true; }});
   InternalVar().SetResult(Variant(int32_t{0}));
   host.Compile();
   EXPECT_THROW(host.Run(), EScriptCancelled);

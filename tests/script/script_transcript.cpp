@@ -385,7 +385,7 @@ std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, con
   for (int run = 1; run <= 3; ++run) {
     // The third run may take a few steps only: both loops must stop at the
     // same one.
-    if (run == 3) program.SetBudget(RunBudget{kThirdRunSteps, 0, {}});
+    if (run == 3) program.SetBudget(RunBudget{.maxSteps = kThirdRunSteps});
     lines.push_back("run " + std::to_string(run));
     lines.push_back(RunOutcome(program, loop));
     for (const auto& [slot, name] : script.names) lines.push_back(name + " = " + DescribeExactly(program.Slot(slot)));
