@@ -200,11 +200,10 @@ void SlotLiveness::Solve(const Graph& graph, size_t visitsPerNode) {
     Word* g = &gen[b * words_];
     Word* k = &kill[b * words_];
     for (uint32_t s = blocks_[b].first; s <= blocks_[b].last; ++s) {
-      for (uint32_t u = effects_[s].uses; u < effects_[s + 1].uses; ++u)
-        if (const int32_t bit = bitOf_[static_cast<size_t>(uses_[u])]; bit >= 0 && !Bit(k, bit))
-          g[bit / 64] |= Word{1} << (bit % 64);
-      for (uint32_t d = effects_[s].defs; d < effects_[s + 1].defs; ++d)
-        if (const int32_t bit = bitOf_[static_cast<size_t>(defs_[d])]; bit >= 0) k[bit / 64] |= Word{1} << (bit % 64);
+      ForEachUse(s, [&](int32_t bit) {
+        if (!Bit(k, bit)) SetBit(g, bit);
+      });
+      ForEachDef(s, [&](int32_t bit) { SetBit(k, bit); });
     }
   }
   liveIn_.assign(nodes * words_, 0);
@@ -245,11 +244,8 @@ void SlotLiveness::FillInstructionSets(const Graph& graph) {
   for (size_t b = 0; b < blocks_.size(); ++b) {
     LiveOut(graph, b, live.data());
     for (uint32_t s = blocks_[b].last + 1; s-- > blocks_[b].first;) {
-      for (uint32_t d = effects_[s].defs; d < effects_[s + 1].defs; ++d)
-        if (const int32_t bit = bitOf_[static_cast<size_t>(defs_[d])]; bit >= 0)
-          live[bit / 64] &= ~(Word{1} << (bit % 64));
-      for (uint32_t u = effects_[s].uses; u < effects_[s + 1].uses; ++u)
-        if (const int32_t bit = bitOf_[static_cast<size_t>(uses_[u])]; bit >= 0) live[bit / 64] |= Word{1} << (bit % 64);
+      ForEachDef(s, [&](int32_t bit) { ClearBit(live.data(), bit); });
+      ForEachUse(s, [&](int32_t bit) { SetBit(live.data(), bit); });
       std::copy(live.begin(), live.end(), Set(starts_[s]));
     }
   }

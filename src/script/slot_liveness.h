@@ -77,7 +77,21 @@ class SlotLiveness {
 
   const Word* Set(size_t i) const { return &sets_[i * words_]; }
   Word* Set(size_t i) { return &sets_[i * words_]; }
-  bool Bit(const Word* set, int32_t bit) const { return (set[bit / 64] >> (bit % 64) & 1) != 0; }
+  static bool Bit(const Word* set, int32_t bit) { return (set[bit / 64] >> (bit % 64) & 1) != 0; }
+  static void SetBit(Word* set, int32_t bit) { set[bit / 64] |= Word{1} << (bit % 64); }
+  static void ClearBit(Word* set, int32_t bit) { set[bit / 64] &= ~(Word{1} << (bit % 64)); }
+  // Calls f with the bit of each tracked slot that instruction starts_[k]
+  // reads, or overwrites.
+  template <typename F>
+  void ForEachUse(uint32_t k, F f) const {
+    for (uint32_t u = effects_[k].uses; u < effects_[k + 1].uses; ++u)
+      if (const int32_t bit = bitOf_[static_cast<size_t>(uses_[u])]; bit >= 0) f(bit);
+  }
+  template <typename F>
+  void ForEachDef(uint32_t k, F f) const {
+    for (uint32_t d = effects_[k].defs; d < effects_[k + 1].defs; ++d)
+      if (const int32_t bit = bitOf_[static_cast<size_t>(defs_[d])]; bit >= 0) f(bit);
+  }
   size_t LabelAt(int32_t label) const { return static_cast<size_t>(program_.labels[static_cast<size_t>(label)]); }
 
   void ReadEffects();
@@ -95,8 +109,8 @@ class SlotLiveness {
   size_t words_ = 1;
   std::vector<size_t> starts_;  // the instruction starts in order
   std::vector<size_t> next_;    // of each instruction start: the next one
-  // The tracked slots each instruction reads and overwrites, as bits: those
-  // of starts_[k] run from effects_[k] to effects_[k + 1] in uses_ and defs_.
+  // The slots each instruction reads and overwrites: those of starts_[k]
+  // run from effects_[k] to effects_[k + 1] in uses_ and defs_.
   struct Effect {
     uint32_t uses = 0;
     uint32_t defs = 0;

@@ -131,9 +131,12 @@ void RegisterVarFunction() {
         [](NativeCall& call) {
           const Variant given = call.Arg(0);
           call.result = given;
-          if (given.IsInteger() || given.IsReal()) call.SetArg(0, Arithmetic(VariantOp::Add, given, Variant(int32_t{1})));
-          else if (given.IsString()) call.SetArg(0, Variant::Text(given.Gbk(), "!"));
-          else if (given.IsBoolean()) call.SetArg(0, Variant(!given.BooleanValue()));
+          if (given.IsInteger() || given.IsReal())
+            call.SetArg(0, Arithmetic(VariantOp::Add, given, Variant(int32_t{1})));
+          else if (given.IsString())
+            call.SetArg(0, Variant::Text(given.Gbk(), "!"));
+          else if (given.IsBoolean())
+            call.SetArg(0, Variant(!given.BooleanValue()));
         },
         {ParamKind::Var});
     return true;

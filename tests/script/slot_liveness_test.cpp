@@ -45,7 +45,9 @@ class ReferenceLiveness {
   const SlotSet& Before(size_t i) const { return before_[i]; }
   SlotSet After(size_t i) const {
     const Instruction& ins = program_.code[i];
-    auto at = [this](int32_t label) { return before_[static_cast<size_t>(program_.labels[static_cast<size_t>(label)])]; };
+    auto at = [this](int32_t label) {
+      return before_[static_cast<size_t>(program_.labels[static_cast<size_t>(label)])];
+    };
     const size_t next = NextInstruction(program_, i);
     switch (ins.op) {
       case opJump: case opCall: return at(ins.a);
@@ -125,7 +127,8 @@ std::string BackwardChain(int count) {
 // the jump back of loop k - 1.
 std::string LoopsNestedByGotos(int count) {
   std::string body;
-  for (int k = 1; k <= count; ++k) body += "H" + std::to_string(k) + ": If X > 0 then Goto L" + std::to_string(k) + "; ";
+  for (int k = 1; k <= count; ++k)
+    body += "H" + std::to_string(k) + ": If X > 0 then Goto L" + std::to_string(k) + "; ";
   body += "X := X - 1; Goto H" + std::to_string(count) + "; ";
   for (int k = count; k >= 2; --k) body += "L" + std::to_string(k) + ": Goto H" + std::to_string(k - 1) + "; ";
   return body + "L1: Goto E; ";
@@ -146,7 +149,8 @@ std::string CalledWhileATemporaryWaits(const std::string& labels, const std::str
 
 const FlowCase kFlowCases[] = {
     {"BackwardChain", CalledWhileATemporaryWaits(Labels("L", 60), BackwardChain(60))},
-    {"LoopsNestedByGotos", CalledWhileATemporaryWaits(Labels("L", 40) + ", " + Labels("H", 40), LoopsNestedByGotos(40))},
+    {"LoopsNestedByGotos",
+     CalledWhileATemporaryWaits(Labels("L", 40) + ", " + Labels("H", 40), LoopsNestedByGotos(40))},
     {"Recursion",
      "Var A: Integer; function F(N: Integer): Integer; begin If N > 0 then Result := N + F(N - 1) * 2 "
      "else Result := 0 end;\nbegin A := 3 + F(4) end."},
