@@ -32,7 +32,6 @@ constexpr uint64_t kDefaultMaxSteps = 100'000'000;
 constexpr double kDefaultMaxSeconds = 60;
 constexpr uint64_t kDefaultMaxMegabytes = 1024;
 
-
 // The names a script reads and writes through the host hooks, in the order
 // they were first set.  Names compare upper-cased (GBK).
 class ParameterEnvironment {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -42,16 +43,27 @@ namespace {
   throw EVariantError(ScriptMessage(msg::kVariantTypeCast, Variant::KindName(from), to));
 }
 
-// Counts storage about to be made for a text or an array; past the ceiling
-// of a run's budget, the run ends here, before anything is made.
-void Charge(uint64_t bytes) {
-  ValueMemory& memory = valueMemory;
-  if (bytes > memory.ceiling - std::min(memory.held, memory.ceiling))
-    throw EScriptRunError(ScriptMessage(msg::kByteBudgetSpent, std::to_string(memory.budget)));
-  memory.held += bytes;
-}
-
 void Refund(uint64_t bytes) { valueMemory.held -= bytes; }
+
+// Counts the storage of a text or an array about to be made: past the
+// ceiling of a run's budget the run ends here, before anything is made.
+// Should the making fail, the count is given back; Keep() once it is made.
+class Charge {
+ public:
+  explicit Charge(uint64_t bytes) : bytes_(bytes) {
+    ValueMemory& memory = valueMemory;
+    if (bytes > memory.ceiling - std::min(memory.held, memory.ceiling))
+      throw EScriptRunError(ScriptMessage(msg::kByteBudgetSpent, std::to_string(memory.budget)));
+    memory.held += bytes;
+  }
+  ~Charge() { Refund(bytes_); }
+  Charge(const Charge&) = delete;
+  Charge& operator=(const Charge&) = delete;
+  void Keep() { bytes_ = 0; }
+
+ private:
+  uint64_t bytes_;
+};
 
 uint64_t TextBytes(size_t capacity) { return sizeof(StringRep) + capacity; }
 uint64_t ArrayBytes(size_t length) { return sizeof(ArrayRep) + length * sizeof(Variant); }
@@ -91,8 +103,9 @@ void CheckTextLength(std::string_view first, std::string_view second) {
 StringRep* NewText(std::string_view first, std::string_view second, size_t capacity) {
   const size_t size = first.size() + second.size();
   if (size == 0) return nullptr;
-  Charge(TextBytes(capacity));
+  Charge charge(TextBytes(capacity));
   auto* rep = new (::operator new(sizeof(StringRep) + capacity)) StringRep;
+  charge.Keep();
   rep->size = static_cast<uint32_t>(size);
   rep->capacity = static_cast<uint32_t>(capacity);
   if (!first.empty()) std::memcpy(rep->Bytes(), first.data(), first.size());
@@ -139,12 +152,13 @@ Variant Variant::FromUtf8(std::string_view utf8) { return Text(Utf8ToGbk(utf8));
 
 Variant Variant::NewArray(int32_t high) {
   if (high < -1 || high >= kMaxArrayLength) throw EVariantError(msg::kOutOfMemory);
-  Charge(ArrayBytes(static_cast<size_t>(high) + 1));
-  auto* rep = new ArrayRep;
+  Charge charge(ArrayBytes(static_cast<size_t>(high) + 1));
+  auto rep = std::make_unique<ArrayRep>();
   rep->items.resize(static_cast<size_t>(high) + 1);
+  charge.Keep();
   Variant v;
   v.kind_ = VariantKind::Array;
-  v.shared_ = rep;
+  v.shared_ = rep.release();
   return v;
 }
 
@@ -302,13 +316,14 @@ ArrayRep& Variant::MutableArray() {
   CheckedArray();
   auto* rep = static_cast<ArrayRep*>(shared_);
   if (rep->refs == 1) return *rep;
-  Charge(ArrayBytes(rep->items.size()));
-  auto* copy = new ArrayRep;
+  Charge charge(ArrayBytes(rep->items.size()));
+  auto copy = std::make_unique<ArrayRep>();
   copy->items = rep->items;
+  charge.Keep();
   Release();
   kind_ = VariantKind::Array;
-  shared_ = copy;
-  return *copy;
+  shared_ = copy.get();
+  return *copy.release();
 }
 
 int32_t Variant::ArrayHigh() const {
