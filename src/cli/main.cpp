@@ -27,7 +27,8 @@ constexpr std::array kCommands = {
     Entry{{"info", "FILE", vornak::cli::CommandInfo}, 1, 1},
     Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
     Entry{{"lib", "FILE [KEY --script]", vornak::cli::CommandLib}, 1, 3},
-    Entry{{"script", "FILE [NAME=VALUE ...] | --expr EXPRESSION", vornak::cli::CommandScript}, 1, kAnyCount},
+    Entry{{"script", "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION", vornak::cli::CommandScript}, 1,
+          kAnyCount},
 };
 
 int Usage() {

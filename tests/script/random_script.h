@@ -25,6 +25,11 @@ inline constexpr const char* kRandomScriptDynaNames[] = {"DYA", "DYB"};
 inline constexpr const char* kRandomScriptObject = "OBJ";
 inline constexpr const char* kRandomScriptObjectClass = "TEqObj";
 inline constexpr const char* kRandomScriptObjectHostName = "HO";
+// A native function with a Var parameter, EqSwap(Var x): its result is the
+// x it was given, and it writes back another value of x's kind.  Scripts
+// call it as 「V := EqSwap(V)」, where result and argument meet in one
+// variable, and on other variables.
+inline constexpr const char* kRandomScriptVarFunction = "EqSwap";
 
 struct RandomScript {
   std::string text;    // UTF-8

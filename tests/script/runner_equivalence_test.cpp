@@ -1,8 +1,9 @@
 // TBinProg::Run against the stepwise reference loop: for random terminating
 // scripts and a table of tricky fixed ones, both must end the same way (the
 // same error or none), leave every variable slot the same, and show the host
-// the same reads and writes, on a first run and on a second run that starts
-// from the first one's variables.
+// the same reads and writes, on a first run, on a second run that starts
+// from the first one's variables, and on a third that may take only a few
+// steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -200,6 +201,10 @@ const FixedCase kFixedCases[] = {
      "Label Done; Var I, J, S: Integer; begin S := 0; For I := 1 To 3 do For J := 1 To 3 do begin "
      "S := S + I * J; If S > 10 then Goto Done end; S := -1; Done: HA := S end.",
      {"set HA := Integer 12", "I = Integer 2", "J = Integer 2"}},
+    {"NativeResultAndVarArgumentInOneVariable",
+     "Var V, W: Integer; S: String; begin V := 5; V := EqSwap(V); W := 1; W := EqSwap(W) + EqSwap(W); "
+     "S := 'a'; S := EqSwap(S); HA := V end.",
+     {"set HA := Integer 5", "W = Integer 3", "S = String 1 'a'"}},
     {"NativeVarParametersAndNestedCalls",
      "Var S: String; V: Real; C: Integer; begin S := 'abcdef'; Delete(S, 2, 3); Insert('XY', S, 2); "
      "Val(Copy('12.5z', 1, 4), V, C); Str(V * 2, S); HA := Length(S) + ROUND(V) + C; "

@@ -122,10 +122,33 @@ void RegisterObjectMethod() {
   (void)registered;
 }
 
+// EqSwap(Var x): the x it was given; x becomes x + 1 for a number, x + "!"
+// for a text, Not x for a boolean (other kinds stay).
+void RegisterVarFunction() {
+  static const bool registered = [] {
+    FunList().RegisterFunction(
+        testing::kRandomScriptVarFunction,
+        [](NativeCall& call) {
+          const Variant given = call.Arg(0);
+          call.result = given;
+          if (given.IsInteger() || given.IsReal())
+            call.SetArg(0, Arithmetic(VariantOp::Add, given, Variant(int32_t{1})));
+          else if (given.IsString())
+            call.SetArg(0, Variant::Text(given.Gbk(), "!"));
+          else if (given.IsBoolean())
+            call.SetArg(0, Variant(!given.BooleanValue()));
+        },
+        {ParamKind::Var});
+    return true;
+  }();
+  (void)registered;
+}
+
 // The links of a runner holding the one host object: the native table, the
 // dyna-variables and the host class, as THalRuner gives them to the compiler.
 CompileLinks ScriptLinks() {
   RegisterObjectMethod();
+  RegisterVarFunction();
   Host::RegisterDynaProvider();
   const std::string className = AnsiUpperCaseGbk(testing::kRandomScriptObjectClass);
   CompileLinks links;
@@ -144,6 +167,8 @@ CompileLinks ScriptLinks() {
 
 
 
+
+constexpr uint64_t kThirdRunSteps = 4;
 
 std::string RunOutcome(TBinProg& program, Loop loop) {
   try {
@@ -350,7 +375,7 @@ CompiledScript CompileScript(const std::string& utf8) {
   return script;
 }
 
-// Two runs in a row of a fresh program on one loop: each run's outcome,
+// Three runs in a row of a fresh program on one loop: each run's outcome,
 // the host traffic, and the variables after it.
 std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, const HostValues& hostValues) {
   std::vector<std::string> lines;
@@ -360,7 +385,10 @@ std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, con
   HostValues values = hostValues;
   values[testing::kRandomScriptObjectHostName] = Variant::Object(&object);
   Host host(std::move(values), lines);
-  for (int run = 1; run <= 2; ++run) {
+  for (int run = 1; run <= 3; ++run) {
+    // The third run may take a few steps only: both loops must stop at the
+    // same one.
+    if (run == 3) program.SetBudget(RunBudget{.maxSteps = kThirdRunSteps});
     lines.push_back("run " + std::to_string(run));
     lines.push_back(RunOutcome(program, loop));
     for (const auto& [slot, name] : script.names) lines.push_back(name + " = " + DescribeExactly(program.Slot(slot)));

@@ -36,8 +36,9 @@ CompiledScript CompileScript(const std::string& utf8);
 
 enum class Loop { Fast, Stepwise };  // TBinProg::Run, TBinProg::RunStepwise
 
-// Two runs in a row of a fresh program on one loop: each run's outcome,
-// the host traffic, and the variables after it.
+// Three runs in a row of a fresh program on one loop: each run's outcome,
+// the host traffic, and the variables after it.  The third run's budget
+// allows a few steps only.
 std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, const HostValues& hostValues);
 
 struct Comparison {
