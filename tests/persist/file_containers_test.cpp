@@ -135,6 +135,33 @@ TEST(FileContainers, TheProgressBarEndsClearedAfterALoad) {
   EXPECT_TRUE(bar.lastWasClear && bar.IsClear());
 }
 
+// Reading what is no document fails with the file's name, without reading
+// forever (/dev/zero) or the bytes of a folder.
+TEST(FileContainers, OnlyRegularFilesAreRead) {
+  ScratchDir dir;
+  const std::string folder = dir.Path().string();
+  struct Case {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {folder, folder + " is a folder, not a file"},
+      {"/dev/zero", "/dev/zero is not a file"},
+      {folder + "/none", "Cannot open file " + folder + "/none"},
+  };
+  for (const auto& c : cases) {
+    for (auto read : {+[](const std::string& p) { ReadWholeFile(p, 1 << 20); },
+                      +[](const std::string& p) { LoadCompressedBytes(p); },
+                      +[](const std::string& p) { LoadTextBytes(p); }}) {
+      try {
+        read(c.path);
+        ADD_FAILURE() << "no error for " << c.path;
+      } catch (const EFileError& e) {
+        EXPECT_EQ(e.what(), c.message);
+      }
+    }
+  }
+}
+
 TEST(FileContainers, ContainerKindsFollowTheExtensionInAnyCase) {
   struct Case {
     const char* name;
