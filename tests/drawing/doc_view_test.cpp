@@ -11,9 +11,9 @@
 namespace vornak {
 namespace {
 
-using testing::TRecordingView;
-using testing::TTestFigure;
-using testing::TTestFiguresDoc;
+using test::TRecordingView;
+using test::TTestFigure;
+using test::TTestFiguresDoc;
 
 // A tool that records what reached it.
 class TRecordingTool : public TDocTool {
@@ -34,7 +34,7 @@ class TRecordingTool : public TDocTool {
 
 struct ViewFixture : ::testing::Test {
   void SetUp() override {
-    testing::RegisterTestClasses();
+    test::RegisterTestClasses();
     auto select = std::make_unique<TRecordingTool>();
     auto draw = std::make_unique<TRecordingTool>();
     selectTool = select.get();

@@ -9,14 +9,14 @@
 namespace vornak {
 namespace {
 
-using testing::TRecordingView;
-using testing::TTestCoordSystem;
-using testing::TTestFigure;
-using testing::TTestFiguresDoc;
+using test::TRecordingView;
+using test::TTestCoordSystem;
+using test::TTestFigure;
+using test::TTestFiguresDoc;
 
 struct FiguresDocFixture : ::testing::Test {
   void SetUp() override {
-    testing::RegisterTestClasses();
+    test::RegisterTestClasses();
     view.SetDocument(&doc);
   }
   TTestFigure* Add(int32_t x, int32_t y, int32_t index = -1) {

@@ -12,7 +12,7 @@
 namespace vornak {
 namespace {
 
-using testing::ScratchDir;
+using test::ScratchDir;
 
 std::string ObjectStream(std::string_view text) {
   std::string binary;
@@ -117,7 +117,7 @@ TEST(FileContainers, ATruncatedCompressedFileFailsWithoutHanging) {
 
 TEST(FileContainers, TheProgressBarEndsClearedAfterALoad) {
   ScratchDir dir;
-  std::string big = ProjectStream() + testing::PatternBytes(400000);
+  std::string big = ProjectStream() + test::PatternBytes(400000);
   SaveCompressedBytes(dir / "p.bin", big);
   WriteCompoundStream(dir / "p.GJW", kDataStreamName, big, CompoundTarget::NewFile);
   InstalledBar bar;

@@ -10,7 +10,7 @@
 #include "persist/tx_writer.h"
 #include "stream_test_classes.h"
 
-namespace vornak::stream_test {
+namespace vornak::test {
 namespace {
 
 class TxStream : public testing::Test {
@@ -470,4 +470,4 @@ TEST_F(TxStream, SkipPropertyPassesOverAWholeValue) {
 }
 
 }  // namespace
-}  // namespace vornak::stream_test
+}  // namespace vornak::test
