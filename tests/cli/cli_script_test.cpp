@@ -1,13 +1,12 @@
 // vornak-cli script: the printed environment, expressions and error exits.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
+#include "cli_run.h"
+
+namespace vornak::test {
 namespace {
 
 struct Outcome {
@@ -15,28 +14,17 @@ struct Outcome {
   int status;
 };
 
-Outcome RunCli(const std::string& arguments) {
-  const std::string command = std::string(VORNAK_CLI) + " script " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 256> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+Outcome RunScript(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "script");
+  const ProgramRun run = RunCli(arguments);
+  return {run.out + run.err, run.exitCode};
 }
 
 TEST(CliScript, RunsAGbkScriptInItsEnvironment) {
   const std::string data = VORNAK_TEST_DATA;
-  const Outcome run = RunCli(data + "/calc_gbk.txt Ln=1500 TmpB=2.5 Gs=1 Mc=abc Bz=");
+  const Outcome run = RunScript({data + "/calc_gbk.txt", "Ln=1500", "TmpB=2.5", "Gs=1", "Mc=abc", "Bz="});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, ReadText(data + "/calc_gbk.expected"));
+  EXPECT_EQ(run.out, ReadBytes(data + "/calc_gbk.expected"));
 }
 
 struct ExprCase {
@@ -48,7 +36,7 @@ struct ExprCase {
 class CliExpression : public testing::TestWithParam<ExprCase> {};
 
 TEST_P(CliExpression, PrintsTheValueOrTheError) {
-  const Outcome run = RunCli(std::string("--expr \"") + GetParam().expression + "\"");
+  const Outcome run = RunScript({"--expr", GetParam().expression});
   EXPECT_EQ(run.out, GetParam().output);
   EXPECT_EQ(run.status, GetParam().status);
 }
@@ -60,3 +48,4 @@ INSTANTIATE_TEST_SUITE_P(Table, CliExpression,
                                          ExprCase{"1 div 0", "Division by zero\n", 1}));
 
 }  // namespace
+}  // namespace vornak::test
