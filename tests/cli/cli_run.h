@@ -10,7 +10,8 @@
 
 namespace vornak::test {
 
-inline ProgramRun RunCli(const std::vector<std::string>& arguments) { return RunProgram(VORNAK_CLI, arguments); }
+// A command that hangs is killed after 60 s and fails its test.
+inline ProgramRun RunCli(const std::vector<std::string>& arguments) { return RunProgram(VORNAK_CLI, arguments, {.seconds = 60}); }
 
 // The bundled example project and the small project of the model tests, in
 // the text form.

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +27,12 @@ struct Pipe {
 };
 
 [[noreturn]] void ExecChild(const std::string& program, const std::vector<std::string>& arguments, const Pipe& out,
-                            const Pipe& err) {
+                            const Pipe& err, const ProgramLimits& limits) {
+  if (limits.fileBytes >= 0) {
+    rlimit size{static_cast<rlim_t>(limits.fileBytes), static_cast<rlim_t>(limits.fileBytes)};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    ::signal(SIGXFSZ, SIG_IGN);  // ignored across exec: the write fails instead
+  }
   int devNull = ::open("/dev/null", O_RDONLY);
   ::dup2(devNull, 0);
   ::dup2(out.write, 1);
@@ -69,15 +75,16 @@ bool Drain(int outFd, int errFd, ProgramRun& run, std::chrono::steady_clock::tim
 
 }  // namespace
 
-ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments, int timeoutSeconds) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const ProgramLimits& limits) {
   Pipe out, err;
   pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) ExecChild(program, arguments, out, err);
+  if (pid == 0) ExecChild(program, arguments, out, err, limits);
   ::close(out.write);
   ::close(err.write);
   ProgramRun run;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
   if (!Drain(out.read, err.read, run, deadline)) ::kill(pid, SIGKILL);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {

@@ -14,9 +14,14 @@ struct ProgramRun {
   int signal = 0;    // the signal that ended it (a crash, or the time limit)
 };
 
-// Runs program with the arguments (no shell), its standard input empty.  A
-// program still running after timeoutSeconds is killed (signal SIGKILL).
+struct ProgramLimits {
+  int seconds = 120;        // then the program is killed (SIGKILL)
+  long long fileBytes = -1; // when >= 0, the largest file it may write: a
+                            // write beyond fails as on a full disk (EFBIG)
+};
+
+// Runs program with the arguments (no shell), its standard input empty.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      int timeoutSeconds = 120);
+                      const ProgramLimits& limits = {});
 
 }  // namespace vornak::test
