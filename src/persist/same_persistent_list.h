@@ -23,12 +23,15 @@ class TRvSamePersistentList : public TCustomLevelList {
   TRvPersistent* InsertNew(int index);
   // Called after AddNew and InsertNew.
   virtual void NewItemAdded(TRvPersistent&) {}
+  // ItemClass and the classes derived from it.
+  bool AcceptsItemClass(const ClassInfo& cls) const override { return cls.InheritsFrom(ItemClass()); }
 
   // A deep copy into another same list: new items of ItemClass, each
   // assigned from an item of this list.
   void AssignTo(TPersistent& dest) const override;
   // Snapshot: Integer:count, and when count > 0 String:className (the first
-  // item's) and every item's snapshot in turn.
+  // item's) and every item's snapshot in turn.  A class the list does not
+  // accept is EReadError.
   void ReadData(ValueReader& reader) override;
   void WriteData(ValueWriter& writer) const override;
 

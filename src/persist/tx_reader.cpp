@@ -315,8 +315,16 @@ void TTxReader::ReadSameList(TRvSamePersistentList& list) {
   ReadItems(list, false, [&list](std::string_view) { return CreateFresh(list.ItemClass()); });
 }
 
+// Each item names its class, which must be one the list accepts.
 void TTxReader::ReadUndoSaveList(TRvUndoSavePersistentList& list) {
-  ReadItems(list, true, [this](std::string_view className) { return CreateFresh(FindStoredClass(className)); });
+  ReadItems(list, true, [this, &list](std::string_view className) {
+    const ClassInfo& cls = FindStoredClass(className);
+    if (!list.AcceptsItemClass(cls)) {
+      throw EPropertyError(
+          FormatMessage(texts::kItemClassRefused.data(), cls.Name().c_str(), list.ClassName().c_str()));
+    }
+    return CreateFresh(cls);
+  });
 }
 
 // items -> ([Integer] [ShortStr(class)] List property* Null)* Null.  An item

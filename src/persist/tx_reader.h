@@ -4,7 +4,9 @@
 // Reading is tolerant: an error in one property ("Property does not exist",
 // "Invalid property value", a class that is not registered ...) is dropped
 // with its message ("Error reading TFoo.Bar: ...") and the whole value is
-// skipped, so files of other versions load.  Only a broken stream ("Stream
+// skipped, so files of other versions load.  A list item of a class the list
+// does not accept is dropped the same way ("Error reading TList.Items[2]:
+// Class TFoo cannot be an item of TList").  Only a broken stream ("Stream
 // read error", "Invalid stream format") or an unknown root class fails the
 // read.  Every length is checked against the bytes that remain.
 #pragma once

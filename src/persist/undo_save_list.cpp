@@ -218,9 +218,19 @@ void TRvUndoSavePersistentList::WriteItemSnapshot(ValueWriter& writer) const {
   WriteObjectList(writer, items);
 }
 
+bool TRvUndoSavePersistentList::AcceptsItemClass(const ClassInfo&) const { return true; }
+
 std::vector<std::unique_ptr<TRvPersistent>> TRvUndoSavePersistentList::ReadItemSnapshot(
     ValueReader& reader) {
-  return ReadObjectList(reader, this);
+  std::vector<std::unique_ptr<TRvPersistent>> items = ReadObjectList(reader, this);
+  for (const auto& item : items) CheckItemClass(item->GetClassInfo());
+  return items;
+}
+
+void TRvUndoSavePersistentList::CheckItemClass(const ClassInfo& cls) const {
+  if (!AcceptsItemClass(cls)) {
+    throw EReadError(FormatMessage(texts::kItemClassRefused.data(), cls.Name().c_str(), ClassName().c_str()));
+  }
 }
 
 void TRvUndoSavePersistentList::WriteData(ValueWriter& writer) const {

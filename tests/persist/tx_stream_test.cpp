@@ -323,6 +323,28 @@ TEST_F(TxStream, UnregisteredClassesAreSkippedAsAWhole) {
                                       "Error reading TTestFigures.Items[0]: Class TNoSuchFigure not found"}));
 }
 
+// An undo-save framing names each item's class: a typed list keeps only the
+// items of its own class, so code may take every item as that class.
+TEST_F(TxStream, ItemsOfAClassTheListDoesNotAcceptAreSkipped) {
+  std::string binary = BinaryOf(
+      "object: TTestDoc\n"
+      "  Floors = vaUndoSaveList: TTestFloorList<\n"
+      "    item = TTestLine\n      Caption = 'line'\n      Qd = object: TTestPoint\n      end\n    end\n"
+      "    item = TTestFloor\n      Caption = 'kept'\n      Csh = 3\n    end>\n"
+      "  Version = 4\n"
+      "end\n");
+  TTestDoc doc;
+  TTxReader reader(binary);
+  reader.ReadRoot(doc);
+  ASSERT_EQ(doc.Floors.Count(), 1);
+  ASSERT_NE(doc.Floors.ItemAs<TTestFloor>(0), nullptr);
+  EXPECT_EQ(doc.Floors.ItemAs<TTestFloor>(0)->Csh, 3);
+  EXPECT_EQ(doc.Version, 4);
+  EXPECT_EQ(reader.DroppedErrors(),
+            (std::vector<std::string>{
+                "Error reading TTestFloorList.Items[0]: Class TTestLine cannot be an item of TTestFloorList"}));
+}
+
 TEST_F(TxStream, ListsStoredAsTheRootKeepTheirFraming) {
   TTestFloorList floors;
   for (const char* caption : {"B", "A"}) {
