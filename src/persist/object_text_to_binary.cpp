@@ -1,4 +1,7 @@
 // ObjectTextToBinary: the text form read back into an object stream.
+#include <limits>
+
+#include "persist/extended_text.h"
 #include "persist/object_text.h"
 #include "persist/persist_texts.h"
 #include "persist/text_parser.h"
@@ -76,7 +79,8 @@ class TextToBinary {
     return name;
   }
 
-  // value -> string ("+" string)* | integer | float | "object" object
+  // value -> string ("+" string)* | integer | float | ["-"] ("INF" | "NAN")
+  //        | "object" object
   //        | listFraming | ident ("." ident)* | "(" value* ")"
   //        | "<" item* ">" | "[" names "]" | "{" hex "}"
   void ConvertValue() {
@@ -117,9 +121,12 @@ class TextToBinary {
   }
 
   // The framing names are never plain identifiers: the stream would read
-  // them as the start of a framing.
+  // them as the start of a framing.  "INF" and "NAN" are the floats that
+  // the text form writes so.
   void ConvertSymbolValue() {
-    if (in_.IsSymbol("object")) {
+    if (IsNonFiniteFloat()) {
+      ConvertNonFiniteFloat(false);
+    } else if (in_.IsSymbol("object")) {
       out_.WriteIdent(kPersistentIdent);
       ConvertObject();
     } else if (in_.IsSymbol(kSameListIdent) || in_.IsSymbol(kUndoSaveListIdent)) {
@@ -131,8 +138,25 @@ class TextToBinary {
     }
   }
 
+  bool IsNonFiniteFloat() const {
+    return in_.Kind() == TokenKind::Symbol && (in_.Text() == kInfinityText || in_.Text() == kNotANumberText);
+  }
+
+  // float -> ["-"] ("INF" | "NAN"), as FloatToText writes them
+  void ConvertNonFiniteFloat(bool negative) {
+    if (!IsNonFiniteFloat()) in_.Error(texts::kInvalidPropertyValue);
+    Extended value = in_.Text() == kInfinityText ? std::numeric_limits<Extended>::infinity()
+                                                 : std::numeric_limits<Extended>::quiet_NaN();
+    out_.WriteExtended(negative ? -value : value);
+    in_.Next();
+  }
+
   void ConvertBracketedValue() {
     switch (in_.Char()) {
+      case '-':
+        in_.Next();
+        ConvertNonFiniteFloat(true);
+        break;
       case '(': ConvertList(); break;
       case '<':
         in_.Next();
