@@ -14,24 +14,19 @@ class TextToBinary {
  public:
   TextToBinary(std::string_view text, std::string& binary) : in_(text), out_(binary) {}
 
-  void ConvertRoot() { ConvertObject(); }
+  // The nesting limit's error gets the line of the token that went too deep.
+  void ConvertRoot() {
+    try {
+      ConvertObject();
+    } catch (const ENestingTooDeep&) {
+      in_.Error(texts::kNestingTooDeep);
+    }
+  }
 
  private:
-  // Counts the nesting of objects and values; refuses hostile depths.
-  struct Nesting {
-    explicit Nesting(TextToBinary& owner) : depth_(owner.depth_) {
-      if (++depth_ > kMaxNestingDepth) {
-        --depth_;
-        owner.in_.Error(texts::kNestingTooDeep);
-      }
-    }
-    ~Nesting() { --depth_; }
-    int& depth_;
-  };
-
   // object -> ("object" | "inherited") ":" class [listFraming] property* "end"
   void ConvertObject() {
-    Nesting nesting(*this);
+    NestingLevel level(depth_);
     if (!in_.IsSymbol("inherited")) in_.CheckSymbol("object");
     in_.Next();
     in_.CheckChar(':');
@@ -84,7 +79,6 @@ class TextToBinary {
   //        | listFraming | ident ("." ident)* | "(" value* ")"
   //        | "<" item* ">" | "[" names "]" | "{" hex "}"
   void ConvertValue() {
-    Nesting nesting(*this);
     switch (in_.Kind()) {
       case TokenKind::String: out_.WriteRawString(ReadCombinedString()); break;
       case TokenKind::Integer: ConvertInteger(); break;
@@ -171,6 +165,7 @@ class TextToBinary {
 
   // list -> "(" value* ")"
   void ConvertList() {
+    NestingLevel level(depth_);
     in_.Next();
     out_.WriteListBegin();
     while (!in_.IsChar(')')) ConvertValue();
@@ -213,6 +208,7 @@ class TextToBinary {
 
   // item -> "item" ["=" class] ["[" integer "]"] property* "end"; items end at ">"
   void ConvertItems(bool withClassName) {
+    NestingLevel level(depth_);
     while (!in_.IsChar('>')) {
       in_.CheckSymbol("item");
       in_.Next();
@@ -248,7 +244,7 @@ class TextToBinary {
 
   TextParser in_;
   ValueWriter out_;
-  int depth_ = 0;
+  int depth_ = 0;  // see NestingLevel
 };
 
 }  // namespace

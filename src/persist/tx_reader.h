@@ -87,7 +87,6 @@ class TTxReader : public TFiler {
   std::string definedName_;  // the defined property being read ("Strings")
   bool definedConsumed_ = false;
   std::vector<std::string> dropped_;
-  int depth_ = 0;
   const ClassInfo* hintClass_ = nullptr;  // where the last property was found
   size_t hintIndex_ = 0;                  // the property after it
   std::map<std::string, const ClassInfo*, std::less<>> classes_;  // null: not registered
