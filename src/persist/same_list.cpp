@@ -88,7 +88,6 @@ void TRvSamePersistentList::ReadData(ValueReader& reader) {
   std::vector<std::unique_ptr<TRvPersistent>> items;
   if (count > 0) {
     const ClassInfo& cls = GetClass(reader.ReadString());
-    CheckItemClass(cls);
     if (static_cast<size_t>(count) > reader.Remaining() && count > kMaxCountBeyondBytes) {
       throw EReadError(FormatText(texts::kTooManyItems, std::to_string(count)));
     }

@@ -30,8 +30,7 @@ class TRvSamePersistentList : public TCustomLevelList {
   // assigned from an item of this list.
   void AssignTo(TPersistent& dest) const override;
   // Snapshot: Integer:count, and when count > 0 String:className (the first
-  // item's) and every item's snapshot in turn.  A class the list does not
-  // accept is EReadError.
+  // item's) and every item's snapshot in turn.
   void ReadData(ValueReader& reader) override;
   void WriteData(ValueWriter& writer) const override;
 

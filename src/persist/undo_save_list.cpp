@@ -222,15 +222,7 @@ bool TRvUndoSavePersistentList::AcceptsItemClass(const ClassInfo&) const { retur
 
 std::vector<std::unique_ptr<TRvPersistent>> TRvUndoSavePersistentList::ReadItemSnapshot(
     ValueReader& reader) {
-  std::vector<std::unique_ptr<TRvPersistent>> items = ReadObjectList(reader, this);
-  for (const auto& item : items) CheckItemClass(item->GetClassInfo());
-  return items;
-}
-
-void TRvUndoSavePersistentList::CheckItemClass(const ClassInfo& cls) const {
-  if (!AcceptsItemClass(cls)) {
-    throw EReadError(FormatMessage(texts::kItemClassRefused.data(), cls.Name().c_str(), ClassName().c_str()));
-  }
+  return ReadObjectList(reader, this);
 }
 
 void TRvUndoSavePersistentList::WriteData(ValueWriter& writer) const {

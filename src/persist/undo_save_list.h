@@ -47,8 +47,8 @@ class TRvUndoSavePersistentList : public TRsPersistent {
   // Re-keys the item after its caption changed (sorted lists, not loading).
   virtual void ItemCaptionChanged(TRvPersistent& item);
   // Whether an object of class cls may be an item: any class here; typed
-  // lists narrow it.  Readers skip (stream) or refuse (snapshot) the others,
-  // so code may take every item as its list's class.
+  // lists narrow it.  The object reader skips items of other classes, so
+  // code may take every item read from a file as its list's class.
   virtual bool AcceptsItemClass(const ClassInfo& cls) const;
 
   // Sorted: the first item keyed s; unsorted: the first whose GetCaption is
@@ -74,8 +74,7 @@ class TRvUndoSavePersistentList : public TRsPersistent {
   // A deep copy into another TRvUndoSavePersistentList through a snapshot.
   void AssignTo(TPersistent& dest) const override;
   // Snapshot: List ( String:className item-snapshot )* Null.  Reading
-  // replaces the items only when the whole snapshot could be read; an item
-  // of a class the list does not accept is EReadError.
+  // replaces the items only when the whole snapshot could be read.
   void ReadData(ValueReader& reader) override;
   void WriteData(ValueWriter& writer) const override;
   // NotifyChanged of every item.
@@ -91,8 +90,6 @@ class TRvUndoSavePersistentList : public TRsPersistent {
   // The snapshot of the items only, as this class writes it.
   void WriteItemSnapshot(ValueWriter& writer) const;
   std::vector<std::unique_ptr<TRvPersistent>> ReadItemSnapshot(ValueReader& reader);
-  // EReadError("Class %s cannot be an item of %s") unless AcceptsItemClass.
-  void CheckItemClass(const ClassInfo& cls) const;
 
  private:
   struct Entry {

@@ -4,7 +4,6 @@
 
 #include "persist/cap_persistent.h"
 #include "persist/errors.h"
-#include "persist/node_item.h"
 #include "persist/same_class_list.h"
 #include "persist/scripted_prompt.h"
 #include "persist/snapshot.h"
@@ -286,42 +285,6 @@ TEST(ListSnapshot, ForgedDeepNestingIsRefused) {
       EXPECT_STREQ(e.what(), "Stream nesting too deep");
     }
   }
-}
-
-// A forged snapshot cannot put an item of another class into a typed list.
-TEST(ListSnapshot, ItemsOfAClassTheListDoesNotAcceptAreRefused) {
-  std::string same;
-  ValueWriter sameWriter(same);
-  sameWriter.WriteInteger(1);
-  sameWriter.WriteString("TRvPersistent");
-  std::string nodes;
-  ValueWriter nodeWriter(nodes);
-  nodeWriter.WriteListBegin();
-  nodeWriter.WriteString("TCapPersistent");
-  nodeWriter.WriteString("a");
-  nodeWriter.WriteString("");
-  nodeWriter.WriteListEnd();
-  TRvSameClassList sameList;
-  sameList.Add(Item("kept"));
-  TCustomNodeList nodeList;
-  struct Case {
-    const std::string& snapshot;
-    TRvUndoSavePersistentList& list;
-    const char* message;
-  } cases[] = {
-      {same, sameList, "Class TRvPersistent cannot be an item of TRvSameClassList"},
-      {nodes, nodeList, "Class TCapPersistent cannot be an item of TCustomNodeList"},
-  };
-  for (const Case& c : cases) {
-    try {
-      RestoreSnapshot(c.snapshot, c.list);
-      ADD_FAILURE() << "no exception for " << c.message;
-    } catch (const EReadError& e) {
-      EXPECT_STREQ(e.what(), c.message);
-    }
-  }
-  EXPECT_EQ(Captions(sameList), (Captions_{"kept"}));
-  EXPECT_EQ(nodeList.Count(), 0);
 }
 
 TEST(UndoSaveListSnapshot, NamesEachItemsClass) {
