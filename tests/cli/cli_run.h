@@ -11,7 +11,9 @@
 namespace vornak::test {
 
 // A command that hangs is killed after 60 s and fails its test.
-inline ProgramRun RunCli(const std::vector<std::string>& arguments) { return RunProgram(VORNAK_CLI, arguments, {.seconds = 60}); }
+inline ProgramRun RunCli(const std::vector<std::string>& arguments) {
+  return RunProgram(VORNAK_CLI, arguments, {.seconds = 60});
+}
 
 // The bundled example project and the small project of the model tests, in
 // the text form.
