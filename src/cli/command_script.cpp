@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "persist/byte_stream.h"
+#include "cli/object_files.h"
 #include "persist/errors.h"
 #include "persist/text_codec.h"
 #include "script/dyna_vars.h"
@@ -201,7 +201,7 @@ int CommandScript(Arguments args) {
   if (expression)
     host.SetExpression(args[1]);
   else
-    host.SetScript(ScriptLines(ReadWholeFile(std::string(args[0]), kMaxScriptBytes)));
+    host.SetScript(ScriptLines(ReadInputFile(std::string(args[0]), kMaxScriptBytes)));
   host.Compile();
   host.Run();
   if (expression)

@@ -18,10 +18,10 @@ namespace vornak {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::NumberedEntries;
-using testing::TestEntry;
-using testing::TestTableOptions;
-using testing::TTestTable;
+using test::NumberedEntries;
+using test::TestEntry;
+using test::TestTableOptions;
+using test::TTestTable;
 
 std::string Repeat(std::string_view text, int times) {
   std::string out;

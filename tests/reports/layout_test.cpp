@@ -8,10 +8,10 @@
 namespace vornak {
 namespace {
 
-using testing::NumberedEntries;
-using testing::TenthMmPrinter;
-using testing::TestTableOptions;
-using testing::TTestTable;
+using test::NumberedEntries;
+using test::TenthMmPrinter;
+using test::TestTableOptions;
+using test::TTestTable;
 
 TEST(TableLayout, PortraitPageWithoutPrinter) {
   TTestTable table;

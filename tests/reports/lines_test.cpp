@@ -10,8 +10,8 @@
 namespace vornak {
 namespace {
 
-using testing::NumberedEntries;
-using testing::TTestTable;
+using test::NumberedEntries;
+using test::TTestTable;
 
 // The portrait page without printer: block at x 88, boundaries at
 // 88 + {0, 106, 530, 1412, 1659, 1765}; frame from y 232 to 2560, caption
@@ -23,7 +23,7 @@ struct TableLines : ::testing::Test {
     for (const TReportColumn& column : table.Layout().Columns) widths.push_back(column.Width);
     return widths;
   }
-  std::vector<testing::TestEntry> entries = NumberedEntries(100);
+  std::vector<test::TestEntry> entries = NumberedEntries(100);
   TTestTable table;
 };
 

@@ -14,10 +14,10 @@
 namespace vornak {
 namespace {
 
-using testing::NumberedEntries;
-using testing::TestEntry;
-using testing::TestTableOptions;
-using testing::TTestTable;
+using test::NumberedEntries;
+using test::TestEntry;
+using test::TestTableOptions;
+using test::TTestTable;
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

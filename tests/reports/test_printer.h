@@ -5,7 +5,7 @@
 #include "drawing/printer_info.h"
 #include "persist/errors.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 class TenthMmPrinter : public PrinterInfo {
  public:
@@ -24,4 +24,4 @@ class TenthMmPrinter : public PrinterInfo {
   PrinterPage page_;
 };
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

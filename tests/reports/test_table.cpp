@@ -3,7 +3,7 @@
 
 #include "persist/format.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 TTestTable::TTestTable(TestTableOptions options) : options_(std::move(options)) {
   SetHeading("测试表");
@@ -82,4 +82,4 @@ std::vector<TestEntry> NumberedEntries(int64_t n) {
   return entries;
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -9,7 +9,7 @@
 
 #include "reports/custom_table.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 struct TestEntry {
   std::string name;
@@ -51,4 +51,4 @@ class TTestTable : public TRVCustomTable {
 // n entries "件1", "件2" ... with count i + 1 and weight 1.5 (i + 1).
 std::vector<TestEntry> NumberedEntries(int64_t n);
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -17,10 +17,10 @@
 namespace vornak {
 namespace {
 
-using testing::NumberedEntries;
-using testing::ReadZip;
-using testing::TestTableOptions;
-using testing::TTestTable;
+using test::NumberedEntries;
+using test::ReadZip;
+using test::TestTableOptions;
+using test::TTestTable;
 
 struct SheetCell {
   std::string text;     // a string cell's text

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace vornak::testing {
+namespace vornak::test {
 namespace {
 
 uint32_t Number(std::string_view bytes, size_t at, int size) {
@@ -64,4 +64,4 @@ std::map<std::string, std::string> ReadZip(std::string_view archive) {
   return members;
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

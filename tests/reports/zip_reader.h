@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace vornak::testing {
+namespace vornak::test {
 
 // Throws std::runtime_error on anything it cannot read.
 std::map<std::string, std::string> ReadZip(std::string_view archive);
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

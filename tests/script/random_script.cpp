@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-namespace vornak::testing {
+namespace vornak::test {
 namespace {
 
 enum class Kind { Integer, Real, Text, Boolean };
@@ -659,4 +659,4 @@ RandomScript MakeRandomScript(uint32_t seed, uint32_t index) {
   return ScriptGenerator(seeds).Program();
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

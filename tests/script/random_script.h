@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vornak::testing {
+namespace vornak::test {
 
 // Host names the scripts read and write (undeclared, so they go to the
 // host), which expressions use as an integer, a real, a text, a boolean and
@@ -39,4 +39,4 @@ struct RandomScript {
 // The script of (seed, index): the same pair always gives the same text.
 RandomScript MakeRandomScript(uint32_t seed, uint32_t index);
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -29,7 +29,7 @@
 #include "script/out_vars.h"
 #include "script/script_errors.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 namespace {
 
 // Serves host names and dyna-variables from `values` (a write changes what
@@ -65,11 +65,11 @@ class Host {
 
  private:
   static int32_t DynaId(std::string_view name) {
-    for (size_t i = 0; i < std::size(testing::kRandomScriptDynaNames); ++i)
-      if (name == testing::kRandomScriptDynaNames[i]) return static_cast<int32_t>(i);
+    for (size_t i = 0; i < std::size(test::kRandomScriptDynaNames); ++i)
+      if (name == test::kRandomScriptDynaNames[i]) return static_cast<int32_t>(i);
     return -1;
   }
-  static std::string_view DynaName(int32_t id) { return testing::kRandomScriptDynaNames[id]; }
+  static std::string_view DynaName(int32_t id) { return test::kRandomScriptDynaNames[id]; }
 
   Variant Get(const char* what, std::string_view name) {
     Refuse(what, name);
@@ -85,7 +85,7 @@ class Host {
   }
 
   void Refuse(const char* what, std::string_view name) {
-    if (name != testing::kRandomScriptRefusedName) return;
+    if (name != test::kRandomScriptRefusedName) return;
     log_.push_back(what + std::string(name) + " refused");
     throw Error("the host refuses " + std::string(name));
   }
@@ -106,7 +106,7 @@ struct ScriptObject {
 void RegisterObjectMethod() {
   static const bool registered = [] {
     FunList().RegisterFunction(
-        std::string(testing::kRandomScriptObjectClass) + ".Next",
+        std::string(test::kRandomScriptObjectClass) + ".Next",
         [](NativeCall& call) {
           auto* object = static_cast<ScriptObject*>(call.context);
           if (!object) {
@@ -127,7 +127,7 @@ void RegisterObjectMethod() {
 void RegisterVarFunction() {
   static const bool registered = [] {
     FunList().RegisterFunction(
-        testing::kRandomScriptVarFunction,
+        test::kRandomScriptVarFunction,
         [](NativeCall& call) {
           const Variant given = call.Arg(0);
           call.result = given;
@@ -150,12 +150,12 @@ CompileLinks ScriptLinks() {
   RegisterObjectMethod();
   RegisterVarFunction();
   Host::RegisterDynaProvider();
-  const std::string className = AnsiUpperCaseGbk(testing::kRandomScriptObjectClass);
+  const std::string className = AnsiUpperCaseGbk(test::kRandomScriptObjectClass);
   CompileLinks links;
   links.findNative = [](std::string_view name) { return FunList().Signature(name); };
   links.findDyna = [](std::string_view name) { return DynaVars().Find(name, nullptr); };
   links.findHostObject = [className](std::string_view name) -> std::optional<HostObjectRef> {
-    if (name != testing::kRandomScriptObject) return std::nullopt;
+    if (name != test::kRandomScriptObject) return std::nullopt;
     return HostObjectRef{1, className};
   };
   links.classAncestor = [className](std::string_view name) -> std::optional<std::string> {
@@ -383,7 +383,7 @@ std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, con
   ScriptObject object;
   program.SetObjects({&object});
   HostValues values = hostValues;
-  values[testing::kRandomScriptObjectHostName] = Variant::Object(&object);
+  values[test::kRandomScriptObjectHostName] = Variant::Object(&object);
   Host host(std::move(values), lines);
   for (int run = 1; run <= 3; ++run) {
     // The third run may take a few steps only: both loops must stop at the
@@ -430,4 +430,4 @@ Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
   return result;
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

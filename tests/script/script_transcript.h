@@ -13,7 +13,7 @@
 
 #include "script/variant.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 // The host's values by name (upper case), host names and dyna-variables alike.
 using HostValues = std::map<std::string, Variant>;
@@ -50,4 +50,4 @@ struct Comparison {
 // shows the first line that differs, the host values and the script.
 Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues);
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

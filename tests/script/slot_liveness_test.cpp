@@ -71,7 +71,7 @@ class ReferenceLiveness {
 std::vector<bool> AllSlots() { return std::vector<bool>(kSlotCount, true); }
 
 // The slots that are not the script's variables, as the translation tracks them.
-std::vector<bool> Temporaries(const testing::CompiledScript& script) {
+std::vector<bool> Temporaries(const test::CompiledScript& script) {
   std::vector<bool> tracked(kSlotCount, true);
   for (int32_t slot : script.variables) tracked[static_cast<size_t>(slot)] = false;
   return tracked;
@@ -79,7 +79,7 @@ std::vector<bool> Temporaries(const testing::CompiledScript& script) {
 
 // Every tracked slot live where the reference says (exactly, or at least
 // when the analysis fell back), and every other slot live everywhere.
-::testing::AssertionResult Agrees(const testing::CompiledScript& script, const std::vector<bool>& tracked,
+::testing::AssertionResult Agrees(const test::CompiledScript& script, const std::vector<bool>& tracked,
                                   size_t visitsPerNode = SlotLiveness::kVisitsPerNode) {
   const TBinProg program(script.form, script.variables);
   const ProgramView view = program.View();
@@ -104,7 +104,7 @@ std::vector<bool> Temporaries(const testing::CompiledScript& script) {
 
 TEST(SlotLiveness, AgreesWithTheFixedPointOnRandomScripts) {
   for (uint32_t index = 0; index < 150; ++index) {
-    const testing::CompiledScript script = testing::CompileScript(testing::MakeRandomScript(20261212, index).text);
+    const test::CompiledScript script = test::CompileScript(test::MakeRandomScript(20261212, index).text);
     ASSERT_TRUE(Agrees(script, AllSlots())) << "script " << index;
     ASSERT_TRUE(Agrees(script, Temporaries(script))) << "script " << index;
   }
@@ -164,7 +164,7 @@ const FlowCase kFlowCases[] = {
 class SlotLivenessFlow : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(SlotLivenessFlow, AgreesWithTheFixedPoint) {
-  const testing::CompiledScript script = testing::CompileScript(GetParam().text);
+  const test::CompiledScript script = test::CompileScript(GetParam().text);
   EXPECT_TRUE(Agrees(script, AllSlots()));
   EXPECT_TRUE(Agrees(script, Temporaries(script)));
 }
@@ -172,7 +172,7 @@ TEST_P(SlotLivenessFlow, AgreesWithTheFixedPoint) {
 // Bounded to no visits at all, the analysis falls back to taking slots as
 // live where blocks meet: never less than the truth.
 TEST_P(SlotLivenessFlow, FallingBackKeepsEveryLiveSlot) {
-  const testing::CompiledScript script = testing::CompileScript(GetParam().text);
+  const test::CompiledScript script = test::CompileScript(GetParam().text);
   const TBinProg program(script.form, script.variables);
   EXPECT_TRUE(SlotLiveness(program.View(), AllSlots(), 0).FellBack());
   EXPECT_TRUE(Agrees(script, AllSlots(), 0));
@@ -187,7 +187,7 @@ TEST(SlotLiveness, LongJumpChainsNeedNoFallback) {
   for (const std::string& text : {CalledWhileATemporaryWaits(Labels("L", 3000), BackwardChain(3000)),
                                   CalledWhileATemporaryWaits(Labels("L", 1500) + ", " + Labels("H", 1500),
                                                              LoopsNestedByGotos(1500))}) {
-    const testing::CompiledScript script = testing::CompileScript(text);
+    const test::CompiledScript script = test::CompileScript(text);
     const TBinProg program(script.form, script.variables);
     EXPECT_FALSE(SlotLiveness(program.View(), AllSlots()).FellBack());
   }

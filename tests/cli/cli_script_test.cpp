@@ -1,13 +1,13 @@
 // vornak-cli script: the printed environment, expressions and error exits.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
+#include "cli_run.h"
+
+namespace vornak::test {
 namespace {
 
 struct Outcome {
@@ -15,28 +15,17 @@ struct Outcome {
   int status;
 };
 
-Outcome RunCli(const std::string& arguments) {
-  const std::string command = std::string(VORNAK_CLI) + " script " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 256> buffer;
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+Outcome RunScript(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "script");
+  const ProgramRun run = RunCli(arguments);
+  return {run.out + run.err, run.exitCode};
 }
 
 TEST(CliScript, RunsAGbkScriptInItsEnvironment) {
   const std::string data = VORNAK_TEST_DATA;
-  const Outcome run = RunCli(data + "/calc_gbk.txt Ln=1500 TmpB=2.5 Gs=1 Mc=abc Bz=");
+  const Outcome run = RunScript({data + "/calc_gbk.txt", "Ln=1500", "TmpB=2.5", "Gs=1", "Mc=abc", "Bz="});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, ReadText(data + "/calc_gbk.expected"));
+  EXPECT_EQ(run.out, ReadBytes(data + "/calc_gbk.expected"));
 }
 
 struct ExprCase {
@@ -48,7 +37,7 @@ struct ExprCase {
 class CliExpression : public testing::TestWithParam<ExprCase> {};
 
 TEST_P(CliExpression, PrintsTheValueOrTheError) {
-  const Outcome run = RunCli(std::string("--expr \"") + GetParam().expression + "\"");
+  const Outcome run = RunScript({"--expr", GetParam().expression});
   EXPECT_EQ(run.out, GetParam().output);
   EXPECT_EQ(run.status, GetParam().status);
 }
@@ -73,7 +62,10 @@ TEST_P(CliLimits, EndTheRunInTheSystemsWords) {
   std::string arguments = GetParam().arguments;
   if (const size_t at = arguments.find("DATA/"); at != std::string::npos)
     arguments.replace(at, 5, std::string(VORNAK_TEST_DATA) + "/");
-  const Outcome run = RunCli(arguments);
+  std::vector<std::string> words;
+  std::istringstream split(arguments);
+  for (std::string word; split >> word;) words.push_back(word);
+  const Outcome run = RunScript(words);
   EXPECT_EQ(run.out, GetParam().output);
   EXPECT_EQ(run.status, GetParam().status);
 }
@@ -95,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
 // many times (2^40 leaves here) prints up to a cap, then "...".
 TEST(CliScript, PrintsNestedArraysOfAnyDepthAndSize) {
   const std::string data = VORNAK_TEST_DATA;
-  const Outcome deep = RunCli(data + "/nested_array.txt");
+  const Outcome deep = RunScript({data + "/nested_array.txt"});
   EXPECT_EQ(deep.status, 0);
   std::string expected = "X=";
   for (int i = 0; i < 300000; ++i) expected += "[1, ";
   expected += "0" + std::string(300000, ']') + "\n";
   EXPECT_TRUE(deep.out == expected) << deep.out.substr(0, 200);
 
-  const Outcome shared = RunCli(data + "/shared_array.txt");
+  const Outcome shared = RunScript({data + "/shared_array.txt"});
   EXPECT_EQ(shared.status, 0);
   EXPECT_TRUE(shared.out.starts_with("X=[2, [2, [2, ")) << shared.out.substr(0, 100);
   EXPECT_LT(shared.out.size(), size_t{16} << 20);
@@ -111,3 +103,4 @@ TEST(CliScript, PrintsNestedArraysOfAnyDepthAndSize) {
 }
 
 }  // namespace
+}  // namespace vornak::test
