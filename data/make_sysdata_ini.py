@@ -3,7 +3,9 @@
 (GBK, CR LF), in the form the program itself writes it back.
 
 Unit weights are 0.00617 * d^2 kg/m rounded to 3 decimals (half up), except
-4 mm, whose customary table value 0.1 is kept.  Table rows are in the order
+4 mm, whose customary table value 0.1 is kept.  Each floor's anchorage and lap
+multiples go into a section of their own beside the floor lines, which keep
+the four fields older versions read.  Table rows are in the order
 the program keeps them: floors and classes by the code's text, weights by
 the diameter's text.
 """
@@ -29,6 +31,13 @@ def text_key(s):
 FLOOR_NAMES = ['第一层', '第二层', '第三层', '第四层', '第五层',
                '第六层', '第七层', '第八层', '第九层', '第十层']
 FLOORS = [(i + 1, 3300, FLOOR_NAMES[i], 1) for i in range(10)]
+
+# Anchorage La and lap Le multiples of every floor, grade groups A, B, L, C,
+# D, and the concrete grade they are for: the program's built-in defaults
+# (src/project/default_sys_data.h gives each value's source; a test keeps the
+# two in step).
+MULTIPLES = [(35, 49), (33, 46), (30, 35), (40, 56), (49, 69)]
+CONCRETE = 'C30'
 
 # code, name, cover (mm), quota number, splice type, minimum diameter
 CLASSES = [(0, '基础', 70), (1, '柱', 25), (-1, '桩', 70), (2, '梁', 25), (3, '墙', 15),
@@ -56,11 +65,13 @@ CYSZ = [
     ('损耗系数(d<=10)', 'SHXSL10', '1.01'),
     ('损耗系数(d>10)', 'SHXSG10', '1.01'),
     ('主梁上部筋最小弯折长度(d)', 'ZLSBWZCD', '15'),
-    ('主梁下部筋最小弯折长度(d)', 'ZLXBWZCD', '10'),
+    # 15d bend at an end support: 22G101-1 (frame beam end supports).
+    ('主梁下部筋最小弯折长度(d)', 'ZLXBWZCD', '15'),
     ('主梁最小锚固系数', 'ZLMINMGXS', '0.4'),
     ('几何尺寸计算', None, None),
     ('180度弯钩增加长度(d)', 'JHWGCD', '6.25'),
-    ('普通箍筋弯钩平直段长度(d)', 'JHGPWGCD', '3'),
+    # At least 5d straight after a stirrup hook: GB 50010-2010 9.2.9, 22G101-1.
+    ('普通箍筋弯钩平直段长度(d)', 'JHGPWGCD', '5'),
     ('抗震箍筋弯钩平直段长度(d)', 'JHGKWGCD', '10'),
     ('抗扭箍筋弯钩增加长度(d)', 'JHGNWGCD', '17.5'),
     ('下料尺寸计算', None, None),
@@ -107,8 +118,12 @@ def cysz_line(desc, name, value):
 
 
 def build():
+    floors = sorted(FLOORS, key=lambda r: text_key(str(r[0])))
     out = ['[楼层定义表(层号;层高;楼层说明;相同层数)]']
-    out += [f'{c};{num(h)};{n};{x}' for c, h, n, x in sorted(FLOORS, key=lambda r: text_key(str(r[0])))]
+    out += [f'{c};{num(h)};{n};{x}' for c, h, n, x in floors]
+    out += ['', '[楼层锚固搭接表(层号=A锚固,A搭接,B锚固,B搭接,L锚固,L搭接,C锚固,C搭接,D锚固,D搭接,砼标号)]']
+    multiples = ','.join(f'{la},{le}' for la, le in MULTIPLES)
+    out += [f'{c}={multiples},{CONCRETE}' for c, _, _, _ in floors]
     out += ['', '[构件分类表(分类代号;分类名称)]'] + class_lines(CLASSES)
     out += ['', '[常用缺省值]'] + [cysz_line(*row) for row in CYSZ]
     out += ['', '[组件缺省值]']

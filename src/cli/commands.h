@@ -1,6 +1,7 @@
 // The commands of vornak-cli: each takes its arguments (after the command
 // name), writes its result to stdout and returns the exit status.  They throw
-// vornak::Error with the system's message; main prints it and returns 1.
+// vornak::Error with the system's message; main prints it (or the message of
+// any other exception) on stderr and returns 1.
 #pragma once
 
 #include <span>
@@ -23,6 +24,7 @@ int CommandLs(Arguments args);
 int CommandScript(Arguments args);
 int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, records
 int CommandTree(Arguments args);  // FILE: a project's tree  // FILE [NAME=VALUE ...] | --expr EXPRESSION
+int CommandLib(Arguments args);   // FILE [KEY --script]: figure libraries, a template's script
 int CommandSheet(Arguments args);  // FILE [--stream NAME]: a drawing and its axes as text
 
 }  // namespace vornak::cli

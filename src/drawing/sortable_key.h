@@ -14,7 +14,14 @@ namespace vornak {
 // "-" becomes "/".
 std::string IntToSortableKey(int32_t n);
 
-// The inverse; nothing when the text is not such a key.
+// The inverse; nothing when the text does not have a key's form: seven
+// characters, digits or zeros, "/" and digits not starting with 0 (a number
+// above 9999999 gives more digits, without leading zeros).  So "-1" and "12"
+// are no keys.
 std::optional<int32_t> SortableKeyToInt(std::string_view key);
+
+// A key's number when the text (blanks trimmed) has a key's form, else the
+// text read as a plain integer ("-1" is -1); nothing when it is neither.
+std::optional<int32_t> KeyOrIntegerToInt(std::string_view text);
 
 }  // namespace vornak

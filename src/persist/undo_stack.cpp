@@ -9,7 +9,7 @@ void TUndoStack::Clear() {
 }
 
 void TUndoStack::PushUndo(std::string snapshot) {
-  if (undo_.size() >= kMaxUndo) undo_.pop_front();
+  if (undo_.size() >= kMaxUndo) undo_.erase(undo_.begin());
   undo_.push_back(std::move(snapshot));
 }
 

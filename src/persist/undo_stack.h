@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "persist/snapshot.h"
 
@@ -43,8 +43,10 @@ class TUndoStack {
   void PushUndo(std::string snapshot);
   void PushRedo(std::string snapshot);
 
-  std::deque<std::string> undo_;  // oldest first
-  std::deque<std::string> redo_;
+  // Vectors, not deques: every list and tree node holds a stack, most never
+  // push, and an empty vector allocates nothing.
+  std::vector<std::string> undo_;  // oldest first
+  std::vector<std::string> redo_;
   bool enabled_ = false;
 };
 

@@ -65,10 +65,7 @@ void AddFloors(TCsbhk& floors) {
     auto e = std::make_unique<TCSBHEntry>();
     e->SetCsh(csh);
     e->SetChsm(kFloorNames[csh - 1]);
-    for (int g = 1; g <= kGradeGroupCount; ++g) {
-      e->SetCMgCd(g, kBuiltInMultiples[g - 1].La);
-      e->SetCDjCd(g, kBuiltInMultiples[g - 1].Le);
-    }
+    SetDefaultMultiples(*e);
     floors.Add(std::move(e));
   }
 }
@@ -97,6 +94,14 @@ void AddSplices(TDjlxk& splices) {
 }
 
 }  // namespace
+
+void SetDefaultMultiples(TCSBHEntry& floor) {
+  for (int g = 1; g <= kGradeGroupCount; ++g) {
+    floor.SetCMgCd(g, kDefaultMultiples[g - 1].La);
+    floor.SetCDjCd(g, kDefaultMultiples[g - 1].Le);
+  }
+  floor.SetTBh(std::string(kDefaultConcrete));
+}
 
 Extended UnitWeight(Extended d) {
   // In half millimetres q = 2d: 0.00617 d^2 = 617 q^2 / 400 thousandths.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "persist/extended.h"
 #include "project/csbh_entry.h"
@@ -12,16 +13,41 @@ namespace vornak {
 
 class TSysIniData;
 
-// Anchorage La and lap Le multiples of a built-in floor, per grade group
-// 1..5 (A, B, L, C, D).  Groups 4 and 5 (三级钢 and 带肋钢) take the values of
-// group 2 scaled by the yield strength ratio 360/300 of grade III to grade II
-// bars, since the basic anchorage length grows with the yield strength.
+// The anchorage La and lap Le multiples a floor takes when nothing gives
+// its own (the floors of a new project, and floors read from a
+// "sysdata.ini" that holds none), per grade group 1..5 (A, B, L, C, D).
+// They are the seismic values of 22G101-1 for concrete C30 and seismic
+// grades 1 and 2, with half the bars lapped in one zone:
+//   La = laE = round half up(1.15 * lab), lab = round half up(a * fy / ft),
+//        a = 0.16 plain, 0.14 ribbed; ft = 1.43 N/mm2 for C30
+//        (GB 50010-2010 4.1.4, 4.2.3, 8.3.1, 11.1.7; 22G101-1 p. 2-2);
+//   Le = llE = round half up(1.4 * laE) (GB 50010-2010 8.4.4, 11.1.7).
+// Laps are never shorter than the anchorage, and values for lower seismic
+// grades or stronger concrete are shorter, so the defaults err long.
 struct GradeMultiples {
   Extended La;  // anchorage, multiples of d
   Extended Le;  // lap, multiples of d
 };
-inline constexpr std::array<GradeMultiples, kGradeGroupCount> kBuiltInMultiples = {{
-    {35, 25}, {30, 20}, {30, 20}, {36, 24}, {36, 24}}};
+inline constexpr std::array<GradeMultiples, kGradeGroupCount> kDefaultMultiples = {{
+    // A HPB300, fy 270: lab 30.2 -> 30, laE 34.5 -> 35, llE 49.
+    {35, 49},
+    // B HRB335, fy 300: lab 29.4 -> 29, laE 33.35 -> 33, llE 46.2 -> 46
+    // (16G101-1; 22G101-1 no longer lists HRB335).
+    {33, 46},
+    // L twisted bars: no source found yet; the multiples floors read from
+    // "sysdata.ini" have always had.
+    {30, 35},
+    // C HRB400, fy 360: lab 35.2 -> 35, laE 40.25 -> 40, llE 56.
+    {40, 56},
+    // D "带肋钢", given HRB500's values (fy 435: lab 42.6 -> 43, laE 49.45 ->
+    // 49, llE 68.6 -> 69), longer than cold-rolled ribbed bars need.
+    {49, 69},
+}};
+// The concrete grade the default multiples are for.
+inline constexpr std::string_view kDefaultConcrete = "C30";
+
+// Gives floor the default multiples and their concrete grade.
+void SetDefaultMultiples(TCSBHEntry& floor);
 
 // The unit weight of a bar, 0.00617 * d^2 kg/m rounded half up to 3
 // decimals; d in millimetres, a whole or half millimetre.  4 mm keeps its

@@ -1,9 +1,9 @@
 // The project, its published form and the project file.
 #include "project/gj_project.h"
 
-#include <array>
-
 #include "drawing/record_fields.h"
+#include "library/library_lookup.h"
+#include "library/library_state.h"
 #include "persist/class_registry.h"
 #include "persist/integer_text.h"
 #include "persist/value_stream.h"
@@ -12,6 +12,7 @@
 #include "project/globals_script.h"
 #include "project/model_texts.h"
 #include "project/project_classes.h"
+#include "project/project_library.h"
 
 namespace vornak {
 
@@ -21,10 +22,6 @@ TGjCustomProject::BarNumberHook& BarNumberHookSlot() {
   static TGjCustomProject::BarNumberHook hook;
   return hook;
 }
-
-// The template type names of the library kinds 3..15 (MbtLx); 12 has none.
-constexpr std::array<std::string_view, 16> kKindTypeNames = {
-    "", "", "", "梁", "柱", "墙", "板", "基础", "桩", "楼梯", "缩尺", "连梁", "", "其他", "圈梁", "集水坑"};
 
 // Adds copies of source's items whose caption list does not hold yet (all
 // of them when allowDuplicates), optionally only those of one template type.
@@ -145,8 +142,8 @@ void TGjCustomProject::CollectLibrary(TDataList& list, int kind, const std::stri
     list.SetTitle(std::string(model_texts::kMbtkTitle));
     list.SetIndexFields({"MbtLx", "Mbtbh"});
     own = &Mbtk_;
-  } else if (kind >= 3 && kind < static_cast<int>(kKindTypeNames.size())) {
-    typeName = kKindTypeNames[kind];
+  } else if (kind >= 3 && kind <= kLastLibraryKind) {
+    typeName = KindTypeWord(kind);
     list.SetTitle(kind == 11 ? std::string(model_texts::kLLiaLibraryTitle)
                              : std::string(typeName) + std::string(model_texts::kKindLibrarySuffix));
     list.SetIndexFields({"Mbtbh"});
@@ -285,9 +282,8 @@ void RegisterProjectClasses() {
   RegisterClass<TGjsjkItem>();
   RegisterClass<TGjsjCollect>();
   RegisterClass<TGjsjkDoc>();
-  RegisterClass<TGjtCollect>();
-  RegisterClass<TMbtCollect>();
-  RegisterClass<TGgtCollect>();
+  RegisterLibraryClasses();
+  InstallProjectLibraryHooks();
   RegisterClass<TGjPjCollect>();
   RegisterClass<TGjCustomProject>();
   RegisterClass<TGjProject>();

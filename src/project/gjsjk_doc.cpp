@@ -2,9 +2,9 @@
 #include "project/gjsjk_doc.h"
 
 #include "drawing/node_doc_item.h"
-#include "drawing/sortable_key.h"
 #include "persist/text_codec.h"
 #include "project/gj_project.h"
+#include "project/gjsjk_tree.h"
 #include "project/model_texts.h"
 #include "project/text_split.h"
 
@@ -21,23 +21,25 @@ TGjsjCollect::TGjsjCollect(TRvPersistent* owner) : TDataList(owner) {
   SetIndexFields(SplitAt(model_texts::kGjsjIndexFields, ','));
 }
 
+// The record is found by the index Add returns: looking it up by pointer
+// would make reading n records take n * n / 2 steps.
 int TGjsjCollect::Add(std::unique_ptr<TRvPersistent> item) {
-  TRvPersistent* added = item.get();
   int index = TDataList::Add(std::move(item));
-  LinkToDocument(added);
+  if (index >= 0 && index < Count()) LinkToDocument(Items(index));
   return index;
 }
 
 void TGjsjCollect::Insert(int index, std::unique_ptr<TRvPersistent> item) {
-  TRvPersistent* added = item.get();
+  const TRvPersistent* added = item.get();
   TDataList::Insert(index, std::move(item));
-  LinkToDocument(added);
+  int at = IndexOf(added);
+  if (at >= 0) LinkToDocument(Items(at));
 }
 
 void TGjsjCollect::LinkToDocument(TRvPersistent* item) const {
   auto* doc = dynamic_cast<TDocument*>(Owner());
   auto* record = dynamic_cast<TDocItem*>(item);
-  if (doc && record && IndexOf(record) >= 0) record->SetDocument(doc);
+  if (doc && record) record->SetDocument(doc);
 }
 
 const ClassInfo& TGjsjkDoc::StaticClassInfo() {
@@ -69,23 +71,16 @@ std::unique_ptr<TCustomNodeList> TGjsjkDoc::BuildTree() {
   root->SetImageIndex(0);
   root->SetDocument(this);
   const std::vector<std::string>& fields = records.IndexFields().Lines();
+  GjsjkTreeBuilder builder(true);
   if (records.Count() == 0 && !fields.empty() && SameText(fields[0], "Csh") && project &&
       project->SysData().ShowCshLong()) {
-    const TCsbhk& floors = project->SysData().Csbhk();
-    for (int i = 0; i < floors.Count(); ++i) {
-      const TCSBHEntry* floor = floors.Entry(i);
-      if (!floor || floor->Csh() < kMinKeyCode || floor->Csh() > kMaxKeyCode) continue;
-      auto node = std::make_unique<TNodeDocItem>();
-      node->SetCaption(IntToSortableKey(floor->Csh()));
-      node->SetDescription(floor->Chsm());
-      node->SetImageIndex(1);
-      root->AddChild(std::move(node));
-    }
+    builder.AddFloorNodes(*root, *project, 1);
   }
   for (int i = 0; i < records.Count(); ++i) {
     TGjsjkItem* record = records.Record(i);
-    if (record && PassesFilter(*record)) record->AddToTree(*root, fields);
+    if (record && PassesFilter(*record)) builder.Place(*record, *root, fields);
   }
+  builder.Finish();
   tree->Add(std::move(root));
   return tree;
 }

@@ -17,7 +17,7 @@
 #include "project/field_setter.h"
 #include "project/gj_function_library.h"
 #include "project/gj_project.h"
-#include "project/gjsjk_nodes.h"
+#include "project/gjsjk_tree.h"
 #include "project/model_texts.h"
 #include "project/text_split.h"
 
@@ -26,22 +26,6 @@ namespace vornak {
 namespace {
 
 using R = TGjsjkItem;
-
-// Every floor of the project as a node below parent (those not there yet).
-void AddFloorNodes(TCustomNodeItem& parent, const TGjCustomProject& project, int imageIndex) {
-  const TCsbhk& floors = project.SysData().Csbhk();
-  for (int i = 0; i < floors.Count(); ++i) {
-    const TCSBHEntry* floor = floors.Entry(i);
-    if (!floor || floor->Csh() < kMinKeyCode || floor->Csh() > kMaxKeyCode) continue;
-    std::string key = IntToSortableKey(floor->Csh());
-    if (parent.GetChildren()->IndexOfCaption(key) >= 0) continue;
-    auto node = std::make_unique<TNodeDocItem>();
-    node->SetCaption(key);
-    node->SetDescription(floor->Chsm());
-    node->SetImageIndex(imageIndex);
-    parent.AddChild(std::move(node));
-  }
-}
 
 }  // namespace
 
@@ -132,8 +116,7 @@ std::string TGjsjkItem::KeyText() const {
 
 // ---- Index fields
 
-std::string TGjsjkItem::GjbhDescription() const {
-  const TGjCustomProject* project = Project();
+std::string TGjsjkItem::GjbhDescription(const TGjCustomProject* project) const {
   if (project && !project->SysData().ShowGjLong()) return GjBh_;
   std::string cover = Bhchd_ != 0 ? IntToStr(Bhchd_)
                                   : "[" + FloatToStr(project ? project->ClassCover(Fxgcdh_) : 0) + "]";
@@ -142,36 +125,45 @@ std::string TGjsjkItem::GjbhDescription() const {
   return GjBh_ + Format(model_texts::kGjbhLong, {Xtgs_, cover, splice});
 }
 
+std::optional<std::string> TGjsjkItem::FieldKey(const std::string& field) const {
+  if (SameText(field, "Csh")) return IntToSortableKey(Csh_);
+  if (SameText(field, "Fxgcdh")) return IntToSortableKey(Fxgcdh_);
+  if (SameText(field, "Gjbh")) {
+    return GjBh_ + "," + IntToStr(Xtgs_) + "," + IntToStr(Bhchd_) + "," + IntToStr(Djlx_);
+  }
+  if (SameText(field, "Lx")) return IntToStr(Lx_) + ":" + ZElement_->Mbbh();
+  if (SameText(field, "Srsm")) return Srsm_;
+  return std::nullopt;
+}
+
+std::optional<std::string> TGjsjkItem::FieldDescription(const std::string& field,
+                                                        const TGjCustomProject* project) const {
+  if (SameText(field, "Csh")) {
+    const TCSBHEntry* floor = project ? project->SysData().Csbhk().FindFloor(Csh_) : nullptr;
+    return floor ? floor->Chsm() : Format(model_texts::kFloorMissing, {Csh_});
+  }
+  if (SameText(field, "Fxgcdh")) {
+    const TFXGCKEntry* cls = project ? project->SysData().Fxgck().FindClass(Fxgcdh_) : nullptr;
+    return cls ? cls->Fxgcmc() : Format(model_texts::kClassMissing, {Fxgcdh_});
+  }
+  if (SameText(field, "Gjbh")) return GjbhDescription(project);
+  if (SameText(field, "Lx")) return ZElement_->GetDescription() + ":" + ZElement_->Mbbh();
+  if (SameText(field, "Srsm")) return Srsm_;
+  return std::nullopt;
+}
+
 bool TGjsjkItem::GetFieldText(const std::string& field, std::string& key,
                               std::string& description) const {
-  const TGjCustomProject* project = Project();
-  if (SameText(field, "Csh")) {
-    key = IntToSortableKey(Csh_);
-    const TCSBHEntry* floor = project ? project->SysData().Csbhk().FindFloor(Csh_) : nullptr;
-    description = floor ? floor->Chsm() : Format(model_texts::kFloorMissing, {Csh_});
-  } else if (SameText(field, "Fxgcdh")) {
-    key = IntToSortableKey(Fxgcdh_);
-    const TFXGCKEntry* cls = project ? project->SysData().Fxgck().FindClass(Fxgcdh_) : nullptr;
-    description = cls ? cls->Fxgcmc() : Format(model_texts::kClassMissing, {Fxgcdh_});
-  } else if (SameText(field, "Gjbh")) {
-    key = GjBh_ + "," + IntToStr(Xtgs_) + "," + IntToStr(Bhchd_) + "," + IntToStr(Djlx_);
-    description = GjbhDescription();
-  } else if (SameText(field, "Lx")) {
-    key = IntToStr(Lx_) + ":" + ZElement_->Mbbh();
-    description = ZElement_->GetDescription() + ":" + ZElement_->Mbbh();
-  } else if (SameText(field, "Srsm")) {
-    key = Srsm_;
-    description = Srsm_;
-  } else {
-    return false;
-  }
+  std::optional<std::string> fieldKey = FieldKey(field);
+  if (!fieldKey) return false;
+  key = std::move(*fieldKey);
+  description = FieldDescription(field, Project()).value_or("");
   return true;
 }
 
 bool TGjsjkItem::SetFieldText(const std::string& field, const std::string& text) {
   if (SameText(field, "Csh") || SameText(field, "Fxgcdh")) {
-    std::optional<int32_t> code = SortableKeyToInt(text);
-    if (!code) code = ParseInt32(TrimBlanks(text));
+    std::optional<int32_t> code = KeyOrIntegerToInt(text);
     if (!code) return false;
     SameText(field, "Csh") ? SetCsh(*code) : SetFxgcdh(*code);
   } else if (SameText(field, "Gjbh")) {
@@ -225,42 +217,8 @@ std::vector<std::string> TGjsjkItem::IndexKeyList(const std::vector<std::string>
   return keys;
 }
 
-// Walks the index fields: an existing child of the field's key is descended
-// into (except at the last field); otherwise a node is made for the field
-// (component-number and description levels get their own node classes).
-// The last node stands for the record.
 void TGjsjkItem::AddToTree(TCustomNodeItem& root, const std::vector<std::string>& indexFields) {
-  const TGjCustomProject* project = Project();
-  TCustomNodeItem* node = &root;
-  for (size_t i = 0; i < indexFields.size(); ++i) {
-    const std::string& field = indexFields[i];
-    bool last = i + 1 == indexFields.size();
-    std::string key;
-    std::string description;
-    if (!GetFieldText(field, key, description)) {
-      key = FieldTreeKey(*this, field);
-      description = vornak::GetFieldText(*this, field).value_or("");
-    }
-    int imageIndex = static_cast<int>(i) + 1;
-    if (SameText(field, "Csh") && project && project->SysData().ShowCshLong()) {
-      AddFloorNodes(*node, *project, imageIndex);
-    }
-    int at = node->GetChildren()->IndexOfCaption(key);
-    if (at >= 0 && !last) {
-      node = node->GetChildren()->Nodes(at);
-      continue;
-    }
-    std::unique_ptr<TCustomNodeItem> child;
-    if (SameText(field, "Gjbh")) child = std::make_unique<TNodeGjsjkGjbh>();
-    else if (SameText(field, "Srsm")) child = std::make_unique<TNodeGjsjkSrsm>();
-    else child = std::make_unique<TNodeDocItem>();
-    child->SetCaption(key);
-    child->SetDescription(description);
-    child->SetDescriptionFromObject(dynamic_cast<TGjsjkNode*>(child.get()) != nullptr);
-    child->SetImageIndex(imageIndex);
-    node = node->AddChild(std::move(child));
-  }
-  if (node != &root) node->SetData(this);
+  GjsjkTreeBuilder().Place(*this, root, indexFields);
 }
 
 // ---- Copies and snapshots

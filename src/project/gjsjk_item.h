@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,16 @@ class TGjsjkItem : public TCustomIndexedDocItem {
   // ---- Index fields ("Csh", "Fxgcdh", "Gjbh", "Srsm", "Lx")
   // The field's tree key and description; false for another field.
   bool GetFieldText(const std::string& field, std::string& key, std::string& description) const;
-  // The inverse of the key; false for another field.
+  // Each half of GetFieldText; nothing for another field.  The description
+  // names floors and classes of project (the record's Project(); may be null).
+  std::optional<std::string> FieldKey(const std::string& field) const;
+  std::optional<std::string> FieldDescription(const std::string& field,
+                                              const TGjCustomProject* project) const;
+  // The inverse of the key; false for another field.  Floor and class codes
+  // read as sortable keys ("0/99999") or as plain integers ("-1").
   bool SetFieldText(const std::string& field, const std::string& text);
-  // Places the record below root, one level per index field (see .cpp).
+  // Places the record below root, one level per index field down to its
+  // leaf, the input description (see GjsjkTreeBuilder).
   void AddToTree(TCustomNodeItem& root, const std::vector<std::string>& indexFields);
 
   void FillTreeNode(TCustomNodeItem& root) override { AddToTree(root, IndexFieldNames()); }
@@ -88,7 +96,7 @@ class TGjsjkItem : public TCustomIndexedDocItem {
   void ReadData(ValueReader& reader) override;
 
  private:
-  std::string GjbhDescription() const;
+  std::string GjbhDescription(const TGjCustomProject* project) const;
   void ReplaceElement(std::unique_ptr<TCustomGjsjElement> element);
 
   int32_t Csh_ = 0;        // 层号 floor number

@@ -19,6 +19,10 @@ inline constexpr std::string_view kHeaderCysz = "[常用缺省值]";
 inline constexpr std::string_view kHeaderMbInit = "[组件缺省值]";
 inline constexpr std::string_view kHeaderFxgck = "[构件分类表(分类代号;分类名称)]";
 inline constexpr std::string_view kHeaderCsbhk = "[楼层定义表(层号;层高;楼层说明;相同层数)]";
+// Each floor's multiples and concrete grade, beside the floor lines that
+// older versions read (see sysdata_lines.h).
+inline constexpr std::string_view kHeaderFloorMultiples =
+    "[楼层锚固搭接表(层号=A锚固,A搭接,B锚固,B搭接,L锚固,L搭接,C锚固,C搭接,D锚固,D搭接,砼标号)]";
 inline constexpr std::string_view kHeaderDjlxk = "[接头类型表(类型;名称)]";
 inline constexpr std::string_view kHeaderGjbzbk = "[钢筋比重表(直径;比重)]";
 inline constexpr std::string_view kHeaderNGjbzbk = "[扭钢筋比重表(直径;比重)]";

@@ -4,14 +4,21 @@
 // every further line belongs to the current section.  Empty lines at the end
 // of a section separate it from the next one.  The ini pass then reads the
 // option keys of "系统参数".
+//
+// A floor line holds Csh;Cg;Chsm;Xtcs only, as older versions read it; the
+// floor's anchorage and lap multiples and concrete grade live in a section of
+// their own that older versions ignore.  A floor without a line there takes
+// the default multiples (default_sys_data.h).
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "persist/ini_file.h"
 #include "persist/text_codec.h"
+#include "project/default_sys_data.h"
 #include "project/sys_bak_data.h"
 #include "project/sys_ini_data.h"
 #include "project/sys_options.h"
@@ -22,8 +29,8 @@ namespace {
 
 namespace t = project_texts;
 
-enum class Section { Cysz, MbInit, Fxgck, Csbhk, Djlxk, Gjbzbk, NGjbzbk, CyGjSm, CyGhZj,
-                     GjbhDyb, FxgcBak, FxZtjgk, FxLxgjk, FxZdyk };
+enum class Section { Cysz, MbInit, Fxgck, Csbhk, FloorMultiples, Djlxk, Gjbzbk, NGjbzbk, CyGjSm,
+                     CyGhZj, GjbhDyb, FxgcBak, FxZtjgk, FxLxgjk, FxZdyk };
 
 struct SectionDef {
   std::string_view header;
@@ -31,8 +38,9 @@ struct SectionDef {
 };
 
 // In the order SaveToIni writes them.
-constexpr std::array<SectionDef, 14> kSections = {{
+constexpr std::array<SectionDef, 15> kSections = {{
     {t::kHeaderCsbhk, Section::Csbhk},
+    {t::kHeaderFloorMultiples, Section::FloorMultiples},
     {t::kHeaderFxgck, Section::Fxgck},
     {t::kHeaderCysz, Section::Cysz},
     {t::kHeaderMbInit, Section::MbInit},
@@ -100,7 +108,24 @@ void AppendClass(TFxgck& table, std::string_view line) {
   table.Add(std::move(e));
 }
 
-void AppendFloor(TCsbhk& table, std::string_view line) {
+// The multiples lines of the file by floor (the first line of a floor).
+using MultiplesByFloor = std::map<int32_t, FloorMultiplesLine>;
+
+MultiplesByFloor ReadMultiples(const std::vector<Block>& blocks) {
+  MultiplesByFloor multiples;
+  for (const Block& block : blocks) {
+    if (block.section != Section::FloorMultiples) continue;
+    for (const std::string& line : block.lines) {
+      if (std::optional<FloorMultiplesLine> row = ParseFloorMultiplesLine(line)) {
+        multiples.try_emplace(row->Csh, *row);
+      }
+    }
+  }
+  return multiples;
+}
+
+// Multiples the file gives replace the defaults; negative ones are ignored.
+void AppendFloor(TCsbhk& table, std::string_view line, const MultiplesByFloor& multiples) {
   std::optional<FloorLine> row = ParseFloorLine(line);
   if (!row || table.FindFloor(row->Csh)) return;
   auto e = std::make_unique<TCSBHEntry>();
@@ -108,9 +133,13 @@ void AppendFloor(TCsbhk& table, std::string_view line) {
   e->SetCg(row->Cg);
   e->SetChsm(row->Chsm);
   e->SetXtcs(row->Xtcs);
-  for (int g = 1; g <= kGradeGroupCount; ++g) {
-    e->SetCMgCd(g, g == 1 ? kIniAnchorage1 : kIniAnchorage);
-    e->SetCDjCd(g, g == 1 ? kIniLap1 : kIniLap);
+  SetDefaultMultiples(*e);
+  if (auto own = multiples.find(row->Csh); own != multiples.end()) {
+    for (int g = 1; g <= kGradeGroupCount; ++g) {
+      e->SetCMgCd(g, own->second.La[g - 1]);
+      e->SetCDjCd(g, own->second.Le[g - 1]);
+    }
+    e->SetTBh(own->second.TBh);
   }
   table.Add(std::move(e));
 }
@@ -167,12 +196,12 @@ struct Targets {
   }
 };
 
-void AppendBlock(const Targets& to, const Block& block) {
+void AppendBlock(const Targets& to, const Block& block, const MultiplesByFloor& multiples) {
   for (const std::string& line : block.lines) {
     if (TRvStringList* lines = to.Lines(block.section)) lines->Add(line);
     else if (TFxgck* classes = to.Classes(block.section)) AppendClass(*classes, line);
     else if (TGjbzbk* weights = to.Weights(block.section)) AppendWeight(*weights, line);
-    else if (block.section == Section::Csbhk) AppendFloor(to.data.Csbhk(), line);
+    else if (block.section == Section::Csbhk) AppendFloor(to.data.Csbhk(), line, multiples);
     else if (block.section == Section::Djlxk) AppendSplice(to.data.Djlxk(), line);
   }
 }
@@ -210,6 +239,21 @@ std::vector<std::string> FloorLines(const TCsbhk& table) {
   return lines;
 }
 
+std::vector<std::string> MultiplesLines(const TCsbhk& table) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < table.Count(); ++i) {
+    if (const TCSBHEntry* e = table.Entry(i)) {
+      FloorMultiplesLine row{e->Csh(), {}, {}, e->TBh()};
+      for (int g = 1; g <= kGradeGroupCount; ++g) {
+        row.La[g - 1] = e->CMgCd(g);
+        row.Le[g - 1] = e->CDjCd(g);
+      }
+      lines.push_back(FormatFloorMultiplesLine(row));
+    }
+  }
+  return lines;
+}
+
 std::vector<std::string> SpliceLines(const TDjlxk& table) {
   std::vector<std::string> lines;
   for (int i = 0; i < table.Count(); ++i) {
@@ -236,6 +280,7 @@ std::vector<std::string> SectionLines(const TSysIniData& data, Section s) {
   if (TFxgck* classes = from.Classes(s)) return ClassLines(*classes);
   if (TGjbzbk* weights = from.Weights(s)) return WeightLines(*weights);
   if (s == Section::Csbhk) return FloorLines(data.Csbhk());
+  if (s == Section::FloorMultiples) return MultiplesLines(data.Csbhk());
   return SpliceLines(data.Djlxk());
 }
 
@@ -261,7 +306,9 @@ void TSysIniData::LoadFromIni(const std::string& fileName) {
 void TSysIniData::LoadFromIni(const IniFile& ini) {
   Targets to{*this, SysBakData()};
   to.catalogue.Clear();
-  for (const Block& block : ReadBlocks(ini.Lines())) AppendBlock(to, block);
+  std::vector<Block> blocks = ReadBlocks(ini.Lines());
+  MultiplesByFloor multiples = ReadMultiples(blocks);
+  for (const Block& block : blocks) AppendBlock(to, block, multiples);
   for (TFxgck* classes : {&Fxgck(), &FxgcBak(), &to.catalogue.FxgcBak(), &to.catalogue.FxZtjgk(),
                           &to.catalogue.FxLxgjk(), &to.catalogue.FxZdyk()}) {
     ResolveSpliceNames(*classes, Djlxk());

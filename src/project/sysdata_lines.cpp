@@ -11,15 +11,18 @@
 namespace vornak {
 namespace {
 
-// The fields between ";" (a line with n separators has n + 1 fields).
-std::vector<std::string_view> SplitFields(std::string_view line) {
+// The fields between separators (a line with n separators has n + 1
+// fields); at most maxFields, the last one holding the rest of the line.
+std::vector<std::string_view> SplitFields(std::string_view line, char separator = ';',
+                                          size_t maxFields = std::string_view::npos) {
   std::vector<std::string_view> fields;
   size_t start = 0;
   for (;;) {
-    size_t semi = line.find(';', start);
-    fields.push_back(line.substr(start, semi == std::string_view::npos ? semi : semi - start));
-    if (semi == std::string_view::npos) return fields;
-    start = semi + 1;
+    size_t at = fields.size() + 1 < maxFields ? line.find(separator, start)
+                                              : std::string_view::npos;
+    fields.push_back(line.substr(start, at == std::string_view::npos ? at : at - start));
+    if (at == std::string_view::npos) return fields;
+    start = at + 1;
   }
 }
 
@@ -69,6 +72,34 @@ std::optional<FloorLine> ParseFloorLine(std::string_view line) {
 
 std::string FormatFloorLine(const FloorLine& row) {
   return IntToStr(row.Csh) + ";" + FloatToStr(row.Cg) + ";" + row.Chsm + ";" + IntToStr(row.Xtcs);
+}
+
+std::optional<FloorMultiplesLine> ParseFloorMultiplesLine(std::string_view line) {
+  size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  std::optional<int32_t> csh = ReadInt(line.substr(0, eq));
+  constexpr size_t kMultiples = 2 * kGradeGroupCount;
+  std::vector<std::string_view> f = SplitFields(line.substr(eq + 1), ',', kMultiples + 1);
+  if (!csh || f.size() < kMultiples) return std::nullopt;
+  FloorMultiplesLine row;
+  row.Csh = *csh;
+  for (int g = 0; g < kGradeGroupCount; ++g) {
+    std::optional<Extended> la = ReadReal(f[2 * g]);
+    std::optional<Extended> le = ReadReal(f[2 * g + 1]);
+    if (!la || !le) return std::nullopt;
+    row.La[g] = *la;
+    row.Le[g] = *le;
+  }
+  if (f.size() > kMultiples) row.TBh = std::string(TrimBlanks(f[kMultiples]));
+  return row;
+}
+
+std::string FormatFloorMultiplesLine(const FloorMultiplesLine& row) {
+  std::string line = IntToStr(row.Csh) + "=";
+  for (int g = 0; g < kGradeGroupCount; ++g) {
+    line += FloatToStr(row.La[g]) + "," + FloatToStr(row.Le[g]) + ",";
+  }
+  return line + row.TBh;
 }
 
 std::optional<SpliceLine> ParseSpliceLine(std::string_view line) {

@@ -3,12 +3,14 @@
 // read; formatting writes numbers in the shortest float text (FloatToStr).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "persist/extended.h"
+#include "project/csbh_entry.h"
 
 namespace vornak {
 
@@ -36,10 +38,22 @@ struct FloorLine {
 };
 std::optional<FloorLine> ParseFloorLine(std::string_view line);
 std::string FormatFloorLine(const FloorLine& row);
-// The multiples a floor read from the file gets: La 35, Le 40 for grade 1;
-// La 30, Le 35 for grades 2 to 5.
-inline constexpr Extended kIniAnchorage1 = 35, kIniLap1 = 40;
-inline constexpr Extended kIniAnchorage = 30, kIniLap = 35;
+
+// multiples-line := Csh "=" La1 "," Le1 "," La2 "," Le2 "," ... La5 "," Le5
+//                   ["," TBh]
+// One floor's anchorage and lap multiples, grade groups 1 to 5 (A, B, L, C,
+// D), and its concrete grade: the rest of the line after the tenth ",".  All
+// ten multiples are required.  The text before a line's first ";" is never a
+// number, so a reader that knows only the floor line (Csh;Cg;Chsm;Xtcs) and
+// takes these lines for rows of another table skips them.
+struct FloorMultiplesLine {
+  int32_t Csh = 0;
+  std::array<Extended, kGradeGroupCount> La{};
+  std::array<Extended, kGradeGroupCount> Le{};
+  std::string TBh;
+};
+std::optional<FloorMultiplesLine> ParseFloorMultiplesLine(std::string_view line);
+std::string FormatFloorMultiplesLine(const FloorMultiplesLine& row);
 
 // splice-line := lx ";" Name ";" [Dedh [";" [Cd]]]
 // lx (an integer) and Name are required and followed by ";"; an empty Cd

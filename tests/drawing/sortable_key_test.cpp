@@ -32,9 +32,25 @@ TEST(SortableKey, KeysSortLikeTheNumbers) {
   for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(SortableKeyToInt(keys[i]), numbers[i]);
 }
 
+// Plain integers, even negative ones, are no keys: "-1" is not the key of
+// -99999.
 TEST(SortableKey, TextThatIsNoKey) {
-  for (const char* text : {"", "abc", "12x", "0/-1"}) {
+  for (const char* text : {"", "abc", "12x", "0/-1", "-1", "-99999", "12", "/99999", "0/09999",
+                           "00000012", "0000/12x", " 0000012"}) {
     EXPECT_FALSE(SortableKeyToInt(text).has_value()) << text;
+  }
+}
+
+TEST(SortableKey, KeyOrPlainInteger) {
+  const struct {
+    const char* text;
+    int32_t n;
+  } cases[] = {{"-1", -1},       {"-99999", -99999}, {"0/99999", -1}, {"00000/1", -99999},
+               {"12", 12},       {"0000012", 12},     {" -3 ", -3},    {" 0/99998 ", -2},
+               {"12345678", 12345678}};
+  for (const auto& c : cases) EXPECT_EQ(KeyOrIntegerToInt(c.text), c.n) << c.text;
+  for (const char* text : {"", "abc", "0/-1", "1 2"}) {
+    EXPECT_FALSE(KeyOrIntegerToInt(text).has_value()) << text;
   }
 }
 

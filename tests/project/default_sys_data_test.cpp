@@ -1,7 +1,8 @@
-// The built-in system data: usable multiples for every grade group, and the
-// same classes, weights and splice types as the shipped "sysdata.ini".
+// The built-in system data: the default multiples and their rule, and the
+// same floors, classes, weights and splice types as the shipped "sysdata.ini".
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "persist/value_stream.h"
@@ -25,21 +26,39 @@ TEST(BuiltInSysData, UnitWeightTable) {
   for (auto [d, w] : cases) EXPECT_EQ(UnitWeight(d), w) << static_cast<double>(d);
 }
 
-TEST(BuiltInSysData, EveryGradeGroupHasUsableMultiples) {
+TEST(BuiltInSysData, FloorsTakeTheDefaultMultiples) {
   TSysIniData data;
   FillBuiltInSysData(data);
   ASSERT_EQ(data.Csbhk().Count(), 10);
   for (int i = 0; i < data.Csbhk().Count(); ++i) {
     const TCSBHEntry* floor = data.Csbhk().Entry(i);
     EXPECT_EQ(floor->Cg(), 3300);
+    EXPECT_EQ(floor->TBh(), "C30");
     for (int g = 1; g <= kGradeGroupCount; ++g) {
-      EXPECT_GT(floor->CMgCd(g), 0) << "floor " << floor->Csh() << " grade " << g;
-      EXPECT_GT(floor->CDjCd(g), 0) << "floor " << floor->Csh() << " grade " << g;
+      EXPECT_EQ(floor->CMgCd(g), kDefaultMultiples[g - 1].La) << floor->Csh() << " grade " << g;
+      EXPECT_EQ(floor->CDjCd(g), kDefaultMultiples[g - 1].Le) << floor->Csh() << " grade " << g;
     }
   }
-  EXPECT_EQ(data.Csbhk().FindFloor(1)->CMgCd(1), 35);
-  EXPECT_EQ(data.Csbhk().FindFloor(1)->CDjCd(2), 20);
-  EXPECT_EQ(data.Csbhk().FindFloor(1)->CMgCd(4), 36);
+}
+
+// The default multiples rebuilt from their rule: laE = 1.15 lab and
+// llE = 1.4 laE for C30 (ft 1.43), each rounded half up to whole d; lab =
+// a fy / ft with a = 0.16 for plain and 0.14 for ribbed bars.  Group 3 (L)
+// has no source and is only held to a lap no shorter than its anchorage.
+TEST(BuiltInSysData, DefaultMultiplesFollowTheirRule) {
+  auto roundHalfUp = [](double x) { return std::floor(x + 0.5); };
+  const struct {
+    int group;
+    double alpha;
+    double fy;
+  } steels[] = {{1, 0.16, 270}, {2, 0.14, 300}, {4, 0.14, 360}, {5, 0.14, 435}};
+  for (const auto& steel : steels) {
+    double lab = roundHalfUp(steel.alpha * steel.fy / 1.43);
+    double laE = roundHalfUp(1.15 * lab);
+    EXPECT_EQ(kDefaultMultiples[steel.group - 1].La, laE) << steel.group;
+    EXPECT_EQ(kDefaultMultiples[steel.group - 1].Le, roundHalfUp(1.4 * laE)) << steel.group;
+  }
+  for (const GradeMultiples& m : kDefaultMultiples) EXPECT_GE(m.Le, m.La);
 }
 
 TEST(BuiltInSysData, MatchesTheShippedTables) {
@@ -47,6 +66,7 @@ TEST(BuiltInSysData, MatchesTheShippedTables) {
   FillBuiltInSysData(builtIn);
   TSysIniData shipped;
   shipped.LoadFromIni(std::string(VORNAK_SOURCE_DIR) + "/data/sysdata.ini");
+  EXPECT_EQ(Snapshot(builtIn.Csbhk()), Snapshot(shipped.Csbhk()));
   EXPECT_EQ(Snapshot(builtIn.Fxgck()), Snapshot(shipped.Fxgck()));
   EXPECT_EQ(Snapshot(builtIn.Gjbzbk()), Snapshot(shipped.Gjbzbk()));
   EXPECT_EQ(Snapshot(builtIn.NGjbzbk()), Snapshot(shipped.NGjbzbk()));

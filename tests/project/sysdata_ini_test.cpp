@@ -10,6 +10,8 @@
 #include "persist/ini_file.h"
 #include "persist/scripted_prompt.h"
 #include "persist/value_stream.h"
+#include "project/default_sys_data.h"
+#include "project/project_texts.h"
 #include "project/sys_bak_data.h"
 #include "project/sys_ini_data.h"
 
@@ -49,12 +51,11 @@ TEST(SysDataIni, ShippedFileHasTheDefaults) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->Chsm(), "第一层");
   EXPECT_EQ(first->Cg(), 3300);
-  EXPECT_EQ(first->CMgCd(1), 35);
-  EXPECT_EQ(first->CDjCd(1), 40);
-  for (int g = 2; g <= kGradeGroupCount; ++g) {
-    EXPECT_EQ(first->CMgCd(g), 30);
-    EXPECT_EQ(first->CDjCd(g), 35);
+  for (int g = 1; g <= kGradeGroupCount; ++g) {
+    EXPECT_EQ(first->CMgCd(g), kDefaultMultiples[g - 1].La) << g;
+    EXPECT_EQ(first->CDjCd(g), kDefaultMultiples[g - 1].Le) << g;
   }
+  EXPECT_EQ(first->TBh(), "C30");
   ASSERT_TRUE(data.Fxgck().FindClass(-1));
   EXPECT_EQ(data.Fxgck().FindClass(-1)->Fxgcmc(), "桩");
   EXPECT_EQ(data.Fxgck().FindClass(0)->Bhchd(), 70);
@@ -77,8 +78,8 @@ TEST(SysDataIni, EveryCommonParameterIsShipped) {
   std::string text = data.Cysz().Text();
   for (const char* name :
        {"WSJWXS=", "TCDJ=", "JLjDjcd=", "QSxjWZCd=", "QSxjZBJj=", "BanDjMgcd=", "BanjLBJj=",
-        "GjQzms=10;", "SHXSL10=1.01;", "SHXSG10=1.01;", "ZLSBWZCD=", "ZLXBWZCD=", "ZLMINMGXS=",
-        "JHWGCD=6.25;", "JHGPWGCD=3;", "JHGKWGCD=10;", "JHGNWGCD=17.5;", "DLWGCD=6.25;",
+        "GjQzms=10;", "SHXSL10=1.01;", "SHXSG10=1.01;", "ZLSBWZCD=", "ZLXBWZCD=15;", "ZLMINMGXS=",
+        "JHWGCD=6.25;", "JHGPWGCD=5;", "JHGKWGCD=10;", "JHGNWGCD=17.5;", "DLWGCD=6.25;",
         "DLGPWGCD=5.5;", "DLGKWGCD=11.5;", "DLGNWGCD=17.5;", "DLWZTZ145=0.55;", "DLWZTZ245=",
         "DLWZTZ345=", "DLWZTZ190=1.75;", "DLWZTZ290=2.08;", "DLWZTZ390=2.29;",
         "DLWZTZ1135=0.38;", "DLWZTZ2135=0.11;", "DLWZTZ3135=-0.07;", "DLGPWGCD1=5;",
@@ -181,14 +182,69 @@ TEST(SysDataIni, ReadingNeverAsksAndAppendsOnlyNewRows) {
   EXPECT_EQ(third->Cg(), 2800);
   EXPECT_EQ(third->Chsm(), "第三层");
   EXPECT_EQ(third->Xtcs(), 1);
+  // A file without multiples gives the defaults.
   EXPECT_EQ(third->CMgCd(1), 35);
-  EXPECT_EQ(third->CDjCd(1), 40);
-  EXPECT_EQ(third->CMgCd(4), 30);
-  EXPECT_EQ(third->CDjCd(5), 35);
+  EXPECT_EQ(third->CDjCd(1), 49);
+  EXPECT_EQ(third->CMgCd(4), 40);
+  EXPECT_EQ(third->CDjCd(5), 69);
+  EXPECT_EQ(third->TBh(), "C30");
   EXPECT_EQ(data.Csbhk().FindFloor(10)->Xtcs(), 2);
   EXPECT_FALSE(data.Csbhk().FindFloor(2));
   EXPECT_EQ(data.Gjbzbk().Count(), 1);
   EXPECT_EQ(data.Gjbzbk().WeightOf(12), 0.888L);
+}
+
+// Each floor's multiples and concrete grade survive a save and a load,
+// while the floor lines keep the four fields that older versions read.
+TEST(SysDataIni, FloorMultiplesAndConcreteGradeSurviveARoundTrip) {
+  TSysIniData first;
+  first.LoadFromIni(kShipped);
+  TCSBHEntry* second = first.Csbhk().FindFloor(2);
+  for (int g = 1; g <= kGradeGroupCount; ++g) {
+    second->SetCMgCd(g, 30 + g);
+    second->SetCDjCd(g, 40 + g + 0.5L);
+  }
+  second->SetTBh("C40");
+  first.Csbhk().FindFloor(3)->SetTBh("");
+  IniFile ini;
+  first.SaveToIni(ini);
+  EXPECT_EQ(ini.SectionLines("[楼层定义表(层号;层高;楼层说明;相同层数)]")->at(2), "2;3300;第二层;1");
+  EXPECT_EQ(ini.SectionLines(std::string(project_texts::kHeaderFloorMultiples))->at(2),
+            "2=31,41.5,32,42.5,33,43.5,34,44.5,35,45.5,C40");
+
+  TSysIniData read;
+  read.LoadFromIni(ini);
+  EXPECT_EQ(Snapshot(read), Snapshot(first));
+  EXPECT_EQ(read.Csbhk().FindFloor(2)->CDjCd(5), 45.5L);
+  EXPECT_EQ(read.Csbhk().FindFloor(2)->TBh(), "C40");
+  EXPECT_EQ(read.Csbhk().FindFloor(3)->TBh(), "");
+}
+
+// The multiples section may come before or after the floors; a floor it
+// does not name, or names with a broken line, takes the defaults, and a
+// negative multiple keeps the default of its grade group.
+TEST(SysDataIni, FloorMultiplesFindTheirFloorWhereverTheyStand) {
+  IniFile ini = IniFile::FromText(
+      std::string(project_texts::kHeaderFloorMultiples) +
+      "\n1=10,11,12,13,14,15,16,17,18,19,C25\n2=10,11,x,13,14,15,16,17,18,19,C25\n"
+      "-1=-5,11,12,13,14,15,16,17,18,19,C35\n"
+      "[楼层定义表(层号;层高;楼层说明;相同层数)]\n1;3300;第一层;1\n2;3300;第二层;1\n"
+      "-1;4200;地下一层;1\n3;3300;第三层;1\n");
+  TSysIniData data;
+  data.LoadFromIni(ini);
+  const TCSBHEntry* first = data.Csbhk().FindFloor(1);
+  EXPECT_EQ(first->CMgCd(1), 10);
+  EXPECT_EQ(first->CDjCd(5), 19);
+  EXPECT_EQ(first->TBh(), "C25");
+  for (int csh : {2, 3}) {
+    const TCSBHEntry* floor = data.Csbhk().FindFloor(csh);
+    EXPECT_EQ(floor->CMgCd(4), 40) << csh;
+    EXPECT_EQ(floor->TBh(), "C30") << csh;
+  }
+  const TCSBHEntry* basement = data.Csbhk().FindFloor(-1);
+  EXPECT_EQ(basement->CMgCd(1), 35);
+  EXPECT_EQ(basement->CDjCd(1), 11);
+  EXPECT_EQ(basement->TBh(), "C35");
 }
 
 TEST(SysDataIni, WeightLinesInTextOrderAndZeroWeightsNotWritten) {

@@ -77,6 +77,39 @@ TEST(ClassLine, OptionalFieldsOnlyWhenTheLineGoesThatFar) {
   EXPECT_FALSE(ParseClassLine("0;基础;x"));
 }
 
+TEST(FloorMultiplesLine, Table) {
+  std::optional<FloorMultiplesLine> full =
+      ParseFloorMultiplesLine("-1=35,49,33,46,30,35,40,56,49,69, C35 抗渗,P6");
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->Csh, -1);
+  EXPECT_EQ(full->La, (std::array<Extended, 5>{35, 33, 30, 40, 49}));
+  EXPECT_EQ(full->Le, (std::array<Extended, 5>{49, 46, 35, 56, 69}));
+  EXPECT_EQ(full->TBh, "C35 抗渗,P6");
+  std::optional<FloorMultiplesLine> noGrade = ParseFloorMultiplesLine("2=1.5,2,3,4,5,6,7,8,9,10");
+  ASSERT_TRUE(noGrade);
+  EXPECT_EQ(noGrade->La[0], 1.5L);
+  EXPECT_EQ(noGrade->Le[4], 10);
+  EXPECT_EQ(noGrade->TBh, "");
+  for (const char* bad : {"", "2", "=1,2,3,4,5,6,7,8,9,10", "x=1,2,3,4,5,6,7,8,9,10",
+                          "2=1,2,3,4,5,6,7,8,9", "2=1,2,3,4,x,6,7,8,9,10", "2=1,2,3,4,,6,7,8,9,10"}) {
+    EXPECT_FALSE(ParseFloorMultiplesLine(bad)) << bad;
+  }
+  EXPECT_EQ(FormatFloorMultiplesLine(*full), "-1=35,49,33,46,30,35,40,56,49,69,C35 抗渗,P6");
+  EXPECT_EQ(FormatFloorMultiplesLine(*noGrade), "2=1.5,2,3,4,5,6,7,8,9,10,");
+}
+
+// A reader that knows only the four-field floor line skips the multiples
+// lines under whatever table it takes them for.
+TEST(FloorMultiplesLine, OlderTableReadersSkipIt) {
+  for (const char* line : {"3=35,49,33,46,30,35,40,56,49,69,C30", "3=35,49,33,46,30,35,40,56,49,69,C;30;1",
+                           "[楼层锚固搭接表(层号=A锚固,A搭接,B锚固,B搭接,L锚固,L搭接,C锚固,C搭接,D锚固,D搭接,砼标号)]"}) {
+    EXPECT_FALSE(ParseFloorLine(line)) << line;
+    EXPECT_FALSE(ParseClassLine(line)) << line;
+    EXPECT_FALSE(ParseSpliceLine(line)) << line;
+    EXPECT_FALSE(ParseWeightLine(line)) << line;
+  }
+}
+
 TEST(SpliceLine, Table) {
   std::optional<SpliceLine> lap = ParseSpliceLine("1;绑扎;;35");
   ASSERT_TRUE(lap);

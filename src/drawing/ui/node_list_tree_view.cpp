@@ -268,6 +268,15 @@ void TNodeListTreeView::RenameSelected() {
   NodeEdited(node, *text);
 }
 
+// The open editor is the widget of the current index while editing.
+void TNodeListTreeView::CommitEdit() {
+  if (state() != QAbstractItemView::EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TNodeListTreeView::OnItemChanged(QTreeWidgetItem* node, int) {
   if (settingText_ || filling_) return;
   NodeEdited(node, node->text(0).toStdString());
@@ -382,24 +391,33 @@ QTreeWidgetItem* TNodeListTreeView::FindItemNode(const TPersistent* item, QTreeW
   return nullptr;
 }
 
+// The path leads to the item's node; the item's own node may stand at any
+// level along it (a record is the leaf of its last index field, and leaves
+// may share a caption), so each level's children are searched for the item
+// before the next step.
 void TNodeListTreeView::NavigateTo(const TPersistent* item, const NodePath& path) {
   if (path.empty() || topLevelItemCount() == 0) return;
   QTreeWidgetItem* node = topLevelItem(0);
   node->setExpanded(true);
-  for (size_t i = 1; i < path.size(); ++i) {
+  QTreeWidgetItem* target = ChildHolding(node, item);
+  for (size_t i = 1; !target && i < path.size(); ++i) {
     node = StepByCaption(node, path[i]);
     if (!node) return;
-  }
-  QTreeWidgetItem* target = nullptr;
-  for (int i = 0; i < node->childCount(); ++i) {
-    TCustomNodeItem* child = NodeItemOf(node->child(i));
-    if (child && child->Data() == item) target = node->child(i);
+    target = ChildHolding(node, item);
   }
   if (!target) return;
   node->setExpanded(true);
   if (!isEnabled()) return;
   setCurrentItem(target);  // fires the change event
   setFocus();
+}
+
+QTreeWidgetItem* TNodeListTreeView::ChildHolding(QTreeWidgetItem* node, const TPersistent* item) {
+  for (int i = 0; i < node->childCount(); ++i) {
+    TCustomNodeItem* child = NodeItemOf(node->child(i));
+    if (child && child->Data() == item) return node->child(i);
+  }
+  return nullptr;
 }
 
 void TNodeListTreeView::ExpandPath(QTreeWidgetItem* node) {

@@ -57,6 +57,9 @@ class TNodeListTreeView : public QTreeWidget {
   void DeleteTreeNode(QTreeWidgetItem* node, bool withRecords);
   // Asks for the selected node's new text ("请修改") and renames it.
   void RenameSelected();
+  // Applies the text of a node still being edited in place and closes its
+  // editor (before a save, so that nothing typed is lost).
+  void CommitEdit();
 
   // ---- look-ups (every node passed is expanded)
   QTreeWidgetItem* FindNodeByPath(const NodePath& path);
@@ -95,6 +98,8 @@ class TNodeListTreeView : public QTreeWidget {
   // The child of node at the position that its node item's children give
   // for caption; null when absent.
   QTreeWidgetItem* StepByCaption(QTreeWidgetItem* node, const std::string& caption);
+  // The child of node whose node item holds item; null when none does.
+  static QTreeWidgetItem* ChildHolding(QTreeWidgetItem* node, const TPersistent* item);
   void OnItemChanged(QTreeWidgetItem* node, int column);
 
   TCustomNodeList* nodeList_ = nullptr;     // not owned

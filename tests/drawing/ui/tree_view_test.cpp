@@ -83,7 +83,7 @@ void TreeViewTest::ShowsTheExampleTree() {
   QCOMPARE(lines.mid(0, expectedStart.size()), expectedStart);
   QVERIFY(lines.contains(QStringLiteral("  第二层")));
   QVERIFY(lines.contains(QStringLiteral("      KL2(个数=2,保护层=[25],接头=[0])")));
-  QCOMPARE(lines.size(), 28);  // root, 2 floors, 5 classes, 6 numbers, 7 descriptions, 7 records
+  QCOMPARE(lines.size(), 21);  // root, 2 floors, 5 classes, 6 numbers, 7 records (one a description)
 }
 
 void TreeViewTest::SelectingANodeSelectsItsRecords() {

@@ -58,6 +58,23 @@ TEST(ProjectKeys, RecordsRefuseCodesTheKeyCannotHold) {
   EXPECT_THROW(record.SetFieldText("Fxgcdh", "10000000"), Error);
 }
 
+// Codes typed as plain numbers ("-1") and tree keys ("0/99999") both reach
+// the record as the number they show.
+TEST(ProjectKeys, FloorAndClassTextsReadAsKeysOrPlainNumbers) {
+  const KeyCase cases[] = {{-1, "-1"},      {-99999, "-99999"}, {-1, "0/99999"}, {-99999, "00000/1"},
+                           {12, "12"},      {12, "0000012"},    {-3, " -3 "},    {0, "0"}};
+  for (const KeyCase& c : cases) {
+    TGjsjkItem record;
+    ASSERT_TRUE(record.SetFieldText("Csh", c.key)) << c.key;
+    ASSERT_TRUE(record.SetFieldText("Fxgcdh", c.key)) << c.key;
+    EXPECT_EQ(record.Csh(), c.value) << c.key;
+    EXPECT_EQ(record.Fxgcdh(), c.value) << c.key;
+  }
+  TGjsjkItem record;
+  EXPECT_FALSE(record.SetFieldText("Csh", "负一"));
+  EXPECT_EQ(record.Csh(), 0);
+}
+
 struct ScriptCase {
   std::vector<std::string> cysz;
   std::vector<std::string> script;

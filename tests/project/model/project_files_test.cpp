@@ -115,6 +115,7 @@ TEST(SmallProject, FixtureMatchesTheModel) {
   project.SetCaption("小工程");
   TSysIniData& data = project.SysData();
   data.Gcsm().SetGcMc("小工程");
+  data.Gcsm().SetRq("2026-12-12");  // a new project is dated today; the fixture is not
   for (auto [csh, name] : {std::pair{1, "第一层"}, std::pair{2, "第二层"}}) {
     auto* floor = dynamic_cast<TCSBHEntry*>(data.Csbhk().AddNew());
     floor->SetCsh(csh);

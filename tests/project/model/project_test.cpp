@@ -2,6 +2,7 @@
 // results and the current project.
 #include <gtest/gtest.h>
 
+#include "library/tk_items.h"
 #include "model_fixture.h"
 #include "project/current_project.h"
 
@@ -35,7 +36,7 @@ TEST(Project, LookUpsOfFloorsClassesAndWeights) {
 }
 
 void AddItem(TDataList& list, const std::string& caption) {
-  dynamic_cast<TCapPersistent*>(list.AddNew())->SetCaption(caption);
+  dynamic_cast<TCustomTxSpaceItem*>(list.AddNew())->SetNumber(caption);
 }
 
 TEST(Project, LibraryChoiceShadowsSystemItemsByCaption) {

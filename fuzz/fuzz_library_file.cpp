@@ -1,0 +1,94 @@
+// Feeds arbitrary bytes to the library file readers as the object stream of
+// a ".GJK", a ".MBK" and a ".Gdf", then walks what reads: every item's tree
+// path, parameter list, defaults, extracted section and script, and the
+// collection's snapshot, which must read back to the same items; grid
+// definitions are applied to columns and edited in the manager's model.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "library/grid_scheme_editor.h"
+#include "library/library_state.h"
+#include "library/tk_files.h"
+#include "library_fixture.h"
+#include "persist/class_registry.h"
+#include "persist/errors.h"
+#include "persist/loading.h"
+#include "persist/node_item.h"
+#include "persist/snapshot.h"
+#include "persist/tx_reader.h"
+
+namespace {
+
+using namespace vornak;
+
+std::multiset<std::string> ItemSnapshots(const TCustomTkCollect& items) {
+  std::multiset<std::string> snapshots;
+  for (int i = 0; i < items.Count(); ++i) snapshots.insert(TakeSnapshot(*items.Items(i)));
+  return snapshots;
+}
+
+void WalkLibrary(TCustomTkCollect& items) {
+  const test::FixedProjectValues values(2, 1, 0, {"1=A", "2=(1)"});
+  TCustomNodeItem root;
+  for (int i = 0; i < items.Count(); ++i) {
+    TCustomTxSpaceItem* item = items.Item(i);
+    if (!item) continue;
+    item->FillTreePath(root, items.IndexFields().Lines());
+    TCustomMbSpace& space = item->TxSpace();
+    space.ApplyValues(space.Defaults(&values));
+    space.Extract(&values);
+    space.ScriptLines();
+  }
+  // A sorted list puts items of equal numbers in reverse order when it is
+  // filled again, so the items are compared as a set.
+  std::unique_ptr<TRvPersistent> copy = CreatePersistent(items.GetClassInfo(), nullptr);
+  RestoreSnapshot(TakeSnapshot(items), *copy);
+  if (ItemSnapshots(*dynamic_cast<TCustomTkCollect*>(copy.get())) != ItemSnapshots(items)) std::abort();
+}
+
+void WalkGrids(const TGjTkGridFieldDefList& definitions) {
+  TGjTkGridFieldDefList copy;
+  definitions.AssignTo(copy);
+  GridSchemeEditor editor(copy);
+  for (int i = 0; i < copy.Count(); ++i) {
+    const TGjTkGridFieldDef* def = copy.Def(i);
+    if (!def) continue;
+    std::vector<GridColumn> columns;
+    for (int f = 0; f < def->CsFields().Count(); ++f) columns.push_back({def->CsFields().Def(f)->CsName(), "", true});
+    for (const std::string& scheme : SchemeNames(*def)) ApplyGridScheme(*def, scheme, columns);
+    editor.SelectTemplate(def->TkName());
+    for (int s = 0; s < def->TkDefs().Count(); ++s) {
+      editor.SelectScheme(s);
+      editor.MoveDown(0);
+      editor.SetChecked(0, true);
+    }
+    editor.SampleColumns();
+  }
+  editor.Save();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool registered = (RegisterLibraryClasses(), true);
+  (void)registered;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  for (LibraryFileKind kind : {LibraryFileKind::Figures, LibraryFileKind::Templates}) {
+    try {
+      LibraryFileContent content = ReadLibraryStream(bytes, kind, "fuzz");
+      WalkLibrary(*content.items);
+    } catch (const Error&) {
+      // A damaged library: nothing was read.
+    }
+  }
+  try {
+    LoadingScope loading;
+    std::unique_ptr<TPersistent> root = TTxReader(bytes).ReadRoot();
+    if (auto* grids = dynamic_cast<TTkCsFile*>(root.get())) WalkGrids(grids->TkCsList());
+  } catch (const Error&) {
+  }
+  return 0;
+}
