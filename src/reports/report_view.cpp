@@ -82,7 +82,7 @@ ViewMapping TReportView::PrintMapping(const PrinterPage& page) const {
 }
 
 void TReportView::PrintPages(int from, int to) {
-  if (!Document()) return;
+  if (!Document() || PageCount() == 0) return;
   PageKeeper keeper(*Document());
   SetPrintRange(from, to);
   Print();

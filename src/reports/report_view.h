@@ -37,7 +37,8 @@ class TReportView : public TCustomGraphicView {
   // Prints pages from .. to (cut to the page count; 0 .. 0: the current
   // page) on the current printer and shows the page that was shown before,
   // also when printing fails.  Throws the printer's error; a page that
-  // fails to paint aborts the job (nothing is printed).
+  // fails to paint aborts the job (nothing is printed).  A report without
+  // pages prints nothing: no job, no blank sheet.
   void PrintPages(int from, int to);
   // After the printer's set-up changed (a print dialog): the document takes
   // the printer's orientation, and a page extent that changed lays the

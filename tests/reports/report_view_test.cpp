@@ -245,6 +245,12 @@ TEST(ReportViewPrinting, PrintsTheRangeAtZoomOneAndShowsThePageAgain) {
   viewed.view.PrintPages(0, 0);  // the page shown
   ASSERT_EQ(printer.sheets.size(), 1u);
   EXPECT_TRUE(Contains(printer.sheets[0], "第 2 页共"));
+
+  printer.ended = false;
+  ViewedTable empty(0);
+  empty.view.PrintPages(1, 1);
+  empty.view.PrintPages(0, 0);
+  EXPECT_FALSE(printer.ended);  // no job at all
 }
 
 TEST(ReportViewPrinting, APageThatFailsAbortsTheJob) {
