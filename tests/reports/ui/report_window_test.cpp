@@ -100,6 +100,7 @@ class ReportWindowTest : public QObject {
   void NextPageShowsTheNextRows();
   void ZoomStepsAndFits();
   void DraggingAColumnLineWidensTheColumn();
+  void DraggingARowLineRecountsThePages();
   void ExportWritesTheFormatChosen_data();
   void ExportWritesTheFormatChosen();
   void ExportAsksOnceBeforeReplacing();
@@ -208,6 +209,26 @@ void ReportWindowTest::DraggingAColumnLineWidensTheColumn() {
   QVERIFY(!DarkNear(image, from));
 }
 
+void ReportWindowTest::DraggingARowLineRecountsThePages() {
+  ShownTable shown(60);  // rows of 48 units: 2 pages
+  QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+  ReportWindow& window = shown.window;
+  QSignalSpy pages(&window, &ReportWindow::pageChanged);
+  const TShowedTable& layout = shown.table.Layout();
+  const DevicePoint from = window.View().LogicalToViewPoint({1000, layout.FirstRowY + layout.RowHeight});
+  QWidget* viewport = window.ViewWidget().viewport();
+  QTest::mouseMove(viewport, QPoint(from.x, from.y));
+  QCOMPARE(viewport->cursor().shape(), Qt::SplitVCursor);
+  QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(from.x, from.y));
+  QTest::mouseMove(viewport, QPoint(from.x, from.y - 10));
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(from.x, from.y - 10));
+  QVERIFY(layout.RowHeight < 30);  // 60 rows fit on one page now
+  QCOMPARE(window.View().PageCount(), 1);
+  QCOMPARE(pages.last(), (QList<QVariant>{1, 1}));
+  QVERIFY(window.ToolBar().findChild<QLabel*>()->text() == QStringLiteral("共 1 页"));
+  QVERIFY(!ActionNamed(window, report_texts::kNextPage)->isEnabled());
+}
+
 void ReportWindowTest::ExportWritesTheFormatChosen_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("written");
@@ -278,6 +299,7 @@ void ReportWindowTest::PrintingThatCannotStartShowsTheError() {
   ShownTable shown(10);
   ScriptedPrompt prompt;
   PromptScope prompts(prompt);
+  QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
   QVERIFY(!shown.window.PrintPages(1, 1));
   QCOMPARE(prompt.Shown(), std::vector<std::string>{"不能开始打印"});
   QVERIFY(!printer.Printing());
