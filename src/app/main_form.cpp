@@ -18,6 +18,7 @@
 #include "app/project_window.h"
 #include "app/single_instance.h"
 #include "app/status_progress.h"
+#include "calc/calc_classes.h"
 #include "persist/errors.h"
 #include "persist/file_containers.h"
 #include "persist/format.h"
@@ -226,7 +227,7 @@ TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
 }
 
 TfDef_Gjsj* TMainForm::NewDocument() {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   OpenedProject created;
   created.file = std::make_unique<TGjProjectFile>();
   try {

@@ -3,6 +3,7 @@
 
 #include <system_error>
 
+#include "calc/calc_classes.h"
 #include "persist/errors.h"
 #include "persist/file_containers.h"
 #include "persist/format.h"
@@ -18,7 +19,7 @@ constexpr const char* kCannotReplace = "不能写入文件 %s";
 }  // namespace
 
 OpenedProject OpenProjectFile(const std::filesystem::path& path) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   OpenedProject opened;
   opened.file = std::make_unique<TGjProjectFile>();
   switch (ContainerKindOfName(path)) {

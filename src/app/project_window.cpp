@@ -18,7 +18,6 @@
 #include "persist/errors.h"
 #include "persist/node_item.h"
 #include "persist/user_prompt.h"
-#include "project/gjsj_element.h"
 #include "project/gjsjk_item.h"
 
 namespace vornak {

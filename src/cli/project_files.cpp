@@ -1,6 +1,7 @@
 // Reading project files for the project commands.
 #include "cli/project_files.h"
 
+#include "calc/calc_classes.h"
 #include "cli/object_files.h"
 #include "persist/errors.h"
 #include "persist/rv_filer.h"
@@ -9,7 +10,7 @@
 namespace vornak::cli {
 
 void ReadProjectFile(const std::string& path, TSysHeadData& head, TGjProjectFile& file) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   std::string bytes = ReadObjectFile(path, "Data");
   TTxReader(bytes).ReadRoot(file);
   file.GjProject().SysHead().AssignTo(head);

@@ -19,6 +19,7 @@
 #include "app/program_settings.h"
 #include "app/project_window.h"
 #include "app/single_instance.h"
+#include "calc/calc_classes.h"
 #include "persist/ini_file.h"
 #include "persist/rv_filer.h"
 
@@ -77,7 +78,7 @@ class AppTest : public QObject {
 
 void AppTest::initTestCase() {
   qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   TGjProjectFile file;
   LoadTextFile(Example(), file);
   gjw_ = dir_.filePath(QStringLiteral("example.GJW")).toStdString();
