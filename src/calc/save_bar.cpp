@@ -62,9 +62,10 @@ BarReading ReadBar(TCustomGjsjElement& e) {
 }
 
 // The row of a bar: floor, class and number come when the node completes it.
-GjylbRowValues Row(const BarReading& bar, int64_t length, int64_t djcd, Extended w, Extended weight, int64_t joints,
-                   Extended jointWeight) {
+GjylbRowValues Row(const BarReading& bar, const std::vector<std::string>& figureLines, int64_t length, int64_t djcd,
+                   Extended w, Extended weight, int64_t joints, Extended jointWeight) {
   GjylbRowValues row;
+  row.TxCs = figureLines;
   row.Lx = bar.lx;
   row.Gh = bar.gh;
   row.Zj = bar.d;
@@ -128,7 +129,7 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
   }
   const Extended weight = w * (length * 0.001L * bar.n);
   if (weight > 0) {
-    CalcNode_->AddBar(Row(bar, length, bar.c, w, weight, joints, jointWeight));
+    CalcNode_->AddBar(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
     if (flagJoints > 0) {
       CalcNode_->AddJoint({bar.gh, 1, bar.d, 0, CheckedCount(dj), "", CheckedCount(flagJoints), flagWeight});
     }
@@ -172,7 +173,7 @@ void TCustomGjsjElement::SaveStirrup() {
     }
   }
   const Extended weight = w * (length * 0.001L * bar.n);
-  if (weight > 0) CalcNode_->AddStirrup(Row(bar, length, bar.c, w, weight, joints, jointWeight));
+  if (weight > 0) CalcNode_->AddStirrup(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
 }
 
 }  // namespace vornak
