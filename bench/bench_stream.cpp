@@ -127,8 +127,8 @@ std::string Numbered(std::string_view prefix, int i, std::string_view suffix = "
 
 // A document of 40000 floors and 32000 figures (text with font and pen,
 // lines with a nested point), over 6 MB as a stream.
-std::unique_ptr<stream_test::TTestDoc> SyntheticDocument() {
-  using namespace stream_test;
+std::unique_ptr<test::TTestDoc> SyntheticDocument() {
+  using namespace test;
   RegisterTestClasses();
   auto doc = std::make_unique<TTestDoc>();
   doc->SetCaption("综合楼");
@@ -160,8 +160,8 @@ std::unique_ptr<stream_test::TTestDoc> SyntheticDocument() {
   return doc;
 }
 
-const stream_test::TTestDoc& Document() {
-  static const std::unique_ptr<stream_test::TTestDoc> doc = SyntheticDocument();
+const test::TTestDoc& Document() {
+  static const std::unique_ptr<test::TTestDoc> doc = SyntheticDocument();
   return *doc;
 }
 

@@ -21,12 +21,11 @@ function(vornak_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${VORNAK_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} vornak_test_support GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VORNAK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     VORNAK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # vornak_qt_library(NAME SOURCES... [DEPS ...]): a library of the window

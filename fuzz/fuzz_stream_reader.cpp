@@ -16,13 +16,13 @@
 namespace {
 
 void ReadObjects(std::string_view binary) {
-  vornak::stream_test::RegisterTestClasses();
+  vornak::test::RegisterTestClasses();
   try {
     vornak::TTxReader(binary).ReadRoot();
   } catch (const vornak::Error&) {
   }
   try {
-    vornak::stream_test::TTestDoc doc;
+    vornak::test::TTestDoc doc;
     vornak::TTxReader(binary).ReadRoot(doc);
   } catch (const vornak::Error&) {
   }

@@ -7,7 +7,7 @@
 
 #include "drawing/ui/tree_texts.h"
 #include "persist/persist_texts.h"
-#include "project/model_texts.h"
+#include "project/project_file_texts.h"
 
 namespace vornak::app_texts {
 
@@ -16,33 +16,35 @@ inline constexpr std::string_view kProductName = "Vornak 钢筋翻样";
 inline constexpr std::string_view kVersion = "7.2";
 inline constexpr std::string_view kSettingsFile = "sysdata.ini";
 
-// ---- status texts
-inline constexpr std::string_view kStatusReading = "正读入...";
-inline constexpr std::string_view kStatusSaving = "正保存...";
-inline constexpr std::string_view kStatusDone = "完成";
-
-// ---- boxes
+// ---- boxes (the questions of project files are the lifecycle's,
+// project/project_file_texts.h)
 inline constexpr std::string_view kErrorTitle = texts::kErrorTitle;
-inline constexpr std::string_view kSaveChanges = "将修改部分保存吗?";
-inline constexpr std::string_view kNewFileName = "新文件";
 inline constexpr std::string_view kOpenFilter =
     "工程文件(*.GJW)|*.GJW|下料单文件(*.GXW)|*.GXW|所有文件(*.*)|*.*";
-inline constexpr std::string_view kSaveFilter = model_texts::kProjectFileFilter;
 inline constexpr std::string_view kAboutFormat = "%s\n版本 %s";
+// A cutting-list file (".GXW", ".~XW") chosen while the program has no
+// window for cutting lists.
+inline constexpr std::string_view kCannotOpenCuttingList = "不能打开下料单文件 %s";
+// Messages whose box has a title of its own; the others show the product name.
+struct TitledMessage {
+  std::string_view text;
+  std::string_view title;
+};
+inline constexpr std::array<TitledMessage, 1> kTitledMessages = {{
+    {project_file_texts::kPasswordChanged, project_file_texts::kDoneTitle},
+}};
 
 // ---- settings ("sysdata.ini")
 inline constexpr std::string_view kSystemSection = "系统参数";
 inline constexpr std::string_view kCalcMode = "计算方式";
 inline constexpr std::string_view kRoundingMode = "小数取整方式";
 inline constexpr std::string_view kStirrupsApart = "箍筋分开统计";
-inline constexpr std::string_view kBackupInterval = "自动备份间隔";
-inline constexpr std::string_view kKeepBackups = "保留备份文件";
 inline constexpr std::string_view kPrintDirection = "打印文字方向";
 inline constexpr std::string_view kAlarmSection = "报警参数";
 inline constexpr std::array<std::string_view, 6> kAlarmKeys = {
     "最大参数值", "最大钢号", "最大直径", "最大间距", "最大重量", "最小重量"};
-inline constexpr std::string_view kRecentSection = "最近的文件";
-inline constexpr std::string_view kRecentKey = "文件";  // + 1 .. 5
+// "自动备份间隔", "保留备份文件" and "最近的文件" are the project lifecycle's
+// (FileSettings, RecentFiles).
 
 // ---- menus: one entry a command (name, caption); "-" is a separator and
 // a name without caption opens a menu of that title.
@@ -53,6 +55,7 @@ inline constexpr std::string_view kReopen = "pI_Reopen";
 inline constexpr std::string_view kClose = "pI_Close";
 inline constexpr std::string_view kSave = "pI_Save";
 inline constexpr std::string_view kSaveAs = "pI_SaveAs";
+inline constexpr std::string_view kChangePassword = "pI_Password";
 inline constexpr std::string_view kExit = "pI_Exit";
 inline constexpr std::string_view kCascade = "pI_Cascade";
 inline constexpr std::string_view kTile = "pI_Tile";
@@ -61,7 +64,7 @@ inline constexpr std::string_view kBasicBar = "pI_BasicBar";
 inline constexpr std::string_view kAbout = "pI_About";
 inline constexpr std::string_view kMenuTitle = "";  // marks a menu's title row
 
-inline constexpr std::array<MenuCommand, 17> kMainMenu = {{
+inline constexpr std::array<MenuCommand, 18> kMainMenu = {{
     {kMenuTitle, "文件(&F)"},
     {kNew, "新建"},
     {kOpen, "打开"},
@@ -69,6 +72,7 @@ inline constexpr std::array<MenuCommand, 17> kMainMenu = {{
     {kClose, "关闭"},
     {kSave, "保存"},
     {kSaveAs, "另存为.."},
+    {kChangePassword, "修改口令"},
     {"-", "-"},
     {kExit, "退出"},
     {kMenuTitle, "查看(&V)"},
@@ -84,8 +88,8 @@ inline constexpr std::array<MenuCommand, 17> kMainMenu = {{
 inline constexpr std::string_view kBasicBarTitle = "基本操作";
 inline constexpr std::array<std::string_view, 3> kBasicButtons = {kNew, kOpen, kSave};
 // Commands enabled only while a child window is open.
-inline constexpr std::array<std::string_view, 6> kChildCommands = {kClose, kSave, kSaveAs, kCascade, kTile,
-                                                                   kMinimizeAll};
+inline constexpr std::array<std::string_view, 7> kChildCommands = {kClose,   kSave, kSaveAs,      kChangePassword,
+                                                                   kCascade, kTile, kMinimizeAll};
 
 // ---- the project window
 inline constexpr std::string_view kDataList = "数据";

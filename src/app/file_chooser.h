@@ -1,18 +1,18 @@
-// FileChooser: the file dialogs of the program, as the callbacks the
-// project-file code asks through ("which file to open", "save as").
+// FileChooser: the program's file dialogs: "打开" with the project and
+// cutting-list filter, and the save dialog the project lifecycle asks through
+// ("保存文件"), which leaves the question about an existing file to it.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace vornak {
+#include "project/project_file_hooks.h"
 
-// A file name chosen by the user, or nothing when cancelled.
-using ChooseFile = std::function<std::optional<std::string>(const std::string& suggested)>;
+namespace vornak {
 
 // Filters in the "描述|*.EXT|描述|*.EXT" form as Qt's ";;" list.
 QString QtFilterOf(std::string_view filter);
@@ -20,16 +20,11 @@ QString QtFilterOf(std::string_view filter);
 class FileChooser {
  public:
   explicit FileChooser(QWidget* parent = nullptr) : parent_(parent) {}
-  // The open dialog with the project filter.
+  // The open dialog with the project filter; nullopt on Cancel.
   std::optional<std::string> ChooseOpen(const std::string& suggested) const;
-  // The save dialog with the project filter; ".GJW" is added to a bare name.
-  std::optional<std::string> ChooseSave(const std::string& suggested) const;
-  ChooseFile OpenCallback() const {
-    return [this](const std::string& s) { return ChooseOpen(s); };
-  }
-  ChooseFile SaveCallback() const {
-    return [this](const std::string& s) { return ChooseSave(s); };
-  }
+  // The save dialog the request describes; the default extension is added
+  // to a bare name.  It never asks about overwriting: the caller does.
+  std::optional<std::filesystem::path> ChooseSave(const SaveFileRequest& request) const;
 
  private:
   QPointer<QWidget> parent_;

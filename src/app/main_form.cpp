@@ -1,4 +1,5 @@
-// The main window: menus, status bar, child windows, recent files.
+// The main window: menus, status bar, child windows, recent files, the
+// dialogs of the project lifecycle and its auto-backup timer.
 #include "app/main_form.h"
 
 #include <QAction>
@@ -10,33 +11,30 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 #include "app/app_texts.h"
 #include "app/file_chooser.h"
-#include "app/project_opener.h"
+#include "app/password_dialog.h"
 #include "app/project_window.h"
 #include "app/single_instance.h"
 #include "app/status_progress.h"
 #include "calc/calc_classes.h"
-#include "persist/errors.h"
-#include "persist/file_containers.h"
 #include "persist/format.h"
 #include "persist/user_prompt.h"
-#include "project/sysdata_store.h"
+#include "project/current_project.h"
+#include "project/gj_project.h"
 
 namespace vornak {
 namespace {
 
 using namespace app_texts;
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// How often a hand-over waiting for a dialog to close looks again.
+constexpr int kHandOverRetryMs = 200;
 
-// The hourglass for a scope.
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
+QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The child windows still open: a closed one may wait for its deletion.
 QList<QMdiSubWindow*> OpenChildren(const QMdiArea& area) {
@@ -47,15 +45,28 @@ QList<QMdiSubWindow*> OpenChildren(const QMdiArea& area) {
   return open;
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
+// The project window a child window shows, unless it has closed.
+TfDef_Gjsj* ProjectWindowOf(const QMdiSubWindow* child) {
+  auto* window = child ? qobject_cast<TfDef_Gjsj*>(child->widget()) : nullptr;
+  return window && !window->Closed() ? window : nullptr;
+}
+
+ProjectSessionOptions SessionOptions(const FileSettings& settings) {
+  ProjectSessionOptions options;
+  options.settings = settings;
+  return options;
 }
 
 }  // namespace
 
 TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
-    : QMainWindow(parent), settings_(std::move(settings)), area_(new QMdiArea(this)) {
+    : QMainWindow(parent),
+      settings_(std::move(settings)),
+      session_(FileHooks(), SessionOptions(settings_.files)),
+      area_(new QMdiArea(this)),
+      autoBackupTimer_(new QTimer(this)) {
+  RegisterCalcClasses();
+  session_.Recent() = settings_.recent;
   setWindowTitle(ToQ(kProductName) + QStringLiteral(" ") + ToQ(kVersion));
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -65,11 +76,36 @@ TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
   connect(area_, &QMdiArea::subWindowActivated, this, [this] { UpdateMenuItems(); });
   RebuildRecentMenu();
   UpdateMenuItems();
+  autoBackupTimer_->setObjectName(QStringLiteral("autoBackupTimer"));
+  connect(autoBackupTimer_, &QTimer::timeout, this, &TMainForm::AutoBackup);
+  autoBackupTimer_->start(session_.Settings().AutoBackupMilliseconds());
   resize(1024, 700);
 }
 
 TMainForm::~TMainForm() {
+  // The windows let go of their projects before the session frees them.
+  qDeleteAll(area_->subWindowList());
   if (CurrentProgressBar() == progress_) SetCurrentProgressBar(nullptr);
+  if (busy_) QApplication::restoreOverrideCursor();
+}
+
+ProgramSettings TMainForm::Settings() {
+  ProgramSettings current = settings_;
+  current.files = session_.Settings();
+  current.recent = session_.Recent();
+  return current;
+}
+
+// The lifecycle's dialogs and status line.
+ProjectFileHooks TMainForm::FileHooks() {
+  ProjectFileHooks hooks;
+  hooks.chooseSaveFile = [this](const SaveFileRequest& request) { return FileChooser(this).ChooseSave(request); };
+  hooks.askPasswordChange = [this](bool hasPassword) { return PasswordDialog::Ask(hasPassword, this); };
+  hooks.commitPendingEdits = [this](OpenProject& project) {
+    if (TfDef_Gjsj* window = ProjectWindowOf(ChildOf(project))) window->CommitPendingEdits();
+  };
+  hooks.showStatus = [this](std::string_view text, bool busy) { ShowStatus(text, busy); };
+  return hooks;
 }
 
 // ---- menus
@@ -116,16 +152,14 @@ void TMainForm::Run(std::string_view command) {
     NewDocument();
   } else if (command == kOpen) {
     if (auto name = FileChooser(this).ChooseOpen({})) OpenDocument(*name);
-  } else if (command == kClose) {
-    area_->closeActiveSubWindow();
+  } else if (command == kClose && window) {
+    window->parentWidget()->close();
   } else if (command == kSave && window) {
-    SetStatus(kStatusSaving);
-    if (window->Save()) settings_.recent.Add(window->FileName().string());
-    SetStatus(kStatusDone);
-    RebuildRecentMenu();
+    window->Save();
   } else if (command == kSaveAs && window) {
-    if (window->SaveAs()) settings_.recent.Add(window->FileName().string());
-    RebuildRecentMenu();
+    window->SaveAs();
+  } else if (command == kChangePassword && window) {
+    window->ChangePassword();
   } else if (command == kExit) {
     close();
   } else if (command == kCascade) {
@@ -139,22 +173,31 @@ void TMainForm::Run(std::string_view command) {
   } else if (command == kAbout) {
     CurrentPrompt().ShowMessage(Format(kAboutFormat, {std::string(kProductName), std::string(kVersion)}));
   }
+  RebuildRecentMenu();  // opening and saving put files first
 }
 
 void TMainForm::UpdateMenuItems() {
   bool anyChild = !OpenChildren(*area_).isEmpty();
   for (std::string_view name : kChildCommands) Command(name)->setEnabled(anyChild);
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  if (window && GetCurrentProject() != &window->Project()) {
+    SetCurrentProject(&window->Project());
+    window->Project().ApplyBarNumberTable();
+  }
 }
 
 // Items "&1 " to "&5 " for the recent files that still exist.
 void TMainForm::RebuildRecentMenu() {
   recentMenu_->clear();
   int position = 0;
-  for (const std::string& name : settings_.recent.Names()) {
+  for (const std::string& name : session_.Recent().Names()) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(name, error)) continue;
     QAction* item = recentMenu_->addAction(QStringLiteral("&%1 ").arg(++position) + QString::fromStdString(name));
-    connect(item, &QAction::triggered, this, [this, name] { OpenDocument(name); });
+    // Opened after the menu let go of the item: opening rebuilds this menu.
+    connect(item, &QAction::triggered, this, [this, name] {
+      QTimer::singleShot(0, this, [this, name] { OpenDocument(name); });
+    });
   }
   recentMenu_->setEnabled(position > 0);
 }
@@ -177,14 +220,31 @@ void TMainForm::SetStatus(std::string_view text) {
   if (statusText_->isVisible()) statusText_->repaint();
 }
 
+// The status text and the hourglass of a file being read or written.
+void TMainForm::ShowStatus(std::string_view text, bool busy) {
+  SetStatus(text);
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
 QString TMainForm::StatusText() const { return statusText_->text(); }
 
 // ---- child windows
 
 TfDef_Gjsj* TMainForm::ActiveProjectWindow() const {
+  QList<QMdiSubWindow*> open = OpenChildren(*area_);
   QMdiSubWindow* active = area_->activeSubWindow();
-  if (!active && !OpenChildren(*area_).isEmpty()) active = OpenChildren(*area_).last();
-  return active ? qobject_cast<TfDef_Gjsj*>(active->widget()) : nullptr;
+  if (!open.contains(active)) active = open.isEmpty() ? nullptr : open.last();
+  return ProjectWindowOf(active);
+}
+
+QMdiSubWindow* TMainForm::ChildOf(const OpenProject& project) const {
+  for (QMdiSubWindow* child : OpenChildren(*area_)) {
+    if (TfDef_Gjsj* window = ProjectWindowOf(child); window && window->Shows(project)) return child;
+  }
+  return nullptr;
 }
 
 TfDef_Gjsj* TMainForm::AddProjectWindow(TfDef_Gjsj* window) {
@@ -198,63 +258,75 @@ TfDef_Gjsj* TMainForm::AddProjectWindow(TfDef_Gjsj* window) {
 }
 
 TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
-  for (QMdiSubWindow* child : OpenChildren(*area_)) {
-    auto* window = qobject_cast<TfDef_Gjsj*>(child->widget());
-    if (window && !window->IsNew() && SameFile(window->FileName(), fileName)) {
-      area_->setActiveSubWindow(child);
-      return window;
-    }
-  }
-  SetStatus(kStatusReading);
-  OpenedProject opened;
-  try {
-    BusyCursor busy;
-    opened = OpenProjectFile(fileName);
-  } catch (const std::exception& e) {
-    SetStatus(kStatusDone);
-    CurrentPrompt().ShowError(e.what());
-    return nullptr;
-  }
-  // A project read from another form is saved as a project file, under a
-  // name the user confirms.
-  std::filesystem::path name = fileName;
-  bool isNew = ContainerKindOfName(name) != ContainerKind::Compound;
-  if (isNew) name.replace_extension(".GJW");
-  else settings_.recent.Add(fileName);
+  OpenResult opened = session_.OpenDocument(fileName);
   RebuildRecentMenu();
-  SetStatus(kStatusDone);
-  return AddProjectWindow(new TfDef_Gjsj(std::move(opened), name, isNew));
+  switch (opened.outcome) {
+    case OpenOutcome::Opened:
+      return AddProjectWindow(new TfDef_Gjsj(session_, *opened.project));
+    case OpenOutcome::AlreadyOpen:
+      if (QMdiSubWindow* child = ChildOf(*opened.project)) {
+        if (child->isMinimized()) child->showNormal();
+        area_->setActiveSubWindow(child);
+        return ProjectWindowOf(child);
+      }
+      return nullptr;
+    case OpenOutcome::CuttingList:
+      CurrentPrompt().ShowError(Format(kCannotOpenCuttingList, {fileName}));
+      return nullptr;
+    case OpenOutcome::NotAProject:
+      CurrentPrompt().ShowError(std::string(project_file_texts::kWrongFileType));
+      return nullptr;
+    case OpenOutcome::Refused:  // the question or the password box said why
+    case OpenOutcome::Failed:   // the session showed the error
+      return nullptr;
+  }
+  return nullptr;
 }
 
-TfDef_Gjsj* TMainForm::NewDocument() {
-  RegisterCalcClasses();
-  OpenedProject created;
-  created.file = std::make_unique<TGjProjectFile>();
-  try {
-    LoadProgramSysData(created.file->GjProject().SysData());
-  } catch (const std::exception& e) {
-    CurrentPrompt().ShowError(e.what());
-  }
-  std::string name = std::string(kNewFileName) + std::to_string(++newCount_) + ".GJW";
-  return AddProjectWindow(new TfDef_Gjsj(std::move(created), name, true));
+TfDef_Gjsj* TMainForm::NewDocument() { return AddProjectWindow(new TfDef_Gjsj(session_, session_.NewDocument())); }
+
+void TMainForm::AutoBackup() {
+  if (backingUp_) return;
+  backingUp_ = true;
+  session_.AutoBackup();
+  backingUp_ = false;
 }
+
+// ---- hand-over and exit
 
 void TMainForm::ReceiveHandOver(const QString& text) {
   if (isMinimized()) showNormal();
   raise();
   activateWindow();
   QApplication::processEvents();
-  if (auto name = HandedOverFileName(text.toStdString())) OpenDocument(*name);
+  if (auto name = HandedOverFileName(text.toStdString())) {
+    handOvers_.push_back(*name);
+    OpenHandOvers();
+  }
+}
+
+// A question of the program is never interrupted by a file's own questions.
+void TMainForm::OpenHandOvers() {
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(kHandOverRetryMs, this, &TMainForm::OpenHandOvers);
+    return;
+  }
+  while (!handOvers_.empty()) {
+    std::string name = handOvers_.front();
+    handOvers_.pop_front();
+    OpenDocument(name);
+  }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  area_->closeAllSubWindows();
-  if (!OpenChildren(*area_).isEmpty()) {
-    event->ignore();
-    return;
+  for (QMdiSubWindow* child : OpenChildren(*area_)) {
+    if (!child->close()) {
+      event->ignore();
+      return;
+    }
   }
   try {
-    SaveProgramSettings(settings_);
+    SaveProgramSettings(Settings());
   } catch (const std::exception& e) {
     CurrentPrompt().ShowError(e.what());
   }

@@ -1,21 +1,26 @@
-// TMainForm: the main window.  It holds one child window per open project,
-// routes the menu commands to the active one, shows the status texts and
-// the process-wide progress bar, keeps the recent-file menu and the
-// program settings, and opens what a later instance hands over.
+// TMainForm: the main window.  It owns the session of open projects and
+// holds one child window per project, routes the menu commands to the
+// active one, shows the lifecycle's questions as dialogs, the status texts
+// and the process-wide progress bar, keeps the recent-file menu, the
+// auto-backup timer and the program settings, and opens what a later
+// instance hands over.
 #pragma once
 
 #include <QMainWindow>
-#include <filesystem>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "app/program_settings.h"
+#include "project/project_session.h"
 
 class QAction;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
+class QTimer;
 class QToolBar;
 
 namespace vornak {
@@ -26,51 +31,68 @@ class TfDef_Gjsj;
 class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
-  // settings: read at start; written back when the window closes.
+  // settings: read at start; the file settings and recent files go to the
+  // session; all are written back when the window closes.
   explicit TMainForm(ProgramSettings settings, QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  const ProgramSettings& Settings() const { return settings_; }
+  // The settings as they are now, the session's included.
+  ProgramSettings Settings();
+  ProjectSession& Session() { return session_; }
   // The action of a menu command by name ("pI_Save"), or null.
   QAction* Command(std::string_view name) const;
   QMdiArea& ChildArea() const { return *area_; }
   TfDef_Gjsj* ActiveProjectWindow() const;
   QString StatusText() const;
+  // Its period is the setting "自动备份间隔"; each tick runs AutoBackup.
+  QTimer& AutoBackupTimer() const { return *autoBackupTimer_; }
 
-  // Opens a project file in a new child window (or activates the window
-  // that has it already).  A file that cannot be read shows the error box
-  // and opens nothing; returns the window or null.
+  // Opens a file through the session (its questions as dialogs) in a new
+  // child window, or brings the window that has it already to the front.
+  // Returns that window, or null when nothing opened: a refusal, a file
+  // that could not be read, another kind of file (after an error box).
   TfDef_Gjsj* OpenDocument(const std::string& fileName);
-  // A new project with the program's system data, named "新文件" + n.
+  // A new project "新文件" + n with the program's system data.
   TfDef_Gjsj* NewDocument();
   // What a later instance handed over: the program comes to the front and
-  // opens the file the text names.
+  // opens the file the text names once no dialog waits for an answer.
   void ReceiveHandOver(const QString& text);
-  // Enables the commands that need a child window; called on every change
-  // of the active window.
+  // Enables the commands that need a child window and makes the active
+  // window's project current; called on every change of the active window.
   void UpdateMenuItems();
+  // Saves every open project to its ".$$$" (the timer's tick).
+  void AutoBackup();
 
  protected:
-  // Closes every child window (each may refuse) and writes the settings.
+  // Closes every child window through the session (the first that stays
+  // open stops the exit) and writes the settings.
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  ProjectFileHooks FileHooks();
   void BuildMenus();
   void BuildStatusBar();
   void RebuildRecentMenu();
   void Run(std::string_view command);
   void SetStatus(std::string_view text);
+  void ShowStatus(std::string_view text, bool busy);
+  void OpenHandOvers();
   TfDef_Gjsj* AddProjectWindow(TfDef_Gjsj* window);
+  QMdiSubWindow* ChildOf(const OpenProject& project) const;
 
-  ProgramSettings settings_;
+  ProgramSettings settings_;  // its files and recent are the session's from the start
+  ProjectSession session_;
   QMdiArea* area_;
   QMenu* recentMenu_ = nullptr;
   QToolBar* basicBar_ = nullptr;
   QLabel* statusText_;
   QLabel* hintText_;
   StatusProgress* progress_;
+  QTimer* autoBackupTimer_;
   std::map<std::string, QAction*, std::less<>> commands_;
-  int newCount_ = 0;
+  std::deque<std::string> handOvers_;  // files handed over, not yet opened
+  bool busy_ = false;                  // the hourglass is shown
+  bool backingUp_ = false;             // an auto-backup runs (its error box may be open)
 };
 
 }  // namespace vornak

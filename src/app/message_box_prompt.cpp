@@ -14,18 +14,48 @@ QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), stati
 
 QString Title() { return ToQ(app_texts::kProductName); }
 
-// A box whose buttons answer; the hourglass of a long operation is lifted
-// while the user reads it.
+// A message's own title ("完成" for "口令已修改!"), else the product name.
+QString MessageTitle(const std::string& text) {
+  for (const app_texts::TitledMessage& message : app_texts::kTitledMessages) {
+    if (text == message.text) return ToQ(message.title);
+  }
+  return Title();
+}
+
+// The hourglass of a long operation is lifted while the user reads a box.
+class ArrowWhileAsking {
+ public:
+  ArrowWhileAsking() : busy_(QApplication::overrideCursor() != nullptr) {
+    if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~ArrowWhileAsking() {
+    if (busy_) QApplication::restoreOverrideCursor();
+  }
+  ArrowWhileAsking(const ArrowWhileAsking&) = delete;
+  ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
+
+ private:
+  bool busy_;
+};
+
+// A box whose buttons answer.
 QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                 const std::string& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton fallback) {
   QMessageBox box(icon, title, QString::fromStdString(text), buttons, parent);
   box.setDefaultButton(fallback);
-  bool busy = QApplication::overrideCursor() != nullptr;
-  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  int answer = box.exec();
-  if (busy) QApplication::restoreOverrideCursor();
-  return static_cast<QMessageBox::StandardButton>(answer);
+  ArrowWhileAsking arrow;
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+std::optional<std::string> AskLine(QWidget* parent, const std::string& caption, const std::string& prompt,
+                                   const std::string& value, QLineEdit::EchoMode echo) {
+  ArrowWhileAsking arrow;
+  bool ok = false;
+  QString text = QInputDialog::getText(parent, QString::fromStdString(caption), QString::fromStdString(prompt),
+                                       echo, QString::fromStdString(value), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
 }
 
 }  // namespace
@@ -49,16 +79,16 @@ void MessageBoxPrompt::ShowError(const std::string& text) {
 }
 
 void MessageBoxPrompt::ShowMessage(const std::string& text) {
-  Ask(parent_, QMessageBox::Information, Title(), text, QMessageBox::Ok, QMessageBox::Ok);
+  Ask(parent_, QMessageBox::Information, MessageTitle(text), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::optional<std::string> MessageBoxPrompt::InputText(const std::string& caption, const std::string& prompt,
                                                        const std::string& value) {
-  bool ok = false;
-  QString text = QInputDialog::getText(parent_, QString::fromStdString(caption), QString::fromStdString(prompt),
-                                       QLineEdit::Normal, QString::fromStdString(value), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  return AskLine(parent_, caption, prompt, value, QLineEdit::Normal);
+}
+
+std::optional<std::string> MessageBoxPrompt::InputPassword(const std::string& caption, const std::string& prompt) {
+  return AskLine(parent_, caption, prompt, "", QLineEdit::Password);
 }
 
 }  // namespace vornak

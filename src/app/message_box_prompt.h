@@ -1,6 +1,7 @@
 // MessageBoxPrompt: the core's questions as message boxes: errors titled
 // "错误", OK/Cancel questions where only OK means yes, Yes/No/Cancel for
-// "将修改部分保存吗?", and a one-line input box.
+// "将修改部分保存吗?", a one-line input box and a password box that shows
+// no characters.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +22,7 @@ class MessageBoxPrompt final : public UserPrompt {
   void ShowMessage(const std::string& text) override;
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& value) override;
+  std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) override;
 
  private:
   QPointer<QWidget> parent_;

@@ -5,47 +5,32 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "persist/extended.h"
+#include "project/file_settings.h"
+#include "project/recent_files.h"
 
 namespace vornak {
 
 class IniFile;
 
-// The recent-file list of the "重新打开" menu: at most five names, the
-// most recent first; adding a name again moves it to the front.
-class RecentFiles {
- public:
-  static constexpr size_t kMaximum = 5;
-  const std::vector<std::string>& Names() const { return names_; }
-  void Add(const std::string& name);
-  void Clear() { names_.clear(); }
-
- private:
-  std::vector<std::string> names_;
-};
-
 struct ProgramSettings {
   int32_t calcMode = 0;           // 计算方式 copy of the project option CalcType
   int32_t roundingMode = 0;       // 小数取整方式 copy of MakeIntType
   bool stirrupsApart = true;      // 箍筋分开统计 stirrups counted separately
-  int32_t backupMinutes = 10;     // 自动备份间隔 auto-backup interval, minutes (at least 3)
-  bool keepBackups = true;        // 保留备份文件 save keeps the previous file
   int32_t printDirection = 1;     // 打印文字方向 +1 or -1, factor of printed text angles
   // 报警参数: maximum parameter value, grade, diameter (mm), spacing (mm),
   // maximum and minimum weight (kg).
   std::array<Extended, 6> alarms = {50000, 6, 30, 600, 10000, 10};
-  RecentFiles recent;
-
-  static constexpr int32_t kMinimumBackupMinutes = 3;
+  // 自动备份间隔 auto-backup interval (minutes, at least 3) and 保留备份文件
+  // keep the previous file as ".~JW": the settings of project files
+  FileSettings files;
+  RecentFiles recent;  // 最近的文件 "文件1" (the most recent) to "文件5"
 
   // Takes the values from the file; absent keys keep their start values.
-  // The recent files are added from "文件5" to "文件1", so "文件1" ends first.
   void Read(const IniFile& ini);
-  // Writes the keys back (alarm values rounded half to even; "文件1" to
-  // "文件n" for the n recent files, keys beyond left as they were).
+  // Writes the keys back (alarm values rounded half to even; the five
+  // recent-file keys, emptied beyond the list's end).
   void Write(IniFile& ini) const;
 };
 

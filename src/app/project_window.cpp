@@ -1,4 +1,4 @@
-// The project window: layout, node selection, record fields, saving.
+// The project window: layout, node selection, record fields, file commands.
 #include "app/project_window.h"
 
 #include <QCloseEvent>
@@ -13,12 +13,11 @@
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
-#include "app/file_chooser.h"
 #include "app/gjsj_tree_view.h"
-#include "persist/errors.h"
 #include "persist/node_item.h"
-#include "persist/user_prompt.h"
 #include "project/gjsjk_item.h"
+#include "project/open_project.h"
+#include "project/project_session.h"
 
 namespace vornak {
 namespace {
@@ -29,34 +28,26 @@ QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), stati
 
 }  // namespace
 
-TfDef_Gjsj::TfDef_Gjsj(OpenedProject project, std::filesystem::path fileName, bool isNew, QWidget* parent)
-    : QWidget(parent), project_(std::move(project)), fileName_(std::move(fileName)), isNew_(isNew) {
+TfDef_Gjsj::TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* parent)
+    : QWidget(parent), session_(session), project_(&project) {
   setAttribute(Qt::WA_DeleteOnClose);
   BuildLayout();
-  TGjsjkDoc& doc = Project().ZGjsjk();
-  auto changed = [this](TDocument&, TDocItem*, TDocView*) { SetModified(true); };
-  doc.OnAddItem = changed;
-  doc.OnDeleteItem = changed;
-  doc.OnUndoRedo = changed;
   treeView_->OnSelectNode = [this](TCustomNodeItem& node, TTxInheritView&) { NodeSelected(node); };
-  treeView_->OnRenameNode = [this](TCustomNodeItem&, TTxInheritView&, const std::string&, const std::string&) {
-    SetModified(true);
-  };
-  treeView_->SetDocument(&doc);
+  treeView_->SetDocument(&Project().ZGjsjk());
   treeView_->SelectRoot();
   UpdateCaption();
 }
 
 TfDef_Gjsj::~TfDef_Gjsj() {
   // The views leave the document before the project goes.
-  treeView_->SetDocument(nullptr);
-  TGjsjkDoc& doc = Project().ZGjsjk();
-  doc.OnAddItem = nullptr;
-  doc.OnDeleteItem = nullptr;
-  doc.OnUndoRedo = nullptr;
+  if (project_) treeView_->SetDocument(nullptr);
 }
 
-TGjProject& TfDef_Gjsj::Project() const { return project_.file->GjProject(); }
+TGjProject& TfDef_Gjsj::Project() const { return project_->Project(); }
+
+const std::filesystem::path& TfDef_Gjsj::FileName() const { return project_->FileName(); }
+
+bool TfDef_Gjsj::IsNew() const { return project_->IsNew(); }
 
 void TfDef_Gjsj::BuildLayout() {
   auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -165,51 +156,32 @@ void TfDef_Gjsj::FillChildren(const TCustomNodeItem& node) {
 
 // ---- file
 
-void TfDef_Gjsj::SetModified(bool on) {
-  if (modified_ == on) return;
-  modified_ = on;
+void TfDef_Gjsj::UpdateCaption() { setWindowTitle(QString::fromStdString(project_->Caption())); }
+
+void TfDef_Gjsj::CommitPendingEdits() { treeView_->TreeView()->CommitEdit(); }
+
+bool TfDef_Gjsj::Save() {
+  bool saved = project_->Save();
   UpdateCaption();
+  return saved;
 }
-
-void TfDef_Gjsj::UpdateCaption() {
-  setWindowTitle(QString::fromStdString(fileName_.string()) + (modified_ ? QStringLiteral(" *") : QString()));
-}
-
-bool TfDef_Gjsj::SaveTo(const std::filesystem::path& path) {
-  try {
-    SaveProjectFile(path, *project_.file, *project_.head);
-  } catch (const std::exception& e) {
-    CurrentPrompt().ShowError(e.what());
-    return false;
-  }
-  fileName_ = path;
-  isNew_ = false;
-  modified_ = false;
-  UpdateCaption();
-  emit fileNameChanged();
-  return true;
-}
-
-bool TfDef_Gjsj::Save() { return isNew_ ? SaveAs() : SaveTo(fileName_); }
 
 bool TfDef_Gjsj::SaveAs() {
-  std::optional<std::string> name = FileChooser(this).ChooseSave(fileName_.string());
-  return name && SaveTo(*name);
+  bool saved = project_->SaveAs();
+  UpdateCaption();
+  return saved;
 }
 
+bool TfDef_Gjsj::ChangePassword() { return project_->ChangePassword(); }
+
 void TfDef_Gjsj::closeEvent(QCloseEvent* event) {
-  if (modified_) {
-    switch (CurrentPrompt().AskYesNoCancel(std::string(kSaveChanges))) {
-      case YesNoCancel::Yes:
-        if (!Save()) {
-          event->ignore();
-          return;
-        }
-        break;
-      case YesNoCancel::No: break;
-      case YesNoCancel::Cancel: event->ignore(); return;
-    }
+  if (project_ && !session_.Close(*project_)) {
+    event->ignore();
+    return;
   }
+  // The session freed the project; its documents detached the views.
+  project_ = nullptr;
+  currentRecord_ = nullptr;
   event->accept();
 }
 

@@ -1,14 +1,11 @@
 // TfDef_Gjsj: the window of one open project: the calculation tree of
 // floors, classes, component numbers and records on the left, the selected
-// record's fields or the node's records on the right.
+// record's fields or the node's records on the right.  Its file commands
+// (save, save as, password, closing) go through the project lifecycle.
 #pragma once
 
 #include <QWidget>
 #include <filesystem>
-#include <memory>
-#include <string>
-
-#include "app/project_opener.h"
 
 class QFormLayout;
 class QListWidget;
@@ -23,34 +20,41 @@ class TCustomNodeItem;
 class TGjsjInheritView;
 class TGjsjkItem;
 class TGjProject;
+class OpenProject;
+class ProjectSession;
 
 class TfDef_Gjsj : public QWidget {
   Q_OBJECT
  public:
-  // Takes the opened project.  fileName: where it is saved; isNew: not
-  // yet saved anywhere (Save asks for a name).
-  TfDef_Gjsj(OpenedProject project, std::filesystem::path fileName, bool isNew, QWidget* parent = nullptr);
+  // Shows project, which session opened and owns; the window closes it
+  // through the session (closeEvent).
+  TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* parent = nullptr);
   ~TfDef_Gjsj() override;
 
+  // The open project; the window is not used after it closed it.
+  OpenProject& Opened() const { return *project_; }
+  bool Shows(const OpenProject& project) const { return project_ == &project; }
+  // Closed through the session: the window waits for its deletion.
+  bool Closed() const { return !project_; }
   TGjProject& Project() const;
   TGjsjInheritView& TreeView() const { return *treeView_; }
-  const std::filesystem::path& FileName() const { return fileName_; }
-  bool IsNew() const { return isNew_; }
-  bool Modified() const { return modified_; }
-  void SetModified(bool on);
+  const std::filesystem::path& FileName() const;
+  bool IsNew() const;
   // The record whose fields are shown, or null.
   TGjsjkItem* CurrentRecord() const { return currentRecord_; }
 
-  // Saves under the file name (a new project asks for one); false when
-  // cancelled or failed (the error was shown).
+  // The file commands of the project: true when it was saved (the password
+  // changed); a refusal, Cancel or a failure shown in a box gives false.
   bool Save();
   bool SaveAs();
-
- signals:
-  void fileNameChanged();
+  bool ChangePassword();
+  // Applies what is still being typed into the tree before a save.
+  void CommitPendingEdits();
 
  protected:
-  // "将修改部分保存吗?" for a modified project; Cancel keeps the window.
+  // Asks through the session whether to save ("将修改部分保存吗?" or "将修改
+  // 部分保存在文件 %s 中吗?..."); Cancel, or a save that fails, keeps the
+  // window open.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -60,12 +64,11 @@ class TfDef_Gjsj : public QWidget {
   void ShowRecordList(const TCustomNodeItem& node);
   void FillChildren(const TCustomNodeItem& node);
   void UpdateCaption();
-  bool SaveTo(const std::filesystem::path& path);
 
-  OpenedProject project_;
-  std::filesystem::path fileName_;
-  bool isNew_;
-  bool modified_ = false;
+  ProjectSession& session_;
+  // Owned by the session; null once closed, when the project's documents
+  // have let go of the views.
+  OpenProject* project_;
   TGjsjkItem* currentRecord_ = nullptr;  // a record of the project; not owned
   TGjsjInheritView* treeView_;
   QListWidget* childrenList_;

@@ -1,5 +1,6 @@
 // vornak-cli info FILE: a project's header (version, whether a password is
-// set), caption, floors, classes and the number of records per floor.
+// set), caption, floors, classes and the number of records per floor.  What
+// the reader had to skip is printed as warnings on stderr.
 #include <cstdio>
 #include <map>
 
@@ -12,7 +13,7 @@ namespace vornak::cli {
 int CommandInfo(Arguments args) {
   TSysHeadData head;
   TGjProjectFile file;
-  ReadProjectFile(std::string(args[0]), head, file);
+  PrintWarnings(ReadProjectFile(std::string(args[0]), head, file));
   const TGjProject& project = file.GjProject();
   std::printf("Version: %s\n", head.DocVersion().c_str());
   std::printf("Password: %s\n", head.Password().empty() ? "none" : "set");
@@ -27,12 +28,14 @@ int CommandInfo(Arguments args) {
   std::printf("Floors: %d\n", floors.Count());
   for (int i = 0; i < floors.Count(); ++i) {
     const TCSBHEntry* floor = floors.Entry(i);
+    if (!floor) continue;
     std::printf("  %d %s\n", floor->Csh(), floor->Chsm().c_str());
   }
   const TFxgck& classes = project.SysData().Fxgck();
   std::printf("Classes: %d\n", classes.Count());
   for (int i = 0; i < classes.Count(); ++i) {
-    const TFXGCKEntry* cls = classes.ItemAs<TFXGCKEntry>(i);
+    const TFXGCKEntry* cls = classes.Entry(i);
+    if (!cls) continue;
     std::printf("  %d %s\n", cls->Fxgcdh(), cls->Fxgcmc().c_str());
   }
   std::printf("Records: %d\n", records.Count());

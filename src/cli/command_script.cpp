@@ -1,6 +1,7 @@
-// vornak-cli script FILE [NAME=VALUE ...]: runs a script in a small parameter
-// environment and prints the environment afterwards.
-// vornak-cli script --expr EXPRESSION [NAME=VALUE ...]: prints one value.
+// vornak-cli script [LIMITS] FILE [NAME=VALUE ...]: runs a script in a small
+// parameter environment and prints the environment afterwards.
+// vornak-cli script [LIMITS] --expr EXPRESSION [NAME=VALUE ...]: prints one value.
+// LIMITS: --max-steps N, --max-seconds S, --max-memory MB (0: no limit).
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -8,19 +9,28 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "persist/byte_stream.h"
+#include "cli/object_files.h"
 #include "persist/errors.h"
 #include "persist/text_codec.h"
 #include "script/dyna_vars.h"
 #include "script/gbk_case.h"
 #include "script/hal_comp.h"
 #include "script/out_vars.h"
+#include "script/run_budget.h"
 
 namespace vornak::cli {
 namespace {
 
 // Far more than any script; a guard against reading a wrong file whole.
 constexpr uint64_t kMaxScriptBytes = 16u << 20;
+// The elements of one value that are printed at most.
+constexpr size_t kMaxPrintedElements = 1'000'000;
+// The budget of a run unless the command line says otherwise: far more than
+// a calculation script takes (a component takes thousands of steps and a
+// few kilobytes), far less than a runaway script would.
+constexpr uint64_t kDefaultMaxSteps = 100'000'000;
+constexpr double kDefaultMaxSeconds = 60;
+constexpr uint64_t kDefaultMaxMegabytes = 1024;
 
 // The names a script reads and writes through the host hooks, in the order
 // they were first set.  Names compare upper-cased (GBK).
@@ -73,16 +83,92 @@ void ParameterEnvironment::SetFromArgument(std::string_view argument) {
   Set(Utf8ToGbk(name), std::string(name), ParseValue(argument.substr(equals + 1)));
 }
 
-// The text of a value (UTF-8); an array as its elements in brackets.
+// The text of a value (UTF-8); an array as its elements in brackets.  Nested
+// arrays are walked with a stack of their own, so that any depth prints; a
+// value that holds one array many times could print without end, so after
+// kMaxPrintedElements elements the rest prints as "...".
 std::string ValueText(const Variant& value) {
   if (!value.IsArray()) return value.ToUtf8();
+  struct Level {
+    const Variant* array;
+    int32_t next;  // the element to print next
+  };
+  std::vector<Level> open{{&value, 0}};
   std::string text = "[";
-  for (int32_t i = 0; i <= value.ArrayHigh(); ++i) text += (i ? ", " : "") + ValueText(value.ArrayItem(i));
-  return text + "]";
+  size_t printed = 0;
+  while (!open.empty()) {
+    Level& level = open.back();
+    if (level.next > level.array->ArrayHigh()) {
+      text += ']';
+      open.pop_back();
+      continue;
+    }
+    if (level.next > 0) text += ", ";
+    const Variant& item = level.array->ArrayItem(level.next++);
+    if (++printed > kMaxPrintedElements) {
+      text += "..." + std::string(open.size(), ']');
+      break;
+    }
+    if (item.IsArray()) {
+      text += '[';
+      open.push_back({&item, 0});
+    } else {
+      text += item.ToUtf8();
+    }
+  }
+  return text;
 }
 
 void ParameterEnvironment::Print() const {
   for (const auto& [key, name] : order_) std::printf("%s=%s\n", name.c_str(), ValueText(values_.at(key)).c_str());
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: vornak-cli script [LIMITS] FILE [NAME=VALUE ...]\n"
+               "       vornak-cli script [LIMITS] --expr EXPRESSION [NAME=VALUE ...]\n"
+               "LIMITS (0: no limit): --max-steps N (default %llu), --max-seconds S (%g), --max-memory MB (%llu)\n",
+               static_cast<unsigned long long>(kDefaultMaxSteps), kDefaultMaxSeconds,
+               static_cast<unsigned long long>(kDefaultMaxMegabytes));
+  return 2;
+}
+
+// A limit's value: a count, or a number of seconds, 0 or more.
+uint64_t CountValue(std::string_view option, std::string_view text) {
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size())
+    throw Error("Invalid value of " + std::string(option) + ": " + std::string(text));
+  return value;
+}
+
+double SecondsValue(std::string_view option, std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value < 1e9))
+    throw Error("Invalid value of " + std::string(option) + ": " + std::string(text));
+  return value;
+}
+
+// Reads the limits in front of FILE or --expr into the budget (which holds
+// the defaults); returns the index of the first argument after them.
+size_t ReadLimits(Arguments args, RunBudget& budget) {
+  size_t i = 0;
+  for (; i + 1 < args.size() && args[i].starts_with("--max-"); i += 2) {
+    const std::string_view option = args[i], value = args[i + 1];
+    if (option == "--max-steps") {
+      budget.maxSteps = CountValue(option, value);
+    } else if (option == "--max-seconds") {
+      budget.maxSeconds = SecondsValue(option, value);
+    } else if (option == "--max-memory") {
+      const uint64_t megabytes = CountValue(option, value);
+      if (megabytes > (UINT64_MAX >> 20)) throw Error("Invalid value of --max-memory: " + std::string(value));
+      budget.maxBytes = megabytes << 20;
+    } else {
+      throw Error("Unknown option " + std::string(option));
+    }
+  }
+  return i;
 }
 
 // The lines of a script file: UTF-8 (a byte-order mark dropped) when the
@@ -103,18 +189,19 @@ std::vector<std::string> ScriptLines(std::string_view bytes) {
 }  // namespace
 
 int CommandScript(Arguments args) {
-  if (args.empty() || (args[0] == "--expr" && args.size() < 2)) {
-    std::fputs("usage: vornak-cli script FILE [NAME=VALUE ...] | --expr EXPRESSION\n", stderr);
-    return 2;
-  }
+  RunBudget budget{.maxSteps = kDefaultMaxSteps, .maxBytes = kDefaultMaxMegabytes << 20,
+                   .maxSeconds = kDefaultMaxSeconds};
+  args = args.subspan(ReadLimits(args, budget));
+  if (args.empty() || args[0].starts_with("--max-") || (args[0] == "--expr" && args.size() < 2)) return Usage();
   const bool expression = args[0] == "--expr";
   ParameterEnvironment environment;
   for (size_t i = expression ? 2 : 1; i < args.size(); ++i) environment.SetFromArgument(args[i]);
   THalComp host;
+  host.SetBudget(std::move(budget));
   if (expression)
     host.SetExpression(args[1]);
   else
-    host.SetScript(ScriptLines(ReadWholeFile(std::string(args[0]), kMaxScriptBytes)));
+    host.SetScript(ScriptLines(ReadInputFile(std::string(args[0]), kMaxScriptBytes)));
   host.Compile();
   host.Run();
   if (expression)

@@ -1,5 +1,6 @@
 // vornak-cli tree FILE: the project tree of a project file, one node a line,
-// two blanks of indent a level, the caption then the description.
+// two blanks of indent a level, the caption then the description.  What the
+// reader had to skip is printed as warnings on stderr.
 #include <cstdio>
 
 #include "cli/commands.h"
@@ -12,6 +13,7 @@ namespace {
 void PrintNodes(const TCustomNodeList& nodes, int depth) {
   for (int i = 0; i < nodes.Count(); ++i) {
     const TCustomNodeItem* node = nodes.Nodes(i);
+    if (!node) continue;
     std::string description = node->GetDescription();
     std::printf("%*s%s%s%s\n", depth * 2, "", node->Caption().c_str(), description.empty() ? "" : " ",
                 description.c_str());
@@ -24,7 +26,7 @@ void PrintNodes(const TCustomNodeList& nodes, int depth) {
 int CommandTree(Arguments args) {
   TSysHeadData head;
   TGjProjectFile file;
-  ReadProjectFile(std::string(args[0]), head, file);
+  PrintWarnings(ReadProjectFile(std::string(args[0]), head, file));
   PrintNodes(*file.GjProject().ZGjsjk().BuildTree(), 0);
   return 0;
 }

@@ -1,6 +1,7 @@
 // The commands of vornak-cli: each takes its arguments (after the command
 // name), writes its result to stdout and returns the exit status.  They throw
-// vornak::Error with the system's message; main prints it and returns 1.
+// vornak::Error with the system's message; main prints it (or the message of
+// any other exception) on stderr and returns 1.
 #pragma once
 
 #include <span>

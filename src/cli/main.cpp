@@ -2,11 +2,13 @@
 // the system's words with exit status 1.
 #include <array>
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
-#include "persist/errors.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ constexpr std::array kCommands = {
     Entry{{"info", "FILE", vornak::cli::CommandInfo}, 1, 1},
     Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
     Entry{{"lib", "FILE [KEY --script]", vornak::cli::CommandLib}, 1, 3},
-    Entry{{"script", "FILE [NAME=VALUE ...] | --expr EXPRESSION", vornak::cli::CommandScript}, 1, kAnyCount},
+    Entry{{"script", "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION", vornak::cli::CommandScript}, 1,
+          kAnyCount},
 };
 
 int Usage() {
@@ -39,6 +42,19 @@ int Usage() {
   return 2;
 }
 
+// Runs the command; whatever it throws is its message on stderr and exit
+// status 1, never an abort.
+int Run(const Command& command, vornak::cli::Arguments args) {
+  try {
+    return command.run(args);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s\n", vornak::cli::texts::kOutOfMemory);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,12 +64,7 @@ int main(int argc, char** argv) {
   for (const auto& entry : kCommands) {
     if (entry.command.name != name) continue;
     if (args.size() < entry.minArguments || args.size() > entry.maxArguments) return Usage();
-    try {
-      return entry.command.run(args);
-    } catch (const vornak::Error& e) {
-      std::fprintf(stderr, "%s\n", e.what());
-      return 1;
-    }
+    return Run(entry.command, args);
   }
   return Usage();
 }

@@ -7,19 +7,24 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "persist/compound_file.h"
 
 namespace vornak::cli {
 
-// The whole file; Error("Cannot open file %s") when it cannot be read.
-std::string ReadFileBytes(const std::string& path);
+// The largest document the commands read: that of the compound files.
+inline constexpr uint64_t kMaxDocumentBytes = CompoundFile::kMaxFileSize;
 
-// Replaces the file; Error("Cannot create file %s") when it cannot be written.
-void WriteFileBytes(const std::string& path, const std::string& bytes);
+// The whole of a regular file of at most maxBytes that is not empty; an
+// Error with the file's name otherwise (missing, a folder, a device, empty,
+// too large).
+std::string ReadInputFile(const std::string& path, uint64_t maxBytes = kMaxDocumentBytes);
 
-// The object stream in a file's bytes: the bytes themselves when they start
-// like an object stream (byte 1 and "TPF0"), else the text form read back.
-// Throws the converters' errors.
-std::string ObjectStreamOf(const std::string& bytes);
+// The object stream in the bytes of a file that is not a compound file:
+// the bytes decompressed when they start like zlib's 78 01, the bytes
+// themselves when they start like an object stream (byte 1 and "TPF0"),
+// else the text form read back.  Throws the decompressor's and the text
+// converter's errors.
+std::string ObjectStreamOf(std::string bytes);
 
 // The file arguments and the stream named by "--stream NAME" ("Data" when
 // absent).  Error on a "--stream" without a name, an unknown option, or a
@@ -40,6 +45,8 @@ std::string ReadObjectFile(const std::string& path, std::string_view streamName)
 // named stream of a compound file (".GJW", ".GXW", ".PJK"; replacing that
 // stream in an existing file), a plain compressed file (".GJK", ".MBK",
 // ".Gdf", ".bin", ".sys"), the text form (".txt"), else the raw stream.
+// Every container replaces the file atomically: a failed write keeps the
+// old file as it was.
 void WriteObjectFile(const std::string& path, const std::string& binary, std::string_view streamName);
 
 }  // namespace vornak::cli

@@ -34,6 +34,8 @@ enum class ToolCursor : uint8_t {
   Application12,
   Application13,
   Application14,
+  ColumnSplit,  // over a table's column boundary (drags sideways)
+  RowSplit,     // over a table's row line (drags up and down)
 };
 
 class TDocTool {

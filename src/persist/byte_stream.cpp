@@ -68,6 +68,24 @@ FileStream::FileStream(const std::filesystem::path& path, Mode mode) : name_(pat
   int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
   if (fd_ < 0) throw EFileError(Format(container_text::kCannotOpenFile, name_));
+  if (mode == Mode::Read) RefuseAllButRegularFiles();
+}
+
+// A folder opens for reading but cannot be read; a device or pipe has no
+// size and may never end (/dev/zero).  Neither holds a document.
+void FileStream::RefuseAllButRegularFiles() {
+  struct stat info {};
+  std::string_view message;
+  if (::fstat(fd_, &info) != 0)
+    message = container_text::kCannotReadFile;
+  else if (S_ISDIR(info.st_mode))
+    message = container_text::kIsAFolder;
+  else if (!S_ISREG(info.st_mode))
+    message = container_text::kNotAFile;
+  if (message.empty()) return;
+  ::close(fd_);
+  fd_ = -1;
+  throw EFileError(Format(message, name_));
 }
 
 FileStream::~FileStream() {

@@ -66,7 +66,8 @@ class MemoryStream : public ByteStream {
 };
 
 // A disk file opened for reading, or created (truncated) for writing.
-// Throws EFileError with the file name when it cannot be opened.
+// Throws EFileError with the file name when it cannot be opened, or when
+// what is opened for reading is not a regular file (a folder, a device).
 class FileStream : public ByteStream {
  public:
   enum class Mode { Read, Create };
@@ -86,13 +87,15 @@ class FileStream : public ByteStream {
   void DoWrite(const void* data, size_t count) override;
 
  private:
+  void RefuseAllButRegularFiles();
+
   std::string name_;  // for messages
   int fd_ = -1;
   uint64_t position_ = 0;
 };
 
-// The whole content of a file; EFileError when it cannot be read or is larger
-// than maxBytes.
+// The whole content of a file; EFileError when it cannot be read, is not a
+// regular file or is larger than maxBytes.
 std::string ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes);
 
 // Replaces the file with the bytes atomically: they are written to a new file

@@ -18,6 +18,8 @@ inline constexpr std::string_view kCannotOpenFile = "Cannot open file %s";
 inline constexpr std::string_view kCannotReadFile = "Cannot read file %s";
 inline constexpr std::string_view kCannotWriteFile = "Cannot write file %s";
 inline constexpr std::string_view kFileTooLarge = "File %s is too large";
+inline constexpr std::string_view kIsAFolder = "%s is a folder, not a file";
+inline constexpr std::string_view kNotAFile = "%s is not a file";
 
 // Compound files.
 inline constexpr std::string_view kNotCompoundFile = "%s is not a compound file";

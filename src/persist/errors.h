@@ -19,6 +19,13 @@ class EReadError : public Error {
   using Error::Error;
 };
 
+// Objects or lists nested deeper than kMaxNestingDepth (value_stream.h):
+// "Stream nesting too deep".  Writing such a document fails with it too.
+class ENestingTooDeep : public EReadError {
+ public:
+  using EReadError::EReadError;
+};
+
 // The bytes are not an object stream: "Invalid stream format" and the like.
 class EFilerError : public Error {
  public:

@@ -70,8 +70,8 @@ std::string ScientificText(const Decimal& d) {
 }  // namespace
 
 std::string FloatToText(Extended value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (std::isnan(value)) return std::string(kNotANumberText);
+  if (std::isinf(value)) return (value < 0 ? "-" : "") + std::string(kInfinityText);
   if (value == 0) return std::signbit(value) ? "-0.0" : "0";  // "-0.0" keeps the sign
   Decimal d = ShortestDecimal(value);
   if (d.exponent >= kFixedMaxExponent || d.exponent < kFixedMinExponent) return ScientificText(d);

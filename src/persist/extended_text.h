@@ -11,6 +11,11 @@
 
 namespace vornak {
 
+// The texts of the non-finite values (the object stream's text form reads
+// them back as floats).
+inline constexpr std::string_view kInfinityText = "INF";
+inline constexpr std::string_view kNotANumberText = "NAN";
+
 // Shortest text that reads back bit-exactly.  Whole numbers below 1E15 have no
 // point ("3300"); exponents are written "E-5", "E20".  Not-a-number and the
 // infinities are "NAN", "INF" and "-INF"; negative zero is "-0.0".

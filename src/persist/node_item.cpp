@@ -28,6 +28,10 @@ int TCustomNodeList::Level() const {
 
 TCustomNodeItem* TCustomNodeList::Nodes(int i) const { return ItemAs<TCustomNodeItem>(i); }
 
+bool TCustomNodeList::AcceptsItemClass(const ClassInfo& cls) const {
+  return cls.InheritsFrom(TCustomNodeItem::StaticClassInfo());
+}
+
 // ---- TCustomNodeItem
 
 const ClassInfo& TCustomNodeItem::StaticClassInfo() {

@@ -26,6 +26,8 @@ class TCustomNodeList : public TRvUndoSavePersistentList {
   // The owning node, or null.
   TCustomNodeItem* OwnerNode() const;
   TCustomNodeItem* Nodes(int i) const;
+  // Only nodes.
+  bool AcceptsItemClass(const ClassInfo& cls) const override;
 };
 
 // NodeKind values set by the property tree and read by the inspector view.

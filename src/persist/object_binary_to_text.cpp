@@ -41,18 +41,6 @@ class BinaryToText {
   }
 
  private:
-  // Counts the nesting of objects and values; refuses hostile depths.
-  struct Nesting {
-    explicit Nesting(int& depth) : depth_(depth) {
-      if (++depth_ > kMaxNestingDepth) {
-        --depth_;
-        throw EReadError(std::string(texts::kNestingTooDeep));
-      }
-    }
-    ~Nesting() { --depth_; }
-    int& depth_;
-  };
-
   void Write(std::string_view s) { out_.append(s); }
   void Indent() { out_.append(2 * static_cast<size_t>(level_), ' '); }
   void NewLine() {
@@ -68,7 +56,7 @@ class BinaryToText {
   // object -> List "TPF0" ShortStr(class) [listFraming] property* Null
   // (the List byte is already read)
   void ConvertObjectAfterList() {
-    Nesting nesting(depth_);
+    NestingLevel level(in_.NestingDepth());
     in_.ReadSignature();
     Write("object: ");
     Write(in_.ReadShortStrView());
@@ -97,7 +85,6 @@ class BinaryToText {
   }
 
   void ConvertValue() {
-    Nesting nesting(depth_);
     switch (in_.NextValueType()) {
       case ValueType::Null: throw EReadError(std::string(texts::kInvalidPropertyValue));
       case ValueType::List: ConvertList(); break;
@@ -124,6 +111,7 @@ class BinaryToText {
 
   // list -> List value* Null, shown "(" with one value per line ")"
   void ConvertList() {
+    NestingLevel level(in_.NestingDepth());
     in_.ReadByte();
     Write("(");
     ++level_;
@@ -157,6 +145,7 @@ class BinaryToText {
 
   // items -> ([Integer(index)] [ShortStr(class)] List property* Null)* Null
   void ConvertItems(bool withClassName) {
+    NestingLevel level(in_.NestingDepth());
     ++level_;
     while (!in_.EndOfList()) {
       NewLine();
@@ -265,7 +254,6 @@ class BinaryToText {
   ValueReader in_;
   std::string& out_;
   int level_ = 0;  // indentation, two spaces each
-  int depth_ = 0;  // nesting of values
 };
 
 }  // namespace

@@ -36,7 +36,8 @@ namespace vornak {
 // EFilerError ("Invalid stream format"); text already appended stays.
 void ObjectBinaryToText(std::string_view binary, std::string& text);
 
-// Appends the object stream of the object in `text` to `binary`.  Throws
+// Appends the object stream of the object in `text` to `binary`.  The
+// values INF, -INF and NAN (in capitals, as written) are floats.  Throws
 // EParserError whose message ends in the line number ("Invalid property
 // value on line 7"); bytes already appended stay.
 void ObjectTextToBinary(std::string_view text, std::string& binary);

@@ -1,4 +1,7 @@
 // ObjectTextToBinary: the text form read back into an object stream.
+#include <limits>
+
+#include "persist/extended_text.h"
 #include "persist/object_text.h"
 #include "persist/persist_texts.h"
 #include "persist/text_parser.h"
@@ -11,24 +14,19 @@ class TextToBinary {
  public:
   TextToBinary(std::string_view text, std::string& binary) : in_(text), out_(binary) {}
 
-  void ConvertRoot() { ConvertObject(); }
+  // The nesting limit's error gets the line of the token that went too deep.
+  void ConvertRoot() {
+    try {
+      ConvertObject();
+    } catch (const ENestingTooDeep&) {
+      in_.Error(texts::kNestingTooDeep);
+    }
+  }
 
  private:
-  // Counts the nesting of objects and values; refuses hostile depths.
-  struct Nesting {
-    explicit Nesting(TextToBinary& owner) : depth_(owner.depth_) {
-      if (++depth_ > kMaxNestingDepth) {
-        --depth_;
-        owner.in_.Error(texts::kNestingTooDeep);
-      }
-    }
-    ~Nesting() { --depth_; }
-    int& depth_;
-  };
-
   // object -> ("object" | "inherited") ":" class [listFraming] property* "end"
   void ConvertObject() {
-    Nesting nesting(*this);
+    NestingLevel level(depth_);
     if (!in_.IsSymbol("inherited")) in_.CheckSymbol("object");
     in_.Next();
     in_.CheckChar(':');
@@ -76,11 +74,11 @@ class TextToBinary {
     return name;
   }
 
-  // value -> string ("+" string)* | integer | float | "object" object
+  // value -> string ("+" string)* | integer | float | ["-"] ("INF" | "NAN")
+  //        | "object" object
   //        | listFraming | ident ("." ident)* | "(" value* ")"
   //        | "<" item* ">" | "[" names "]" | "{" hex "}"
   void ConvertValue() {
-    Nesting nesting(*this);
     switch (in_.Kind()) {
       case TokenKind::String: out_.WriteRawString(ReadCombinedString()); break;
       case TokenKind::Integer: ConvertInteger(); break;
@@ -117,9 +115,12 @@ class TextToBinary {
   }
 
   // The framing names are never plain identifiers: the stream would read
-  // them as the start of a framing.
+  // them as the start of a framing.  "INF" and "NAN" are the floats that
+  // the text form writes so.
   void ConvertSymbolValue() {
-    if (in_.IsSymbol("object")) {
+    if (IsNonFiniteFloat()) {
+      ConvertNonFiniteFloat(false);
+    } else if (in_.IsSymbol("object")) {
       out_.WriteIdent(kPersistentIdent);
       ConvertObject();
     } else if (in_.IsSymbol(kSameListIdent) || in_.IsSymbol(kUndoSaveListIdent)) {
@@ -131,8 +132,25 @@ class TextToBinary {
     }
   }
 
+  bool IsNonFiniteFloat() const {
+    return in_.Kind() == TokenKind::Symbol && (in_.Text() == kInfinityText || in_.Text() == kNotANumberText);
+  }
+
+  // float -> ["-"] ("INF" | "NAN"), as FloatToText writes them
+  void ConvertNonFiniteFloat(bool negative) {
+    if (!IsNonFiniteFloat()) in_.Error(texts::kInvalidPropertyValue);
+    Extended value = in_.Text() == kInfinityText ? std::numeric_limits<Extended>::infinity()
+                                                 : std::numeric_limits<Extended>::quiet_NaN();
+    out_.WriteExtended(negative ? -value : value);
+    in_.Next();
+  }
+
   void ConvertBracketedValue() {
     switch (in_.Char()) {
+      case '-':
+        in_.Next();
+        ConvertNonFiniteFloat(true);
+        break;
       case '(': ConvertList(); break;
       case '<':
         in_.Next();
@@ -147,6 +165,7 @@ class TextToBinary {
 
   // list -> "(" value* ")"
   void ConvertList() {
+    NestingLevel level(depth_);
     in_.Next();
     out_.WriteListBegin();
     while (!in_.IsChar(')')) ConvertValue();
@@ -189,6 +208,7 @@ class TextToBinary {
 
   // item -> "item" ["=" class] ["[" integer "]"] property* "end"; items end at ">"
   void ConvertItems(bool withClassName) {
+    NestingLevel level(depth_);
     while (!in_.IsChar('>')) {
       in_.CheckSymbol("item");
       in_.Next();
@@ -224,7 +244,7 @@ class TextToBinary {
 
   TextParser in_;
   ValueWriter out_;
-  int depth_ = 0;
+  int depth_ = 0;  // see NestingLevel
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ class TRvSamePersistentList : public TCustomLevelList {
   TRvPersistent* InsertNew(int index);
   // Called after AddNew and InsertNew.
   virtual void NewItemAdded(TRvPersistent&) {}
+  // ItemClass and the classes derived from it.
+  bool AcceptsItemClass(const ClassInfo& cls) const override { return cls.InheritsFrom(ItemClass()); }
 
   // A deep copy into another same list: new items of ItemClass, each
   // assigned from an item of this list.

@@ -2,6 +2,8 @@
 #include "persist/text_codec.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/ucnv_err.h>
 #include <unicode/utf8.h>
 
 #include <memory>
@@ -10,6 +12,23 @@
 
 namespace vornak {
 namespace {
+
+// Code page 936 has the euro sign as the single byte 0x80; GB18030 has no
+// single byte there (its euro is A2 E3), so that byte is mapped by hand.
+constexpr UChar kEuroSign = 0x20AC;
+constexpr char kEuroByte = '\x80';
+
+// ICU's substitution (U+FFFD) for invalid bytes, except a lone 0x80: the
+// euro sign.
+void EuroOrSubstitute(const void* context, UConverterToUnicodeArgs* args, const char* codeUnits, int32_t length,
+                      UConverterCallbackReason reason, UErrorCode* error) {
+  if ((reason == UCNV_ILLEGAL || reason == UCNV_UNASSIGNED) && length == 1 && codeUnits[0] == kEuroByte) {
+    *error = U_ZERO_ERROR;
+    ucnv_cbToUWriteUChars(args, &kEuroSign, 1, 0, error);
+    return;
+  }
+  UCNV_TO_U_CALLBACK_SUBSTITUTE(context, args, codeUnits, length, reason, error);
+}
 
 struct ConverterCloser {
   void operator()(UConverter* c) const { ucnv_close(c); }
@@ -22,6 +41,7 @@ UConverter* Gb18030() {
     UErrorCode status = U_ZERO_ERROR;
     ConverterPtr c(ucnv_open("GB18030", &status));
     if (U_FAILURE(status)) throw std::runtime_error("GB18030 converter not available");
+    ucnv_setToUCallBack(c.get(), EuroOrSubstitute, nullptr, nullptr, nullptr, &status);
     return c;
   }();
   return converter.get();
@@ -79,8 +99,27 @@ std::string GbkToUtf8(std::string_view gbk) {
   return out;
 }
 
+namespace {
+
+// Appends the GB18030 bytes of the UTF-16 text.
+void AppendGb18030(const std::vector<UChar>& wide, std::string& out) {
+  if (wide.empty()) return;
+  UConverter* conv = Gb18030();
+  ucnv_reset(conv);
+  size_t start = out.size();
+  out.resize(start + wide.size() * 4 + 4);
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t n = ucnv_fromUChars(conv, out.data() + start, static_cast<int32_t>(out.size() - start), wide.data(),
+                              static_cast<int32_t>(wide.size()), &status);
+  if (U_FAILURE(status)) throw std::runtime_error("text could not be encoded as GBK");
+  out.resize(start + static_cast<size_t>(n));
+}
+
+}  // namespace
+
 std::string Utf8ToGbk(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
+  std::string out;
   std::vector<UChar> wide;
   wide.reserve(utf8.size());
   const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
@@ -89,21 +128,18 @@ std::string Utf8ToGbk(std::string_view utf8) {
     UChar32 c;
     U8_NEXT(bytes, i, len, c);
     if (c < 0) c = '?';
-    if (U_IS_BMP(c)) {
+    if (c == kEuroSign) {
+      AppendGb18030(wide, out);
+      wide.clear();
+      out.push_back(kEuroByte);
+    } else if (U_IS_BMP(c)) {
       wide.push_back(static_cast<UChar>(c));
     } else {
       wide.push_back(U16_LEAD(c));
       wide.push_back(U16_TRAIL(c));
     }
   }
-  UConverter* conv = Gb18030();
-  ucnv_reset(conv);
-  std::string out(wide.size() * 4 + 4, '\0');
-  UErrorCode status = U_ZERO_ERROR;
-  int32_t n = ucnv_fromUChars(conv, out.data(), static_cast<int32_t>(out.size()), wide.data(),
-                              static_cast<int32_t>(wide.size()), &status);
-  if (U_FAILURE(status)) throw std::runtime_error("text could not be encoded as GBK");
-  out.resize(static_cast<size_t>(n));
+  AppendGb18030(wide, out);
   return out;
 }
 

@@ -10,11 +10,13 @@
 namespace vornak {
 
 // GBK (GB18030) bytes to UTF-8.  Bytes that are not valid GB18030 become
-// U+FFFD; the conversion never fails.
+// U+FFFD, except a lone byte 0x80: the euro sign, as in code page 936.  The
+// conversion never fails.
 std::string GbkToUtf8(std::string_view gbk);
 
-// UTF-8 to GB18030 bytes: text that GBK can hold gives exactly its GBK bytes.
-// Invalid UTF-8 sequences become "?"; the conversion never fails.
+// UTF-8 to GB18030 bytes: text that GBK can hold gives exactly its GBK bytes,
+// the euro sign its code page 936 byte 0x80.  Invalid UTF-8 sequences become
+// "?"; the conversion never fails.
 std::string Utf8ToGbk(std::string_view utf8);
 
 // True when the bytes are well-formed UTF-8.

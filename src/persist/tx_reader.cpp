@@ -26,23 +26,6 @@ bool IsIdentType(ValueType t) {
 }
 bool IsStringType(ValueType t) { return t == ValueType::String || t == ValueType::LString; }
 
-// Bounds the nesting of objects and lists against hostile input.
-class Nesting {
- public:
-  explicit Nesting(int& depth) : depth_(depth) {
-    if (++depth_ > kMaxNestingDepth) {
-      --depth_;
-      throw EReadError(std::string(texts::kNestingTooDeep));
-    }
-  }
-  ~Nesting() { --depth_; }
-  Nesting(const Nesting&) = delete;
-  Nesting& operator=(const Nesting&) = delete;
-
- private:
-  int& depth_;
-};
-
 // A new object of cls; a class that cannot be created is a property error.
 std::unique_ptr<TPersistent> CreateFresh(const ClassInfo& cls) {
   try {
@@ -91,7 +74,7 @@ std::unique_ptr<TPersistent> TTxReader::ReadRoot() {
 
 // body -> [listFraming] property* Null, with obj's Lock set meanwhile
 void TTxReader::ReadObjectBody(TPersistent& obj) {
-  Nesting nesting(depth_);
+  NestingLevel level(in_.NestingDepth());
   std::optional<LockScope> lock;
   if (auto* rv = dynamic_cast<TRvPersistent*>(&obj)) lock.emplace(*rv);
   if (in_.NextIsListFraming()) ReadListFramingBody(obj);
@@ -315,15 +298,23 @@ void TTxReader::ReadSameList(TRvSamePersistentList& list) {
   ReadItems(list, false, [&list](std::string_view) { return CreateFresh(list.ItemClass()); });
 }
 
+// Each item names its class, which must be one the list accepts.
 void TTxReader::ReadUndoSaveList(TRvUndoSavePersistentList& list) {
-  ReadItems(list, true, [this](std::string_view className) { return CreateFresh(FindStoredClass(className)); });
+  ReadItems(list, true, [this, &list](std::string_view className) {
+    const ClassInfo& cls = FindStoredClass(className);
+    if (!list.AcceptsItemClass(cls)) {
+      throw EPropertyError(
+          FormatMessage(texts::kItemClassRefused.data(), cls.Name().c_str(), list.ClassName().c_str()));
+    }
+    return CreateFresh(cls);
+  });
 }
 
 // items -> ([Integer] [ShortStr(class)] List property* Null)* Null.  An item
 // whose class cannot be created is skipped; the others are added in order.
 template <class CreateItem>
 void TTxReader::ReadItems(TRvUndoSavePersistentList& list, bool withClassName, CreateItem create) {
-  Nesting nesting(depth_);
+  NestingLevel level(in_.NestingDepth());
   if (!in_.EndOfList()) list.Clear();
   for (int index = 0; !in_.EndOfList(); ++index) {
     in_.ReadItemIndex(withClassName);

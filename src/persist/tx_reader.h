@@ -4,7 +4,9 @@
 // Reading is tolerant: an error in one property ("Property does not exist",
 // "Invalid property value", a class that is not registered ...) is dropped
 // with its message ("Error reading TFoo.Bar: ...") and the whole value is
-// skipped, so files of other versions load.  Only a broken stream ("Stream
+// skipped, so files of other versions load.  A list item of a class the list
+// does not accept is dropped the same way ("Error reading TList.Items[2]:
+// Class TFoo cannot be an item of TList").  Only a broken stream ("Stream
 // read error", "Invalid stream format") or an unknown root class fails the
 // read.  Every length is checked against the bytes that remain.
 #pragma once
@@ -85,7 +87,6 @@ class TTxReader : public TFiler {
   std::string definedName_;  // the defined property being read ("Strings")
   bool definedConsumed_ = false;
   std::vector<std::string> dropped_;
-  int depth_ = 0;
   const ClassInfo* hintClass_ = nullptr;  // where the last property was found
   size_t hintIndex_ = 0;                  // the property after it
   std::map<std::string, const ClassInfo*, std::less<>> classes_;  // null: not registered

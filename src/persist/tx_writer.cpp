@@ -14,28 +14,17 @@ namespace vornak {
 namespace {
 
 // Saves the path prefix and clears it for a nested framing; restores it on
-// every exit.  Also bounds the nesting of objects.
+// every exit.
 class NestedFraming {
  public:
-  NestedFraming(std::string& prefix, int& depth) : prefix_(prefix), saved_(std::move(prefix)), depth_(depth) {
-    prefix_.clear();
-    if (++depth_ > kMaxNestingDepth) {
-      --depth_;
-      prefix_ = std::move(saved_);
-      throw EFilerError(std::string(texts::kNestingTooDeep));
-    }
-  }
-  ~NestedFraming() {
-    prefix_ = std::move(saved_);
-    --depth_;
-  }
+  explicit NestedFraming(std::string& prefix) : prefix_(prefix), saved_(std::move(prefix)) { prefix_.clear(); }
+  ~NestedFraming() { prefix_ = std::move(saved_); }
   NestedFraming(const NestedFraming&) = delete;
   NestedFraming& operator=(const NestedFraming&) = delete;
 
  private:
   std::string& prefix_;
   std::string saved_;
-  int& depth_;
 };
 
 }  // namespace
@@ -45,7 +34,8 @@ TTxWriter::TTxWriter(std::string& out) : out_(out) {}
 TTxWriter::~TTxWriter() = default;
 
 void TTxWriter::WriteObject(const TPersistent& obj) {
-  NestedFraming framing(prefix_, depth_);
+  NestingLevel level(depth_);
+  NestedFraming framing(prefix_);
   out_.WriteListBegin();
   out_.WriteSignature();
   out_.WriteShortStr(obj.ClassName());
@@ -137,11 +127,11 @@ void TTxWriter::WriteObjectProperty(const TPersistent& obj, const PropertyInfo& 
     out_.WriteValueType(ValueType::Nil);
   } else if (auto* same = dynamic_cast<const TRvSamePersistentList*>(held)) {
     WritePropName(prop.Name());
-    NestedFraming framing(prefix_, depth_);
+    NestedFraming framing(prefix_);
     WriteSameList(*same);
   } else if (auto* list = dynamic_cast<const TRvUndoSavePersistentList*>(held)) {
     WritePropName(prop.Name());
-    NestedFraming framing(prefix_, depth_);
+    NestedFraming framing(prefix_);
     WriteUndoSaveList(*list);
   } else if (dynamic_cast<const TRvPersistent*>(held)) {
     WritePropName(prop.Name());
@@ -170,6 +160,7 @@ void TTxWriter::WritePropName(std::string_view name) {
 }
 
 void TTxWriter::WriteSameList(const TRvSamePersistentList& list) {
+  NestingLevel level(depth_);
   out_.WriteIdent(kSameListIdent);
   out_.WriteShortStr(list.ClassName());
   for (int i = 0; i < list.Count(); ++i) {
@@ -181,6 +172,7 @@ void TTxWriter::WriteSameList(const TRvSamePersistentList& list) {
 }
 
 void TTxWriter::WriteUndoSaveList(const TRvUndoSavePersistentList& list) {
+  NestingLevel level(depth_);
   out_.WriteIdent(kUndoSaveListIdent);
   out_.WriteShortStr(list.ClassName());
   for (int i = 0; i < list.Count(); ++i) {

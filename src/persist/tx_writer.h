@@ -33,7 +33,8 @@ class TTxWriter : public TFiler {
   explicit TTxWriter(std::string& out);
   ~TTxWriter() override;
 
-  // One object block (root or nested).
+  // One object block (root or nested).  A document nested deeper than
+  // readers take throws ENestingTooDeep (see kMaxNestingDepth).
   void WriteObject(const TPersistent& obj);
   void WriteProperties(const TPersistent& obj);
   void WriteProperty(const TPersistent& obj, const PropertyInfo& prop);
@@ -57,7 +58,7 @@ class TTxWriter : public TFiler {
 
   ValueWriter out_;
   std::string prefix_;  // "Font." while writing an inline object's properties
-  int depth_ = 0;       // nesting of object blocks and list framings
+  int depth_ = 0;       // nesting of object blocks and list framings (NestingLevel)
   // One fresh object per class, created on first need (null when the class
   // cannot be created).
   std::map<const ClassInfo*, std::unique_ptr<TPersistent>> fresh_;

@@ -218,6 +218,8 @@ void TRvUndoSavePersistentList::WriteItemSnapshot(ValueWriter& writer) const {
   WriteObjectList(writer, items);
 }
 
+bool TRvUndoSavePersistentList::AcceptsItemClass(const ClassInfo&) const { return true; }
+
 std::vector<std::unique_ptr<TRvPersistent>> TRvUndoSavePersistentList::ReadItemSnapshot(
     ValueReader& reader) {
   return ReadObjectList(reader, this);

@@ -46,6 +46,10 @@ class TRvUndoSavePersistentList : public TRsPersistent {
   virtual int IndexOf(const TRvPersistent* item) const;
   // Re-keys the item after its caption changed (sorted lists, not loading).
   virtual void ItemCaptionChanged(TRvPersistent& item);
+  // Whether an object of class cls may be an item: any class here; typed
+  // lists narrow it.  The object reader skips items of other classes, so
+  // code may take every item read from a file as its list's class.
+  virtual bool AcceptsItemClass(const ClassInfo& cls) const;
 
   // Sorted: the first item keyed s; unsorted: the first whose GetCaption is
   // s; both case-insensitive; -1 when none.

@@ -258,27 +258,24 @@ bool ValueReader::NextIsListFraming() const {
 
 // ---- Skipping
 
+NestingLevel::NestingLevel(int& depth) : depth_(depth) {
+  if (depth_ >= kMaxNestingDepth) throw ENestingTooDeep(std::string(texts::kNestingTooDeep));
+  ++depth_;
+}
+
 void ValueReader::SkipValue() {
-  struct DepthGuard {
-    int& depth;
-    explicit DepthGuard(int& d) : depth(d) {
-      if (++depth > kMaxNestingDepth) {
-        --depth;
-        throw EReadError(std::string(texts::kNestingTooDeep));
-      }
-    }
-    ~DepthGuard() { --depth; }
-  } guard(depth_);
   switch (ReadValueType()) {
     case ValueType::Null:
     case ValueType::False:
     case ValueType::True:
     case ValueType::Nil:
       break;
-    case ValueType::List:
+    case ValueType::List: {
+      NestingLevel level(depth_);
       while (!EndOfList()) SkipValue();
       ReadByte();
       break;
+    }
     case ValueType::Int8: ReadRawBytes(1); break;
     case ValueType::Int16: ReadRawBytes(2); break;
     case ValueType::Int32: ReadRawBytes(4); break;
@@ -315,6 +312,7 @@ void ValueReader::SkipValue() {
 // Properties (name and value) until Null, or a list framing as the body of
 // an object block.
 void ValueReader::SkipObjectBody() {
+  NestingLevel level(depth_);
   if (NextIsListFraming()) {
     ReadByte();
     bool undoSave = ReadShortStrView() == kUndoSaveListIdent;
@@ -330,6 +328,7 @@ void ValueReader::SkipObjectBody() {
 
 // Items, each: [Integer] [class name] List properties Null; then Null.
 void ValueReader::SkipListItems(bool withClassName) {
+  NestingLevel level(depth_);
   while (!EndOfList()) {
     ReadItemIndex(withClassName);
     if (withClassName) ReadShortStrView();

@@ -57,9 +57,26 @@ constexpr std::string_view kPersistentIdent = "vaPersistent";
 constexpr std::string_view kSameListIdent = "vaSameList";
 constexpr std::string_view kUndoSaveListIdent = "vaUndoSaveList";
 
-// How deeply values may nest (objects, lists, collections) before a reader
-// refuses the input: far beyond any real document, well within the stack.
+// How deeply values may nest before the input is refused: far beyond any
+// real document, well within the stack.  Each object block, list framing,
+// collection and List value is one level, counted alike by the object
+// writer and reader, by SkipValue and by both text converters, so that what
+// one of them takes, all of them take.
 constexpr int kMaxNestingDepth = 200;
+
+// One level of nesting, entered for the scope of the guard.  Entering a
+// level past kMaxNestingDepth throws ENestingTooDeep and leaves the depth
+// as it was.
+class NestingLevel {
+ public:
+  explicit NestingLevel(int& depth);
+  ~NestingLevel() { --depth_; }
+  NestingLevel(const NestingLevel&) = delete;
+  NestingLevel& operator=(const NestingLevel&) = delete;
+
+ private:
+  int& depth_;
+};
 
 // Appends encoded values to a byte buffer.
 class ValueWriter {
@@ -144,6 +161,9 @@ class ValueReader {
 
   // Skips one whole value of any type, including the system's framings.
   void SkipValue();
+  // The nesting depth of whoever reads through this reader (SkipValue
+  // counts on it too).
+  int& NestingDepth() { return depth_; }
 
  private:
   static std::string FromStored(std::string_view bytes);
@@ -154,7 +174,7 @@ class ValueReader {
 
   std::string_view data_;
   size_t pos_ = 0;
-  int depth_ = 0;  // nesting of SkipValue, bounded against hostile input
+  int depth_ = 0;  // see NestingDepth
 };
 
 }  // namespace vornak

@@ -55,7 +55,7 @@ TBinProg::TBinProg(std::string_view compiledForm, std::optional<std::vector<int3
   code_ = std::move(form.instructions);
   slots_.assign(kSlotCount, Variant(int32_t{0}));
   slots_.insert(slots_.end(), constants_.begin(), constants_.end());
-  run_ = TranslateToRunCode(ProgramView{code_, labels_, instructionStart_, nativeArgCounts_}, constants_, variable_);
+  run_ = TranslateToRunCode(View(), constants_, variable_);
   returnStack_.reserve(kReturnStackSize);
 }
 

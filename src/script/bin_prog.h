@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "script/compiled_form.h"
+#include "script/run_budget.h"
 #include "script/run_code.h"
 #include "script/variant.h"
 
@@ -34,13 +35,19 @@ class TBinProg {
   // executing the run code (run_code.h) translated at load time.  Value
   // errors, native functions' and host callbacks' exceptions end the run and
   // propagate; variables keep what was stored so far.  More than 1001
-  // nested script calls is EScriptRunError.
+  // nested script calls is EScriptRunError, and so is a run past its
+  // budget; a run the budget cancels is EScriptCancelled.
   void Run(int start = 0);
 
   // Runs like Run, but one compiled instruction at a time by the general
   // value rules, with every slot (temporaries too) written as compiled:
-  // the reference that Run's faster code must agree with.
+  // the reference that Run's faster code must agree with.  It takes the
+  // same steps as Run.
   void RunStepwise(int start = 0);
+
+  // The budget of the runs that follow (default: no limits).
+  const RunBudget& Budget() const { return budget_; }
+  void SetBudget(RunBudget budget) { budget_ = std::move(budget); }
 
   // The host objects that opContext names: id i is objects[i - 1].
   void SetObjects(std::vector<void*> objects) { objects_ = std::move(objects); }
@@ -51,6 +58,8 @@ class TBinProg {
   int InstructionCount() const { return static_cast<int>(code_.size()); }
   // What Run executes (run_code.h).
   const RunCode& Translated() const { return run_; }
+  // The checked program, as the analyses of the translation read it.
+  ProgramView View() const { return {code_, labels_, instructionStart_, nativeArgCounts_}; }
 
  private:
   void Check(const CompiledForm& form);
@@ -60,7 +69,7 @@ class TBinProg {
 
   // Helpers of the loop, one per family of ops.
   void Arithmetic2(const Instruction& ins);
-  void JumpTo(int32_t label) { pc_ = labels_[label]; }
+  void JumpTo(int32_t label);
   void CallScript(int32_t label);
   bool Return();
   void CallNative(const Instruction& ins);
@@ -86,6 +95,8 @@ class TBinProg {
   std::array<Variant, kArgAreaSize> args_;
   std::vector<int32_t> returnStack_;
   std::vector<void*> objects_;
+  RunBudget budget_;
+  StepCounter steps_;  // of the run in progress
   void* context_ = nullptr;  // the object context of native calls
   const class TFunList* functions_;  // the process-wide table, kept at hand
   size_t pc_ = 0;

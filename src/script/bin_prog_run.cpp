@@ -153,12 +153,16 @@ template <int32_t op>
 // The loop over the run code.  Each op jumps straight to the next op's
 // code (a jump per op, which the processor predicts better than one shared
 // switch).  Common kinds take the inline fast paths; everything else goes
-// through the general value rules.
+// through the general value rules.  A jump back and a call are a step of
+// the budget; so is the end of a For loop's turn, which stands for the
+// compiled jump back to the loop's test.
 void TBinProg::Run(int start) {
   if (start < 0 || static_cast<size_t>(start) >= code_.size() || !instructionStart_[start])
     throw ECompilerError(script_texts::kInvalidOpcode);
   const int32_t entry = run_.entry[static_cast<size_t>(start)];
   if (entry < 0) return RunStepwise(start);  // not a block start: no run code begins there
+  const ByteLimitScope byteLimit(budget_);
+  steps_ = StepCounter(budget_);
   returnStack_.clear();  // a run ended by an error leaves nothing behind
   Variant* const v = slots_.data();  // the slots, then the constants
   const RunOp* const ops = run_.ops.data();
@@ -174,10 +178,17 @@ void TBinProg::Run(int start) {
     ++op;             \
     VORNAK_DISPATCH(); \
   } while (false)
-#define VORNAK_JUMP() \
-  do {                \
+#define VORNAK_GO()     \
+  do {                   \
     op = ops + op->target; \
-    VORNAK_DISPATCH(); \
+    VORNAK_DISPATCH();   \
+  } while (false)
+#define VORNAK_JUMP()                        \
+  do {                                       \
+    const RunOp* const to = ops + op->target; \
+    if (to <= op) steps_.Step();             \
+    op = to;                                 \
+    VORNAK_DISPATCH();                       \
   } while (false)
   VORNAK_DISPATCH();
 
@@ -272,10 +283,12 @@ runDecJump_:
 runIncLoop_:
   StepBy(v[op->a], 1);
   op = ops + (Holds<opLe>(v[op->a], v[op->c]) ? op->target : op->b);
+  steps_.Step();  // after the test, which then needs no values reloaded
   VORNAK_DISPATCH();
 runDecLoop_:
   StepBy(v[op->a], -1);
   op = ops + (Holds<opGe>(v[op->a], v[op->c]) ? op->target : op->b);
+  steps_.Step();
   VORNAK_DISPATCH();
 runJump_:
   VORNAK_JUMP();
@@ -285,8 +298,9 @@ runJumpIfFalse_:
 runCall_:
   if (returnStack_.size() >= static_cast<size_t>(kReturnStackSize))
     throw EScriptRunError(script_texts::kReturnStackOverflow);
+  steps_.Step();
   returnStack_.push_back(static_cast<int32_t>(op - ops + 1));
-  VORNAK_JUMP();
+  VORNAK_GO();
 runReturn_:
   if (returnStack_.empty()) return;  // at top level: the run ends
   op = ops + returnStack_.back();
@@ -309,6 +323,7 @@ runStep_:
   Step(code_[static_cast<size_t>(op->target)]);  // never a jump, call or stop
   VORNAK_NEXT();
 #undef VORNAK_JUMP
+#undef VORNAK_GO
 #undef VORNAK_NEXT
 #undef VORNAK_DISPATCH
 }
@@ -316,6 +331,8 @@ runStep_:
 void TBinProg::RunStepwise(int start) {
   if (start < 0 || static_cast<size_t>(start) >= code_.size() || !instructionStart_[start])
     throw ECompilerError(script_texts::kInvalidOpcode);
+  const ByteLimitScope byteLimit(budget_);
+  steps_ = StepCounter(budget_);
   returnStack_.clear();
   pc_ = static_cast<size_t>(start);
   while (pc_ < code_.size())
@@ -362,11 +379,19 @@ void TBinProg::Arithmetic2(const Instruction& ins) {
   slots_[ins.a] = Arithmetic(ArithmeticOp(ins.op), slots_[ins.a], slots_[ins.b]);
 }
 
+// A jump back is a step of the budget.
+void TBinProg::JumpTo(int32_t label) {
+  const auto to = static_cast<size_t>(labels_[label]);
+  if (to < pc_) steps_.Step();  // pc_ is past the jump already
+  pc_ = to;
+}
+
 void TBinProg::CallScript(int32_t label) {
   if (returnStack_.size() >= static_cast<size_t>(kReturnStackSize))
     throw EScriptRunError(script_texts::kReturnStackOverflow);
+  steps_.Step();
   returnStack_.push_back(static_cast<int32_t>(pc_));
-  JumpTo(label);
+  pc_ = static_cast<size_t>(labels_[label]);
 }
 
 bool TBinProg::Return() {

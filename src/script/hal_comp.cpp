@@ -45,6 +45,11 @@ void THalComp::SetExpression(std::string_view expression) {
   SetScript({"begin", "Result:=" + text, "end."});
 }
 
+void THalComp::SetBudget(RunBudget budget) {
+  budget_ = std::move(budget);
+  if (runner_) runner_->SetBudget(budget_);
+}
+
 void THalComp::Loaded() {
   if (!varNameToId_ || !getVar_ || !setVar_ || provider_) return;
   DynaVars().Add(name_, true, this, varNameToId_, getVar_, setVar_);
@@ -63,6 +68,7 @@ void THalComp::Compile(std::string_view senderName, void* sender) {
     for (size_t i = 0; i < script_.size(); ++i) text += (i ? "\r\n" : "") + script_[i];
     runner_ = std::make_unique<THalRuner>(Utf8ToGbk(text), this);
     runner_->SetMessageHook(messageHook_);
+    runner_->SetBudget(budget_);
     runner_->SetCompileOnly(true);
     runner_->CompileAndRun();
   }

@@ -18,6 +18,11 @@ void THalRuner::AddObject(std::string_view name, std::string_view className, voi
   objects_.push_back({AnsiUpperCaseGbk(Utf8ToGbk(name)), AnsiUpperCaseGbk(Utf8ToGbk(className)), object});
 }
 
+void THalRuner::SetBudget(RunBudget budget) {
+  budget_ = std::move(budget);
+  if (program_) program_->SetBudget(budget_);
+}
+
 void THalRuner::CompileAndRun() {
   if (busy_) throw EScriptRunError(script_texts::kReentered);
   busy_ = true;
@@ -42,6 +47,7 @@ void THalRuner::Compile() {
   for (const auto& [key, item] : compiler.Idents().Items())
     if (item.Kind == IdentKind::Variable) variables.push_back(item.Slot);
   program_ = std::make_unique<TBinProg>(form, std::move(variables));
+  program_->SetBudget(budget_);
 }
 
 CompileLinks THalRuner::Links() const {

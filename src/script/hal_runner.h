@@ -13,6 +13,7 @@
 #include "script/bin_prog.h"
 #include "script/compile_links.h"
 #include "script/ident_table.h"
+#include "script/run_budget.h"
 
 namespace vornak {
 
@@ -32,10 +33,14 @@ class THalRuner {
   void SetKeepIdents(bool keep) { keepIdents_ = keep; }
   // Called before every token while compiling.
   void SetMessageHook(std::function<void()> hook) { messageHook_ = std::move(hook); }
+  // The budget of every run (default: no limits; run_budget.h).
+  const RunBudget& Budget() const { return budget_; }
+  void SetBudget(RunBudget budget);
 
   // Compiles unless compiled (a compile error leaves the runner uncompiled
   // and propagates), then runs from instruction 0 unless compile-only.
-  // Calling it again while it compiles or runs is EScriptRunError.
+  // Calling it again while it compiles or runs is EScriptRunError; so is a
+  // run past its budget (EScriptCancelled when the budget cancels it).
   void CompileAndRun();
 
   bool Compiled() const { return program_ != nullptr; }
@@ -58,6 +63,7 @@ class THalRuner {
   const void* owner_;
   std::vector<HostObject> objects_;  // object id = index + 1
   std::function<void()> messageHook_;
+  RunBudget budget_;
   bool compileOnly_ = false;
   bool keepIdents_ = false;
   bool busy_ = false;

@@ -29,10 +29,17 @@ int32_t RunArithmetic(int32_t op) {
   }
 }
 
+// The slots that are not variables: the only ones whose liveness matters.
+std::vector<bool> Temporaries(const std::vector<bool>& variable) {
+  std::vector<bool> temporary(variable.size());
+  for (size_t slot = 0; slot < variable.size(); ++slot) temporary[slot] = !variable[slot];
+  return temporary;
+}
+
 class Translator {
  public:
   Translator(const ProgramView& program, const std::vector<Variant>& constants, std::vector<bool> variable)
-      : program_(program), constants_(constants), live_(program), variable_(std::move(variable)),
+      : program_(program), constants_(constants), live_(program, Temporaries(variable)), variable_(std::move(variable)),
         leader_(program.code.size() + 1, false), source_(kSlotCount, kNone) {
     leader_[0] = true;
     for (int32_t position : program.labels) leader_[static_cast<size_t>(position)] = true;
@@ -147,11 +154,12 @@ class Translator {
   }
 
   // The result of the instruction at i goes to `slot`, or straight to the
-  // target of a following move when slot is a temporary read by nothing else.
-  Result ResultOf(size_t i, int32_t slot) {
+  // target of a following move when slot is a temporary read by nothing else
+  // and the target is none of the slots `i` writes after its result.
+  Result ResultOf(size_t i, int32_t slot, const std::vector<int32_t>& writtenAfter = {}) {
     const size_t j = Next(i);
     if (InBlock(j) && At(j).op == opMove && At(j).b == slot && At(j).a != slot && IsTemporary(slot) &&
-        !live_.After(j, slot)) {
+        !live_.After(j, slot) && std::find(writtenAfter.begin(), writtenAfter.end(), At(j).a) == writtenAfter.end()) {
       Forget(slot);
       return {At(j).a, j, Next(j)};
     }
@@ -291,7 +299,9 @@ class Translator {
   // The arguments are read where their values are; a pending argument that
   // is still read after the call is stored first, since a Var parameter's
   // value comes back into its slot.  (The result slot is often the first
-  // argument's: what is read there after the call is the result.)
+  // argument's: what is read there after the call is the result.)  For the
+  // same reason the result never goes straight into an argument's slot: in
+  // 「V := F(V)」 the value written back would overwrite it.
   size_t CallNative(size_t i) {
     const Instruction& ins = At(i);
     const std::vector<int32_t> slots = NativeArgSlots(program_, i);
@@ -301,7 +311,7 @@ class Translator {
       code_.nativeArgs.push_back({Read(slot), slot});
     }
     for (int32_t slot : slots) BeforeWrite(slot, i);
-    const Result result = ResultOf(i, ins.a);
+    const Result result = ResultOf(i, ins.a, slots);
     BeforeWrite(result.slot, result.after);
     Emit(runCallNative, result.slot, ins.b, static_cast<int32_t>(slots.size()), first);
     return result.next;

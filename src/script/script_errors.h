@@ -16,10 +16,18 @@ class ECompilerError : public Error {
   using Error::Error;
 };
 
-// An error that stops a running script program (beyond the value errors).
+// An error that stops a running script program (beyond the value errors),
+// among them a run that spent its budget (run_budget.h).
 class EScriptRunError : public Error {
  public:
   using Error::Error;
+};
+
+// A run that its host cancelled through the budget ("脚本运行已取消"): not a
+// fault of the script.
+class EScriptCancelled : public EScriptRunError {
+ public:
+  using EScriptRunError::EScriptRunError;
 };
 
 // An operation the operand kinds do not allow, a value that can not take the

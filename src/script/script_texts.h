@@ -22,6 +22,12 @@ inline constexpr char kReentered[] = "脚本正在编译或运行, 不能重入"
 inline constexpr char kUnknownNative[] = "函数表已改变, 请重新编译";
 // A dyna-variable provider that was removed after the program was compiled.
 inline constexpr char kUnknownProvider[] = "变量提供者已删除, 请重新编译";
+// A run that spent its budget (the number of steps, seconds or bytes it was
+// given), and a run that its host cancelled.
+inline constexpr char kStepBudgetSpent[] = "脚本运行步数超过限制(%s步)";
+inline constexpr char kTimeBudgetSpent[] = "脚本运行时间超过限制(%s秒)";
+inline constexpr char kByteBudgetSpent[] = "脚本数据占用内存超过限制(%s字节)";
+inline constexpr char kRunCancelled[] = "脚本运行已取消";
 
 // The run-time errors of values and built-in functions ("%s": the text,
 // kind name or value the message names).

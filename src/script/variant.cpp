@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -31,12 +32,44 @@ using variant_detail::StringRep;
 namespace msg = script_texts;
 
 namespace {
+constinit ValueMemory valueMemory;
+}  // namespace
+
+ValueMemory& ScriptValueMemory() { return valueMemory; }
+
+namespace {
 
 [[noreturn]] void ThrowCast(VariantKind from, const char* to) {
   throw EVariantError(ScriptMessage(msg::kVariantTypeCast, Variant::KindName(from), to));
 }
 
+void Refund(uint64_t bytes) { valueMemory.held -= bytes; }
+
+// Counts the storage of a text or an array about to be made: past the
+// ceiling of a run's budget the run ends here, before anything is made.
+// Should the making fail, the count is given back; Keep() once it is made.
+class Charge {
+ public:
+  explicit Charge(uint64_t bytes) : bytes_(bytes) {
+    ValueMemory& memory = valueMemory;
+    if (bytes > memory.ceiling - std::min(memory.held, memory.ceiling))
+      throw EScriptRunError(ScriptMessage(msg::kByteBudgetSpent, std::to_string(memory.budget)));
+    memory.held += bytes;
+  }
+  ~Charge() { Refund(bytes_); }
+  Charge(const Charge&) = delete;
+  Charge& operator=(const Charge&) = delete;
+  void Keep() { bytes_ = 0; }
+
+ private:
+  uint64_t bytes_;
+};
+
+uint64_t TextBytes(size_t capacity) { return sizeof(StringRep) + capacity; }
+uint64_t ArrayBytes(size_t length) { return sizeof(ArrayRep) + length * sizeof(Variant); }
+
 void FreeString(StringRep* rep) {
+  Refund(TextBytes(rep->capacity));
   rep->~StringRep();
   ::operator delete(rep);
 }
@@ -70,7 +103,9 @@ void CheckTextLength(std::string_view first, std::string_view second) {
 StringRep* NewText(std::string_view first, std::string_view second, size_t capacity) {
   const size_t size = first.size() + second.size();
   if (size == 0) return nullptr;
+  Charge charge(TextBytes(capacity));
   auto* rep = new (::operator new(sizeof(StringRep) + capacity)) StringRep;
+  charge.Keep();
   rep->size = static_cast<uint32_t>(size);
   rep->capacity = static_cast<uint32_t>(capacity);
   if (!first.empty()) std::memcpy(rep->Bytes(), first.data(), first.size());
@@ -117,11 +152,13 @@ Variant Variant::FromUtf8(std::string_view utf8) { return Text(Utf8ToGbk(utf8));
 
 Variant Variant::NewArray(int32_t high) {
   if (high < -1 || high >= kMaxArrayLength) throw EVariantError(msg::kOutOfMemory);
-  auto* rep = new ArrayRep;
+  Charge charge(ArrayBytes(static_cast<size_t>(high) + 1));
+  auto rep = std::make_unique<ArrayRep>();
   rep->items.resize(static_cast<size_t>(high) + 1);
+  charge.Keep();
   Variant v;
   v.kind_ = VariantKind::Array;
-  v.shared_ = rep;
+  v.shared_ = rep.release();
   return v;
 }
 
@@ -181,6 +218,7 @@ void Variant::FreeArrayTree(ArrayRep* root) noexcept {
       item.kind_ = VariantKind::Empty;  // its reference is dropped here
       if (--inner->refs == 0) pending.push_back(inner);
     }
+    Refund(ArrayBytes(rep->items.size()));
     delete rep;
   }
 }
@@ -278,12 +316,14 @@ ArrayRep& Variant::MutableArray() {
   CheckedArray();
   auto* rep = static_cast<ArrayRep*>(shared_);
   if (rep->refs == 1) return *rep;
-  auto* copy = new ArrayRep;
+  Charge charge(ArrayBytes(rep->items.size()));
+  auto copy = std::make_unique<ArrayRep>();
   copy->items = rep->items;
+  charge.Keep();
   Release();
   kind_ = VariantKind::Array;
-  shared_ = copy;
-  return *copy;
+  shared_ = copy.get();
+  return *copy.release();
 }
 
 int32_t Variant::ArrayHigh() const {

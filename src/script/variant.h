@@ -163,8 +163,9 @@ class Variant {
   static const char* KindName(VariantKind kind);
   const char* KindName() const { return KindName(kind_); }
 
-  // Texts and arrays longer than this are refused ("Out of memory") so
-  // that a runaway script can not exhaust the memory.
+  // Texts and arrays longer than this are refused ("Out of memory"), so
+  // that one value can not take all the memory.  Many values still could:
+  // what they hold together is bounded by a run's budget (run_budget.h).
   static constexpr size_t kMaxTextLength = size_t{64} << 20;
   static constexpr int32_t kMaxArrayLength = int32_t{4} << 20;
 
@@ -197,6 +198,16 @@ class Variant {
 static_assert(sizeof(Variant) == 16);
 // int_ and bool_ are the low bytes of bits_.
 static_assert(std::endian::native == std::endian::little);
+
+// The bytes that the texts and arrays of all values hold (their storage and
+// its headers), and the ceiling a run's budget puts on them
+// (ByteLimitScope, run_budget.h).  Process-wide, like the reference counts.
+struct ValueMemory {
+  uint64_t held = 0;
+  uint64_t ceiling = UINT64_MAX;  // making a text or array past it throws
+  uint64_t budget = 0;            // the maxBytes that set the ceiling, for the message
+};
+ValueMemory& ScriptValueMemory();
 
 // A op B by the operand kinds: integer, real, text or boolean arithmetic,
 // Null when either side is Null, EVariantError when either side is Empty,

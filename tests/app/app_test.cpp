@@ -1,6 +1,7 @@
 // The desktop program's windows: message boxes, opening files into the
 // main window, the hand-over to a running instance, the program settings,
-// the project window's close question and the screenshot script.
+// the project window's close question and the screenshot script.  The
+// project files' dialogs are project_files_test's.
 #include <QAbstractButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,34 +21,15 @@
 #include "app/project_window.h"
 #include "app/single_instance.h"
 #include "calc/calc_classes.h"
+#include "dialog_script.h"
 #include "persist/ini_file.h"
 #include "persist/rv_filer.h"
+#include "project/project_file_texts.h"
 
 namespace vornak {
 namespace {
 
-// What the next message box showed, once it has been answered.
-struct BoxSeen {
-  QString title;
-  QString text;
-};
-
-// Answers the next modal message box with `button`, recording what it showed.
-std::shared_ptr<BoxSeen> AnswerNextBox(QMessageBox::StandardButton button) {
-  auto seen = std::make_shared<BoxSeen>();
-  auto* timer = new QTimer();
-  QObject::connect(timer, &QTimer::timeout, [timer, seen, button] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    seen->title = box->windowTitle();
-    seen->text = box->text();
-    box->button(button)->click();
-    timer->stop();
-    timer->deleteLater();
-  });
-  timer->start(10);
-  return seen;
-}
+using test::DialogScript;
 
 std::string Example() { return VORNAK_SOURCE_DIR "/examples/example.txt"; }
 
@@ -63,10 +45,11 @@ class AppTest : public QObject {
   void OpenedProjectShowsItsTreeAndRecordFields();
   void SameFileOpensOnce();
   void ClosingTheLastWindowDisablesSave();
-  void ModifiedProjectAsksBeforeClosing();
+  void ClosingAsksWhetherToSave();
   void HandedOverFileName_data();
   void HandedOverFileName();
   void SecondInstanceHandsItsArgumentOver();
+  void AHandOverWaitsForTheOpenDialog();
   void SettingsReadAndWriteBack();
   void RecentMenuSkipsMissingFiles();
   void ScreenshotIsNotBlank();
@@ -78,6 +61,7 @@ class AppTest : public QObject {
 
 void AppTest::initTestCase() {
   qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
+  qputenv("XDG_STATE_HOME", dir_.filePath(QStringLiteral("state")).toUtf8());
   RegisterCalcClasses();
   TGjProjectFile file;
   LoadTextFile(Example(), file);
@@ -108,7 +92,8 @@ void AppTest::PromptBoxes() {
   QFETCH(QString, title);
   QFETCH(QString, answer);
   MessageBoxPrompt prompt;
-  auto seen = AnswerNextBox(static_cast<QMessageBox::StandardButton>(button));
+  DialogScript script;
+  script.Box(static_cast<QMessageBox::StandardButton>(button));
   QString got;
   if (question == 0) {
     got = prompt.Confirm("继续?") ? "yes" : "no";
@@ -119,7 +104,8 @@ void AppTest::PromptBoxes() {
     prompt.ShowError("坏了");
   }
   QCOMPARE(got, answer);
-  QCOMPARE(seen->title, title);
+  QCOMPARE(script.Shown().size(), 1);
+  QCOMPARE(script.Shown()[0].title, title);
 }
 
 // ---- opening
@@ -135,13 +121,16 @@ void AppTest::DamagedFileShowsTheErrorBoxAndOpensNothing() {
   TMainForm form{ProgramSettings{}};
   MessageBoxPrompt prompt(&form);
   PromptScope scope(prompt);
-  auto seen = AnswerNextBox(QMessageBox::Ok);
+  DialogScript script;
+  script.Box(QMessageBox::Ok);
   QVERIFY(form.OpenDocument(damaged) == nullptr);
-  QCOMPARE(seen->title, QStringLiteral("错误"));
-  QVERIFY(!seen->text.isEmpty());
+  QCOMPARE(script.Shown().size(), 1);
+  QCOMPARE(script.Shown()[0].title, QStringLiteral("错误"));
+  QVERIFY(!script.Shown()[0].text.isEmpty());
   QVERIFY(form.ChildArea().subWindowList().isEmpty());
-  QVERIFY(form.Settings().recent.Names().empty());
-  QCOMPARE(form.StatusText(), QStringLiteral("完成"));
+  QVERIFY(form.Session().Recent().Names().empty());
+  QVERIFY(form.StatusText() != QStringLiteral("正读入..."));
+  QVERIFY(!QApplication::overrideCursor());
 }
 
 void AppTest::OpenedProjectShowsItsTreeAndRecordFields() {
@@ -156,7 +145,7 @@ void AppTest::OpenedProjectShowsItsTreeAndRecordFields() {
   tree.setCurrentItem(record);
   QVERIFY(window->CurrentRecord());
   QCOMPARE(window->CurrentRecord()->Srsm(), std::string("上部"));
-  QCOMPARE(form.Settings().recent.Names().front(), gjw_);
+  QCOMPARE(form.Session().Recent().Names().front(), gjw_);
 }
 
 void AppTest::SameFileOpensOnce() {
@@ -169,29 +158,37 @@ void AppTest::SameFileOpensOnce() {
 
 void AppTest::ClosingTheLastWindowDisablesSave() {
   TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
   QVERIFY(!form.Command("pI_Save")->isEnabled());
   form.OpenDocument(gjw_);
   QVERIFY(form.Command("pI_Save")->isEnabled());
   QVERIFY(form.Command("pI_Close")->isEnabled());
+  DialogScript script;
+  script.Box(QMessageBox::No);
   form.ChildArea().closeAllSubWindows();
   form.UpdateMenuItems();
   QVERIFY(!form.Command("pI_Save")->isEnabled());
   QVERIFY(!form.Command("pI_Close")->isEnabled());
+  QVERIFY(!form.Command("pI_Password")->isEnabled());
 }
 
-void AppTest::ModifiedProjectAsksBeforeClosing() {
+// Closing always asks; Cancel keeps the window, No closes it unsaved.
+void AppTest::ClosingAsksWhetherToSave() {
   TMainForm form{ProgramSettings{}};
   MessageBoxPrompt prompt(&form);
   PromptScope scope(prompt);
-  TfDef_Gjsj* window = form.OpenDocument(gjw_);
-  window->SetModified(true);
-  auto seen = AnswerNextBox(QMessageBox::Cancel);
+  TfDef_Gjsj* window = form.NewDocument();
+  QCOMPARE(window->windowTitle(), QStringLiteral("新文件1"));
+  DialogScript script;
+  script.Box(QMessageBox::Cancel);
   form.ChildArea().closeAllSubWindows();
-  QCOMPARE(seen->text, QStringLiteral("将修改部分保存吗?"));
-  QVERIFY(!window->parentWidget()->isHidden());  // Cancel keeps it open
-  seen = AnswerNextBox(QMessageBox::No);
+  QCOMPARE(script.Texts(), QStringList{QString::fromUtf8(project_file_texts::kSaveNewQuestion.data())});
+  QVERIFY(!window->parentWidget()->isHidden());
+  script.Box(QMessageBox::No);
   form.ChildArea().closeAllSubWindows();
-  QVERIFY(seen->text.size() > 0);
+  QVERIFY(script.AllAnswered());
+  QVERIFY(form.Session().Projects().empty());
   form.UpdateMenuItems();
   QVERIFY(!form.Command("pI_Save")->isEnabled());
 }
@@ -235,6 +232,23 @@ void AppTest::SecondInstanceHandsItsArgumentOver() {
   QCOMPARE(secondRole, SingleInstance::Role::HandedOver);
 }
 
+// A file handed over while a question waits for its answer opens after it.
+void AppTest::AHandOverWaitsForTheOpenDialog() {
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  qsizetype openWhileAsking = -1;
+  DialogScript script;
+  script.Dialog([&](QDialog& box) {
+    form.ReceiveHandOver(QString::fromStdString(gjw_));
+    openWhileAsking = form.ChildArea().subWindowList().size();
+    box.accept();
+  });
+  form.Command("pI_About")->trigger();
+  QCOMPARE(openWhileAsking, 0);
+  QTRY_COMPARE(form.ChildArea().subWindowList().size(), 1);
+}
+
 // ---- settings
 
 void AppTest::SettingsReadAndWriteBack() {
@@ -244,9 +258,9 @@ void AppTest::SettingsReadAndWriteBack() {
       "[最近的文件]\n文件1=/a\n文件2=/b\n文件3=/c\n文件4=\n文件5=/e\n");
   ProgramSettings settings;
   settings.Read(ini);
-  QCOMPARE(settings.backupMinutes, 3);
+  QCOMPARE(settings.files.autoBackupMinutes, 3);
   QCOMPARE(settings.printDirection, -1);
-  QCOMPARE(settings.keepBackups, false);
+  QCOMPARE(settings.files.keepBackup, false);
   QCOMPARE(settings.stirrupsApart, true);  // absent: the start value
   QCOMPARE(static_cast<double>(settings.alarms[2]), 32.5);
   QCOMPARE(static_cast<double>(settings.alarms[0]), 50000.0);

@@ -14,9 +14,9 @@
 namespace vornak {
 namespace {
 
-using testing::TRecordingView;
-using testing::TTestFigure;
-using testing::TTestFiguresDoc;
+using test::TRecordingView;
+using test::TTestFigure;
+using test::TTestFiguresDoc;
 
 // An A4 printer at 600 pixels per inch.
 class TestPrinter : public PrinterInfo {
@@ -44,7 +44,7 @@ TEST(DocumentPrinter, PageExtentFollowsTheInstalledPrinter) {
 
 struct ClipboardFixture : ::testing::Test {
   void SetUp() override {
-    testing::RegisterTestClasses();
+    test::RegisterTestClasses();
     view.SetDocument(&doc);
   }
   MemoryClipboard clipboard;

@@ -15,9 +15,9 @@
 namespace vornak {
 namespace {
 
-using testing::TRecordingView;
-using testing::TTestFigure;
-using testing::TTestFiguresDoc;
+using test::TRecordingView;
+using test::TTestFigure;
+using test::TTestFiguresDoc;
 
 // A tool that records what reached it and throws "broken <callback>" from
 // the callback named in failIn (after the base behaviour of a press).
@@ -61,7 +61,7 @@ class TBrokenClipboard : public Clipboard {
 
 struct ViewFixture : ::testing::Test {
   void SetUp() override {
-    testing::RegisterTestClasses();
+    test::RegisterTestClasses();
     auto select = std::make_unique<TRecordingTool>();
     auto draw = std::make_unique<TRecordingTool>();
     selectTool = select.get();
@@ -76,7 +76,7 @@ struct ViewFixture : ::testing::Test {
     return doc.AddItem(std::move(figure), LogicalPoint{}, &view);
   }
   TTestFiguresDoc doc;
-  testing::TCaptureView<TRecordingView> view;
+  test::TCaptureView<TRecordingView> view;
   TRecordingTool* selectTool = nullptr;
   TRecordingTool* drawTool = nullptr;
 };

@@ -10,14 +10,14 @@
 namespace vornak {
 namespace {
 
-using testing::TRecordingView;
-using testing::TTestCoordSystem;
-using testing::TTestFigure;
-using testing::TTestFiguresDoc;
+using test::TRecordingView;
+using test::TTestCoordSystem;
+using test::TTestFigure;
+using test::TTestFiguresDoc;
 
 struct FiguresDocFixture : ::testing::Test {
   void SetUp() override {
-    testing::RegisterTestClasses();
+    test::RegisterTestClasses();
     view.SetDocument(&doc);
   }
   TTestFigure* Add(int32_t x, int32_t y, int32_t index = -1) {
@@ -208,8 +208,8 @@ TEST_F(FiguresDocFixture, ItemsInRectTouchTheRectangle) {
 }
 
 TEST(FiguresDocContent, ReplacingItReleasesToolsAndResetsViewsFirst) {
-  testing::RegisterTestClasses();
-  testing::ExpectReplacingContentReleasesToolsFirst<TTestFiguresDoc, TRecordingView>(
+  test::RegisterTestClasses();
+  test::ExpectReplacingContentReleasesToolsFirst<TTestFiguresDoc, TRecordingView>(
       [](TTestFiguresDoc& doc, TDocView& view) {
         doc.SaveUndo();  // the empty document, for undo
         doc.UndoStack().SaveRedo(doc);  // and for redo, as an undo leaves it

@@ -7,10 +7,10 @@
 namespace vornak {
 namespace {
 
-using testing::TRecordingView;
-using testing::TTestFigure;
-using testing::TTestFigureSet;
-using testing::TTestFiguresDoc;
+using test::TRecordingView;
+using test::TTestFigure;
+using test::TTestFigureSet;
+using test::TTestFiguresDoc;
 
 std::vector<std::unique_ptr<TDocItem>> Items(std::initializer_list<LogicalRect> rects) {
   std::vector<std::unique_ptr<TDocItem>> items;
@@ -22,7 +22,7 @@ std::vector<std::unique_ptr<TDocItem>> Items(std::initializer_list<LogicalRect> 
 
 struct FiguresViewFixture : ::testing::Test {
   void SetUp() override {
-    testing::RegisterTestClasses();
+    test::RegisterTestClasses();
     view.SetDocument(&doc);
   }
   std::vector<LogicalRect> SelectedBounds() const {

@@ -7,12 +7,12 @@
 namespace vornak {
 namespace {
 
-using testing::TRecordingView;
-using testing::TTestFiguresDoc;
+using test::TRecordingView;
+using test::TTestFiguresDoc;
 
 struct GraphicFixture : ::testing::Test {
   void SetUp() override {
-    testing::RegisterTestClasses();
+    test::RegisterTestClasses();
     doc.Set().sheet_ = {0, 0, 2000, 1000};
     doc.FigureSetItem()->UpdateBounds();
     view.SetDocument(&doc);
@@ -68,7 +68,7 @@ TEST_F(GraphicFixture, ScrollToRectCentresWhatFits) {
 }
 
 TEST_F(GraphicFixture, RepaintingAnItemGrowsItsRectangle) {
-  testing::TTestFigure figure(100, 100, 10, 10);
+  test::TTestFigure figure(100, 100, 10, 10);
   view.invalidated.clear();
   view.InvalidateItem(&figure);
   ASSERT_EQ(view.invalidated.size(), 1u);
@@ -90,7 +90,7 @@ struct TRangeView : TRecordingView {
 };
 
 TEST(GraphicRange, ZoomContentAndScrollAreAnnouncedOnceEach) {
-  testing::RegisterTestClasses();
+  test::RegisterTestClasses();
   TTestFiguresDoc doc;
   doc.Set().sheet_ = {0, 0, 2000, 1000};
   doc.FigureSetItem()->UpdateBounds();

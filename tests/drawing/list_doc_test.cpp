@@ -141,7 +141,7 @@ class TListView : public TDocView {
 };
 
 TEST_F(ListDocFixture, ReplacingTheRecordsReleasesToolsAndResetsViewsFirst) {
-  testing::ExpectReplacingContentReleasesToolsFirst<TTestRecordDoc, TListView>(
+  test::ExpectReplacingContentReleasesToolsFirst<TTestRecordDoc, TListView>(
       [](TTestRecordDoc& records, TDocView&) {
         records.SaveUndo();  // the empty list, for undo
         records.UndoStack().SaveRedo(*records.DataList());  // and for redo, as an undo leaves it

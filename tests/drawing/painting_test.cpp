@@ -9,9 +9,9 @@
 namespace vornak {
 namespace {
 
-using testing::TRecordingView;
-using testing::TTestFigure;
-using testing::TTestFiguresDoc;
+using test::TRecordingView;
+using test::TTestFigure;
+using test::TTestFiguresDoc;
 
 bool Has(const RecordingCanvas& canvas, const std::string& line) {
   for (const std::string& l : canvas.Lines()) {
@@ -22,7 +22,7 @@ bool Has(const RecordingCanvas& canvas, const std::string& line) {
 
 struct PaintFixture : ::testing::Test {
   void SetUp() override {
-    testing::RegisterTestClasses();
+    test::RegisterTestClasses();
     view.SetDocument(&doc);
     a = doc.AddItem(std::make_unique<TTestFigure>(10, 10, 20, 20), {}, &view);
     b = doc.AddItem(std::make_unique<TTestFigure>(100, 100, 20, 20), {}, &view);
@@ -105,7 +105,7 @@ class TFailingPagedDoc : public TPagedDoc {
 };
 
 TEST(Printing, RangesOfPages) {
-  testing::RegisterTestClasses();
+  test::RegisterTestClasses();
   const struct {
     int from, to;
     std::vector<int> selected;
@@ -128,7 +128,7 @@ TEST(Printing, RangesOfPages) {
 }
 
 TEST(Printing, AFailureWhilePrintingAbortsTheJob) {
-  testing::RegisterTestClasses();
+  test::RegisterTestClasses();
   const struct {
     const char* name;
     int from, to, failingPage;
@@ -157,7 +157,7 @@ TEST(Printing, AFailureWhilePrintingAbortsTheJob) {
 }
 
 TEST(Printing, PrintedPagesHaveNoBackgroundAndThePrintMapping) {
-  testing::RegisterTestClasses();
+  test::RegisterTestClasses();
   RecordingPrinter printer;
   PrinterScope scope(printer);
   TTestFiguresDoc doc;
@@ -172,7 +172,7 @@ TEST(Printing, PrintedPagesHaveNoBackgroundAndThePrintMapping) {
 }
 
 TEST(Printing, WithoutAPrinterTheErrorReachesTheCaller) {
-  testing::RegisterTestClasses();
+  test::RegisterTestClasses();
   TTestFiguresDoc doc;
   TRecordingView view;
   view.SetDocument(&doc);

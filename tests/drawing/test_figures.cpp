@@ -8,7 +8,7 @@
 #include "persist/snapshot.h"
 #include "persist/value_stream.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 const ClassInfo& TTestFigure::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<TTestFigure, TDocItem>("TTestFigure");
@@ -243,4 +243,4 @@ void RegisterTestClasses() {
   RegisterClass<TTestFiguresDoc>();
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -10,7 +10,7 @@
 #include "drawing/figures_doc.h"
 #include "drawing/figures_view.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 // A rectangle x, y, w, h in logical units.
 class TTestFigure : public TDocItem, public FigureInterface {
@@ -108,4 +108,4 @@ class TRecordingView : public TTxFigureSetView {
 // Registers the test classes for snapshots (once).
 void RegisterTestClasses();
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -14,7 +14,7 @@
 #include "drawing/document.h"
 #include "persist/snapshot.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 // Takes hold of the view's single selected item on a press and lets go when
 // deactivated, noting whether the item was still in the document then.
@@ -92,4 +92,4 @@ void ExpectReplacingContentReleasesToolsFirst(TDocItem* (*prepare)(Doc&, TDocVie
   }
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

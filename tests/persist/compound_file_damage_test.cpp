@@ -14,7 +14,7 @@ namespace vornak {
 namespace {
 
 using namespace vornak::cfb;
-using testing::PatternBytes;
+using test::PatternBytes;
 
 // Opens the image and reads every stream and the whole tree.
 void OpenAndReadAll(const std::string& image) {

@@ -12,10 +12,10 @@
 namespace vornak {
 namespace {
 
-using testing::PatternBytes;
-using testing::Quoted;
-using testing::RunCommand;
-using testing::ScratchDir;
+using test::PatternBytes;
+using test::Quoted;
+using test::RunCommand;
+using test::ScratchDir;
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -36,7 +36,7 @@ std::map<std::string, std::string> SampleStreams() {
 }
 
 TEST(CompoundFileInterop, FilesWrittenByGsfOpen) {
-  if (!testing::HaveGsf()) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
+  if (!test::HaveGsf()) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
   ScratchDir dir;
   auto streams = SampleStreams();
   std::string command = "cd " + Quoted(dir.Path()) + " && gsf createole made.GJW";
@@ -52,7 +52,7 @@ TEST(CompoundFileInterop, FilesWrittenByGsfOpen) {
 }
 
 TEST(CompoundFileInterop, FilesWrittenByGsfCanBeChangedAndStillOpenInGsf) {
-  if (!testing::HaveGsf()) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
+  if (!test::HaveGsf()) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
   ScratchDir dir;
   WriteFile(dir / "Info", "head");
   WriteFile(dir / "Data", PatternBytes(10000));
@@ -71,7 +71,7 @@ void WriteSample(const std::filesystem::path& path, const std::map<std::string, 
 }
 
 TEST(CompoundFileInterop, FilesWrittenHereListAndReadInGsf) {
-  if (!testing::HaveGsf()) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
+  if (!test::HaveGsf()) GTEST_SKIP() << "gsf (libgsf-bin) is not installed";
   ScratchDir dir;
   auto streams = SampleStreams();
   WriteSample(dir / "ours.GJW", streams);
@@ -97,7 +97,7 @@ for entry in ole.listdir(streams=True, storages=False):
 
 void CheckWithOlefile(const ScratchDir& dir, const std::string& fileName,
                       const std::map<std::string, std::string>& streams) {
-  auto python = testing::PythonWithOlefile();
+  auto python = test::PythonWithOlefile();
   if (!python) GTEST_SKIP() << "python3 olefile is not installed";
   WriteFile(dir / "dump.py", kOlefileDump);
   auto printed = RunCommand(*python + " " + Quoted(dir / "dump.py") + " " + Quoted(dir / fileName) + " " +
@@ -123,7 +123,7 @@ TEST(CompoundFileInterop, LargeFilesWithADifatReadInOlefileAndGsf) {
   std::map<std::string, std::string> streams{{"Data", PatternBytes(9 << 20, 9)}, {"Info", "head"}};
   WriteSample(dir / "big.GJW", streams);
   CheckWithOlefile(dir, "big.GJW", streams);
-  if (testing::HaveGsf()) {
+  if (test::HaveGsf()) {
     EXPECT_EQ(RunCommand("gsf cat " + Quoted(dir / "big.GJW") + " Data"), streams["Data"]);
   }
 }

@@ -14,8 +14,8 @@
 namespace vornak {
 namespace {
 
-using testing::PatternBytes;
-using testing::ScratchDir;
+using test::PatternBytes;
+using test::ScratchDir;
 
 std::string ReadAll(ByteStream& stream) {
   std::string bytes(stream.Size(), '\0');

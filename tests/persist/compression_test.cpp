@@ -8,7 +8,7 @@
 namespace vornak {
 namespace {
 
-using testing::PatternBytes;
+using test::PatternBytes;
 
 TEST(Compression, StoredDataIsOneZlibStreamAtLevelOne) {
   std::string compressed = CompressBytes("\x01TPF0");

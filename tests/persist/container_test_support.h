@@ -2,35 +2,15 @@
 // the independent compound-file readers (gsf, python3 olefile).
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
 
-namespace vornak::testing {
+#include "support/scratch_dir.h"
 
-// A fresh folder, removed with everything in it at the end of the test.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("vornak-containers-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+namespace vornak::test {
 
 // Deterministic bytes that compress a little but not to nothing.
 inline std::string PatternBytes(size_t size, uint32_t seed = 1) {
@@ -66,4 +46,4 @@ inline std::optional<std::string> PythonWithOlefile() {
 
 inline std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

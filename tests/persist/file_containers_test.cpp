@@ -12,7 +12,7 @@
 namespace vornak {
 namespace {
 
-using testing::ScratchDir;
+using test::ScratchDir;
 
 std::string ObjectStream(std::string_view text) {
   std::string binary;
@@ -117,7 +117,7 @@ TEST(FileContainers, ATruncatedCompressedFileFailsWithoutHanging) {
 
 TEST(FileContainers, TheProgressBarEndsClearedAfterALoad) {
   ScratchDir dir;
-  std::string big = ProjectStream() + testing::PatternBytes(400000);
+  std::string big = ProjectStream() + test::PatternBytes(400000);
   SaveCompressedBytes(dir / "p.bin", big);
   WriteCompoundStream(dir / "p.GJW", kDataStreamName, big, CompoundTarget::NewFile);
   InstalledBar bar;
@@ -133,6 +133,33 @@ TEST(FileContainers, TheProgressBarEndsClearedAfterALoad) {
   std::ofstream(dir / "cut.bin", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   EXPECT_THROW(LoadCompressedBytes(dir / "cut.bin"), ECompressionError);
   EXPECT_TRUE(bar.lastWasClear && bar.IsClear());
+}
+
+// Reading what is no document fails with the file's name, without reading
+// forever (/dev/zero) or the bytes of a folder.
+TEST(FileContainers, OnlyRegularFilesAreRead) {
+  ScratchDir dir;
+  const std::string folder = dir.Path().string();
+  struct Case {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {folder, folder + " is a folder, not a file"},
+      {"/dev/zero", "/dev/zero is not a file"},
+      {folder + "/none", "Cannot open file " + folder + "/none"},
+  };
+  for (const auto& c : cases) {
+    for (auto read : {+[](const std::string& p) { ReadWholeFile(p, 1 << 20); },
+                      +[](const std::string& p) { LoadCompressedBytes(p); },
+                      +[](const std::string& p) { LoadTextBytes(p); }}) {
+      try {
+        read(c.path);
+        ADD_FAILURE() << "no error for " << c.path;
+      } catch (const EFileError& e) {
+        EXPECT_EQ(e.what(), c.message);
+      }
+    }
+  }
 }
 
 TEST(FileContainers, ContainerKindsFollowTheExtensionInAnyCase) {

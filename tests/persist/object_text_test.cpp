@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "persist/errors.h"
 #include "persist/text_codec.h"
 #include "persist/text_parser.h"
@@ -173,6 +175,9 @@ std::string EveryValueStream() {
   prop("F2"), w.WriteExtended(-1.25e-7L);
   prop("F3"), w.WriteExtended(3.3e4000L);
   prop("F4"), w.WriteExtended(1e15L);
+  prop("F5"), w.WriteExtended(std::numeric_limits<Extended>::infinity());
+  prop("F6"), w.WriteExtended(-std::numeric_limits<Extended>::infinity());
+  prop("F7"), w.WriteExtended(std::numeric_limits<Extended>::quiet_NaN());
   prop("S0"), w.WriteRawString("");
   prop("S1"), w.WriteRawString(Utf8ToGbk("变量'x'\t"));
   prop("S2"), w.WriteRawString(std::string(1000, 'q'));
@@ -218,7 +223,8 @@ TEST(ObjectText, BinaryToTextToBinaryKeepsEveryByte) {
 TEST(ObjectText, FramingsAndValuesLookAsDocumented) {
   std::string text = GbkToUtf8(ToText(EveryValueStream()));
   for (const char* line : {
-           "  F1 = 0.1\r\n", "  F2 = -1.25E-7\r\n", "  F4 = 1E15\r\n", "  S0 = ''\r\n",
+           "  F1 = 0.1\r\n", "  F2 = -1.25E-7\r\n", "  F4 = 1E15\r\n", "  F5 = INF\r\n", "  F6 = -INF\r\n",
+           "  F7 = NAN\r\n", "  S0 = ''\r\n",
            "  S1 = '变量'#39'x'#39#9\r\n", "  B0 = False\r\n", "  N = nil\r\n", "  Font.Color = clBlue\r\n",
            "  Bin0 = {}\r\n", "  Bin1 = {01ABFF}\r\n", "  Set0 = []\r\n", "  Set2 = [fsBold, fsItalic]\r\n",
            "  Items.Strings = (\r\n    'a'\r\n    '')\r\n",

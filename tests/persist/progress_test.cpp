@@ -57,7 +57,7 @@ TEST(Progress, StreamsPostStartOnAttachAndStepOnEveryRead) {
 }
 
 TEST(Progress, TheDecompressorCountsOutputAndClearsTheBarLast) {
-  std::string original = testing::PatternBytes(300000);
+  std::string original = test::PatternBytes(300000);
   MemoryStream source(CompressBytes(original));
   RecordingBar bar;
   {
@@ -73,7 +73,7 @@ TEST(Progress, TheDecompressorCountsOutputAndClearsTheBarLast) {
 }
 
 TEST(Progress, AFailedDecompressionStillClearsTheBar) {
-  std::string compressed = CompressBytes(testing::PatternBytes(300000));
+  std::string compressed = CompressBytes(test::PatternBytes(300000));
   MemoryStream source(compressed.substr(0, compressed.size() / 2));
   RecordingBar bar;
   try {
@@ -92,7 +92,7 @@ TEST(Progress, SavingReportsOnlyTheCompressorsStart) {
   RecordingBar bar;
   CompressStream compressor(target);
   compressor.AttachProgress(&bar);
-  compressor.Write(testing::PatternBytes(200000));
+  compressor.Write(test::PatternBytes(200000));
   compressor.Finish();
   std::vector<RecordingBar::Event> expected{{'S', 7, 7}};
   EXPECT_EQ(bar.events, expected);

@@ -15,7 +15,7 @@
 namespace vornak {
 namespace {
 
-using testing::ScratchDir;
+using test::ScratchDir;
 
 // A document header: Password 密码 password, DocVersion 数据版本 data version.
 class TFilerHead : public TRvPersistent {

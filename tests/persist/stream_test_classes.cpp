@@ -1,7 +1,7 @@
 // The published properties of the stream test classes.
 #include "stream_test_classes.h"
 
-namespace vornak::stream_test {
+namespace vornak::test {
 
 const ClassInfo& TTestPoint::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<TTestPoint, TRvPersistent>(
@@ -82,4 +82,4 @@ bool RegisterTestClasses() {
   return registered;
 }
 
-}  // namespace vornak::stream_test
+}  // namespace vornak::test

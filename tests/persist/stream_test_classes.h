@@ -14,7 +14,7 @@
 #include "persist/same_class_list.h"
 #include "persist/string_list.h"
 
-namespace vornak::stream_test {
+namespace vornak::test {
 
 class TTestPoint : public TRvPersistent {
   VORNAK_CLASS(TTestPoint)
@@ -103,4 +103,4 @@ class TTestDoc : public TCapPersistent {
 // Registers the classes once; returns true.
 bool RegisterTestClasses();
 
-}  // namespace vornak::stream_test
+}  // namespace vornak::test

@@ -20,6 +20,27 @@ TEST(TextCodec, KeepsTextOutsideGbk) {
   EXPECT_EQ(GbkToUtf8(Utf8ToGbk(utf8)), utf8);
 }
 
+// Code page 936 has the euro sign as the single byte 0x80, which GB18030
+// lacks; elsewhere 0x80 is the second byte of a character.
+TEST(TextCodec, Byte80IsTheEuroSignBothWays) {
+  struct Case {
+    std::string gbk;
+    std::string utf8;
+  } cases[] = {
+      {"\x80", "€"},
+      {"a\x80" "b", "a€b"},
+      {"\xBC\xDB\x80", "价€"},
+      {"\x80\x80", "€€"},
+      {"\x81\x80", "亐"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8) << c.utf8;
+    EXPECT_EQ(Utf8ToGbk(c.utf8), c.gbk) << c.utf8;
+  }
+  EXPECT_EQ(GbkToUtf8("\xA2\xE3"), "€");  // GB18030's own euro reads too
+  EXPECT_EQ(GbkToUtf8("\xFF"), "\xEF\xBF\xBD");
+}
+
 TEST(TextCodec, EncodesTheCaptionDefault) {
   EXPECT_EQ(Utf8ToGbk("编号"), "\xB1\xE0\xBA\xC5");
 }

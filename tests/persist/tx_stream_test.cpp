@@ -5,12 +5,13 @@
 #include "persist/errors.h"
 #include "persist/ident_maps.h"
 #include "persist/object_text.h"
+#include "persist/text_parser.h"
 #include "persist/text_codec.h"
 #include "persist/tx_reader.h"
 #include "persist/tx_writer.h"
 #include "stream_test_classes.h"
 
-namespace vornak::stream_test {
+namespace vornak::test {
 namespace {
 
 class TxStream : public testing::Test {
@@ -323,6 +324,28 @@ TEST_F(TxStream, UnregisteredClassesAreSkippedAsAWhole) {
                                       "Error reading TTestFigures.Items[0]: Class TNoSuchFigure not found"}));
 }
 
+// An undo-save framing names each item's class: a typed list keeps only the
+// items of its own class, so code may take every item as that class.
+TEST_F(TxStream, ItemsOfAClassTheListDoesNotAcceptAreSkipped) {
+  std::string binary = BinaryOf(
+      "object: TTestDoc\n"
+      "  Floors = vaUndoSaveList: TTestFloorList<\n"
+      "    item = TTestLine\n      Caption = 'line'\n      Qd = object: TTestPoint\n      end\n    end\n"
+      "    item = TTestFloor\n      Caption = 'kept'\n      Csh = 3\n    end>\n"
+      "  Version = 4\n"
+      "end\n");
+  TTestDoc doc;
+  TTxReader reader(binary);
+  reader.ReadRoot(doc);
+  ASSERT_EQ(doc.Floors.Count(), 1);
+  ASSERT_NE(doc.Floors.ItemAs<TTestFloor>(0), nullptr);
+  EXPECT_EQ(doc.Floors.ItemAs<TTestFloor>(0)->Csh, 3);
+  EXPECT_EQ(doc.Version, 4);
+  EXPECT_EQ(reader.DroppedErrors(),
+            (std::vector<std::string>{
+                "Error reading TTestFloorList.Items[0]: Class TTestLine cannot be an item of TTestFloorList"}));
+}
+
 TEST_F(TxStream, ListsStoredAsTheRootKeepTheirFraming) {
   TTestFloorList floors;
   for (const char* caption : {"B", "A"}) {
@@ -351,6 +374,61 @@ TEST_F(TxStream, ListsStoredAsTheRootKeepTheirFraming) {
   TTxReader(Write(figures)).ReadRoot(figuresRead);
   ASSERT_EQ(figuresRead.Count(), 1);
   EXPECT_NE(figuresRead.ItemAs<TTestLine>(0), nullptr);
+}
+
+// `count` documents, each but the last holding the next among its figures.
+// The last one's lists and point sit count + 1 levels deep.
+std::unique_ptr<TTestDoc> DocumentChain(int count) {
+  auto root = std::make_unique<TTestDoc>();
+  TTestDoc* last = root.get();
+  for (int i = 1; i < count; ++i) {
+    auto inner = std::make_unique<TTestDoc>();
+    TTestDoc* next = inner.get();
+    last->Figures.Add(std::move(inner));
+    last = next;
+  }
+  return root;
+}
+
+// The writer, the reader and both text converters count the same levels:
+// the deepest document one of them takes, all take; one level more, all
+// refuse with the same message.
+TEST_F(TxStream, WriterReaderAndTextFormShareOneNestingLimit) {
+  const std::string binary = Write(*DocumentChain(kMaxNestingDepth - 1));
+  std::string text;
+  ObjectBinaryToText(binary, text);
+  std::string back;
+  ObjectTextToBinary(text, back);
+  EXPECT_EQ(back, binary);
+  TTestDoc read;
+  TTxReader reader(binary);
+  reader.ReadRoot(read);
+  EXPECT_TRUE(reader.DroppedErrors().empty());
+  EXPECT_EQ(Write(read), binary);
+
+  // The same document inside one more: by hand, as the writer refuses it.
+  EXPECT_THROW(Write(*DocumentChain(kMaxNestingDepth)), ENestingTooDeep);
+  const std::string header = "\x01TPF0\x08TTestDoc";
+  ASSERT_TRUE(binary.starts_with(header));
+  std::string deeper = header;
+  ValueWriter w(deeper);
+  w.WriteShortStr("Figures"), w.WriteIdent(kUndoSaveListIdent), w.WriteShortStr("TTestFigures");
+  w.WriteShortStr("TTestDoc"), w.WriteListBegin();
+  w.WriteRawBytes(std::string_view(binary).substr(header.size(), binary.size() - header.size() - 1));
+  w.WriteListEnd(), w.WriteListEnd(), w.WriteListEnd();
+  const std::string top = "object: TTestDoc\r\n";
+  const std::string deeperText = top + "  Figures = vaUndoSaveList: TTestFigures<\r\n    item = TTestDoc\r\n" +
+                                 text.substr(top.size(), text.size() - top.size() - 5) + "    end>\r\nend\r\n";
+  std::string ignored;
+  EXPECT_THROW(ObjectBinaryToText(deeper, ignored), ENestingTooDeep);
+  TTestDoc deep;
+  EXPECT_THROW(TTxReader(deeper).ReadRoot(deep), ENestingTooDeep);
+  try {
+    ObjectTextToBinary(deeperText, ignored);
+    ADD_FAILURE() << "no error";
+  } catch (const EParserError& e) {
+    EXPECT_TRUE(std::string_view(e.what()).starts_with("Stream nesting too deep on line ")) << e.what();
+  }
 }
 
 TEST_F(TxStream, UnknownRootClassFailsTheRead) {
@@ -470,4 +548,4 @@ TEST_F(TxStream, SkipPropertyPassesOverAWholeValue) {
 }
 
 }  // namespace
-}  // namespace vornak::stream_test
+}  // namespace vornak::test

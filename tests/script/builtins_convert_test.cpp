@@ -7,12 +7,12 @@
 namespace vornak {
 namespace {
 
-using testing::Call;
-using testing::CallNative;
-using testing::Describe;
-using testing::Outcome;
-using testing::OpenArray;
-using testing::T;
+using test::Call;
+using test::CallNative;
+using test::Describe;
+using test::Outcome;
+using test::OpenArray;
+using test::T;
 
 TEST(ConvertBuiltins, NumbersToTextAndBack) {
   const struct {

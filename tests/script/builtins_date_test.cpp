@@ -9,11 +9,11 @@
 namespace vornak {
 namespace {
 
-using testing::Call;
-using testing::CallNative;
-using testing::Describe;
-using testing::Outcome;
-using testing::T;
+using test::Call;
+using test::CallNative;
+using test::Describe;
+using test::Outcome;
+using test::T;
 
 constexpr double kLeapDay2024 = 45351;  // 2024-02-29, a Thursday
 

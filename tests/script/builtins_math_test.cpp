@@ -10,10 +10,10 @@
 namespace vornak {
 namespace {
 
-using testing::Call;
-using testing::Describe;
-using testing::Outcome;
-using testing::T;
+using test::Call;
+using test::Describe;
+using test::Outcome;
+using test::T;
 
 TEST(MathBuiltins, RoundingAndKinds) {
   const struct {

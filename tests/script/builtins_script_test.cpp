@@ -11,7 +11,7 @@
 namespace vornak {
 namespace {
 
-using testing::Describe;
+using test::Describe;
 
 std::string RunScript(const std::vector<std::string>& lines) {
   THalComp host;

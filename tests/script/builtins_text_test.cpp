@@ -8,10 +8,10 @@
 namespace vornak {
 namespace {
 
-using testing::Call;
-using testing::CallNative;
-using testing::Describe;
-using testing::T;
+using test::Call;
+using test::CallNative;
+using test::Describe;
+using test::T;
 
 struct FunctionCase {
   const char* label;

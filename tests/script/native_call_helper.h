@@ -12,7 +12,7 @@
 #include "persist/text_codec.h"
 #include "script/fun_list.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 struct CallOutcome {
   Variant result;
@@ -61,4 +61,4 @@ inline std::string Outcome(const char* name, std::vector<Variant> args) {
   }
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-namespace vornak::testing {
+namespace vornak::test {
 namespace {
 
 enum class Kind { Integer, Real, Text, Boolean };
@@ -128,6 +128,7 @@ class ScriptGenerator {
   std::string Compound(int depth);
   std::string RoutineCallStatement();
   std::string NativeVarProcedure();
+  std::string NativeVarFunction();
   std::string ObjectStatement();
   // Expressions.
   Expr Expression(Kind kind, int depth);
@@ -261,7 +262,7 @@ std::string ScriptGenerator::StatementList(int count, int depth) {
 
 // statement -> assignment | hostassignment | selfupdate | if | for | while
 //            | repeat | compound | call | nativecall | objectstatement | N := bound
-//            | GOTO L1
+//            | GOTO L1 | nativevarfunction
 std::string ScriptGenerator::Statement(int depth) {
   ++statements_;
   const bool nest = depth < kMaxStatementDepth;
@@ -270,7 +271,7 @@ std::string ScriptGenerator::Statement(int depth) {
   switch (Weighted({30, 8, 8,                                            // assignments
                     nest ? 10 : 0, loop ? 6 : 0, loop ? 3 : 0, loop ? 3 : 0,  // if, for, while, repeat
                     nest ? 3 : 0, scope_.callable > 0 ? 6 : 0, 4, 2,        // compound, calls
-                    topLevel ? 3 : 0, gotoAllowed_ ? 2 : 0})) {
+                    topLevel ? 3 : 0, gotoAllowed_ ? 2 : 0, 3})) {
     case 0: return Assignment();
     case 1: return HostAssignment();
     case 2: return SelfUpdate();
@@ -283,7 +284,8 @@ std::string ScriptGenerator::Statement(int depth) {
     case 9: return NativeVarProcedure();
     case 10: return ObjectStatement();
     case 11: return "N := " + SmallInteger();
-    default: ++gotos_; return "Goto L1";
+    case 12: ++gotos_; return "Goto L1";
+    default: return NativeVarFunction();
   }
 }
 
@@ -408,6 +410,21 @@ std::string ScriptGenerator::NativeVarProcedure() {
       const std::string& text = WritableOf(Kind::Text).name;
       return "Insert(" + piece + ", " + text + ", " + Value(Kind::Integer) + ")";
     }
+  }
+}
+
+// nativevarfunction -> variable ":=" EqSwap "(" variable ")" [op expression]
+//                    | EqSwap "(" variable ")"
+// Mostly the variable is its own argument: the result and the value written
+// back then go to one variable, and the result must win.
+std::string ScriptGenerator::NativeVarFunction() {
+  const Variable& target = AnyWritable();
+  const std::string& argument = Chance(0.7) ? target.name : WritableOf(target.kind).name;
+  const std::string call = std::string(kRandomScriptVarFunction) + "(" + argument + ")";
+  switch (Weighted({6, 2, 1})) {
+    case 0: return target.name + " := " + call;
+    case 1: return target.name + " := " + Binary({call}, target.kind == Kind::Text ? "+" : "-", {argument}).text;
+    default: return call;
   }
 }
 
@@ -642,4 +659,4 @@ RandomScript MakeRandomScript(uint32_t seed, uint32_t index) {
   return ScriptGenerator(seeds).Program();
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vornak::testing {
+namespace vornak::test {
 
 // Host names the scripts read and write (undeclared, so they go to the
 // host), which expressions use as an integer, a real, a text, a boolean and
@@ -25,6 +25,11 @@ inline constexpr const char* kRandomScriptDynaNames[] = {"DYA", "DYB"};
 inline constexpr const char* kRandomScriptObject = "OBJ";
 inline constexpr const char* kRandomScriptObjectClass = "TEqObj";
 inline constexpr const char* kRandomScriptObjectHostName = "HO";
+// A native function with a Var parameter, EqSwap(Var x): its result is the
+// x it was given, and it writes back another value of x's kind.  Scripts
+// call it as 「V := EqSwap(V)」, where result and argument meet in one
+// variable, and on other variables.
+inline constexpr const char* kRandomScriptVarFunction = "EqSwap";
 
 struct RandomScript {
   std::string text;    // UTF-8
@@ -34,4 +39,4 @@ struct RandomScript {
 // The script of (seed, index): the same pair always gives the same text.
 RandomScript MakeRandomScript(uint32_t seed, uint32_t index);
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -1,8 +1,9 @@
 // TBinProg::Run against the stepwise reference loop: for random terminating
 // scripts and a table of tricky fixed ones, both must end the same way (the
 // same error or none), leave every variable slot the same, and show the host
-// the same reads and writes, on a first run and on a second run that starts
-// from the first one's variables.
+// the same reads and writes, on a first run, on a second run that starts
+// from the first one's variables, and on a third that may take only a few
+// steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +22,11 @@
 namespace vornak {
 namespace {
 
-using testing::CompareLoops;
-using testing::Comparison;
-using testing::CompileScript;
-using testing::HostValues;
-using testing::Loop;
+using test::CompareLoops;
+using test::Comparison;
+using test::CompileScript;
+using test::HostValues;
+using test::Loop;
 
 // ---- Random scripts ----
 
@@ -48,22 +49,22 @@ HostValues HostValuesFor(uint32_t seed, uint32_t index) {
       {Variant(int32_t{5}), Variant(int32_t{-3})},
       {Variant::Text("dy"), Variant::Text("7")}};
   static_assert(std::size(kinds) ==
-                std::size(testing::kRandomScriptHostNames) + std::size(testing::kRandomScriptDynaNames));
+                std::size(test::kRandomScriptHostNames) + std::size(test::kRandomScriptDynaNames));
   const Pool odd = {Variant::Null(), Variant(), Variant::Text("abc"), Variant(true), Variant(-1.5)};
   const Pool bounds = {Variant(int32_t{2}), Variant::Text("3"), Variant(1.5), Variant(true), Variant(int32_t{0})};
   std::seed_seq seeds{seed, index, 7u};
   std::mt19937 rng(seeds);
   auto pick = [&rng](const Pool& from) { return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)]; };
   HostValues values;
-  std::vector<std::string> names(std::begin(testing::kRandomScriptHostNames),
-                                 std::end(testing::kRandomScriptHostNames));
-  names.insert(names.end(), std::begin(testing::kRandomScriptDynaNames),
-               std::end(testing::kRandomScriptDynaNames));
+  std::vector<std::string> names(std::begin(test::kRandomScriptHostNames),
+                                 std::end(test::kRandomScriptHostNames));
+  names.insert(names.end(), std::begin(test::kRandomScriptDynaNames),
+               std::end(test::kRandomScriptDynaNames));
   for (size_t i = 0; i < names.size(); ++i) {
     const bool wrongKind = std::bernoulli_distribution(0.1)(rng);
     values[names[i]] = pick(wrongKind ? odd : kinds[i]);
   }
-  values[testing::kRandomScriptBoundName] = pick(bounds);
+  values[test::kRandomScriptBoundName] = pick(bounds);
   return values;
 }
 
@@ -75,7 +76,7 @@ TEST_P(RandomScriptEquivalence, RunAgreesWithStepwiseRun) {
   int finished = 0;
   int statements = 0;
   for (uint32_t index = 0; index < kScriptsPerSeed && failures < kMaxReportedFailures; ++index) {
-    const testing::RandomScript script = testing::MakeRandomScript(seed, index);
+    const test::RandomScript script = test::MakeRandomScript(seed, index);
     const Comparison comparison = CompareLoops(script.text, HostValuesFor(seed, index));
     EXPECT_TRUE(comparison.agree) << "seed " << seed << ", script " << index;
     if (!comparison.agree) ++failures;
@@ -200,6 +201,10 @@ const FixedCase kFixedCases[] = {
      "Label Done; Var I, J, S: Integer; begin S := 0; For I := 1 To 3 do For J := 1 To 3 do begin "
      "S := S + I * J; If S > 10 then Goto Done end; S := -1; Done: HA := S end.",
      {"set HA := Integer 12", "I = Integer 2", "J = Integer 2"}},
+    {"NativeResultAndVarArgumentInOneVariable",
+     "Var V, W: Integer; S: String; begin V := 5; V := EqSwap(V); W := 1; W := EqSwap(W) + EqSwap(W); "
+     "S := 'a'; S := EqSwap(S); HA := V end.",
+     {"set HA := Integer 5", "W = Integer 3", "S = String 1 'a'"}},
     {"NativeVarParametersAndNestedCalls",
      "Var S: String; V: Real; C: Integer; begin S := 'abcdef'; Delete(S, 2, 3); Insert('XY', S, 2); "
      "Val(Copy('12.5z', 1, 4), V, C); Str(V * 2, S); HA := Length(S) + ROUND(V) + C; "
@@ -217,7 +222,7 @@ TEST_P(FixedScriptEquivalence, RunAgreesWithStepwiseRun) {
                            {"HD", Variant(true)},        {"HE", Variant::Text("3")}, {"HN", Variant::Null()},
                            {"HW", Variant()},             {"DYB", Variant::Text("x")}};
   EXPECT_TRUE(CompareLoops(c.text, host).agree);
-  const std::vector<std::string> lines = testing::Transcript(CompileScript(c.text), Loop::Stepwise, host);
+  const std::vector<std::string> lines = test::Transcript(CompileScript(c.text), Loop::Stepwise, host);
   std::string transcript;
   for (const std::string& line : lines) transcript += "  " + line + "\n";
   for (const std::string& line : c.expected)
@@ -247,7 +252,7 @@ std::set<int32_t> OpsOf(const std::string& compiledForm) {
 TEST(RandomScript, ScriptsUseEveryOp) {
   std::set<int32_t> used;
   for (uint32_t index = 0; index < 200; ++index) {
-    const std::set<int32_t> ops = OpsOf(CompileScript(testing::MakeRandomScript(kSeeds[0], index).text).form);
+    const std::set<int32_t> ops = OpsOf(CompileScript(test::MakeRandomScript(kSeeds[0], index).text).form);
     used.insert(ops.begin(), ops.end());
   }
   for (const OpInfo& info : kOpTable) {
@@ -257,8 +262,8 @@ TEST(RandomScript, ScriptsUseEveryOp) {
 }
 
 TEST(RandomScript, SameSeedGivesSameText) {
-  EXPECT_EQ(testing::MakeRandomScript(7, 3).text, testing::MakeRandomScript(7, 3).text);
-  EXPECT_NE(testing::MakeRandomScript(7, 3).text, testing::MakeRandomScript(7, 4).text);
+  EXPECT_EQ(test::MakeRandomScript(7, 3).text, test::MakeRandomScript(7, 3).text);
+  EXPECT_NE(test::MakeRandomScript(7, 3).text, test::MakeRandomScript(7, 4).text);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace vornak {
 namespace {
 
-using testing::Describe;
+using test::Describe;
 
 std::string Outcome(const std::function<Variant()>& compute) {
   try {

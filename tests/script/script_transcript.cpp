@@ -29,7 +29,7 @@
 #include "script/out_vars.h"
 #include "script/script_errors.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 namespace {
 
 // Serves host names and dyna-variables from `values` (a write changes what
@@ -65,11 +65,11 @@ class Host {
 
  private:
   static int32_t DynaId(std::string_view name) {
-    for (size_t i = 0; i < std::size(testing::kRandomScriptDynaNames); ++i)
-      if (name == testing::kRandomScriptDynaNames[i]) return static_cast<int32_t>(i);
+    for (size_t i = 0; i < std::size(test::kRandomScriptDynaNames); ++i)
+      if (name == test::kRandomScriptDynaNames[i]) return static_cast<int32_t>(i);
     return -1;
   }
-  static std::string_view DynaName(int32_t id) { return testing::kRandomScriptDynaNames[id]; }
+  static std::string_view DynaName(int32_t id) { return test::kRandomScriptDynaNames[id]; }
 
   Variant Get(const char* what, std::string_view name) {
     Refuse(what, name);
@@ -85,7 +85,7 @@ class Host {
   }
 
   void Refuse(const char* what, std::string_view name) {
-    if (name != testing::kRandomScriptRefusedName) return;
+    if (name != test::kRandomScriptRefusedName) return;
     log_.push_back(what + std::string(name) + " refused");
     throw Error("the host refuses " + std::string(name));
   }
@@ -106,7 +106,7 @@ struct ScriptObject {
 void RegisterObjectMethod() {
   static const bool registered = [] {
     FunList().RegisterFunction(
-        std::string(testing::kRandomScriptObjectClass) + ".Next",
+        std::string(test::kRandomScriptObjectClass) + ".Next",
         [](NativeCall& call) {
           auto* object = static_cast<ScriptObject*>(call.context);
           if (!object) {
@@ -122,17 +122,40 @@ void RegisterObjectMethod() {
   (void)registered;
 }
 
+// EqSwap(Var x): the x it was given; x becomes x + 1 for a number, x + "!"
+// for a text, Not x for a boolean (other kinds stay).
+void RegisterVarFunction() {
+  static const bool registered = [] {
+    FunList().RegisterFunction(
+        test::kRandomScriptVarFunction,
+        [](NativeCall& call) {
+          const Variant given = call.Arg(0);
+          call.result = given;
+          if (given.IsInteger() || given.IsReal())
+            call.SetArg(0, Arithmetic(VariantOp::Add, given, Variant(int32_t{1})));
+          else if (given.IsString())
+            call.SetArg(0, Variant::Text(given.Gbk(), "!"));
+          else if (given.IsBoolean())
+            call.SetArg(0, Variant(!given.BooleanValue()));
+        },
+        {ParamKind::Var});
+    return true;
+  }();
+  (void)registered;
+}
+
 // The links of a runner holding the one host object: the native table, the
 // dyna-variables and the host class, as THalRuner gives them to the compiler.
 CompileLinks ScriptLinks() {
   RegisterObjectMethod();
+  RegisterVarFunction();
   Host::RegisterDynaProvider();
-  const std::string className = AnsiUpperCaseGbk(testing::kRandomScriptObjectClass);
+  const std::string className = AnsiUpperCaseGbk(test::kRandomScriptObjectClass);
   CompileLinks links;
   links.findNative = [](std::string_view name) { return FunList().Signature(name); };
   links.findDyna = [](std::string_view name) { return DynaVars().Find(name, nullptr); };
   links.findHostObject = [className](std::string_view name) -> std::optional<HostObjectRef> {
-    if (name != testing::kRandomScriptObject) return std::nullopt;
+    if (name != test::kRandomScriptObject) return std::nullopt;
     return HostObjectRef{1, className};
   };
   links.classAncestor = [className](std::string_view name) -> std::optional<std::string> {
@@ -144,6 +167,8 @@ CompileLinks ScriptLinks() {
 
 
 
+
+constexpr uint64_t kThirdRunSteps = 4;
 
 std::string RunOutcome(TBinProg& program, Loop loop) {
   try {
@@ -350,7 +375,7 @@ CompiledScript CompileScript(const std::string& utf8) {
   return script;
 }
 
-// Two runs in a row of a fresh program on one loop: each run's outcome,
+// Three runs in a row of a fresh program on one loop: each run's outcome,
 // the host traffic, and the variables after it.
 std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, const HostValues& hostValues) {
   std::vector<std::string> lines;
@@ -358,9 +383,12 @@ std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, con
   ScriptObject object;
   program.SetObjects({&object});
   HostValues values = hostValues;
-  values[testing::kRandomScriptObjectHostName] = Variant::Object(&object);
+  values[test::kRandomScriptObjectHostName] = Variant::Object(&object);
   Host host(std::move(values), lines);
-  for (int run = 1; run <= 2; ++run) {
+  for (int run = 1; run <= 3; ++run) {
+    // The third run may take a few steps only: both loops must stop at the
+    // same one.
+    if (run == 3) program.SetBudget(RunBudget{.maxSteps = kThirdRunSteps});
     lines.push_back("run " + std::to_string(run));
     lines.push_back(RunOutcome(program, loop));
     for (const auto& [slot, name] : script.names) lines.push_back(name + " = " + DescribeExactly(program.Slot(slot)));
@@ -402,4 +430,4 @@ Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues) {
   return result;
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -13,7 +13,7 @@
 
 #include "script/variant.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 // The host's values by name (upper case), host names and dyna-variables alike.
 using HostValues = std::map<std::string, Variant>;
@@ -36,8 +36,9 @@ CompiledScript CompileScript(const std::string& utf8);
 
 enum class Loop { Fast, Stepwise };  // TBinProg::Run, TBinProg::RunStepwise
 
-// Two runs in a row of a fresh program on one loop: each run's outcome,
-// the host traffic, and the variables after it.
+// Three runs in a row of a fresh program on one loop: each run's outcome,
+// the host traffic, and the variables after it.  The third run's budget
+// allows a few steps only.
 std::vector<std::string> Transcript(const CompiledScript& script, Loop loop, const HostValues& hostValues);
 
 struct Comparison {
@@ -49,4 +50,4 @@ struct Comparison {
 // shows the first line that differs, the host values and the script.
 Comparison CompareLoops(const std::string& utf8, const HostValues& hostValues);
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

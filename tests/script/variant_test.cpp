@@ -12,8 +12,8 @@
 namespace vornak {
 namespace {
 
-using testing::Describe;
-using testing::T;
+using test::Describe;
+using test::T;
 
 std::string Outcome(const std::function<Variant()>& compute) {
   try {

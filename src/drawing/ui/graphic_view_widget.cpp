@@ -21,6 +21,8 @@ Qt::CursorShape ToQtCursor(ToolCursor cursor) {
     case ToolCursor::Application12: return Qt::PointingHandCursor;  // zoom
     case ToolCursor::Application13: return Qt::OpenHandCursor;      // scroll
     case ToolCursor::Application14: return Qt::ClosedHandCursor;    // scrolling
+    case ToolCursor::ColumnSplit: return Qt::SplitHCursor;
+    case ToolCursor::RowSplit: return Qt::SplitVCursor;
     default: return Qt::ArrowCursor;
   }
 }

@@ -268,6 +268,15 @@ void TNodeListTreeView::RenameSelected() {
   NodeEdited(node, *text);
 }
 
+// The open editor is the widget of the current index while editing.
+void TNodeListTreeView::CommitEdit() {
+  if (state() != QAbstractItemView::EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (!editor) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void TNodeListTreeView::OnItemChanged(QTreeWidgetItem* node, int) {
   if (settingText_ || filling_) return;
   NodeEdited(node, node->text(0).toStdString());

@@ -57,6 +57,9 @@ class TNodeListTreeView : public QTreeWidget {
   void DeleteTreeNode(QTreeWidgetItem* node, bool withRecords);
   // Asks for the selected node's new text ("请修改") and renames it.
   void RenameSelected();
+  // Applies the text of a node still being edited in place and closes its
+  // editor (before a save, so that nothing typed is lost).
+  void CommitEdit();
 
   // ---- look-ups (every node passed is expanded)
   QTreeWidgetItem* FindNodeByPath(const NodePath& path);

@@ -1,0 +1,26 @@
+// The spreadsheet export of tables (XLSX, through libxlsxwriter): one sheet
+// per table, named by the table's SheetName.  A sheet has the captions in
+// its first row, then every row of every page in order, numbers as numbers
+// in their number format, columns as wide as on the printed page.  The
+// table's totals row adds up its number cells with SUM formulas over the
+// rows above it; a table with page totals gets a last row "总计" whose
+// formula adds up the column those totals add up.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace vornak {
+
+class TRVCustomTable;
+
+// The workbook's bytes; throws EFileError when the spreadsheet library or
+// its temporary file fails.
+std::string TablesXlsx(std::span<const TRVCustomTable* const> tables);
+
+// Built in a temporary file, then put in the file's place atomically;
+// throws EFileError, leaving an existing file as it was.
+void ExportTablesXlsx(std::span<const TRVCustomTable* const> tables, const std::filesystem::path& path);
+
+}  // namespace vornak

@@ -1,0 +1,62 @@
+// vornak-cli lib: the libraries of a ".GJK", a ".MBK" and a project, a
+// template's generated script, and the errors of a key or file without one.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli_run.h"
+#include "support/scratch_dir.h"
+
+namespace vornak::test {
+namespace {
+
+const std::string kLibraryData = std::string(VORNAK_TEST_DATA) + "/library";
+
+struct CliLib : ::testing::Test {
+  ScratchDir dir;
+  std::string figures = (dir / "figures.GJK").string();
+  std::string templates = (dir / "templates.MBK").string();
+
+  void SetUp() override {
+    ASSERT_EQ(RunCli({"convert", kLibraryData + "/figures.txt", figures}).exitCode, 0);
+    ASSERT_EQ(RunCli({"convert", kLibraryData + "/templates.txt", templates}).exitCode, 0);
+  }
+};
+
+TEST_F(CliLib, ListsEachLibraryWithItsItemsAndDeclaredParameters) {
+  const struct {
+    std::string file, expected;
+  } cases[] = {{figures, "figures.expected"}, {templates, "templates.expected"}};
+  for (const auto& c : cases) {
+    ProgramRun run = RunCli({"lib", c.file});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, ReadBytes(kLibraryData + "/" + c.expected)) << c.file;
+  }
+  ProgramRun project = RunCli({"lib", kSmallProject});
+  EXPECT_EQ(project.exitCode, 0) << project.err;
+  EXPECT_EQ(project.out, "钢筋图库\t0\n箍筋图库\t0\n组件图库\t0\n");
+}
+
+TEST_F(CliLib, PrintsTheScriptATemplateGenerates) {
+  ProgramRun run = RunCli({"lib", figures, "102", "--script"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, ReadBytes(kLibraryData + "/figure_102.script"));
+}
+
+TEST_F(CliLib, ErrorsExitOneWithTheirMessage) {
+  WriteBytes((dir / "colors.txt").string(), "object: TGjColorConfig\nend\n");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {{{"lib", templates, "X1", "--script"}, "图形X1没找到"},
+               {{"lib", (dir / "colors.txt").string()}, "中没有图库"},
+               {{"lib", figures, "102"}, "Usage: lib"}};
+  for (const auto& c : cases) {
+    ProgramRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.exitCode, 1) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace vornak::test
