@@ -10,6 +10,8 @@
 #include "library/tk_items.h"
 #include "persist/text_codec.h"
 #include "script/hal_comp.h"
+#include "script/run_budget.h"
+#include "script/script_errors.h"
 
 namespace vornak {
 
@@ -37,6 +39,17 @@ class DepthScope {
   CalcContext* context_;
 };
 
+// What one run of a calculation script may spend: an endless loop ends
+// with an alarm instead of hanging the program (a component takes a few
+// thousand steps), and the run's cancel request is asked while it runs.
+const RunBudget& CalcScriptBudget() {
+  static const RunBudget budget{.maxSteps = 10'000'000, .maxBytes = uint64_t{256} << 20, .cancelled = [] {
+                                  const CalcContext* context = CalcContext::Active();
+                                  return context && context->cancelled && context->cancelled();
+                                }};
+  return budget;
+}
+
 bool IsAscii(std::string_view s) {
   for (char c : s) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -56,11 +69,15 @@ auto WithUtf8Name(std::string_view gbkName, Use use) {
 
 void RunCalcScript(THalComp& host, std::string_view script) {
   DepthScope depth(script);
+  const RunBudget& budget = CalcScriptBudget();
+  if (host.Budget().maxSteps != budget.maxSteps) host.SetBudget(budget);
   try {
     host.Compile();
     host.Run();
   } catch (const ECalcCancelled&) {
     throw;
+  } catch (const EScriptCancelled& e) {
+    throw ECalcCancelled(e.what());
   } catch (const ECalcScriptError&) {
     throw;
   } catch (const std::bad_alloc&) {

@@ -30,9 +30,10 @@ class ECalcScriptError : public Error {
   std::string script_;
 };
 
-// Compiles the host's script if needed and runs it.  Throws
-// ECalcScriptError for any failure (also when scripts nest deeper than the
-// calculation allows); ECalcCancelled passes unchanged.
+// Compiles the host's script if needed and runs it within the calculation's
+// budget (steps and memory of one run; the cancel request of the run).
+// Throws ECalcScriptError for any failure (also a spent budget, and scripts
+// nesting deeper than the calculation allows); a cancel is ECalcCancelled.
 void RunCalcScript(THalComp& host, std::string_view script);
 // The same for a template or figure space; the script is named by the key
 // of the library item that holds the space.
