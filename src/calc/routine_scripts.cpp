@@ -1,8 +1,8 @@
 // The routines that save the current bar and run other scripts in the
 // current environment: a rebar figure (then its bar is saved), a stirrup
 // figure, a component template, a stirrup layout of the project.  A key
-// that names nothing gives the component an alarm line and the calculation
-// goes on.
+// that names nothing gives the component an alarm line (an empty one does
+// nothing) and the calculation goes on.
 #include "calc/calc_texts.h"
 #include "calc/figure_lookup.h"
 #include "calc/routine_support.h"
@@ -19,9 +19,10 @@ namespace {
 
 namespace t = calc_texts;
 
-// An alarm line of the component being calculated.
+// An alarm line of the component being calculated; an empty key chose
+// nothing and says nothing.
 void Missing(TCustomGjsjElement& e, std::string_view text, const std::string& key) {
-  CalcContext::Active()->AddAlarm(e.Record(), Format(text, {key}));
+  if (!key.empty()) CalcContext::Active()->AddAlarm(e.Record(), Format(text, {key}));
 }
 
 // A key argument (texts reach the routines in GBK).

@@ -94,6 +94,10 @@ TEST_F(Components, WhatIsMissingBecomesAnAlarmLine) {
       {{"计算箍筋图('G9','A8@100','','');"}, "KZ1 箍筋图形G9没找到"},
       {{"计算组件图('T99');"}, "KZ1 组件图T99没找到"},
       {{"计算箍筋配筋('P1');"}, "KZ1 箍筋配筋P1没找到"},
+      // An empty key chose nothing: no alarm.
+      {{"Gjtbh:='';", "计算钢筋图(0);"}, ""},
+      {{"计算箍筋图('','A8@100','','');"}, ""},
+      {{"计算组件图('');", "计算箍筋配筋('');"}, ""},
   };
   for (const Case& c : cases) {
     context_.alarms.clear();
@@ -105,7 +109,7 @@ TEST_F(Components, WhatIsMissingBecomesAnAlarmLine) {
       statements.push_back(more);
     }
     CalculateScript(statements);
-    EXPECT_EQ(AlarmTexts(), Lines{c.alarm});
+    EXPECT_EQ(AlarmTexts(), *c.alarm ? Lines{c.alarm} : Lines{}) << c.statements[0];
     EXPECT_EQ(node_.bars.size(), 1u) << c.alarm;
   }
   context_.alarms.clear();
