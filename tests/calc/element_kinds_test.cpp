@@ -81,6 +81,21 @@ TEST(ElementKinds, TheFirstRegistrationOfACodeWins) {
   EXPECT_THROW(library.Register(TGjsjkItem::StaticClassInfo(), 1, "x"), Error);
 }
 
+TEST_F(Kinds, SettingTheKindReplacesTheElementOnlyOnAChange) {
+  TGjsjkItem& record = AddRecord({"1", "1", "KZ1", "", "4:Z1"});
+  const TCustomGjsjElement* element = &ElementOf(record);
+  ElementOf(record).Data().AssignLines({"B=600"});
+  record.SetLx(4);
+  EXPECT_EQ(&ElementOf(record), element);
+  EXPECT_EQ(ElementOf(record).Data().Lines(), Lines{"B=600"});
+  EXPECT_EQ(ElementOf(record).Mbbh(), "Z1");
+  record.SetLx(5);
+  EXPECT_EQ(ElementOf(record).ClassName(), "TGjsjElement_Qi");
+  EXPECT_EQ(ElementOf(record).Owner(), &record);
+  EXPECT_EQ(ElementOf(record).Data().Lines(), Lines{});
+  EXPECT_EQ(ElementOf(record).Mbbh(), "");
+}
+
 TEST_F(Kinds, ASingleBarCountsItsBarsFromTheBarData) {
   TGjsjkItem& record = AddRecord({"1", "1", "KZ1", "钢筋", "0:201"});
   TCustomGjsjElement& element = ElementOf(record);
