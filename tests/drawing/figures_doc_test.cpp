@@ -213,7 +213,7 @@ TEST_F(FiguresDocFixture, ItemsInRectTouchTheRectangle) {
 
 TEST_F(FiguresDocFixture, ClassFiltersChooseAmongOverlappingItems) {
   Add(0, 0);
-  auto group = std::make_unique<testing::TTestFigureSet>();
+  auto group = std::make_unique<test::TTestFigureSet>();
   group->AddFigure(std::make_unique<TTestFigure>(0, 0, 50, 50));
   group->UpdateBounds();
   TDocItem* set = doc.AddItem(std::move(group), LogicalPoint{}, &view);  // on top
