@@ -141,9 +141,10 @@ TEST_F(Components, AScriptErrorIsAnAlarmAndTheNextComponentCalculates) {
 }
 
 TEST_F(Components, AnEndlessLoopEndsWithAnAlarm) {
+  context_.maxScriptSteps = 1000;
   CalculateScript({"while 1=1 do I:=I+1;"}, {"1", "1", "KZ8", ""});
   ASSERT_EQ(AlarmTexts().size(), 1u);
-  EXPECT_NE(AlarmTexts()[0].find("脚本运行步数超过限制"), std::string::npos) << AlarmTexts()[0];
+  EXPECT_NE(AlarmTexts()[0].find("脚本运行步数超过限制(1000步)"), std::string::npos) << AlarmTexts()[0];
 }
 
 TEST_F(Components, ACancelEndsTheComponentAtOnce) {
