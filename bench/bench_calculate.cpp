@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc_classes.h"
 #include "calc/calc_context.h"
 #include "calc/calc_node.h"
 #include "calc/gjsj_element.h"
 #include "library/library_state.h"
-#include "persist/rv_filer.h"
 #include "project/current_project.h"
-#include "project/default_sys_data.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
+#include "test_library.h"
 
 namespace vornak {
 namespace {
@@ -25,14 +23,7 @@ namespace {
 class ColumnProject {
  public:
   explicit ColumnProject(int columns) {
-    RegisterCalcClasses();
-    FillBuiltInSysData(project_.SysData());
-    project_.BuildGlobalsScript();
-    TGjProjectFile library;
-    LoadTextFile(VORNAK_SOURCE_DIR "/tests/calc/data/library.txt", library);
-    project_.SetGjtk(&library.GjProject().Gjtk());
-    project_.SetMbtk(&library.GjProject().Mbtk());
-    project_.SetGgtk(&library.GjProject().Ggtk());
+    test::PrepareLibraryProject(project_);
     for (int i = 0; i < columns; ++i) {
       auto* record = dynamic_cast<TGjsjkItem*>(
           project_.ZGjsjk().CreateItem({"1", "1", "KZ" + std::to_string(i) + ",2", "", "4:KZ-A"}));

@@ -12,18 +12,16 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calc_classes.h"
 #include "calc/calc_context.h"
 #include "calc/calc_node.h"
 #include "calc/gjsj_element.h"
 #include "library/library_state.h"
 #include "library/mb_space.h"
 #include "library/tk_items.h"
-#include "persist/rv_filer.h"
 #include "project/current_project.h"
-#include "project/default_sys_data.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
+#include "test_library.h"
 
 namespace {
 
@@ -48,14 +46,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 // whose template "F" takes the input's statements.
 struct Setting {
   Setting() {
-    RegisterCalcClasses();
-    FillBuiltInSysData(project.SysData());
-    project.BuildGlobalsScript();
-    TGjProjectFile library;
-    LoadTextFile(VORNAK_SOURCE_DIR "/tests/calc/data/library.txt", library);
-    project.SetGjtk(&library.GjProject().Gjtk());
-    project.SetMbtk(&library.GjProject().Mbtk());
-    project.SetGgtk(&library.GjProject().Ggtk());
+    test::PrepareLibraryProject(project);
     auto* item = dynamic_cast<TCustomTxSpaceItem*>(project.Mbtk().AddNew());
     item->SetNumber("F");
     space = &item->TxSpace();
