@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "calc/calc_classes.h"
 #include "cli/commands.h"
 #include "cli/object_files.h"
 #include "library/library_texts.h"
@@ -61,7 +62,7 @@ void PrintLibrary(const TCustomTkCollect& list) {
 
 int CommandLib(Arguments args) {
   if (args.size() == 2 || (args.size() == 3 && args[2] != "--script")) throw Error(kUsage);
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   const std::string path(args[0]);
   const std::string bytes = ReadObjectFile(path, "Data");
   std::unique_ptr<TPersistent> root;

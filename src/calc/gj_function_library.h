@@ -2,10 +2,11 @@
 // Lx to its element class; a code nobody registered gives the error kind.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vornak {
@@ -14,9 +15,9 @@ class ClassInfo;
 class TCustomGjsjElement;
 
 struct TGJFunctionEntry {
-  int32_t code = 0;           // 类型 kind code (Lx)
+  int32_t code = 0;                         // 类型 kind code (Lx)
   const ClassInfo* elementClass = nullptr;  // a TCustomGjsjElement descendant
-  std::string name;           // 名称 the kind's name, e.g. "柱"
+  std::string name;                         // 名称 the kind's name, e.g. "柱"
 };
 
 class TGJFunctionLibrary {
@@ -37,5 +38,19 @@ class TGJFunctionLibrary {
 // The process-wide registry; the calculation kinds register into it at
 // start-up, before any project is read.
 TGJFunctionLibrary& GjFunctionLibrary();
+
+// The sixteen kinds in their order of registration: code, name, and the
+// element class's name.  The beam (3) and the graphic slab (12) register
+// their classes themselves; until they do, their codes make error elements.
+struct ElementKind {
+  int32_t code;
+  std::string_view name;
+  std::string_view className;
+};
+extern const std::array<ElementKind, 16> kElementKinds;
+
+// Registers the kinds of kElementKinds whose classes are registered for
+// streaming, in that order.
+void RegisterElementKinds(TGJFunctionLibrary& library);
 
 }  // namespace vornak

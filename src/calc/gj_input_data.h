@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "persist/rv_persistent.h"
@@ -20,7 +21,11 @@ class TCustomGjInputData : public TRvPersistent {
   virtual void SetValue(std::string_view, const std::string&) {}
   virtual void AssignLines(const std::vector<std::string>&) {}
   virtual void AddLines(const std::vector<std::string>&) {}
+  virtual void MergeCommaText(std::string_view) {}
   virtual std::string GetCommaText() const { return {}; }
+  virtual void ReplaceWord(std::string_view, std::string_view) {}
+  // The parameter lines; none here.
+  virtual const std::vector<std::string>& Lines() const;
 };
 
 class TGjInputData : public TCustomGjInputData {
@@ -30,6 +35,7 @@ class TGjInputData : public TCustomGjInputData {
 
   TRvStringList& GjCs() { return GjCs_; }
   const TRvStringList& GjCs() const { return GjCs_; }
+  const std::vector<std::string>& Lines() const override { return GjCs_.Lines(); }
 
   // The value of the first line whose name (before "=") equals name,
   // ignoring letter case.
@@ -38,8 +44,16 @@ class TGjInputData : public TCustomGjInputData {
   void SetValue(std::string_view name, const std::string& value) override;
   void AssignLines(const std::vector<std::string>& lines) override;
   void AddLines(const std::vector<std::string>& lines) override;
+  // Every parameter line of the comma text whose name is entered replaces
+  // that name's line; other names are ignored.
+  void MergeCommaText(std::string_view text) override;
   // All lines joined with "," (no quoting).
   std::string GetCommaText() const override;
+  // In every value, the first occurrence of oldWord (letter case ignored)
+  // is replaced by newWord when it stands as a whole word, between blanks,
+  // brackets, braces or one of * + , - / ; (or the ends of the value); the
+  // value then becomes upper case.  Other values stay as they are.
+  void ReplaceWord(std::string_view oldWord, std::string_view newWord) override;
 
   void AssignTo(TPersistent& dest) const override;
   // Snapshot: the line count, then each line.

@@ -1,9 +1,11 @@
 // The element-kind registry.
-#include "project/gj_function_library.h"
+#include "calc/gj_function_library.h"
 
+#include "calc/calc_texts.h"
+#include "calc/gjsj_element.h"
 #include "persist/class_info.h"
+#include "persist/class_registry.h"
 #include "persist/errors.h"
-#include "project/gjsj_element.h"
 
 namespace vornak {
 
@@ -38,6 +40,33 @@ std::unique_ptr<TCustomGjsjElement> TGJFunctionLibrary::CreateElement(int32_t co
 TGJFunctionLibrary& GjFunctionLibrary() {
   static TGJFunctionLibrary library;
   return library;
+}
+
+namespace t = calc_texts;
+
+const std::array<ElementKind, 16> kElementKinds = {{
+    {0, t::kKindSingleBar, "TGjsjElement_ZjLr"},
+    {1, t::kKindStirrupInput, "TGjsjElement_GjLr"},
+    {4, t::kKindColumn, "TGjsjElement_Zu"},
+    {3, t::kKindBeam, "TGjsjElement_LiaLr"},
+    {14, t::kKindRingBeam, "TGjsjElement_QL"},
+    {11, t::kKindFlatBeam, "TGjsjElement_LLia"},
+    {5, t::kKindWall, "TGjsjElement_Qi"},
+    {6, t::kKindSlab, "TGjsjElement_Ban"},
+    {7, t::kKindFooting, "TGjsjElement_Jc"},
+    {15, t::kKindSump, "TGjsjElement_Jsk"},
+    {8, t::kKindPile, "TGjsjElement_Zg"},
+    {9, t::kKindStair, "TGjsjElement_Lt"},
+    {10, t::kKindTapered, "TGjsjElement_Sc"},
+    {13, t::kKindOther, "TGjsjElement_YLia"},
+    {12, t::kKindGraphicSlab, "TGjsjElement_BanLr"},
+    {2, t::kKindCustom, "TGjsjElement_MbLr"},
+}};
+
+void RegisterElementKinds(TGJFunctionLibrary& library) {
+  for (const ElementKind& kind : kElementKinds) {
+    if (const ClassInfo* cls = FindClass(kind.className)) library.Register(*cls, kind.code, std::string(kind.name));
+  }
 }
 
 }  // namespace vornak
