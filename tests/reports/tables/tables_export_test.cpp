@@ -1,0 +1,113 @@
+// Golden exports of the six tables for the small result: tab-separated text
+// (GBK, CR LF) and CSV byte for byte, and the spreadsheet's sheets read back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "persist/text_codec.h"
+#include "reports/csv_export.h"
+#include "reports/tables/djtj_table.h"
+#include "reports/tables/gj2db_table.h"
+#include "reports/tables/gj_tde_table.h"
+#include "reports/tables/gjtj_table.h"
+#include "reports/tables/gjyl_table.h"
+#include "reports/text_export.h"
+#include "reports/xlsx_export.h"
+#include "tables_fixture.h"
+#include "zip_reader.h"
+
+namespace vornak {
+namespace {
+
+using test::SwitchesScope;
+using test::TablesFixture;
+
+// The six tables of the fixture's result, in the project window's order.
+struct SixTables {
+  explicit SixTables(const TablesFixture& fixture) {
+    bars.SetList(&fixture.bars);
+    weights.SetList(&fixture.weights);
+    summary1.SetList(&fixture.summary1);
+    summary2.SetList(&fixture.summary2);
+    joints.SetList(&fixture.joints);
+    quota.SetList(&fixture.quota);
+    for (TCustomGjTable* table : All()) table->SetProject(&fixture.project);
+  }
+  std::vector<TCustomGjTable*> All() { return {&bars, &weights, &summary1, &summary2, &joints, &quota}; }
+
+  TGjylTable bars;
+  TGjtjTable weights;
+  TGj2DbTable summary1;
+  TGj2DbTable summary2;
+  TDjtjTable joints;
+  TGjTdeTable quota;
+};
+
+const char* const kNames[] = {"bars", "weights", "summary1", "summary2", "joints", "quota"};
+
+void ExpectGolden(const std::string& name, const std::string& bytes) {
+  const std::filesystem::path file = std::filesystem::path(VORNAK_TEST_DATA) / name;
+  if (std::getenv("VORNAK_UPDATE_FIXTURES")) std::ofstream(file, std::ios::binary) << bytes;
+  EXPECT_EQ(bytes, test::ReadFileBytes(file.string())) << name;
+}
+
+TEST(TablesExport, TextAndCsvMatchTheGoldenFiles) {
+  SwitchesScope scope;
+  TablesFixture fixture;
+  SixTables tables(fixture);
+  std::vector<TCustomGjTable*> all = tables.All();
+  for (size_t i = 0; i < all.size(); ++i) {
+    ExpectGolden(std::string(kNames[i]) + ".txt", TableText(*all[i]));
+    ExpectGolden(std::string(kNames[i]) + ".csv", TableCsv(*all[i]));
+  }
+}
+
+// What the golden files hold, by hand: the cutting list's caption line,
+// a row with its empty shape column, the page total; GBK with CR LF.
+TEST(TablesExport, CuttingListTextByHand) {
+  SwitchesScope scope;
+  TablesFixture fixture;
+  SixTables tables(fixture);
+  const std::string text = GbkToUtf8(TableText(tables.bars));
+  EXPECT_TRUE(text.starts_with("序号\t层号\t分项\t构件编号\t个数\t钢号直径\t断料尺寸(cm)\t型式\t总根数\t总长度(米)\t"
+                               "总重量(kg)\t备注\t搭接头(n*d)\t\r\n"
+                               "1\t1层\t柱\tKZ1\t2\tB20\t360\t\t8\t28.80\t71.04\t角筋\t8*35\t \r\n"));
+  EXPECT_TRUE(text.ends_with("\t\t\t\t\t\t\t\t\t\t\t\t\t本页小记(kg): 268.41 \r\n"));
+  EXPECT_EQ(TableText(tables.joints, TextExportForm::Utf8Lf),
+            "钢号直径\t类型\t个数\t总重量(净重)(kg)\t\n"
+            "B20\t[竖筋]绑扎(35d)\t8\t11.20\t \n"
+            "C25\t电渣压力焊(0d)\t4\t0.00\t \n"
+            "  总计:\t\t12\t11.20\t \n");
+}
+
+// One sheet per table with numbers as numbers and the totals row's sums as
+// formulas.
+TEST(TablesExport, SpreadsheetHoldsSixSheetsWithNumbersAndFormulas) {
+  SwitchesScope scope;
+  TablesFixture fixture;
+  SixTables tables(fixture);
+  const std::vector<TCustomGjTable*> six = tables.All();
+  const std::vector<const TRVCustomTable*> all(six.begin(), six.end());
+  const std::map<std::string, std::string> zip = test::ReadZip(TablesXlsx(all));
+  const std::string& workbook = zip.at("xl/workbook.xml");
+  std::vector<std::string> sheets;
+  std::regex name("<sheet name=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(workbook.begin(), workbook.end(), name); it != std::sregex_iterator(); ++it)
+    sheets.push_back((*it)[1]);
+  EXPECT_EQ(sheets.size(), 6u);
+
+  // The weight table: B20's net weight is a number, the totals row sums it.
+  const std::string& weightSheet = zip.at("xl/worksheets/sheet2.xml");
+  EXPECT_TRUE(std::regex_search(weightSheet, std::regex("<c r=\"E2\"[^>t]*><v>71.04")));
+  EXPECT_NE(weightSheet.find("<f>SUM(E2:E4)</f>"), std::string::npos);
+  // The cutting list: the cut length 123 cm is a number, the weight adds up.
+  const std::string& cuttingSheet = zip.at("xl/worksheets/sheet1.xml");
+  EXPECT_TRUE(std::regex_search(cuttingSheet, std::regex("<c r=\"G3\"[^>t]*><v>123</v>")));
+  EXPECT_TRUE(std::regex_search(cuttingSheet, std::regex("<f>SUM\\(K2:K5\\)</f>")));
+}
+
+}  // namespace
+}  // namespace vornak
