@@ -9,11 +9,7 @@
 
 #include "persist/text_codec.h"
 #include "reports/csv_export.h"
-#include "reports/tables/djtj_table.h"
-#include "reports/tables/gj2db_table.h"
-#include "reports/tables/gj_tde_table.h"
-#include "reports/tables/gjtj_table.h"
-#include "reports/tables/gjyl_table.h"
+#include "reports/tables/rebar_tables.h"
 #include "reports/text_export.h"
 #include "reports/xlsx_export.h"
 #include "tables_fixture.h"
@@ -28,25 +24,23 @@ using test::TablesFixture;
 // The six tables of the fixture's result, in the project window's order.
 struct SixTables {
   explicit SixTables(const TablesFixture& fixture) {
-    bars.SetList(&fixture.bars);
-    weights.SetList(&fixture.weights);
-    summary1.SetList(&fixture.summary1);
-    summary2.SetList(&fixture.summary2);
-    joints.SetList(&fixture.joints);
-    quota.SetList(&fixture.quota);
-    for (TCustomGjTable* table : All()) table->SetProject(&fixture.project);
+    tables.Show(&fixture.project, {.bars = &fixture.bars,
+                                   .weights = &fixture.weights,
+                                   .summary1 = &fixture.summary1,
+                                   .summary2 = &fixture.summary2,
+                                   .joints = &fixture.joints,
+                                   .quota = &fixture.quota});
   }
-  std::vector<TCustomGjTable*> All() { return {&bars, &weights, &summary1, &summary2, &joints, &quota}; }
+  std::vector<TCustomGjTable*> All() {
+    std::vector<TCustomGjTable*> all;
+    for (const RebarTableName& name : kRebarTableNames) all.push_back(&tables.Table(name.kind));
+    return all;
+  }
+  TCustomGjTable& bars() { return tables.Table(RebarTableKind::CuttingList); }
+  TCustomGjTable& joints() { return tables.Table(RebarTableKind::Joints); }
 
-  TGjylTable bars;
-  TGjtjTable weights;
-  TGj2DbTable summary1;
-  TGj2DbTable summary2;
-  TDjtjTable joints;
-  TGjTdeTable quota;
+  RebarTables tables;
 };
-
-const char* const kNames[] = {"bars", "weights", "summary1", "summary2", "joints", "quota"};
 
 void ExpectGolden(const std::string& name, const std::string& bytes) {
   const std::filesystem::path file = std::filesystem::path(VORNAK_TEST_DATA) / name;
@@ -58,10 +52,10 @@ TEST(TablesExport, TextAndCsvMatchTheGoldenFiles) {
   SwitchesScope scope;
   TablesFixture fixture;
   SixTables tables(fixture);
-  std::vector<TCustomGjTable*> all = tables.All();
-  for (size_t i = 0; i < all.size(); ++i) {
-    ExpectGolden(std::string(kNames[i]) + ".txt", TableText(*all[i]));
-    ExpectGolden(std::string(kNames[i]) + ".csv", TableCsv(*all[i]));
+  for (const RebarTableName& name : kRebarTableNames) {
+    const TCustomGjTable& table = tables.tables.Table(name.kind);
+    ExpectGolden(std::string(name.alias) + ".txt", TableText(table));
+    ExpectGolden(std::string(name.alias) + ".csv", TableCsv(table));
   }
 }
 
@@ -71,16 +65,23 @@ TEST(TablesExport, CuttingListTextByHand) {
   SwitchesScope scope;
   TablesFixture fixture;
   SixTables tables(fixture);
-  const std::string text = GbkToUtf8(TableText(tables.bars));
+  const std::string text = GbkToUtf8(TableText(tables.bars()));
   EXPECT_TRUE(text.starts_with("序号\t层号\t分项\t构件编号\t个数\t钢号直径\t断料尺寸(cm)\t型式\t总根数\t总长度(米)\t"
                                "总重量(kg)\t备注\t搭接头(n*d)\t\r\n"
                                "1\t1层\t柱\tKZ1\t2\tB20\t360\t\t8\t28.80\t71.04\t角筋\t8*35\t \r\n"));
   EXPECT_TRUE(text.ends_with("\t\t\t\t\t\t\t\t\t\t\t\t\t本页小记(kg): 268.41 \r\n"));
-  EXPECT_EQ(TableText(tables.joints, TextExportForm::Utf8Lf),
+  EXPECT_EQ(TableText(tables.joints(), TextExportForm::Utf8Lf),
             "钢号直径\t类型\t个数\t总重量(净重)(kg)\t\n"
             "B20\t[竖筋]绑扎(35d)\t8\t11.20\t \n"
             "C25\t电渣压力焊(0d)\t4\t0.00\t \n"
             "  总计:\t\t12\t11.20\t \n");
+}
+
+TEST(TablesExport, TablesAreNamedInChineseOrAscii) {
+  EXPECT_EQ(RebarTableNamed("配筋表"), RebarTableKind::CuttingList);
+  EXPECT_EQ(RebarTableNamed("Summary2"), RebarTableKind::Summary2);
+  EXPECT_EQ(RebarTableNamed("套定额表"), RebarTableKind::Quota);
+  EXPECT_EQ(RebarTableNamed("统计表"), std::nullopt);
 }
 
 // One sheet per table with numbers as numbers and the totals row's sums as
