@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "persist/text_codec.h"
 #include "reports/csv_export.h"
@@ -41,6 +40,20 @@ struct SixTables {
 
   RebarTables tables;
 };
+
+// The XML of a sheet's cell ("<c r=\"E2\" ...>...</c>"), empty when absent.
+std::string CellXml(const std::string& sheet, const std::string& ref) {
+  const size_t start = sheet.find("<c r=\"" + ref + "\"");
+  if (start == std::string::npos) return {};
+  const size_t end = sheet.find("</c>", start);
+  return sheet.substr(start, end == std::string::npos ? std::string::npos : end + 4 - start);
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 void ExpectGolden(const std::string& name, const std::string& bytes) {
   const std::filesystem::path file = std::filesystem::path(VORNAK_TEST_DATA) / name;
@@ -93,21 +106,16 @@ TEST(TablesExport, SpreadsheetHoldsSixSheetsWithNumbersAndFormulas) {
   const std::vector<TCustomGjTable*> six = tables.All();
   const std::vector<const TRVCustomTable*> all(six.begin(), six.end());
   const std::map<std::string, std::string> zip = test::ReadZip(TablesXlsx(all));
-  const std::string& workbook = zip.at("xl/workbook.xml");
-  std::vector<std::string> sheets;
-  std::regex name("<sheet name=\"([^\"]*)\"");
-  for (auto it = std::sregex_iterator(workbook.begin(), workbook.end(), name); it != std::sregex_iterator(); ++it)
-    sheets.push_back((*it)[1]);
-  EXPECT_EQ(sheets.size(), 6u);
+  EXPECT_EQ(CountOf(zip.at("xl/workbook.xml"), "<sheet name="), 6u);
 
   // The weight table: B20's net weight is a number, the totals row sums it.
   const std::string& weightSheet = zip.at("xl/worksheets/sheet2.xml");
-  EXPECT_TRUE(std::regex_search(weightSheet, std::regex("<c r=\"E2\"[^>t]*><v>71.04")));
-  EXPECT_NE(weightSheet.find("<f>SUM(E2:E4)</f>"), std::string::npos);
+  EXPECT_NE(CellXml(weightSheet, "E2").find("><v>71.04"), std::string::npos) << weightSheet;
+  EXPECT_NE(CellXml(weightSheet, "E5").find("<f>SUM(E2:E4)</f>"), std::string::npos);
   // The cutting list: the cut length 123 cm is a number, the weight adds up.
   const std::string& cuttingSheet = zip.at("xl/worksheets/sheet1.xml");
-  EXPECT_TRUE(std::regex_search(cuttingSheet, std::regex("<c r=\"G3\"[^>t]*><v>123</v>")));
-  EXPECT_TRUE(std::regex_search(cuttingSheet, std::regex("<f>SUM\\(K2:K5\\)</f>")));
+  EXPECT_NE(CellXml(cuttingSheet, "G3").find("><v>123</v>"), std::string::npos) << cuttingSheet;
+  EXPECT_NE(CellXml(cuttingSheet, "K6").find("<f>SUM(K2:K5)</f>"), std::string::npos) << cuttingSheet;
 }
 
 }  // namespace
