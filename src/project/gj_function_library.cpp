@@ -1,8 +1,8 @@
 // The element-kind registry.
 #include "project/gj_function_library.h"
 
-#include "persist/class_info.h"
-#include "persist/errors.h"
+#include "persist/object/class_info.h"
+#include "persist/text/errors.h"
 #include "project/gjsj_element.h"
 
 namespace vornak {

@@ -1,8 +1,8 @@
 // The entered values of a component.
 #include "project/gj_input_data.h"
 
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

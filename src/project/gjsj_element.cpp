@@ -1,8 +1,8 @@
 // The calculation element's base and its error kind.
 #include "project/gjsj_element.h"
 
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 #include "project/model_texts.h"
 
 namespace vornak {

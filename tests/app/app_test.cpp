@@ -21,8 +21,8 @@
 #include "app/project_window.h"
 #include "app/single_instance.h"
 #include "dialog_script.h"
-#include "persist/ini_file.h"
-#include "persist/rv_filer.h"
+#include "persist/containers/ini_file.h"
+#include "persist/containers/rv_filer.h"
 #include "project/project_file_texts.h"
 
 namespace vornak {

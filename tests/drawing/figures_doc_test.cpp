@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "persist/errors.h"
-#include "persist/snapshot.h"
+#include "persist/text/errors.h"
+#include "persist/object/snapshot.h"
 #include "test_figures.h"
 #include "test_tools.h"
 

@@ -1,10 +1,10 @@
 // The user prompt: the headless answers, the scripted answers of tests and
 // installing a prompt for a scope.
-#include "persist/user_prompt.h"
+#include "persist/object/user_prompt.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/scripted_prompt.h"
+#include "persist/object/scripted_prompt.h"
 
 namespace vornak {
 namespace {

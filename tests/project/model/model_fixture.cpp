@@ -1,7 +1,7 @@
 // The model tests' project.
 #include "model_fixture.h"
 
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak::test {
 
