@@ -3,10 +3,10 @@
 
 #include "calc/gjsj_element.h"
 #include "cli/cli_texts.h"
-#include "persist/errors.h"
-#include "persist/node_item.h"
-#include "persist/persist_texts.h"
-#include "persist/text_codec.h"
+#include "persist/text/errors.h"
+#include "persist/object/node_item.h"
+#include "persist/text/persist_texts.h"
+#include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
 
