@@ -27,6 +27,8 @@ constexpr const char* kClasses[] = {
     "TTxPolygon", "TWdbxPolygon", "TWrapPolygon",  "TTxFRectangle", "TWdbxRectangle",   "TWrapRectangle",
     "TTxXRect",   "TWdbxXRect",   "TWrapXRect",    "TTxCircle",     "TWdbxCircle",      "TWrapCircle",
     "TTxCirpart", "TWdbxCirpart", "TWrapCirpart",  "TTxRectArc",    "TWdbxRectArc",     "TWrapRectArc",
+    "TTxSRectangle", "TTxERectangle", "TPjERectangle", "TTxText", "TPjText",  "TTxLabel",  "TPjLabel",
+    "TRepLabel",  "TTxEdit",      "TTxMemo",       "TTxRadioGroup", "TTxCheckGroup",
 };
 
 void Exercise(TCustomFigure& shape) {

@@ -6,6 +6,7 @@
 
 #include "drawing/figures/carriers.h"
 #include "drawing/figures/field_changes.h"
+#include "drawing/figures/font_snapshot.h"
 #include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "persist/text/rounding.h"
@@ -161,10 +162,7 @@ void TCustomLabelLine::DrawText(Canvas& canvas) const {
 
 void TCustomLabelLine::WriteData(ValueWriter& writer) const {
   TCustomMltLine::WriteData(writer);
-  writer.WriteString(font_->Name());
-  writer.WriteInteger(font_->Color());
-  writer.WriteInteger(font_->Size());
-  WriteSnapshotByte(writer, font_->Style());
+  WriteFontSnapshot(writer, *font_);
   writer.WriteString(text_);
   writer.WriteInteger(static_cast<int32_t>(arrowStyle_));
   writer.WriteExtended(arrowJd_);
@@ -174,11 +172,7 @@ void TCustomLabelLine::WriteData(ValueWriter& writer) const {
 
 void TCustomLabelLine::ReadData(ValueReader& reader) {
   TCustomMltLine::ReadData(reader);
-  font_->SetName(reader.ReadString());
-  font_->SetColor(reader.ReadInteger());
-  int32_t size = reader.ReadInteger();
-  if (size > 0 && size < 10000) font_->SetSize(size);
-  font_->SetStyle(reader.ReadByte());
+  ReadFontSnapshot(reader, *font_);
   text_ = reader.ReadString();
   ReadEnumInteger(reader, arrowStyle_, kArrowStyleCount);
   ReadFiniteExtended(reader, arrowJd_);

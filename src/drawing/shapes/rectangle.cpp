@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/figures/field_changes.h"
+#include "drawing/shapes/box_frame.h"
 #include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/plane.h"
@@ -11,20 +12,6 @@
 
 namespace vornak {
 namespace {
-
-// p in the frame of a box centred on c turned by `degrees`.
-ModelPoint ToBoxFrame(ModelPoint p, ModelPoint c, Extended degrees) {
-  Extended co = std::cos(degrees * kDegree), si = std::sin(degrees * kDegree);
-  Extended dx = p.x - c.x, dy = p.y - c.y;
-  return {dx * co + dy * si, -dx * si + dy * co};
-}
-
-ModelPoint FromBoxFrame(ModelPoint q, ModelPoint c, Extended degrees) {
-  Extended co = std::cos(degrees * kDegree), si = std::sin(degrees * kDegree);
-  return {c.x + q.x * co - q.y * si, c.y + q.x * si + q.y * co};
-}
-
-ModelPoint Midpoint(ModelPoint a, ModelPoint b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 bool Positive(Extended v) { return v > 0; }
 
@@ -68,10 +55,7 @@ void TCustomRectangle::SetXzjd(Extended degrees) { SetFiniteField(*this, xzjd_, 
 Extended TCustomRectangle::Rotation() const { return yd_->AxisDirection() + xzjd_; }
 
 std::array<ModelPoint, 4> TCustomRectangle::Corners() const {
-  ModelPoint c = yd_->Point();
-  Extended r = Rotation();
-  return {FromBoxFrame({-yWidth_, -yHeight_}, c, r), FromBoxFrame({yWidth_, -yHeight_}, c, r),
-          FromBoxFrame({yWidth_, yHeight_}, c, r), FromBoxFrame({-yWidth_, yHeight_}, c, r)};
+  return BoxCorners(yd_->Point(), yWidth_, yHeight_, Rotation());
 }
 
 void TCustomRectangle::UpdateFigure() {
@@ -83,11 +67,7 @@ void TCustomRectangle::BuildOutline(TShowDbxzx& outline) const { AddPolygonOutli
 
 LogicalPoint TCustomRectangle::GetHandlePoint(int index) const {
   if (index < 1 || index > 9) return TCustomFigure::GetHandlePoint(index);
-  if (index == 9) return ToLogical(yd_->Point());
-  std::array<ModelPoint, 4> c = Corners();
-  int corner = (index - 1) / 2;
-  if (index % 2 == 1) return ToLogical(c[corner]);
-  return ToLogical(Midpoint(c[corner], c[(corner + 1) % 4]));
+  return ToLogical(BoxHandlePoint(index, yd_->Point(), yWidth_, yHeight_, Rotation()));
 }
 
 void TCustomRectangle::MoveHandle(int index, LogicalPoint p, TDocView*) {
@@ -98,14 +78,9 @@ void TCustomRectangle::MoveHandle(int index, LogicalPoint p, TDocView*) {
     Changed();
     return;
   }
-  ModelPoint q = ToBoxFrame(target, yd_->Point(), Rotation());
-  const bool corner = index % 2 == 1;
-  const bool changesWidth = corner || index == 4 || index == 8;
-  const bool changesHeight = corner || index == 2 || index == 6;
   {
     LockScope quiet(*this);
-    if (changesWidth && std::fabs(q.x) > 0) yWidth_ = std::fabs(q.x);
-    if (changesHeight && std::fabs(q.y) > 0) yHeight_ = std::fabs(q.y);
+    ResizeBoxToHandle(index, target, yd_->Point(), Rotation(), yWidth_, yHeight_);
   }
   Changed();
 }
@@ -221,9 +196,7 @@ std::array<ModelPoint, 4> TCustomXRect::Corners() const {
   Extended beta = Direction(ToPoint(a), ToPoint(b)) / kDegree - jd_ - gamma;
   Extended w = d * std::cos(beta * kDegree) / 2, h = d * std::sin(beta * kDegree) / 2;
   ModelPoint c = Midpoint(a, b);
-  Extended r = gamma + jd_;
-  return {FromBoxFrame({-w, -h}, c, r), FromBoxFrame({w, -h}, c, r), FromBoxFrame({w, h}, c, r),
-          FromBoxFrame({-w, h}, c, r)};
+  return BoxCorners(c, w, h, gamma + jd_);
 }
 
 void TCustomXRect::UpdateFigure() {

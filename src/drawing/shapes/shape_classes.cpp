@@ -3,8 +3,10 @@
 
 #include "drawing/shapes/band.h"
 #include "drawing/shapes/circle.h"
+#include "drawing/shapes/labels.h"
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/rectangle.h"
+#include "drawing/shapes/text_boxes.h"
 #include "drawing/shapes/tx_line.h"
 #include "persist/object/class_registry.h"
 
@@ -33,6 +35,19 @@ void RegisterShapeClasses() {
   RegisterVariants<TTxCircle>();
   RegisterVariants<TTxCirpart>();
   RegisterVariants<TTxRectArc>();
+  // Boxes, texts, labels and input boxes.
+  RegisterClass<TTxSRectangle>();
+  RegisterClass<TTxERectangle>();
+  RegisterClass<TPjERectangle>();
+  RegisterClass<TTxText>();
+  RegisterClass<TPjText>();
+  RegisterClass<TTxLabel>();
+  RegisterClass<TPjLabel>();
+  RegisterClass<TRepLabel>();
+  RegisterClass<TTxEdit>();
+  RegisterClass<TTxMemo>();
+  RegisterClass<TTxRadioGroup>();
+  RegisterClass<TTxCheckGroup>();
 }
 
 }  // namespace vornak

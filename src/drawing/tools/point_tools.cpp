@@ -54,6 +54,16 @@ void TAddDocItemTool::CreateFromPoints(TDocView& view, const std::vector<PickedP
   lastCreated_ = added;
 }
 
+// ---- one point
+
+void TOnePointTool::MouseDown(TDocView& view, ShiftState shift, DevicePoint p) {
+  TDocTool::MouseDown(view, shift, p);
+  auto* doc = dynamic_cast<TCustomFiguresDoc*>(view.Document());
+  if (!doc || Mode() != kDrawingMode) return;
+  doc->SetMousePos(view.ViewToLogicalPoint(p));
+  CreateFromPoints(view, {doc->GetSnappedPick()});
+}
+
 // ---- collecting points
 
 TPosMltPointTool::TPosMltPointTool(const ClassInfo* itemClass) : TAddDocItemTool(itemClass) {}

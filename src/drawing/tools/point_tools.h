@@ -34,6 +34,15 @@ class TAddDocItemTool : public TDocTool {
   TDocItem* lastCreated_ = nullptr;  // owned by the document
 };
 
+// One click places a new item of ItemClass at the snapped point (after an
+// undo snapshot) and selects it.  A figure takes the click as its one
+// picked point, so it keeps the axes' definition of that place.
+class TOnePointTool : public TAddDocItemTool {
+ public:
+  using TAddDocItemTool::TAddDocItemTool;
+  void MouseDown(TDocView& view, ShiftState shift, DevicePoint p) override;
+};
+
 class TPosMltPointTool : public TAddDocItemTool {
  public:
   explicit TPosMltPointTool(const ClassInfo* itemClass = nullptr);

@@ -12,8 +12,10 @@
 #include "drawing/recording_canvas.h"
 #include "drawing/shapes/band.h"
 #include "drawing/shapes/circle.h"
+#include "drawing/shapes/labels.h"
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/rectangle.h"
+#include "drawing/shapes/text_boxes.h"
 #include "drawing/shapes/shape_classes.h"
 #include "drawing/shapes/tx_line.h"
 #include "persist/object/class_registry.h"
@@ -81,6 +83,38 @@ void Shape(TCustomFigure& f) {
     band->SetLx(TBxlx::blArc);
     band->SetWidth(300);
   }
+  if (auto* box = dynamic_cast<TCustomSRectangle*>(&f)) {
+    box->SetPoints({PickedPoint({0, 40}), PickedPoint({250, 0})});
+    box->SetFrame(fsLeft | fsTop);
+    box->SetAlignment(TAlignment::taCenter);
+  }
+  if (auto* box = dynamic_cast<TCustomERectangle*>(&f)) {
+    box->SetXzjd(20);
+    box->SetFrame(fsBottom);
+  }
+  if (auto* text = dynamic_cast<BoxText*>(&f)) {
+    text->SetText("梁 L1\t300");
+    text->Font().SetSize(12);
+    text->SetTransparent(true);
+    text->SetWordWrap(true);
+  }
+  if (auto* edit = dynamic_cast<TCustomTxEdit*>(&f)) {
+    edit->SetEditStyle(TEditStyle::ctCallList);
+    edit->Items().SetLines({"HPB300", "HRB400"});
+    edit->ItemValues().SetLines({"1", "3"});
+  }
+  if (auto* memo = dynamic_cast<TCustomTxMemo*>(&f)) memo->Strings().SetLines({"第一行", "second"});
+  if (auto* group = dynamic_cast<TCustomTxGroup*>(&f)) {
+    group->SetColumns(2);
+    group->Items().SetLines({"左", "右"});
+    group->SetTitle("方向");
+  }
+  if (auto* input = dynamic_cast<TCustomTxInput*>(&f)) {
+    f.SetCaption("Gh");
+    input->SetInputValue("右");
+  }
+  if (auto* group = dynamic_cast<TCustomTxCheckGroup*>(&f)) group->SetCheckItems("11");
+  if (auto* label = dynamic_cast<TRepLabel*>(&f)) label->SetAlign(TAlign::alTop);
   f.NotifyChanged();
 }
 
@@ -90,6 +124,8 @@ TEST_F(ShapesTest, EveryShapeClassStreamsAndSnapshotsBackEqual) {
       "TTxPolygon", "TWdbxPolygon",  "TWrapPolygon",   "TTxFRectangle", "TWdbxRectangle",   "TWrapRectangle",
       "TTxXRect",   "TWdbxXRect",    "TWrapXRect",     "TTxCircle",     "TWdbxCircle",      "TWrapCircle",
       "TTxCirpart", "TWdbxCirpart",  "TWrapCirpart",   "TTxRectArc",    "TWdbxRectArc",     "TWrapRectArc",
+      "TTxSRectangle", "TTxERectangle", "TPjERectangle", "TTxText", "TPjText",  "TTxLabel",  "TPjLabel",
+      "TRepLabel",  "TTxEdit",       "TTxMemo",        "TTxRadioGroup", "TTxCheckGroup",
   };
   for (const char* name : classes) {
     SCOPED_TRACE(name);

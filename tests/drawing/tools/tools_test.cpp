@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/figures/mlt_line.h"
+#include "drawing/shapes/labels.h"
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/shape_classes.h"
 #include "drawing/shapes/tx_line.h"
@@ -107,6 +108,21 @@ TEST_F(ToolsTest, TwoPointToolsCreateChainAndRefuseShortSegments) {
       EXPECT_TRUE(found) << expected.from.x << "," << expected.from.y << " - " << expected.to.x << "," << expected.to.y;
     }
   }
+}
+
+TEST_F(ToolsTest, OnePointToolPlacesANewItemAtEachClick) {
+  doc.RegisterTool("Label", "标签", std::make_unique<TOnePointTool>(&TTxLabel::StaticClassInfo()));
+  doc.UndoStack().Clear();
+  Draw("Label");
+  test::Replay(view, "click 300 400\nclick 0 0");
+  std::vector<TTxLabel*> labels = Items<TTxLabel>();
+  ASSERT_EQ(labels.size(), 2u);
+  TTxLabel* second = labels[0]->Yd().Point() == ModelPoint{0, 0} ? labels[0] : labels[1];
+  TTxLabel* first = second == labels[0] ? labels[1] : labels[0];
+  EXPECT_EQ(first->Yd().Point(), (ModelPoint{300, 400}));
+  EXPECT_EQ(second->Yd().Point(), (ModelPoint{0, 0}));
+  EXPECT_EQ(view.Selection(), std::vector<TDocItem*>{second});
+  EXPECT_EQ(doc.UndoStack().UndoCount(), 2);
 }
 
 TEST_F(ToolsTest, ClickingTheFirstVertexClosesAPolygonAndTheLastOneTakesItBack) {
