@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/figures/snapshot_values.h"
-#include "persist/graphic_objects.h"
+#include "persist/object/graphic_objects.h"
 
 namespace vornak {
 

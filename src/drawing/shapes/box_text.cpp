@@ -5,8 +5,8 @@
 
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/font_snapshot.h"
-#include "persist/rounding.h"
-#include "persist/value_stream.h"
+#include "persist/text/rounding.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

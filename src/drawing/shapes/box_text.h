@@ -8,8 +8,8 @@
 #include <string>
 
 #include "drawing/canvas.h"
-#include "persist/graphic_objects.h"
-#include "persist/rv_persistent.h"
+#include "persist/object/graphic_objects.h"
+#include "persist/object/rv_persistent.h"
 
 namespace vornak {
 

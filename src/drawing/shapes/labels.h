@@ -9,7 +9,7 @@
 #include <string>
 
 #include "drawing/shapes/text_boxes.h"
-#include "persist/string_list.h"
+#include "persist/object/string_list.h"
 
 namespace vornak {
 

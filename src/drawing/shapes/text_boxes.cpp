@@ -10,8 +10,8 @@
 #include "drawing/shapes/box_frame.h"
 #include "drawing/shapes/shape_texts.h"
 #include "geometry/plane.h"
-#include "persist/rounding.h"
-#include "persist/value_stream.h"
+#include "persist/text/rounding.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {
