@@ -30,6 +30,7 @@ constexpr std::array kCommands = {
     Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
     Entry{{"sheet", "FILE [--stream NAME]", vornak::cli::CommandSheet}, 1, 3},
     Entry{{"lib", "FILE [KEY --script]", vornak::cli::CommandLib}, 1, 3},
+    Entry{{"calc", "FILE [--node PATH] [--out FILE] [--rows] [--stats]", vornak::cli::CommandCalc}, 1, 7},
     Entry{{"script", "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION", vornak::cli::CommandScript}, 1,
           kAnyCount},
 };
