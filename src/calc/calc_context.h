@@ -88,6 +88,10 @@ class CalcContext {
   // Asked between components and by the routines that save bars and run
   // scripts: true cancels the run.
   std::function<bool()> cancelled;
+  // Loop turns and routine calls one script run may take before it ends the
+  // component with an alarm (a component takes a few thousand).
+  static constexpr uint64_t kDefaultScriptSteps = 10'000'000;
+  uint64_t maxScriptSteps = kDefaultScriptSteps;
 
   // A new component: its alarm bits are cleared.
   void BeginComponent();

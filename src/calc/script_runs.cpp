@@ -40,14 +40,16 @@ class DepthScope {
 };
 
 // What one run of a calculation script may spend: an endless loop ends
-// with an alarm instead of hanging the program (a component takes a few
-// thousand steps), and the run's cancel request is asked while it runs.
-const RunBudget& CalcScriptBudget() {
-  static const RunBudget budget{.maxSteps = 10'000'000, .maxBytes = uint64_t{256} << 20, .cancelled = [] {
-                                  const CalcContext* context = CalcContext::Active();
-                                  return context && context->cancelled && context->cancelled();
-                                }};
-  return budget;
+// with an alarm instead of hanging the program, and the run's cancel
+// request is asked while it runs.
+RunBudget CalcScriptBudget() {
+  const CalcContext* active = CalcContext::Active();
+  return RunBudget{.maxSteps = active ? active->maxScriptSteps : CalcContext::kDefaultScriptSteps,
+                   .maxBytes = uint64_t{256} << 20,
+                   .cancelled = [] {
+                     const CalcContext* context = CalcContext::Active();
+                     return context && context->cancelled && context->cancelled();
+                   }};
 }
 
 bool IsAscii(std::string_view s) {
@@ -69,7 +71,7 @@ auto WithUtf8Name(std::string_view gbkName, Use use) {
 
 void RunCalcScript(THalComp& host, std::string_view script) {
   DepthScope depth(script);
-  const RunBudget& budget = CalcScriptBudget();
+  const RunBudget budget = CalcScriptBudget();
   if (host.Budget().maxSteps != budget.maxSteps) host.SetBudget(budget);
   try {
     host.Compile();

@@ -2,9 +2,9 @@
 // rows they give, and what a component does when its library or its script
 // fails (an alarm line, and the run goes on).
 #include "calc_fixture.h"
+#include "test_library.h"
 
 #include "calc/script_runs.h"
-#include "persist/rv_filer.h"
 #include "project/gjsjk_item.h"
 
 namespace vornak::test {
@@ -12,13 +12,7 @@ namespace {
 
 class Components : public CalcTest {
  protected:
-  Components() {
-    TGjProjectFile library;
-    LoadTextFile(std::string(VORNAK_TEST_DATA) + "/library.txt", library);
-    project_.SetGjtk(&library.GjProject().Gjtk());
-    project_.SetMbtk(&library.GjProject().Mbtk());
-    project_.SetGgtk(&library.GjProject().Ggtk());
-  }
+  Components() { UseTestLibrary(project_); }
 };
 
 void ExpectRow(const GjylbRowValues& row, const GjylbRowValues& expected) {
@@ -141,9 +135,10 @@ TEST_F(Components, AScriptErrorIsAnAlarmAndTheNextComponentCalculates) {
 }
 
 TEST_F(Components, AnEndlessLoopEndsWithAnAlarm) {
+  context_.maxScriptSteps = 1000;
   CalculateScript({"while 1=1 do I:=I+1;"}, {"1", "1", "KZ8", ""});
   ASSERT_EQ(AlarmTexts().size(), 1u);
-  EXPECT_NE(AlarmTexts()[0].find("脚本运行步数超过限制"), std::string::npos) << AlarmTexts()[0];
+  EXPECT_NE(AlarmTexts()[0].find("脚本运行步数超过限制(1000步)"), std::string::npos) << AlarmTexts()[0];
 }
 
 TEST_F(Components, ACancelEndsTheComponentAtOnce) {
