@@ -110,10 +110,11 @@ int CountComponents(const TCustomGjNodeItem& node) {
 }
 
 CalcRunResult RunCalculation(TCustomGjNodeItem& node, TGjCustomProject* project, CalcMode mode,
-                             CalcProgress* progress) {
+                             CalcProgress* progress, uint64_t maxScriptSteps) {
   std::optional<CurrentProjectScope> current;
   if (project) current.emplace(project);
   CalcContext context(project);
+  context.maxScriptSteps = maxScriptSteps;
   CalcRunScope scope(context);
   context.cancelled = [progress] { return progress && progress->CancelRequested(); };
   if (progress) progress->Begin(CountComponents(node));

@@ -11,6 +11,7 @@
 // calculation; nothing else may change the project while it runs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,10 +49,12 @@ struct CalcRunResult {
 };
 
 // Runs node in mode with the project's settings, the project current for
-// the run (project may be null: defaults).  progress may be null.  Errors of a component other than a
+// the run (project may be null: defaults).  progress may be null;
+// maxScriptSteps bounds each script (CalcContext).  Errors of a component other than a
 // cancel become its alarm lines; the run goes on.
 CalcRunResult RunCalculation(TCustomGjNodeItem& node, TGjCustomProject* project, CalcMode mode,
-                             CalcProgress* progress = nullptr);
+                             CalcProgress* progress = nullptr,
+                             uint64_t maxScriptSteps = CalcContext::kDefaultScriptSteps);
 
 // The component records below node (its leaves with a record).
 int CountComponents(const TCustomGjNodeItem& node);

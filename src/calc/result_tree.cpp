@@ -30,9 +30,10 @@ std::string_view BeforeComma(std::string_view caption) { return caption.substr(0
 void Mirror(const TCustomNodeItem& from, TCustomGjNodeItem& into, const std::vector<std::string>& fields,
             size_t depth) {
   const std::string field = depth >= 1 && depth <= fields.size() ? fields[depth - 1] : std::string();
-  into.SetLock(1);
-  into.SetCaption(from.Caption());
-  into.SetLock(0);
+  {
+    LockScope stored(into);  // the caption as it is, not normalised
+    into.SetCaption(from.Caption());
+  }
   into.SetDescription(SameText(field, "Gjbh") ? std::string(BeforeComma(from.Caption())) : from.GetDescription());
   into.SetLevelName(LevelNameOf(field));
   into.SetImageIndex(from.ImageIndex());
