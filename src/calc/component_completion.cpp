@@ -52,7 +52,7 @@ void CompleteRow(TCustomGjNodeItem& node, TGjylbEntry& row, const TGjsjkItem& re
   row.SetCsh(record.Csh());
   row.SetFxgcdh(record.Fxgcdh());
   row.SetGjbh(record.GjBh());
-  row.SetGsxs(row.Gsxs() * cs.Xtcs);
+  row.SetGsxs(CheckedCount(CheckedMul(row.Gsxs(), cs.Xtcs)));
   row.SetDjlx(cs.jointType);
   if (row.Bz().empty()) row.SetBz(record.Srsm());
   row.SetZL(W);
