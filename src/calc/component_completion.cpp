@@ -7,6 +7,7 @@
 #include "calc/count_range.h"
 #include "calc/gj_node.h"
 #include "calc/gjsj_element.h"
+#include "calc/list_copy.h"
 #include "calc/result_texts.h"
 #include "project/csbh_entry.h"
 #include "project/djlx_entry.h"
@@ -136,10 +137,10 @@ void CompleteComponent(TCustomGjNodeItem& node, TGjsjkItem& record, TCustomGjsjE
   if (node.TotalWeight() > context.limits.maxWeight) context.alarmFlags |= calc_texts::kAlarmHeavy;
   if (node.TotalWeight() < context.limits.minWeight) context.alarmFlags |= calc_texts::kAlarmLight;
   context.AddFlagAlarms(&record);
-  element.SetGjylb(&node.Gjylb());
-  element.SetGjtjb(&node.Gjtjb());
-  element.SetDjtjb(&node.Djtjb());
-  element.SetGjTdeb(&node.GjTdeb());
+  CopyEntries<TGjylbEntry>(node.Gjylb(), element.Gjylb());
+  CopyEntries<TGjtjbEntry>(node.Gjtjb(), element.Gjtjb());
+  CopyEntries<TDjtjbEntry>(node.Djtjb(), element.Djtjb());
+  CopyEntries<TGjTdeEntry>(node.GjTdeb(), element.GjTdeb());
 }
 
 }  // namespace vornak

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "calc/calc_state.h"
+#include "calc/list_copy.h"
 #include "calc/result_texts.h"
 #include "persist/float_text.h"
 #include "persist/format.h"
@@ -66,13 +67,14 @@ TCustomGjNodeItem* TCustomGjNodeItem::GjChild(int i) const {
 void TCustomGjNodeItem::ClearLists() {
   Gjtjb_.Clear();
   Gjylb_.Clear();
+  rowsStale_ = false;
   Djtjb_.Clear();
   GjTdeb_.Clear();
   SpecSummary_.Clear();
   SubNodeSummary_.Clear();
 }
 
-void TCustomGjNodeItem::MergeRows(const TGjylbList& rows) {
+void TCustomGjNodeItem::MergeRows(const TGjylbList& rows) const {
   const ReportFormatSwitches& s = FormatSwitches();
   const bool passThrough = Averaging_ && s.byFloor && s.byClass && s.byComponent && s.byRemark;
   for (int i = 0; i < rows.Count(); ++i) {
@@ -95,7 +97,7 @@ void TCustomGjNodeItem::MergeChild(const TCustomGjNodeItem& child) {
       Gjtjb_.Add(e->Lx(), e->Yt(), e->Gh(), e->Zj() * 0.1L, e->Cd(), e->GjBz(), e->ZL(), e->ShXs(), e->ShZL());
     }
   }
-  MergeRows(child.Gjylb());
+  rowsStale_ = true;
   for (int i = 0; i < child.Djtjb().Count(); ++i) {
     if (const TDjtjbEntry* e = child.Djtjb().Entry(i)) {
       Djtjb_.Add(e->Gh(), e->Djfs(), e->Zj() * 0.1L, e->Djlx(), e->Djcd(), e->DjMc(), e->Gs(), e->ZL());
@@ -106,6 +108,22 @@ void TCustomGjNodeItem::MergeChild(const TCustomGjNodeItem& child) {
   }
   SpecSummary_.AddRow(SpecSummaryRow(child));
   SubNodeSummary_.AddRow(SubNodeSummaryRow(child));
+}
+
+void TCustomGjNodeItem::GatherRows(const TCustomGjNodeItem& node) const {
+  if (node.ChildCount() == 0) return MergeRows(node.Gjylb_);
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (const TCustomGjNodeItem* child = node.GjChild(i)) GatherRows(*child);
+  }
+}
+
+TGjylbList& TCustomGjNodeItem::GatheredRows() const {
+  if (rowsStale_) {
+    rowsStale_ = false;
+    Gjylb_.Clear();
+    GatherRows(*this);
+  }
+  return Gjylb_;
 }
 
 void TCustomGjNodeItem::Reaggregate() {
@@ -121,10 +139,11 @@ void TCustomGjNodeItem::Reaggregate() {
 void TCustomGjNodeItem::LoadLists(const TGjylbList& rows, const TGjtjbList& bars, const TDjtjbList& joints,
                                   const TGjTdebList& quota) {
   ClearLists();
-  rows.AssignTo(Gjylb_);
-  bars.AssignTo(Gjtjb_);
-  joints.AssignTo(Djtjb_);
-  quota.AssignTo(GjTdeb_);
+  CopyEntries<TGjylbEntry>(rows, Gjylb_);
+  rowsStale_ = false;
+  CopyEntries<TGjtjbEntry>(bars, Gjtjb_);
+  CopyEntries<TDjtjbEntry>(joints, Djtjb_);
+  CopyEntries<TGjTdeEntry>(quota, GjTdeb_);
   TotalWeight_ = 0;
   for (int i = 0; i < Gjylb_.Count(); ++i) {
     if (const TGjylbEntry* row = Gjylb_.Row(i)) TotalWeight_ += row->ZL();
@@ -136,7 +155,8 @@ void TCustomGjNodeItem::AssignTo(TPersistent& dest) const {
   auto* target = dynamic_cast<TCustomGjNodeItem*>(&dest);
   if (!target) return;
   Gjtjb_.AssignTo(target->Gjtjb_);
-  Gjylb_.AssignTo(target->Gjylb_);
+  Gjylb().AssignTo(target->Gjylb_);
+  target->rowsStale_ = false;
   Djtjb_.AssignTo(target->Djtjb_);
   GjTdeb_.AssignTo(target->GjTdeb_);
   SpecSummary_.AssignTo(target->SpecSummary_);

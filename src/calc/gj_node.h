@@ -5,7 +5,9 @@
 //
 // Every node owns all of its rows: a parent holds copies of its children's
 // rows, never the rows themselves, so recalculating a child in any order
-// leaves no parent holding a freed row.
+// leaves no parent holding a freed row.  An inner node gathers its cutting
+// list from the components below it when the list is first asked for after
+// a merge, so a run copies no rows up the tree that nobody reads.
 #pragma once
 
 #include <string>
@@ -31,8 +33,9 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
   // ---- The lists (owned)
   TGjtjbList& Gjtjb() { return Gjtjb_; }
   const TGjtjbList& Gjtjb() const { return Gjtjb_; }
-  TGjylbList& Gjylb() { return Gjylb_; }
-  const TGjylbList& Gjylb() const { return Gjylb_; }
+  // An inner node's list is gathered here when it is stale (one thread).
+  TGjylbList& Gjylb() { return GatheredRows(); }
+  const TGjylbList& Gjylb() const { return GatheredRows(); }
   TDjtjbList& Djtjb() { return Djtjb_; }
   const TDjtjbList& Djtjb() const { return Djtjb_; }
   TGjTdebList& GjTdeb() { return GjTdeb_; }
@@ -65,8 +68,9 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
 
   // Empties the six lists; the total weight stays.
   void ClearLists();
-  // Adds the child's weight, merges its four lists into this node's and adds
-  // its row to both summary tables.
+  // Adds the child's weight, merges its lists into this node's (the
+  // cutting list when next asked for) and adds its row to both summary
+  // tables.
   void MergeChild(const TCustomGjNodeItem& child);
   // Rebuilds the lists and the total weight from the children as they are
   // (nothing is calculated), then finishes the summaries.
@@ -86,10 +90,15 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
   void AssignTo(TPersistent& dest) const override;
 
  private:
-  void MergeRows(const TGjylbList& rows);
+  void MergeRows(const TGjylbList& rows) const;
+  // The rows of the components below, in tree order, merged as the parents
+  // on the way would merge them.
+  void GatherRows(const TCustomGjNodeItem& node) const;
+  TGjylbList& GatheredRows() const;
 
   TGjtjbList Gjtjb_;           // 钢筋统计 bar statistics
-  TGjylbList Gjylb_;           // 料单 cutting list
+  mutable TGjylbList Gjylb_;   // 料单 cutting list
+  mutable bool rowsStale_ = false;  // Gjylb_ is to be gathered from below
   TDjtjbList Djtjb_;           // 搭接统计 joint statistics
   TGjTdebList GjTdeb_;         // 套定额 quota quantities
   TGj2DbList SpecSummary_;     // 统计表1 by bar specification
