@@ -46,7 +46,7 @@ class Run {
       }
     }
     if (merge) {
-      node.SpecSummary().Finish();
+      node.BarSizeSummary().Finish();
       node.SubNodeSummary().Finish();
     }
     open_.pop_back();

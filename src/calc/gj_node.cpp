@@ -19,7 +19,7 @@ namespace t = result_texts;
 std::string WeightText(Extended weight) { return Format("%1.6f", {weight}); }
 
 // "C25", "箍筋A10", "A6.5": the column of a bar-statistics entry.
-std::string SpecColumn(const TGjtjbEntry& entry) {
+std::string BarSizeColumn(const TGjtjbEntry& entry) {
   std::string name;
   if (CurrentCalcSettings().GjTjType && entry.Yt() != 0) name = t::kStirrupColumn;
   const int32_t grade = entry.Gh();
@@ -70,7 +70,7 @@ void TCustomGjNodeItem::ClearLists() {
   rowsStale_ = false;
   Djtjb_.Clear();
   GjTdeb_.Clear();
-  SpecSummary_.Clear();
+  BarSizeSummary_.Clear();
   SubNodeSummary_.Clear();
 }
 
@@ -106,7 +106,7 @@ void TCustomGjNodeItem::MergeChild(const TCustomGjNodeItem& child) {
   for (int i = 0; i < child.GjTdeb().Count(); ++i) {
     if (const TGjTdeEntry* e = child.GjTdeb().Entry(i)) GjTdeb_.Add(e->Dedh(), e->DeMc(), e->ZL(), e->Dedw());
   }
-  SpecSummary_.AddRow(SpecSummaryRow(child));
+  BarSizeSummary_.AddRow(BarSizeSummaryRow(child));
   SubNodeSummary_.AddRow(SubNodeSummaryRow(child));
 }
 
@@ -132,7 +132,7 @@ void TCustomGjNodeItem::Reaggregate() {
   for (int i = 0; i < ChildCount(); ++i) {
     if (const TCustomGjNodeItem* child = GjChild(i)) MergeChild(*child);
   }
-  SpecSummary_.Finish();
+  BarSizeSummary_.Finish();
   SubNodeSummary_.Finish();
 }
 
@@ -159,18 +159,18 @@ void TCustomGjNodeItem::AssignTo(TPersistent& dest) const {
   target->rowsStale_ = false;
   Djtjb_.AssignTo(target->Djtjb_);
   GjTdeb_.AssignTo(target->GjTdeb_);
-  SpecSummary_.AssignTo(target->SpecSummary_);
+  BarSizeSummary_.AssignTo(target->BarSizeSummary_);
   SubNodeSummary_.AssignTo(target->SubNodeSummary_);
   target->TotalWeight_ = TotalWeight_;
   target->Averaging_ = Averaging_;
   target->LevelName_ = LevelName_;
 }
 
-std::vector<std::string> SpecSummaryRow(const TCustomGjNodeItem& child) {
+std::vector<std::string> BarSizeSummaryRow(const TCustomGjNodeItem& child) {
   std::vector<std::string> lines{FirstLine(child)};
   const TGjtjbList& stats = child.Gjtjb();
   for (int i = 0; i < stats.Count(); ++i) {
-    if (const TGjtjbEntry* e = stats.Entry(i)) lines.push_back(SpecColumn(*e) + "=" + WeightText(e->ZL()));
+    if (const TGjtjbEntry* e = stats.Entry(i)) lines.push_back(BarSizeColumn(*e) + "=" + WeightText(e->ZL()));
   }
   return lines;
 }

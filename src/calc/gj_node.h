@@ -40,10 +40,10 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
   const TDjtjbList& Djtjb() const { return Djtjb_; }
   TGjTdebList& GjTdeb() { return GjTdeb_; }
   const TGjTdebList& GjTdeb() const { return GjTdeb_; }
-  // Summary by bar specification: one row per child, a column per grade
+  // Summary by bar size: one row per child, a column per grade
   // and diameter.
-  TGj2DbList& SpecSummary() { return SpecSummary_; }
-  const TGj2DbList& SpecSummary() const { return SpecSummary_; }
+  TGj2DbList& BarSizeSummary() { return BarSizeSummary_; }
+  const TGj2DbList& BarSizeSummary() const { return BarSizeSummary_; }
   // Summary by sub-node: one row per child, a column per grandchild.
   TGj2DbList& SubNodeSummary() { return SubNodeSummary_; }
   const TGj2DbList& SubNodeSummary() const { return SubNodeSummary_; }
@@ -101,7 +101,7 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
   mutable bool rowsStale_ = false;  // Gjylb_ is to be gathered from below
   TDjtjbList Djtjb_;           // 搭接统计 joint statistics
   TGjTdebList GjTdeb_;         // 套定额 quota quantities
-  TGj2DbList SpecSummary_;     // 统计表1 by bar specification
+  TGj2DbList BarSizeSummary_;     // 统计表1 by grade and diameter
   TGj2DbList SubNodeSummary_;  // 统计表2 by sub-node
   Extended TotalWeight_ = 0;   // 总重量 kg
   bool Averaging_ = true;      // rows pass up unchanged when the switches allow
@@ -109,10 +109,10 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
 };
 
 // The summary rows of a child (the rows MergeChild adds): its level name
-// "=" its description, then by bar specification one "column=weight" line
+// "=" its description, then by bar size one "column=weight" line
 // per bar-statistics entry, or by sub-node one "caption=weight" line per
 // grandchild with weight.  Weights as Format("%1.6f").
-std::vector<std::string> SpecSummaryRow(const TCustomGjNodeItem& child);
+std::vector<std::string> BarSizeSummaryRow(const TCustomGjNodeItem& child);
 std::vector<std::string> SubNodeSummaryRow(const TCustomGjNodeItem& child);
 
 }  // namespace vornak

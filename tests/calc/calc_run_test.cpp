@@ -82,19 +82,19 @@ TEST_F(CalcRun, AFloorSummarisesItsClassesWithTotals) {
   const TCustomGjNodeItem& floor = Node("1");
   const Extended columns = floor.GjChild(0)->TotalWeight();
   const Extended beams = floor.GjChild(1)->TotalWeight();
-  const TGj2DbList& spec = floor.SpecSummary();
+  const TGj2DbList& byBarSize = floor.BarSizeSummary();
   // Stirrups are counted apart (箍筋分开统计); Chinese sorts after letters.
-  EXPECT_EQ(spec.Columns(), (Lines{"分项", "C25", "箍筋A10", "总计"}));
-  ASSERT_EQ(spec.Count(), 3);
-  EXPECT_EQ(spec.Row(0)->Data().Strings(0), "分项=柱");
-  EXPECT_EQ(spec.Row(1)->Data().Strings(0), "分项=梁");
-  EXPECT_EQ(spec.Row(2)->Data().Lines().front(), "分项=总计");
-  EXPECT_EQ(spec.Row(2)->Data().Lines().back(), "总计=" + FormatFloat("0.####", columns + beams));
+  EXPECT_EQ(byBarSize.Columns(), (Lines{"分项", "C25", "箍筋A10", "总计"}));
+  ASSERT_EQ(byBarSize.Count(), 3);
+  EXPECT_EQ(byBarSize.Row(0)->Data().Strings(0), "分项=柱");
+  EXPECT_EQ(byBarSize.Row(1)->Data().Strings(0), "分项=梁");
+  EXPECT_EQ(byBarSize.Row(2)->Data().Lines().front(), "分项=总计");
+  EXPECT_EQ(byBarSize.Row(2)->Data().Lines().back(), "总计=" + FormatFloat("0.####", columns + beams));
   const TGj2DbList& byNode = floor.SubNodeSummary();
   ASSERT_EQ(byNode.Count(), 3);
   EXPECT_EQ(byNode.Row(0)->Data().Lines(), (Lines{"分项=柱", "KZ1=" + Format("%1.6f", {columns}),
                                                   "总计=" + FormatFloat("0.####", columns)}));
-  EXPECT_EQ(root_->SpecSummary().Row(0)->Data().Strings(0), "层号=第一层");
+  EXPECT_EQ(root_->BarSizeSummary().Row(0)->Data().Strings(0), "层号=第一层");
 }
 
 // The parent holds copies: recalculating a child in any order leaves it
@@ -159,7 +159,7 @@ TEST_F(CalcRun, ReloadingGivesTheCalculatedLists) {
   EXPECT_EQ(result.components, 3);
   EXPECT_DOUBLE_EQ(static_cast<double>(reloaded->TotalWeight()), static_cast<double>(weight));
   EXPECT_EQ(reloaded->Gjylb().Count(), rows);
-  EXPECT_EQ(reloaded->SpecSummary().Count(), root_->SpecSummary().Count());
+  EXPECT_EQ(reloaded->BarSizeSummary().Count(), root_->BarSizeSummary().Count());
   ExpectConsistent(*reloaded);
   // Aggregate-only sums the weights again and changes no list.
   Run(*reloaded, CalcMode::AggregateOnly);
