@@ -3,6 +3,7 @@
 
 #include "calc/calc_routines.h"
 #include "calc/element_kinds.h"
+#include "calc/gj_node.h"
 #include "calc/gj_function_library.h"
 #include "persist/object/class_registry.h"
 #include "project/gj_project.h"
@@ -23,6 +24,9 @@ void RegisterStreamedClasses() {
   RegisterClass<TDjtjbList>();
   RegisterClass<TGjTdeEntry>();
   RegisterClass<TGjTdebList>();
+  RegisterClass<TGj2DbEntry>();
+  RegisterClass<TGj2DbList>();
+  RegisterClass<TCustomGjNodeItem>();
   RegisterClass<TCustomGjsjElement>();
   RegisterClass<TGjsjElement_ZjLr>();
   RegisterClass<TGjsjElement_GjLr>();

@@ -3,8 +3,10 @@
 // into a row of the same kind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "calc/gjylb_entry.h"
@@ -54,11 +56,29 @@ class TGjylbList : public TDataList {
   // switches are not asked) takes the cut length, weight, joints and joint
   // weight added (its count stays); otherwise a new row is appended.
   void AddStirrupRow(const GjylbRowValues& values);
+  // Forgets the look-up indexes; the next add indexes the rows again.  Call
+  // it after changing identity fields of rows through their setters.
+  void ReindexRows();
 
  private:
+  // The rows by a hash of their identity fields, so that an add finds its
+  // row without reading the whole list.  An index covers the first
+  // `indexed` rows and is brought up to date before each look-up; it is
+  // rebuilt when rows were removed or the format switches changed.
+  struct RowIndex {
+    std::unordered_map<size_t, std::vector<int>> rows;
+    int indexed = 0;
+    const TGjylbEntry* last = nullptr;  // the last row indexed (identity only)
+    unsigned switches = 0;
+  };
+
   TGjylbEntry* FindBar(const GjylbRowValues& values) const;
-  TGjylbEntry* FindStirrup(const GjylbRowValues& values) const;
+  int FindStirrup(const GjylbRowValues& values) const;  // -1 when none
   TGjylbEntry& Append(const GjylbRowValues& values);
+  void SyncIndex(RowIndex& index, unsigned switches, size_t (*hash)(const TGjylbEntry&, unsigned)) const;
+
+  mutable RowIndex bars_;
+  mutable RowIndex stirrups_;
 };
 
 }  // namespace vornak

@@ -21,11 +21,12 @@ struct Command {
 int CommandDump(Arguments args);
 int CommandConvert(Arguments args);
 int CommandLs(Arguments args);
-int CommandScript(Arguments args);
+int CommandScript(Arguments args);  // FILE [NAME=VALUE ...] | --expr EXPRESSION
 int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, records
-int CommandTree(Arguments args);  // FILE: a project's tree  // FILE [NAME=VALUE ...] | --expr EXPRESSION
+int CommandTree(Arguments args);  // FILE: a project's tree
 int CommandLib(Arguments args);   // FILE [KEY --script]: figure libraries, a template's script
-int CommandSheet(Arguments args);
-int CommandReport(Arguments args);  // FILE --table NAME [--node PATH] [--format F] [--out FILE]: a rebar table  // FILE [--stream NAME]: a drawing and its axes as text
+int CommandSheet(Arguments args);  // FILE [--stream NAME]: a drawing and its axes as text
+int CommandReport(Arguments args);  // FILE --table NAME [--node PATH] [--format F] [--out FILE]: a rebar table
+int CommandCalc(Arguments args);    // FILE [--node PATH] [--out FILE] [--rows] [--stats]: calculate
 
 }  // namespace vornak::cli

@@ -33,6 +33,7 @@ constexpr std::array kCommands = {
     Entry{{"report", "FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]",
            vornak::cli::CommandReport},
           3, 9},
+    Entry{{"calc", "FILE [--node PATH] [--out FILE] [--rows] [--stats]", vornak::cli::CommandCalc}, 1, 7},
     Entry{{"script", "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION", vornak::cli::CommandScript}, 1,
           kAnyCount},
 };
