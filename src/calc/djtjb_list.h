@@ -54,6 +54,7 @@ class TDjtjbEntry : public TDocItem {
 class TDjtjbList : public TDataList {
   VORNAK_CLASS(TDjtjbList)
  public:
+  using TDataList::Add;  // adding an entry object stays as the list has it
   // Sorted by key, items of TDjtjbEntry.
   explicit TDjtjbList(TRvPersistent* owner = nullptr);
 

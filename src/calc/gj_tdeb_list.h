@@ -41,6 +41,7 @@ class TGjTdeEntry : public TDocItem {
 class TGjTdebList : public TDataList {
   VORNAK_CLASS(TGjTdebList)
  public:
+  using TDataList::Add;  // adding an entry object stays as the list has it
   // Sorted by key, items of TGjTdeEntry.
   explicit TGjTdebList(TRvPersistent* owner = nullptr);
 

@@ -57,6 +57,7 @@ class TGjtjbEntry : public TDocItem {
 class TGjtjbList : public TDataList {
   VORNAK_CLASS(TGjtjbList)
  public:
+  using TDataList::Add;  // adding an entry object stays as the list has it
   // Sorted by key, items of TGjtjbEntry.
   explicit TGjtjbList(TRvPersistent* owner = nullptr);
 
