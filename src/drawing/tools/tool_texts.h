@@ -14,4 +14,10 @@ inline constexpr const char* kArcRadiusPrompt = "半径";
 // The tool every view returns to.
 inline constexpr const char* kSelectToolName = "TDocItem";
 
+// The axis tools' questions.
+inline constexpr const char* kAuxAxisCaption = "定义辅轴";
+inline constexpr const char* kAnglePrompt = "请输入角度(度)";
+inline constexpr const char* kRadiusPrompt = "请输入半径";
+inline constexpr const char* kOffsetPrompt = "偏移值(mm)";
+
 }  // namespace vornak::tool_texts

@@ -188,6 +188,31 @@ TEST_F(ToolsTest, ArcModeTakesAMiddlePointAndConfirmsTheRadius) {
   EXPECT_EQ(prompt.Shown(), std::vector<std::string>{"半径"});
 }
 
+TEST_F(ToolsTest, AnArcEdgeRunsThroughItsMiddlePoint) {
+  // Over the top from left to right is clockwise; under it, counter-clockwise.
+  struct Case {
+    const char* middle;
+    bool clockwise;
+  } cases[] = {{"500 500", true}, {"500 -500", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.middle);
+    doc.Clear();
+    ScriptedPrompt prompt({std::string("500")});
+    PromptScope scope(prompt);
+    polygonTool->SetAllowArc(true);
+    polygonTool->SetArcMode(true);
+    Draw("Polygon");
+    test::Replay(view, std::string("click 0 0\nclick ") + c.middle + "\nclick 1000 0");
+    polygonTool->SetArcMode(false);
+    test::Replay(view, "click 1000 2000\nclick 0 0");
+    std::vector<TTxPolygon*> polygons = Items<TTxPolygon>();
+    ASSERT_EQ(polygons.size(), 1u);
+    const TTxPolygonBxdy& first = polygons[0]->DDList().Vertex(0);
+    EXPECT_EQ(first.Clockwise(), c.clockwise);
+    EXPECT_EQ(first.Centre(), (ModelPoint{500, 0}));
+  }
+}
+
 TEST_F(ToolsTest, ADragUnderTheThresholdMovesNothingAndTakesNoSnapshot) {
   struct Case {
     const char* what;
