@@ -187,7 +187,7 @@ void TCustomPolygon::InsertVertex(int edge, ModelPoint p) {
 }
 
 bool TCustomPolygon::DeleteEdge(int edge) {
-  if (edge < 0 || edge >= vertices_->Count() || vertices_->Count() <= 3) return false;
+  if (edge < 0 || edge >= vertices_->Count() || vertices_->Count() <= kMinVertices) return false;
   {
     LockScope quiet(*this);
     vertices_->Delete(edge);

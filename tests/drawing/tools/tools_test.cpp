@@ -13,6 +13,7 @@
 #include "drawing/shapes/shape_classes.h"
 #include "drawing/shapes/tx_line.h"
 #include "drawing/tools/block_operations.h"
+#include "drawing/tools/block_tools.h"
 #include "drawing/tools/point_tools.h"
 #include "drawing/tools/select_tool.h"
 #include "drawing/tools/view_tools.h"
@@ -314,6 +315,83 @@ TEST_F(ToolsTest, ExpandingAddsACopyOnlyWhenTheOffsetSucceeds) {
     }
     EXPECT_EQ(!prompt.Shown().empty() && prompt.Shown().back() == "1个图形无法扩缩", c.error);
   }
+}
+
+TEST_F(ToolsTest, BlockToolsMoveOrMirrorTheSelectionByTwoPointsAndReturn) {
+  doc.RegisterTool("TTxZbxPjTool", "平移", std::make_unique<TTxOffsetOnlyTool>());
+  doc.RegisterTool("TTxOffsetTool", "复制平移", std::make_unique<TTxOffsetCopyTool>());
+  doc.RegisterTool("TTxMirrorTool", "镜像", std::make_unique<TTxMirrorCopyTool>());
+  struct Case {
+    const char* tool;
+    std::vector<ScriptedPrompt::Answer> answers;
+    const char* events;
+    size_t polygons;
+    ModelPoint movedFirstVertex;  // of the selection afterwards
+  } cases[] = {
+      {"TTxZbxPjTool", {}, "click 0 0\nclick 500 200", 1, {500, 200}},
+      {"TTxOffsetTool", {true}, "click 0 0\nclick 500 200", 2, {500, 200}},
+      {"TTxOffsetTool", {false}, "click 0 0\nclick 500 200", 1, {0, 0}},
+      {"TTxMirrorTool", {true}, "click 2000 0\nclick 2000 1000", 2, {4000, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    doc.Clear();
+    TTxPolygon* square = Square();
+    view.SetTool("TDocItem");
+    view.Select(square, false);
+    ScriptedPrompt prompt(c.answers);
+    PromptScope scope(prompt);
+    Draw(c.tool);
+    test::Replay(view, c.events);
+    EXPECT_EQ(prompt.AnswersLeft(), 0u);
+    EXPECT_EQ(Items<TTxPolygon>().size(), c.polygons);
+    ASSERT_EQ(view.Selection().size(), 1u);
+    EXPECT_EQ(static_cast<TTxPolygon*>(view.Selection()[0])->DDList().Vertex(0).Dwd().Point(), c.movedFirstVertex);
+    EXPECT_EQ(view.CurrentToolName(), "TDocItem");
+  }
+}
+
+TEST_F(ToolsTest, VertexToolsChangeTheSelectedPolygonAtThePressedEdge) {
+  doc.RegisterTool("TPolyAddPoint", "增加端点", std::make_unique<TTxMltAddPointTool>());
+  doc.RegisterTool("TPolyDelPoint", "删除边线", std::make_unique<TTxMltDelPointTool>());
+  struct Case {
+    const char* what;
+    const char* tool;
+    int vertices;  // of the polygon pressed on
+    std::vector<ScriptedPrompt::Answer> answers;
+    int vertexCount;
+    size_t undo;
+  } cases[] = {
+      {"a vertex inserted", "TPolyAddPoint", 4, {true}, 5, 1},
+      {"insertion cancelled", "TPolyAddPoint", 4, {false}, 4, 0},
+      {"an edge deleted", "TPolyDelPoint", 4, {true}, 3, 1},
+      {"a triangle keeps its edges", "TPolyDelPoint", 3, {}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    doc.UndoStack().Clear();
+    auto polygon = std::make_unique<TTxPolygon>();
+    std::vector<ModelPoint> corners = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    for (int i = 0; i < c.vertices; ++i) polygon->AddVertex(corners[i]);
+    TTxPolygon* pressed = testing::AddTo(doc, std::move(polygon));
+    view.SetTool("TDocItem");
+    view.Select(pressed, false);
+    ScriptedPrompt prompt(c.answers);
+    PromptScope scope(prompt);
+    view.SetTool(c.tool);
+    test::Replay(view, "click 500 0");
+    EXPECT_EQ(prompt.AnswersLeft(), 0u);
+    EXPECT_EQ(pressed->DDList().Count(), c.vertexCount);
+    EXPECT_EQ(doc.UndoStack().UndoCount(), c.undo);
+    if (c.vertexCount == 5) {
+      EXPECT_EQ(pressed->DDList().Vertex(1).Dwd().Point(), (ModelPoint{500, 0}));
+    }
+  }
+  // The select tool hands over to them.
+  view.SetTool("TDocItem");
+  static_cast<TSelectTool*>(view.CurrentTool())->StartDeleteEdge(view);
+  EXPECT_EQ(view.CurrentToolName(), "TPolyDelPoint");
 }
 
 }  // namespace
