@@ -15,6 +15,7 @@
 #include "drawing/tools/block_operations.h"
 #include "drawing/tools/block_tools.h"
 #include "drawing/tools/point_tools.h"
+#include "drawing/tools/select_menu.h"
 #include "drawing/tools/select_tool.h"
 #include "drawing/tools/view_tools.h"
 #include "event_script.h"
@@ -392,6 +393,53 @@ TEST_F(ToolsTest, VertexToolsChangeTheSelectedPolygonAtThePressedEdge) {
   view.SetTool("TDocItem");
   static_cast<TSelectTool*>(view.CurrentTool())->StartDeleteEdge(view);
   EXPECT_EQ(view.CurrentToolName(), "TPolyDelPoint");
+}
+
+TEST_F(ToolsTest, ThePopupMenuShowsWhatTheSelectionAllowsAndRunsIt) {
+  TTxPolygon* a = Square();
+  TTxPolygon* b = Square(500);
+  auto line = std::make_unique<TTxLine>();
+  TTxLine* plain = testing::AddTo(doc, std::move(line));
+  auto shown = [&] {
+    std::string names;
+    for (const SelectMenuItem& item : BuildSelectMenu(view)) {
+      if (item.visible) names += item.name + (item.enabled ? " " : "(off) ");
+    }
+    return names;
+  };
+  struct Case {
+    const char* what;
+    std::vector<TDocItem*> selection;
+    const char* names;
+  } cases[] = {
+      {"nothing selected", {}, "pI_None pI_Paste pI_Paste2 "},
+      {"a line", {plain},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) "},
+      {"one polygon", {a},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) pI_Expand pI_AddPoint pI_DelPoint "},
+      {"two polygons", {a, b},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view.ClearSelection();
+    for (TDocItem* item : c.selection) view.Select(item, true);
+    EXPECT_EQ(shown(), c.names);
+  }
+  EXPECT_EQ(BuildSelectMenu(view)[8].caption, "扩缩");
+
+  doc.RegisterTool("TPolyAddPoint", "增加端点", std::make_unique<TSelectTool>());
+  view.SetTool("TDocItem");
+  view.ClearSelection();
+  view.Select(a, false);
+  EXPECT_TRUE(RunSelectMenu(view, SelectMenuCommand::AddVertex));
+  EXPECT_EQ(view.CurrentToolName(), "TPolyAddPoint");
+  ScriptedPrompt prompt({std::string("10"), false});
+  PromptScope scope(prompt);
+  EXPECT_TRUE(RunSelectMenu(view, SelectMenuCommand::Expand));
+  EXPECT_EQ(a->DDList().Vertex(0).Dwd().Point(), (ModelPoint{-10, -10}));
+  view.ClearSelection();
+  EXPECT_FALSE(RunSelectMenu(view, SelectMenuCommand::Expand));
 }
 
 }  // namespace
