@@ -52,6 +52,10 @@ struct AxisToolsTest : ::testing::Test {
     view.MouseUp(MouseButton::Left, 0, at);
   }
   TTxCollectFz& AuxAxes() { return doc.Sheet().FuZx(); }
+  void ClearAuxAxes() {
+    view.ClearSelection();  // removing an item does not touch the selection
+    while (AuxAxes().Count() > 0) doc.RemoveItem(&AuxAxes().Axis(0));
+  }
   TTxFoundFz& AddTwoPointAxis(ModelPoint from, ModelPoint to) {
     auto axis = std::make_unique<TTxFoundFz>();
     axis->SetCFzLx(static_cast<int32_t>(AuxAxisKind::TwoPoints));
@@ -123,7 +127,7 @@ TEST_F(AxisToolsTest, EachToolAddsItsKindOfAuxiliaryAxisOrNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    while (AuxAxes().Count() > 0) doc.RemoveItem(&AuxAxes().Axis(0));
+    ClearAuxAxes();
     doc.UndoStack().Clear();
     arcTool->SetArcMode(c.arcMode);
     ScriptedPrompt prompt(c.answers);
@@ -173,7 +177,7 @@ TEST_F(AxisToolsTest, TheOffsetToolOffsetsFromTheSidePressed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    while (AuxAxes().Count() > 0) doc.RemoveItem(&AuxAxes().Axis(0));
+    ClearAuxAxes();
     ScriptedPrompt prompt({c.answer});
     PromptScope scope(prompt);
     Use("偏主辅轴");
@@ -275,6 +279,7 @@ TEST_F(AxisToolsTest, ANewCoordinateSystemIsAddedAtTheClickOnlyWhenComplete) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    view.ClearSelection();  // removing an item does not touch the selection
     while (doc.Sheet().Zbxs().Count() > 1) doc.RemoveItem(&doc.Sheet().Zbxs().System(0));
     doc.UndoStack().Clear();
     ScriptedPrompt prompt({c.answer});
