@@ -140,7 +140,7 @@ void TCustomPolygon::SetPoints(const std::vector<PickedPoint>& points) {
     for (const PickedPoint& pick : points) {
       TTxPolygonBxdy& vertex = vertices_->AddVertex(pick.point);
       vertex.Dwd().SetPicked(pick);
-      if (pick.arc) vertex.SetArc(pick.arc->centre, pick.arc->radius, false);
+      if (pick.arc) vertex.SetArc(pick.arc->centre, pick.arc->radius, pick.arc->radius < 0);
     }
   }
   Changed();
@@ -187,7 +187,7 @@ void TCustomPolygon::InsertVertex(int edge, ModelPoint p) {
 }
 
 bool TCustomPolygon::DeleteEdge(int edge) {
-  if (edge < 0 || edge >= vertices_->Count() || vertices_->Count() <= 3) return false;
+  if (edge < 0 || edge >= vertices_->Count() || vertices_->Count() <= kMinVertices) return false;
   {
     LockScope quiet(*this);
     vertices_->Delete(edge);

@@ -44,8 +44,9 @@ class TCustomPolygon : public TCustomWdbxFigure {
   std::optional<int> EdgeAt(ModelPoint p, Extended tolerance) const;
   // Inserts a straight vertex at p after the start of edge `edge`.
   void InsertVertex(int edge, ModelPoint p);
-  // Deletes the edge: its start vertex goes (a polygon keeps three).
+  // Deletes the edge: its start vertex goes (a polygon keeps kMinVertices).
   bool DeleteEdge(int edge);
+  static constexpr int kMinVertices = 3;
 
   // Snapshot after the TCustomFigure data: DDList data.
   void WriteData(ValueWriter& writer) const override;

@@ -159,8 +159,8 @@ void TPosMltPointTool::AppendArcEnd(TDocView& view, const PickedPoint& p) {
                                                              FormatFloat("0.##", circle->radius));
   std::optional<Extended> radius = text ? ParseExtended(*text) : std::nullopt;
   if (!radius || !(*radius > 0)) return;
-  // A clockwise arc (middle on the right of start -> end) keeps a negative radius.
-  bool clockwise = Cross(ToPoint(p.point) - ToPoint(points_.back().point), ToPoint(middle) - ToPoint(points_.back().point)) < 0;
+  // A clockwise arc (middle on the left of start -> end) keeps a negative radius.
+  bool clockwise = Cross(ToPoint(p.point) - ToPoint(points_.back().point), ToPoint(middle) - ToPoint(points_.back().point)) > 0;
   points_.back().arc = PickedArc{ToModelPoint(circle->centre), clockwise ? -*radius : *radius};
   points_.push_back(p);
   (void)view;

@@ -10,6 +10,7 @@
 #include "drawing/document.h"
 #include "drawing/figures/custom_figure.h"
 #include "drawing/figures/model_points.h"
+#include "drawing/tools/tool_texts.h"
 
 namespace vornak {
 
@@ -144,5 +145,9 @@ void TSelectTool::Paint(Canvas& canvas, TDocView& view, const DeviceRect&) {
   canvas.SetBrush({kWhite, BrushStyle::Clear});
   canvas.Rectangle(*rect);
 }
+
+void TSelectTool::StartAddVertex(TDocView& view) { view.SetTool(tool_texts::kAddVertexToolName); }
+
+void TSelectTool::StartDeleteEdge(TDocView& view) { view.SetTool(tool_texts::kDeleteEdgeToolName); }
 
 }  // namespace vornak

@@ -35,6 +35,11 @@ class TSelectTool : public TDocTool {
   // The focus rectangle while one is dragged.
   void Paint(Canvas& canvas, TDocView& view, const DeviceRect& clip) override;
 
+  // Switch the view to the polygon vertex tools ("TPolyAddPoint",
+  // "TPolyDelPoint").
+  void StartAddVertex(TDocView& view);
+  void StartDeleteEdge(TDocView& view);
+
   int HandleIndex() const { return handleIndex_; }
   // The focus rectangle in logical units, while one is dragged.
   std::optional<LogicalRect> FocusRect(const TDocView& view) const;

@@ -14,4 +14,16 @@ inline constexpr const char* kArcRadiusPrompt = "半径";
 // The tool every view returns to.
 inline constexpr const char* kSelectToolName = "TDocItem";
 
+// The axis tools' questions.
+inline constexpr const char* kAuxAxisCaption = "定义辅轴";
+inline constexpr const char* kAnglePrompt = "请输入角度(度)";
+inline constexpr const char* kRadiusPrompt = "请输入半径";
+inline constexpr const char* kOffsetPrompt = "偏移值(mm)";
+// The polygon vertex tools' questions.
+inline constexpr const char* kAddVertexQuestion = "确实要在该边上增加一个端点？";
+inline constexpr const char* kDeleteEdgeQuestion = "确实要删除这条边线？";
+// The names the vertex tools are registered under.
+inline constexpr const char* kAddVertexToolName = "TPolyAddPoint";
+inline constexpr const char* kDeleteEdgeToolName = "TPolyDelPoint";
+
 }  // namespace vornak::tool_texts

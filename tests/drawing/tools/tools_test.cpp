@@ -13,7 +13,9 @@
 #include "drawing/shapes/shape_classes.h"
 #include "drawing/shapes/tx_line.h"
 #include "drawing/tools/block_operations.h"
+#include "drawing/tools/block_tools.h"
 #include "drawing/tools/point_tools.h"
+#include "drawing/tools/select_menu.h"
 #include "drawing/tools/select_tool.h"
 #include "drawing/tools/view_tools.h"
 #include "event_script.h"
@@ -188,6 +190,31 @@ TEST_F(ToolsTest, ArcModeTakesAMiddlePointAndConfirmsTheRadius) {
   EXPECT_EQ(prompt.Shown(), std::vector<std::string>{"半径"});
 }
 
+TEST_F(ToolsTest, AnArcEdgeRunsThroughItsMiddlePoint) {
+  // Over the top from left to right is clockwise; under it, counter-clockwise.
+  struct Case {
+    const char* middle;
+    bool clockwise;
+  } cases[] = {{"500 500", true}, {"500 -500", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.middle);
+    doc.Clear();
+    ScriptedPrompt prompt({std::string("500")});
+    PromptScope scope(prompt);
+    polygonTool->SetAllowArc(true);
+    polygonTool->SetArcMode(true);
+    Draw("Polygon");
+    test::Replay(view, std::string("click 0 0\nclick ") + c.middle + "\nclick 1000 0");
+    polygonTool->SetArcMode(false);
+    test::Replay(view, "click 1000 2000\nclick 0 0");
+    std::vector<TTxPolygon*> polygons = Items<TTxPolygon>();
+    ASSERT_EQ(polygons.size(), 1u);
+    const TTxPolygonBxdy& first = polygons[0]->DDList().Vertex(0);
+    EXPECT_EQ(first.Clockwise(), c.clockwise);
+    EXPECT_EQ(first.Centre(), (ModelPoint{500, 0}));
+  }
+}
+
 TEST_F(ToolsTest, ADragUnderTheThresholdMovesNothingAndTakesNoSnapshot) {
   struct Case {
     const char* what;
@@ -289,6 +316,130 @@ TEST_F(ToolsTest, ExpandingAddsACopyOnlyWhenTheOffsetSucceeds) {
     }
     EXPECT_EQ(!prompt.Shown().empty() && prompt.Shown().back() == "1个图形无法扩缩", c.error);
   }
+}
+
+TEST_F(ToolsTest, BlockToolsMoveOrMirrorTheSelectionByTwoPointsAndReturn) {
+  doc.RegisterTool("TTxZbxPjTool", "平移", std::make_unique<TTxOffsetOnlyTool>());
+  doc.RegisterTool("TTxOffsetTool", "复制平移", std::make_unique<TTxOffsetCopyTool>());
+  doc.RegisterTool("TTxMirrorTool", "镜像", std::make_unique<TTxMirrorCopyTool>());
+  struct Case {
+    const char* tool;
+    std::vector<ScriptedPrompt::Answer> answers;
+    const char* events;
+    size_t polygons;
+    ModelPoint movedFirstVertex;  // of the selection afterwards
+  } cases[] = {
+      {"TTxZbxPjTool", {}, "click 0 0\nclick 500 200", 1, {500, 200}},
+      {"TTxOffsetTool", {true}, "click 0 0\nclick 500 200", 2, {500, 200}},
+      {"TTxOffsetTool", {false}, "click 0 0\nclick 500 200", 1, {0, 0}},
+      {"TTxMirrorTool", {true}, "click 2000 0\nclick 2000 1000", 2, {4000, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    doc.Clear();
+    TTxPolygon* square = Square();
+    view.SetTool("TDocItem");
+    view.Select(square, false);
+    ScriptedPrompt prompt(c.answers);
+    PromptScope scope(prompt);
+    Draw(c.tool);
+    test::Replay(view, c.events);
+    EXPECT_EQ(prompt.AnswersLeft(), 0u);
+    EXPECT_EQ(Items<TTxPolygon>().size(), c.polygons);
+    ASSERT_EQ(view.Selection().size(), 1u);
+    EXPECT_EQ(static_cast<TTxPolygon*>(view.Selection()[0])->DDList().Vertex(0).Dwd().Point(), c.movedFirstVertex);
+    EXPECT_EQ(view.CurrentToolName(), "TDocItem");
+  }
+}
+
+TEST_F(ToolsTest, VertexToolsChangeTheSelectedPolygonAtThePressedEdge) {
+  doc.RegisterTool("TPolyAddPoint", "增加端点", std::make_unique<TTxMltAddPointTool>());
+  doc.RegisterTool("TPolyDelPoint", "删除边线", std::make_unique<TTxMltDelPointTool>());
+  struct Case {
+    const char* what;
+    const char* tool;
+    int vertices;  // of the polygon pressed on
+    std::vector<ScriptedPrompt::Answer> answers;
+    int vertexCount;
+    size_t undo;
+  } cases[] = {
+      {"a vertex inserted", "TPolyAddPoint", 4, {true}, 5, 1},
+      {"insertion cancelled", "TPolyAddPoint", 4, {false}, 4, 0},
+      {"an edge deleted", "TPolyDelPoint", 4, {true}, 3, 1},
+      {"a triangle keeps its edges", "TPolyDelPoint", 3, {}, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    doc.UndoStack().Clear();
+    auto polygon = std::make_unique<TTxPolygon>();
+    std::vector<ModelPoint> corners = {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    for (int i = 0; i < c.vertices; ++i) polygon->AddVertex(corners[i]);
+    TTxPolygon* pressed = testing::AddTo(doc, std::move(polygon));
+    view.SetTool("TDocItem");
+    view.Select(pressed, false);
+    ScriptedPrompt prompt(c.answers);
+    PromptScope scope(prompt);
+    view.SetTool(c.tool);
+    test::Replay(view, "click 500 0");
+    EXPECT_EQ(prompt.AnswersLeft(), 0u);
+    EXPECT_EQ(pressed->DDList().Count(), c.vertexCount);
+    EXPECT_EQ(doc.UndoStack().UndoCount(), c.undo);
+    if (c.vertexCount == 5) {
+      EXPECT_EQ(pressed->DDList().Vertex(1).Dwd().Point(), (ModelPoint{500, 0}));
+    }
+  }
+  // The select tool hands over to them.
+  view.SetTool("TDocItem");
+  static_cast<TSelectTool*>(view.CurrentTool())->StartDeleteEdge(view);
+  EXPECT_EQ(view.CurrentToolName(), "TPolyDelPoint");
+}
+
+TEST_F(ToolsTest, ThePopupMenuShowsWhatTheSelectionAllowsAndRunsIt) {
+  TTxPolygon* a = Square();
+  TTxPolygon* b = Square(500);
+  auto line = std::make_unique<TTxLine>();
+  TTxLine* plain = testing::AddTo(doc, std::move(line));
+  auto shown = [&] {
+    std::string names;
+    for (const SelectMenuItem& item : BuildSelectMenu(view)) {
+      if (item.visible) names += item.name + (item.enabled ? " " : "(off) ");
+    }
+    return names;
+  };
+  struct Case {
+    const char* what;
+    std::vector<TDocItem*> selection;
+    const char* names;
+  } cases[] = {
+      {"nothing selected", {}, "pI_None pI_Paste pI_Paste2 "},
+      {"a line", {plain},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) "},
+      {"one polygon", {a},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) pI_Expand pI_AddPoint pI_DelPoint "},
+      {"two polygons", {a, b},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view.ClearSelection();
+    for (TDocItem* item : c.selection) view.Select(item, true);
+    EXPECT_EQ(shown(), c.names);
+  }
+  EXPECT_EQ(BuildSelectMenu(view)[8].caption, "扩缩");
+
+  doc.RegisterTool("TPolyAddPoint", "增加端点", std::make_unique<TSelectTool>());
+  view.SetTool("TDocItem");
+  view.ClearSelection();
+  view.Select(a, false);
+  EXPECT_TRUE(RunSelectMenu(view, SelectMenuCommand::AddVertex));
+  EXPECT_EQ(view.CurrentToolName(), "TPolyAddPoint");
+  ScriptedPrompt prompt({std::string("10"), false});
+  PromptScope scope(prompt);
+  EXPECT_TRUE(RunSelectMenu(view, SelectMenuCommand::Expand));
+  EXPECT_EQ(a->DDList().Vertex(0).Dwd().Point(), (ModelPoint{-10, -10}));
+  view.ClearSelection();
+  EXPECT_FALSE(RunSelectMenu(view, SelectMenuCommand::Expand));
 }
 
 }  // namespace
