@@ -15,8 +15,8 @@
 #include "drawing/shapes/band.h"
 #include "drawing/tools/tool_texts.h"
 #include "geometry/plane.h"
-#include "persist/number_parse.h"
-#include "persist/user_prompt.h"
+#include "persist/text/number_parse.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 namespace {

@@ -6,7 +6,7 @@
 #include "drawing/shapes/polygon.h"
 #include "drawing/tools/block_operations.h"
 #include "drawing/tools/tool_texts.h"
-#include "persist/user_prompt.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 

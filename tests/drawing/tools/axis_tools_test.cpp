@@ -14,8 +14,8 @@
 #include "drawing/figures/aux_axis_definitions.h"
 #include "drawing/shapes/shape_classes.h"
 #include "figure_test_support.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
 
 namespace vornak {
 namespace {
