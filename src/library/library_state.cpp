@@ -3,7 +3,10 @@
 
 #include <mutex>
 
+#include "drawing/figures/figure_classes.h"
+#include "drawing/shapes/shape_classes.h"
 #include "library/color_config.h"
+#include "library/figure_items/bar_line.h"
 #include "library/library_texts.h"
 #include "library/mb_set_space.h"
 #include "library/param_table_defs.h"
@@ -88,6 +91,13 @@ const TemplateProjectValues* CurrentTemplateProject() {
 }
 
 void RegisterLibraryClasses() {
+  // The figures and shapes a template space holds
+  RegisterFigureClasses();
+  RegisterShapeClasses();
+  RegisterClass<TGjHead>();
+  RegisterClass<TTxGjBxdy>();
+  RegisterClass<TTxCollectGjBxdy>();
+  RegisterClass<TGjLine>();
   // Spaces and items
   RegisterClass<TMbSpace>();
   RegisterClass<TGjSpace>();
