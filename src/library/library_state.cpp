@@ -7,6 +7,7 @@
 #include "drawing/shapes/shape_classes.h"
 #include "library/color_config.h"
 #include "library/figure_items/bar_line.h"
+#include "library/figure_items/parameter_boxes.h"
 #include "library/library_texts.h"
 #include "library/mb_set_space.h"
 #include "library/param_table_defs.h"
@@ -98,6 +99,10 @@ void RegisterLibraryClasses() {
   RegisterClass<TTxGjBxdy>();
   RegisterClass<TTxCollectGjBxdy>();
   RegisterClass<TGjLine>();
+  RegisterClass<TGjCsEdit>();
+  RegisterClass<TGjGhZjEdit>();
+  RegisterClass<TGjRadio>();
+  RegisterClass<TGjMemo>();
   // Spaces and items
   RegisterClass<TMbSpace>();
   RegisterClass<TGjSpace>();
