@@ -3,7 +3,11 @@
 
 #include <mutex>
 
+#include "drawing/figures/figure_classes.h"
+#include "drawing/shapes/shape_classes.h"
 #include "library/color_config.h"
+#include "library/figure_items/bar_line.h"
+#include "library/figure_items/parameter_boxes.h"
 #include "library/library_texts.h"
 #include "library/mb_set_space.h"
 #include "library/param_table_defs.h"
@@ -88,6 +92,17 @@ const TemplateProjectValues* CurrentTemplateProject() {
 }
 
 void RegisterLibraryClasses() {
+  // The figures and shapes a template space holds
+  RegisterFigureClasses();
+  RegisterShapeClasses();
+  RegisterClass<TGjHead>();
+  RegisterClass<TTxGjBxdy>();
+  RegisterClass<TTxCollectGjBxdy>();
+  RegisterClass<TGjLine>();
+  RegisterClass<TGjCsEdit>();
+  RegisterClass<TGjGhZjEdit>();
+  RegisterClass<TGjRadio>();
+  RegisterClass<TGjMemo>();
   // Spaces and items
   RegisterClass<TMbSpace>();
   RegisterClass<TGjSpace>();

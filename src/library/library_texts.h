@@ -86,6 +86,9 @@ inline constexpr std::string_view kNameSumpBottomBars = "JskWjLx";
 inline constexpr std::string_view kMarkStaggeredLaps = "分批搭接";
 inline constexpr std::string_view kNameStaggeredLaps = "FpDj";
 
+// ---- Figure items
+inline constexpr std::string_view kBarLineCaption = "钢筋";
+
 // ---- Parameter table definitions
 inline constexpr std::string_view kFieldNameListCaption = "钢筋图库参数定义";
 inline constexpr std::string_view kFieldViewListCaption = "钢筋图库参数显示";

@@ -27,6 +27,13 @@ const ClassInfo& TCustomMbSetSpace::StaticClassInfo() {
   return info;
 }
 
+TCustomMbSetSpace::TCustomMbSetSpace(TRvPersistent* owner) : TCustomMbSpace(owner) { ApplySheet(DefaultSheet()); }
+
+TCustomMbSetSpace::TCustomMbSetSpace(TRvPersistent* owner, std::vector<std::string> text)
+    : TCustomMbSpace(owner, std::move(text)) {
+  ApplySheet(DefaultSheet());
+}
+
 SpaceSheet TCustomMbSetSpace::DefaultSheet() const {
   SpaceSheet sheet;
   sheet.TXWidth = 550;

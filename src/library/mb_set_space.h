@@ -41,9 +41,12 @@ SetLayout LayoutSetCells(int entryCount);
 class TCustomMbSetSpace : public TCustomMbSpace {
   VORNAK_CLASS(TCustomMbSetSpace)
  public:
-  using TCustomMbSpace::TCustomMbSpace;
+  explicit TCustomMbSetSpace(TRvPersistent* owner = nullptr);
   // 550 x 400, the base's gap and brush.
   SpaceSheet DefaultSheet() const override;
+
+ protected:
+  TCustomMbSetSpace(TRvPersistent* owner, std::vector<std::string> text);
 };
 
 // The beam reinforcement set template: its text calls "计算梁配筋".

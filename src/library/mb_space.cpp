@@ -1,6 +1,10 @@
 // The template spaces: text, parameter list, script host.
 #include "library/mb_space.h"
 
+#include "library/color_config.h"
+#include "persist/number_parse.h"
+#include "library/figure_items/bar_line.h"
+#include "library/figure_items/input_box.h"
 #include "library/library_texts.h"
 #include "library/template_script.h"
 #include "library/template_text.h"
@@ -31,9 +35,9 @@ std::vector<std::string> ReadLines(ValueReader& reader) {
 
 const ClassInfo& TCustomMbSpace::StaticClassInfo() {
   using S = TCustomMbSpace;
-  static const ClassInfo info = ClassInfo::Of<S, TDocItem>(
+  static const ClassInfo info = ClassInfo::Of<S, TFigureSetSpace>(
       "TCustomMbSpace",
-      {Property::String("Caption", &S::Caption, &S::SetCaption),
+      {Property::Object("Figures", &S::Figures), CaptionProperty(), BrushProperty(),
        Property::Object<S>("GjJsGs", [](const S& s) { return &s.GjJsGs(); }, &S::SetGjJsGs)});
   return info;
 }
@@ -43,17 +47,62 @@ TCustomMbSpace::TCustomMbSpace(TRvPersistent* owner)
                              std::string(t::kEndLine)}) {}
 
 TCustomMbSpace::TCustomMbSpace(TRvPersistent* owner, std::vector<std::string> text)
-    : TDocItem(owner), host_(std::make_unique<THalComp>()) {
+    : TFigureSetSpace(owner), host_(std::make_unique<THalComp>()) {
   GjJsGs_.SetLines(std::move(text));
+  ApplySheet(TCustomMbSpace::DefaultSheet());
 }
 
 TCustomMbSpace::~TCustomMbSpace() = default;
 
-void TCustomMbSpace::SetCaption(const std::string& value) {
-  if (value == Caption_) return;
-  Changing();
-  Caption_ = value;
-  Changed();
+void TCustomMbSpace::ApplySheet(const SpaceSheet& sheet) {
+  LockScope quiet(*this);
+  SetTXWidth(sheet.TXWidth);
+  SetTXHeight(sheet.TXHeight);
+  SetAbsGap(sheet.AbsGap);
+  PBrush().SetColor(static_cast<int32_t>(sheet.BrushColor));
+  SetTransparent(sheet.Transparent);
+}
+
+std::vector<TCustomGjInput*> TCustomMbSpace::InputBoxes() const {
+  std::vector<TCustomGjInput*> boxes;
+  for (int i = 0; i < Figures().Count(); ++i) {
+    if (auto* box = dynamic_cast<TCustomGjInput*>(&Figures().Figure(i))) boxes.push_back(box);
+  }
+  return boxes;
+}
+
+std::vector<ParameterBoxState> TCustomMbSpace::ParameterBoxes() const {
+  std::vector<ParameterBoxState> states;
+  for (const TCustomGjInput* box : InputBoxes()) states.push_back(box->BoxState());
+  return states;
+}
+
+void TCustomMbSpace::SetParameterBoxes(const std::vector<ParameterBoxState>& states) {
+  std::vector<TCustomGjInput*> boxes = InputBoxes();
+  for (size_t i = 0; i < boxes.size() && i < states.size(); ++i) boxes[i]->SetBoxState(states[i]);
+}
+
+std::vector<TCustomMbSpace*> TCustomMbSpace::NestedSpaces() const {
+  std::vector<TCustomMbSpace*> spaces;
+  for (int i = 0; i < Figures().Count(); ++i) {
+    if (auto* space = dynamic_cast<TCustomMbSpace*>(&Figures().Figure(i))) spaces.push_back(space);
+  }
+  return spaces;
+}
+
+void TCustomMbSpace::ApplyValuesToFigures(const std::vector<std::string>& list) {
+  for (TCustomGjInput* box : InputBoxes()) {
+    const int at = FindLineOfName(list, box->Caption());
+    if (at < 0) continue;
+    {
+      LockScope quiet(*box);
+      box->SetInputValue(LineValue(list[at]));
+      if (box->Text().empty()) box->SetText(box->Caption());
+      box->PBrush().SetColor(static_cast<int32_t>(box->Filled() ? ParameterColors().CsHasData()
+                                                                  : ParameterColors().CsNoData()));
+    }
+    box->NotifyChanged();
+  }
 }
 
 void TCustomMbSpace::SetGjJsGs(TRvStringList* value) {
@@ -92,9 +141,15 @@ std::vector<std::string> TCustomMbSpace::ParamListWith(const std::vector<std::st
 // figure set announces one, without synchronising the text.
 void TCustomMbSpace::ApplyValues(const std::vector<std::string>& lines) {
   paramList_ = ParamListWith(lines);
+  struct ApplyingScope {
+    bool& flag;
+    bool previous;
+    ~ApplyingScope() { flag = previous; }
+  } scope{applying_, applying_};
+  applying_ = true;
   ApplyValuesToFigures(lines);
   for (TCustomMbSpace* nested : NestedSpaces()) nested->ApplyValues(lines);
-  TDocItem::NotifyChanged();
+  TFigureSetSpace::NotifyChanged();
 }
 
 std::vector<std::string> TCustomMbSpace::Defaults(const TemplateProjectValues* project) const {
@@ -141,19 +196,19 @@ std::vector<std::string> TCustomMbSpace::CollectEntries() const {
 }
 
 void TCustomMbSpace::NotifyChanged() {
+  if (applying_) return TFigureSetSpace::NotifyChanged();
   std::vector<std::string> lines = GjJsGs_.Lines();
   paramList_ = SynchronizeText(lines, CollectEntries());
   GjJsGs_.SetLines(std::move(lines));
   listFrom_ = GjJsGs_.Lines();
   listRead_ = true;
-  TDocItem::NotifyChanged();
+  TFigureSetSpace::NotifyChanged();
 }
 
 void TCustomMbSpace::AssignTo(TPersistent& dest) const {
-  TDocItem::AssignTo(dest);
+  TFigureSetSpace::AssignTo(dest);
   auto* target = dynamic_cast<TCustomMbSpace*>(&dest);
   if (!target) return;
-  target->Caption_ = Caption_;
   target->GjJsGs_.SetLines(GjJsGs_.Lines());
   target->paramList_ = ParamList();
   target->listFrom_ = GjJsGs_.Lines();
@@ -161,13 +216,13 @@ void TCustomMbSpace::AssignTo(TPersistent& dest) const {
 }
 
 void TCustomMbSpace::WriteData(ValueWriter& writer) const {
-  TDocItem::WriteData(writer);
+  TFigureSetSpace::WriteData(writer);
   WriteLines(writer, GjJsGs_.Lines());
   WriteLines(writer, ParamList());
 }
 
 void TCustomMbSpace::ReadData(ValueReader& reader) {
-  TDocItem::ReadData(reader);
+  TFigureSetSpace::ReadData(reader);
   std::vector<std::string> text = ReadLines(reader);
   std::vector<std::string> list = ReadLines(reader);
   GjJsGs_.SetLines(std::move(text));
@@ -188,6 +243,26 @@ const ClassInfo& TCustomGjSpace::StaticClassInfo() {
   return info;
 }
 
+TCustomGjSpace::TCustomGjSpace(TRvPersistent* owner) : TCustomMbSpace(owner) { ApplySheet(DefaultSheet()); }
+
+void TCustomGjSpace::ApplyValuesToFigures(const std::vector<std::string>& list) {
+  TCustomMbSpace::ApplyValuesToFigures(list);
+  const int gh = FindLineOfName(list, "Gh");
+  for (int i = 0; i < Figures().Count(); ++i) {
+    auto* line = dynamic_cast<TCustomGjLine*>(&Figures().Figure(i));
+    if (!line) continue;
+    if (gh >= 0) {
+      if (std::optional<int32_t> grade = ParseInt32(LineValue(list[gh]))) line->SetGh(*grade);
+    }
+    for (int v = 0; v + 1 < line->DDList().Count(); ++v) {
+      TTxGjBxdy* label = line->Label(v);
+      const int at = label ? FindLineOfName(list, label->Caption()) : -1;
+      if (at < 0) continue;
+      if (std::optional<Extended> length = ParseExtended(LineValue(list[at]))) label->SetLength(*length);
+    }
+  }
+}
+
 std::string TCustomGjSpace::TransformLine(std::string_view line) const { return AssignmentLine(line); }
 
 SpaceSheet TCustomGjSpace::DefaultSheet() const { return {500, 150, 10, 0xFFFFFF, false}; }
@@ -201,6 +276,8 @@ const ClassInfo& TGgSpace::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<TGgSpace, TCustomMbSpace>("TGgSpace");
   return info;
 }
+
+TGgSpace::TGgSpace(TRvPersistent* owner) : TCustomMbSpace(owner) { ApplySheet(DefaultSheet()); }
 
 SpaceSheet TGgSpace::DefaultSheet() const {
   SpaceSheet sheet;

@@ -5,10 +5,10 @@
 //   GjJsGs --SynchronizeText--> parameter list (name=value, value or default)
 //          --GenerateScript---> Host().Script()  (recompiled only on change)
 //
-// The spaces are figure sets of the drawing framework; until the figure
-// model lands they are plain document items whose Figures are not kept:
-// they stream Caption and GjJsGs by name, so files written now read on.
-// The boxes of a template reach the text through ParameterBoxes (none yet).
+// The spaces are figure sets of the drawing framework: they hold the
+// template's drawing (Figures: bar lines, parameter boxes, shapes, nested
+// spaces) and stream Figures, Caption, PBrush and GjJsGs by name.  The
+// boxes reach the text through ParameterBoxes, in figure order.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing/doc_item.h"
+#include "drawing/figures/figure_set.h"
 #include "library/library_state.h"
 #include "library/template_defaults.h"
 #include "library/template_sync.h"
@@ -43,16 +43,14 @@ struct TemplateValueState {
   std::vector<ParameterBoxState> boxes;  // in figure order
 };
 
-class TCustomMbSpace : public TDocItem {
+class TCustomGjInput;
+
+class TCustomMbSpace : public TFigureSetSpace {
   VORNAK_CLASS(TCustomMbSpace)
  public:
   // GjJsGs: "构件参数", "", "钢筋计算", "", "结束;".
   explicit TCustomMbSpace(TRvPersistent* owner = nullptr);
   ~TCustomMbSpace() override;
-
-  // The figure caption.
-  const std::string& Caption() const { return Caption_; }
-  void SetCaption(const std::string& value);
 
   // ---- The template text
   const TRvStringList& GjJsGs() const { return GjJsGs_; }
@@ -97,20 +95,26 @@ class TCustomMbSpace : public TDocItem {
   // ---- Figures (hooks for the figure items)
   // The sheet set up by the constructor.
   virtual SpaceSheet DefaultSheet() const { return {}; }
-  // The parameter boxes in figure order, and the nested template spaces.
-  virtual std::vector<ParameterBoxState> ParameterBoxes() const { return {}; }
-  virtual void SetParameterBoxes(const std::vector<ParameterBoxState>&) {}
-  virtual std::vector<TCustomMbSpace*> NestedSpaces() const { return {}; }
-  // Shows applied values on the figures (boxes, bar lines).
-  virtual void ApplyValuesToFigures(const std::vector<std::string>&) {}
+  // Sets the sheet's size, gap and brush.
+  void ApplySheet(const SpaceSheet& sheet);
+  // The input boxes among the figures, in figure order, and their states.
+  std::vector<TCustomGjInput*> InputBoxes() const;
+  std::vector<ParameterBoxState> ParameterBoxes() const;
+  void SetParameterBoxes(const std::vector<ParameterBoxState>& boxes);
+  // The template spaces among the figures.
+  std::vector<TCustomMbSpace*> NestedSpaces() const;
+  // Shows applied values on the boxes: each box of a listed name takes the
+  // value, an empty Text becomes the Caption, and the box is painted in the
+  // filled or the empty colour.
+  virtual void ApplyValuesToFigures(const std::vector<std::string>& list);
 
   // Synchronises text and boxes (SynchronizeText with the entries of the
   // boxes and the nested spaces), then notifies as a figure set does.
   void NotifyChanged() override;
 
-  // Copies the text, the parameter list and the caption.
+  // Copies the figure set, the text and the parameter list.
   void AssignTo(TPersistent& dest) const override;
-  // Snapshot after the TDocItem data: the number of text lines and each
+  // Snapshot after the figure set's: the number of text lines and each
   // line, then the number of parameter-list lines and each line.
   void WriteData(ValueWriter& writer) const override;
   void ReadData(ValueReader& reader) override;
@@ -124,13 +128,15 @@ class TCustomMbSpace : public TDocItem {
  private:
   void RefreshParamList() const;
 
-  std::string Caption_;       // 图形名称 figure caption
   TRvStringList GjJsGs_;      // 计算公式 template text
   // The parameter list and the text it was read from (a cache of the text).
   mutable std::vector<std::string> paramList_;
   mutable std::vector<std::string> listFrom_;
   mutable bool listRead_ = false;
   std::unique_ptr<THalComp> host_;  // owned
+  // Set while values are applied: the figures' changes must not reach the
+  // text (a record's values are never the template's declared values).
+  bool applying_ = false;
   // The text the host's script was made from.
   std::vector<std::string> scriptFrom_;
   bool scriptMade_ = false;
@@ -161,7 +167,10 @@ class TMbSpace : public TCustomMbSpace {
 class TCustomGjSpace : public TCustomMbSpace {
   VORNAK_CLASS(TCustomGjSpace)
  public:
-  using TCustomMbSpace::TCustomMbSpace;
+  explicit TCustomGjSpace(TRvPersistent* owner = nullptr);
+  // Also the bar lines: an integer "Gh" sets their grade, a real value of
+  // a segment label's caption its length (all segments but the last).
+  void ApplyValuesToFigures(const std::vector<std::string>& list) override;
   // AssignmentLine: 「Gs=2;」 reaches the compiler as 「Gs:=2;」.
   std::string TransformLine(std::string_view line) const override;
   SpaceSheet DefaultSheet() const override;
@@ -178,7 +187,7 @@ class TGjSpace : public TCustomGjSpace {
 class TGgSpace : public TCustomMbSpace {
   VORNAK_CLASS(TGgSpace)
  public:
-  using TCustomMbSpace::TCustomMbSpace;
+  explicit TGgSpace(TRvPersistent* owner = nullptr);
   SpaceSheet DefaultSheet() const override;
   // The clone of a stirrup figure is a rebar figure (TGjSpace).
   std::unique_ptr<TDocItem> Clone() const override;
