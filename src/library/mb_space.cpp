@@ -2,7 +2,7 @@
 #include "library/mb_space.h"
 
 #include "library/color_config.h"
-#include "persist/number_parse.h"
+#include "persist/text/number_parse.h"
 #include "library/figure_items/bar_line.h"
 #include "library/figure_items/input_box.h"
 #include "library/library_texts.h"

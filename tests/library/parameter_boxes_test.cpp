@@ -9,10 +9,10 @@
 #include "drawing/recording_canvas.h"
 #include "library/figure_items/parameter_boxes.h"
 #include "library/library_state.h"
-#include "persist/class_registry.h"
-#include "persist/snapshot.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
+#include "persist/object/class_registry.h"
+#include "persist/object/snapshot.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
 
 namespace vornak {
 namespace {

@@ -11,9 +11,9 @@
 #include "library/figure_items/parameter_boxes.h"
 #include "library/library_state.h"
 #include "library/mb_set_space.h"
-#include "persist/snapshot.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
+#include "persist/object/snapshot.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
 
 namespace vornak {
 namespace {

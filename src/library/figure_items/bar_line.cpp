@@ -9,9 +9,9 @@
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/plane.h"
 #include "library/library_texts.h"
-#include "persist/format.h"
-#include "persist/format_float.h"
-#include "persist/value_stream.h"
+#include "persist/text/format.h"
+#include "persist/text/format_float.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

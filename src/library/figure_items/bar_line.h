@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "drawing/figures/mlt_line.h"
-#include "persist/rs_persistent.h"
+#include "persist/object/rs_persistent.h"
 
 namespace vornak {
 

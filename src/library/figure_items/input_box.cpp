@@ -5,8 +5,9 @@
 
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/snapshot_values.h"
+#include "drawing/shapes/text_boxes.h"
 #include "library/library_texts.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {
@@ -44,7 +45,7 @@ PropertyInfo I::TransparentProperty() {
 }
 PropertyInfo I::WordWrapProperty() { return Property::Boolean("WordWrap", &I::WordWrap, &I::SetWordWrap, false); }
 PropertyInfo I::FrameProperty() {
-  return Property::Set("Frame", {"sdLeft", "sdTop", "sdRight", "sdBottom"}, &I::Frame, &I::SetFrame, kFrameAll);
+  return Property::Set("Frame", FrameSideNames(), &I::Frame, &I::SetFrame, kFrameAll);  // the shapes' names
 }
 PropertyInfo I::YdProperty() { return Property::Object("Yd", &I::Yd); }
 PropertyInfo I::WidthProperty(const char* name) { return Property::Float(name, &I::TXWidth, &I::SetTXWidth); }

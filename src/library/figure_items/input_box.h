@@ -18,7 +18,7 @@
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/tx_point.h"
 #include "library/template_sync.h"
-#include "persist/string_list.h"
+#include "persist/object/string_list.h"
 
 namespace vornak {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "drawing/figures/field_changes.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {
