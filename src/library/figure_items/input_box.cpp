@@ -5,7 +5,6 @@
 
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/snapshot_values.h"
-#include "drawing/shapes/text_boxes.h"
 #include "library/library_texts.h"
 #include "persist/stream/value_stream.h"
 
@@ -45,7 +44,8 @@ PropertyInfo I::TransparentProperty() {
 }
 PropertyInfo I::WordWrapProperty() { return Property::Boolean("WordWrap", &I::WordWrap, &I::SetWordWrap, false); }
 PropertyInfo I::FrameProperty() {
-  return Property::Set("Frame", FrameSideNames(), &I::Frame, &I::SetFrame, kFrameAll);  // the shapes' names
+  // The names text boxes and labels store their sides under.
+  return Property::Set("Frame", {"fsLeft", "fsTop", "fsRight", "fsBottom"}, &I::Frame, &I::SetFrame, kFrameAll);
 }
 PropertyInfo I::YdProperty() { return Property::Object("Yd", &I::Yd); }
 PropertyInfo I::WidthProperty(const char* name) { return Property::Float(name, &I::TXWidth, &I::SetTXWidth); }
