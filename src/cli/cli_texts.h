@@ -28,8 +28,7 @@ inline constexpr const char* kWholeProject = "/";
 // An error the tolerant reader dropped (the property or item was skipped).
 inline constexpr const char* kWarning = "Warning: %s";
 
-// vornak-cli calc.
-inline constexpr const char* kNodeNotFound = "No node %s in the project tree";
+// vornak-cli calc (and kNodeNotFound above).
 inline constexpr const char* kOptionNeedsValue = "Option %s needs a value";
 inline constexpr const char* kCalcCancelled = "The calculation was cancelled";
 
