@@ -24,6 +24,6 @@ int CommandLs(Arguments args);
 int CommandScript(Arguments args);
 int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, records
 int CommandTree(Arguments args);  // FILE: a project's tree  // FILE [NAME=VALUE ...] | --expr EXPRESSION
-int CommandLib(Arguments args);   // FILE [KEY --script]: figure libraries, a template's script
+int CommandLib(Arguments args);   // [FILE] [KEY --script]: figure libraries, a template's script
 
 }  // namespace vornak::cli
