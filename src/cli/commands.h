@@ -25,5 +25,6 @@ int CommandScript(Arguments args);
 int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, records
 int CommandTree(Arguments args);  // FILE: a project's tree  // FILE [NAME=VALUE ...] | --expr EXPRESSION
 int CommandLib(Arguments args);   // [FILE] [KEY --script]: figure libraries, a template's script
+int CommandSheet(Arguments args);  // FILE [--stream NAME]: a drawing and its axes as text
 
 }  // namespace vornak::cli

@@ -28,6 +28,7 @@ constexpr std::array kCommands = {
     Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1, 1},
     Entry{{"info", "FILE", vornak::cli::CommandInfo}, 1, 1},
     Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
+    Entry{{"sheet", "FILE [--stream NAME]", vornak::cli::CommandSheet}, 1, 3},
     Entry{{"lib", "[FILE] [KEY --script]", vornak::cli::CommandLib}, 0, 3},
     Entry{{"script", "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION", vornak::cli::CommandScript}, 1,
           kAnyCount},

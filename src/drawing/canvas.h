@@ -35,6 +35,13 @@ struct CanvasState {
   static ViewMapping IdentityMapping();
 };
 
+// How TextRect lays text out in its rectangle.
+struct TextRectFormat {
+  TextAlignX align = TextAlignX::Left;
+  bool wordWrap = false;
+  bool expandTabs = true;  // a tab moves to the next multiple of 8 characters
+};
+
 // What changed, for the device to follow.
 enum class CanvasChange : uint8_t { Pen, Brush, Font, TextAlign, Clip, Mapping, Saved, Restored };
 
@@ -90,6 +97,14 @@ class Canvas {
   virtual void TextOut(LogicalPoint at, std::string_view text) = 0;
   // The unturned text's width and height in logical units with the current font.
   virtual TextSize TextExtent(std::string_view text) const = 0;
+  // Text in a rectangle, clipped to it: lines split at line breaks and, with
+  // word wrap, between words (or between any two characters of a word that
+  // does not fit, and between CJK characters), each aligned between the
+  // left and right edges, from the rectangle's top edge towards its bottom
+  // edge whichever way y grows.  Drawn with TextOut, so a device only needs
+  // the primitives; one that lays text out itself may override it.
+  virtual void TextRect(const LogicalRect& rect, std::string_view text,
+                        const TextRectFormat& format);
   virtual int32_t PixelsPerInchX() const = 0;
   virtual int32_t PixelsPerInchY() const = 0;
 

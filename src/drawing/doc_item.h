@@ -57,7 +57,9 @@ class TDocItem : public TRvPersistent {
   virtual void PaintOutline(Canvas&, TDocView&, const LogicalRect&) {}
   virtual void PaintHandles(Canvas&, int /*which*/, TDocView&) {}
   virtual HandleCursorKind HandleCursor(int index) const;
-  virtual void MoveHandle(int, LogicalPoint) {}
+  // Drags handle `index` to a logical point, constrained by the view's move
+  // mode (shapes implement it).
+  virtual void MoveHandle(int /*index*/, LogicalPoint, TDocView*) {}
   virtual void ItemHook() {}
   // Becomes the single selection: notifies change.
   virtual void Selected(TDocView* view, LogicalPoint p);

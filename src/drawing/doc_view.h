@@ -23,6 +23,11 @@ enum class MouseButton : uint8_t { Left, Right, Middle };
 // Keys the views handle themselves.
 enum class ViewKey : uint8_t { Other, Delete, Tab, Up, Down, Escape, X, C, V, Z };
 
+// How dragged points and handles are constrained: along the feature's own
+// direction, along X (Ctrl), along Y (Shift), along the oblique angle, or
+// not at all (Alt).
+enum class MoveMode : uint8_t { Feature = 0, AlongX = 1, AlongY = 2, Oblique = 3, Free = 4 };
+
 class TDocView : public ViewNotifications {
  public:
   TDocView();
@@ -106,6 +111,11 @@ class TDocView : public ViewNotifications {
   bool ShowsSelection() const { return showSelection_; }
   void SetShowSelection(bool on) { showSelection_ = on; }
   uint8_t DefaultSelectMode() const { return defaultSelectMode_; }
+  // The move mode of drags in this view and the oblique direction (degrees).
+  MoveMode GetMoveMode() const { return moveMode_; }
+  void SetMoveMode(MoveMode mode) { moveMode_ = mode; }
+  Extended ObliqueAngle() const { return obliqueAngle_; }
+  void SetObliqueAngle(Extended degrees) { obliqueAngle_ = degrees; }
 
   // ---- surface hooks for the window layer
   virtual void InvalidateDeviceRect(const DeviceRect&) {}
@@ -160,6 +170,8 @@ class TDocView : public ViewNotifications {
   uint8_t defaultSelectMode_ = 4;
   ShiftState shiftState_ = 0;
   Extended zoom_ = 1.0;
+  MoveMode moveMode_ = MoveMode::Feature;
+  Extended obliqueAngle_ = 0;
   std::string hint_;
 };
 

@@ -153,7 +153,7 @@ std::string TDocument::GetDeleteQuestion() const { return drawing_texts::kDelete
 
 ExtentSize TDocument::GetExtent(const TDocView*) const { return {500, 500}; }
 
-TDocItem* TDocument::ItemAt(LogicalPoint, const TDocView*) { return nullptr; }
+TDocItem* TDocument::ItemAt(LogicalPoint, const TDocView*, const ClassInfo*) { return nullptr; }
 
 void TDocument::PaintBackground(Canvas& canvas) {
   ExtentSize extent = GetExtent(nullptr);
@@ -214,7 +214,7 @@ void TDocument::SelectInViews(TDocItem* item) {
 void TDocument::GetAllItems(std::vector<TDocItem*>&) const {}
 
 void TDocument::GetItemsInRect(const TDocView*, const LogicalRect&, std::vector<TDocItem*>&,
-                               int) const {}
+                               int, const ClassInfo*) const {}
 
 void TDocument::DeleteItem(TDocItem* item, TDocView* view) {
   if (!item) return;

@@ -110,7 +110,8 @@ class TDocument : public TRvPersistent {
   virtual uint32_t GetBackColor() const { return 0xFFFFFF; }
   virtual void PaintHook() {}
   virtual LogicalPoint GetOrigin() const { return {}; }
-  virtual TDocItem* ItemAt(LogicalPoint p, const TDocView* view);
+  // The item at a logical point, of the class (any class when null).
+  virtual TDocItem* ItemAt(LogicalPoint p, const TDocView* view, const ClassInfo* cls = nullptr);
   virtual void PaintBackground(Canvas& canvas);
   virtual void Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip);
   virtual Extended ToModelLength(Extended x) const { return x; }
@@ -134,8 +135,10 @@ class TDocument : public TRvPersistent {
   virtual void Modified() {}
   void SelectInViews(TDocItem* item);
   virtual void GetAllItems(std::vector<TDocItem*>& list) const;
+  // Adds the items that meet the rectangle: of the class when one is given.
   virtual void GetItemsInRect(const TDocView* view, const LogicalRect& rect,
-                              std::vector<TDocItem*>& list, int mode) const;
+                              std::vector<TDocItem*>& list, int mode,
+                              const ClassInfo* cls = nullptr) const;
   // Tells the views, fires OnDeleteItem, removes and frees the item.
   virtual void DeleteItem(TDocItem* item, TDocView* view);
   virtual void ItemChanged(TDocItem* item, TDocView* view);

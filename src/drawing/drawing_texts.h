@@ -15,5 +15,7 @@ inline constexpr const char* kOffsetCaption = "定义偏移";
 // Status texts: a plain point, and a point relative to two named axes.
 inline constexpr const char* kPointStatus = "(%1d,%1d)";
 inline constexpr const char* kAxisPointStatus = "(%s/%1d,%s/%1d)";
+// Asked (later, not while painting) when figures failed to paint.
+inline constexpr const char* kDataErrorQuestion = "发现一个数据错误,是否清除该数据?";
 
 }  // namespace vornak::drawing_texts

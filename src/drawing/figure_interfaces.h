@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "drawing/logical_geometry.h"
+#include "drawing/picked_point.h"
 
 namespace vornak {
 
+class ClassInfo;
 class TDocItem;
 class TDocView;
-class TRvPersistent;
 
 // A figure placed by the document (a point tool's click, a paste).
 class FigureInterface {
@@ -26,12 +27,21 @@ class FigureInterface {
 };
 
 // A coordinate system's answer for a point: the nearest vertical and
-// horizontal axis and the offsets from them, in model units.
+// horizontal axis and the signed offsets from them, in model units, and the
+// direction of the horizontal axis there (degrees).
 struct AxisOffsets {
   std::string verticalAxis;
   Extended verticalOffset = 0;
   std::string horizontalAxis;
   Extended horizontalOffset = 0;
+  Extended direction = 0;
+};
+
+// A point located by offsets from two axes, with the direction of the
+// horizontal axis there (degrees).
+struct AxisPoint {
+  ModelPoint point;
+  Extended direction = 0;
 };
 
 class CoordSystemInterface {
@@ -39,13 +49,14 @@ class CoordSystemInterface {
   virtual ~CoordSystemInterface() = default;
   // Nothing when the system cannot name both axes at the point.
   virtual std::optional<AxisOffsets> NearestAxes(ModelPoint p) const = 0;
-};
-
-// One snap target: its model point (relative to the top set's origin) and
-// the definition object behind it (not owned).
-struct LocatingPoint {
-  ModelPoint point;
-  const TRvPersistent* definition = nullptr;
+  // The point `verticalOffset` from vertical axis `vertical` and
+  // `horizontalOffset` from horizontal axis `horizontal`; nothing when an
+  // axis is missing, the axes are parallel or (arcs) the radius is not
+  // positive.
+  virtual std::optional<AxisPoint> PointAtOffsets(const std::string& horizontal,
+                                                  const std::string& vertical,
+                                                  Extended verticalOffset,
+                                                  Extended horizontalOffset) const = 0;
 };
 
 // The transform of the top figure set: its origin Yd, the sheet position
@@ -74,15 +85,25 @@ class FigureSetInterface {
   // Hands the figure back and clears its links; null when absent.
   virtual std::unique_ptr<TDocItem> RemoveFigure(TDocItem* figure) = 0;
   virtual void MoveFigure(int from, int to) = 0;
-  // The first figure (position order) that accepts the model point.
-  virtual TDocItem* FigureAtPoint(ModelPoint p, Extended tolerance) = 0;
+  // The first member (in hit order) of the class (any class when null) that
+  // accepts the model point within `tolerance` model units.
+  virtual TDocItem* FigureAtPoint(ModelPoint p, Extended tolerance, const ClassInfo* cls) = 0;
+  // Every member of the class: the figures and, in a drawing sheet, its
+  // coordinate systems, auxiliary axes and locating points.
+  virtual void MembersOfClass(const ClassInfo& cls, std::vector<TDocItem*>& list) const = 0;
   // Keyboard navigation by Index, wrapping around; null when none.
   virtual TDocItem* NextFigure(int32_t index) const = 0;
   virtual TDocItem* PreviousFigure(int32_t index) const = 0;
   // Appends the snap targets of the mode (1 to 3) in collection order.
-  virtual void CollectLocatingPoints(std::vector<LocatingPoint>& list, int mode) = 0;
+  virtual void CollectLocatingPoints(std::vector<PickedPoint>& list, int mode) = 0;
   // The coordinate system at a model point, or null (not owned).
   virtual const CoordSystemInterface* FindCoordSystemAt(ModelPoint p) const = 0;
+  // The coordinate system of the name, or null (not owned).
+  virtual const CoordSystemInterface* FindCoordSystem(const std::string& name) const = 0;
+  // Lets the user define the clicked point by an offset definition of the
+  // kind (0 axis offset, 1 angle offset, 2 vector offset) derived from it;
+  // the point that definition gives, or nothing when the user cancels.
+  virtual std::optional<PickedPoint> RefineByOffset(const PickedPoint& clicked, int kind) = 0;
   virtual FigureSetFrame Frame() const = 0;
 
   // ---- grouping

@@ -3,6 +3,7 @@
 #include "drawing/figures_doc.h"
 
 #include "drawing/canvas.h"
+#include "drawing/deferred_calls.h"
 #include "drawing/doc_item.h"
 #include "drawing/doc_view.h"
 #include "drawing/node_doc_item.h"
@@ -93,10 +94,14 @@ LogicalPoint TCustomFiguresDoc::ModelToLogical(ModelPoint q) const {
           static_cast<int32_t>(Round(f.unitFactor * f.scale * q.y + f.unitFactor * f.yd.y))};
 }
 
-TDocItem* TCustomFiguresDoc::ItemAt(LogicalPoint p, const TDocView*) {
+TDocItem* TCustomFiguresDoc::ItemAt(LogicalPoint p, const TDocView* view, const ClassInfo* cls) {
   if (!set_) return nullptr;
-  FigureSetFrame f = Frame();
-  return set_->FigureAtPoint(LogicalToModel(p), f.unitFactor * f.scale);
+  return set_->FigureAtPoint(LogicalToModel(p), HitTolerance(view), cls);
+}
+
+Extended TCustomFiguresDoc::HitTolerance(const TDocView* view) const {
+  Extended zoom = view && view->Zoom() > 0 ? view->Zoom() : 1;
+  return ToModelLength(kHitLogical / zoom);
 }
 
 void TCustomFiguresDoc::Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) {
@@ -106,6 +111,12 @@ void TCustomFiguresDoc::Paint(Canvas& canvas, TDocView& view, const LogicalRect&
   }
   if (figureSet_) figureSet_->Paint(canvas, view, clip);
   PaintSnapMarker(canvas, view);
+  if (!broken_.empty()) {
+    std::weak_ptr<bool> alive = alive_;
+    PostDeferredCall([this, alive] {
+      if (alive.lock()) ResolveBrokenFigures();
+    });
+  }
 }
 
 // ---- items
@@ -126,8 +137,9 @@ TDocItem* TCustomFiguresDoc::StoreItem(std::unique_ptr<TDocItem> item, TDocItem*
 void TCustomFiguresDoc::PlaceItem(TDocItem* item, LogicalPoint at, TDocView* view) {
   auto* figure = dynamic_cast<FigureInterface*>(item);
   if (!figure) return;
-  ModelPoint p = snapMode_ != 0 && currentLocating_ >= 0 ? GetSnappedPoint()
-                                                          : ApplyOffsetMode(LogicalToModel(at));
+  ModelPoint p = snapMode_ != 0 && currentLocating_ >= 0
+                     ? GetSnappedPoint()
+                     : ApplyOffsetMode(PickedPoint(LogicalToModel(at))).point;
   figure->PlaceAt(view, p);
   item->UpdateBounds();
 }
@@ -145,11 +157,17 @@ void TCustomFiguresDoc::GetAllItems(std::vector<TDocItem*>& list) const {
 }
 
 void TCustomFiguresDoc::GetItemsInRect(const TDocView*, const LogicalRect& rect,
-                                       std::vector<TDocItem*>& list, int) const {
+                                       std::vector<TDocItem*>& list, int,
+                                       const ClassInfo* cls) const {
   if (!set_) return;
   LogicalRect area = rect.Normalized();
-  for (int i = 0; i < set_->FigureCount(); ++i) {
-    TDocItem* figure = set_->Figure(i);
+  std::vector<TDocItem*> candidates;
+  if (cls) {
+    set_->MembersOfClass(*cls, candidates);
+  } else {
+    for (int i = 0; i < set_->FigureCount(); ++i) candidates.push_back(set_->Figure(i));
+  }
+  for (TDocItem* figure : candidates) {
     if (figure->Bounds().Normalized().Touches(area)) list.push_back(figure);
   }
 }

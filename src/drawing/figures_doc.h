@@ -2,8 +2,10 @@
 // snapping to locating points and axis-relative status text.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "drawing/document.h"
@@ -37,7 +39,7 @@ class TCustomFiguresDoc : public TDocument {
   // Collects the locating points again and forgets the current one.
   void CollectLocatingPoints();
   // Appends one locating point (a locating-point definition was added).
-  void AddLocatingPoint(const LocatingPoint& point);
+  void AddLocatingPoint(const PickedPoint& point);
   const std::vector<LogicalPoint>& CachedLocatingPoints() const { return cached_; }
   int CurrentLocatingIndex() const { return currentLocating_; }
   bool MarkerShown() const { return markerShown_; }
@@ -47,6 +49,26 @@ class TCustomFiguresDoc : public TDocument {
   virtual void PaintSnapMarker(Canvas& canvas, const TDocView& view);
   OffsetInputMode GetOffsetInputMode() const { return offsetInputMode_; }
   void SetOffsetInputMode(OffsetInputMode mode) { offsetInputMode_ = mode; }
+  // The point a tool takes now: the current locating point (with a copy of
+  // its definition) or the pointer's model point, refined by the offset
+  // input mode.
+  PickedPoint GetSnappedPick();
+
+  // ---- figures that fail to paint
+  // A figure reported that it cannot paint.  The rest of the picture still
+  // paints; the question whether to delete such data is asked once, later,
+  // outside painting (a deferred call).
+  void NoteBrokenFigure(const TDocItem& figure);
+  // Asks "发现一个数据错误,是否清除该数据?" about the figures noted so far;
+  // OK takes an undo snapshot and deletes those still in the document.
+  // Without a person to answer nothing is asked or deleted; figures the
+  // user kept are not asked about again.
+  void ResolveBrokenFigures();
+  size_t BrokenFigureCount() const { return broken_.size(); }
+  // The hit tolerance of a view in model units: kHitLogical / zoom logical
+  // units (about three pixels on a 96 dpi screen).
+  Extended HitTolerance(const TDocView* view) const;
+  static constexpr Extended kHitLogical = 8;
 
   // ---- TDocument
   ModelPoint GetMousePoint() const override;
@@ -54,7 +76,7 @@ class TCustomFiguresDoc : public TDocument {
   ModelPoint GetSnappedPoint() override;
   ExtentSize GetExtent(const TDocView* view) const override;
   LogicalPoint GetOrigin() const override;
-  TDocItem* ItemAt(LogicalPoint p, const TDocView* view) override;
+  TDocItem* ItemAt(LogicalPoint p, const TDocView* view, const ClassInfo* cls = nullptr) override;
   // The background (not on the printer), the figure set, the snap marker.
   void Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) override;
   Extended ToModelLength(Extended x) const override;
@@ -66,7 +88,7 @@ class TCustomFiguresDoc : public TDocument {
   std::unique_ptr<TDocItem> RemoveItem(TDocItem* item) override;
   void GetAllItems(std::vector<TDocItem*>& list) const override;
   void GetItemsInRect(const TDocView* view, const LogicalRect& rect, std::vector<TDocItem*>& list,
-                      int mode) const override;
+                      int mode, const ClassInfo* cls = nullptr) const override;
   void Clear() override;
   void MoveBackward(TDocItem* item) override;
   void MoveForward(TDocItem* item) override;
@@ -94,16 +116,19 @@ class TCustomFiguresDoc : public TDocument {
   TDocItem* StoreItem(std::unique_ptr<TDocItem> item, TDocItem* before) override;
   void PlaceItem(TDocItem* item, LogicalPoint at, TDocView* view) override;
   // The offset input of modes 1 to 3: the point computed from the definition
-  // the user edited, or nothing to keep the point as clicked.  The window
-  // layer overrides it with the offset dialog.
-  virtual std::optional<ModelPoint> RefineByOffset(ModelPoint clicked, OffsetInputMode mode);
+  // the user edited, or nothing to keep the point as clicked.  The figure
+  // set asks the user (the offset dialog "定义偏移").
+  virtual std::optional<PickedPoint> RefineByOffset(const PickedPoint& clicked,
+                                                    OffsetInputMode mode);
   // Takes a new set (replacing the old one) and links it to the document.
   void AdoptFigureSet(std::unique_ptr<TDocItem> set);
   // Re-establishes the document links after the set was replaced.
   void LinkFigureSet();
 
  private:
-  ModelPoint ApplyOffsetMode(ModelPoint p);
+  PickedPoint ApplyOffsetMode(PickedPoint p);
+  // The figure of the identity in the content (nested sets too), or null.
+  TDocItem* FindFigure(uint32_t identity) const;
   // The locating points went with a replaced set.
   void ForgetLocatingPoints();
   void InvalidateMarker();
@@ -113,11 +138,15 @@ class TCustomFiguresDoc : public TDocument {
   FigureSetInterface* set_ = nullptr;  // figureSet_ seen as a set
   TUndoStack undo_;
   uint8_t snapMode_ = 0;
-  std::vector<LocatingPoint> locatingPoints_;
+  std::vector<PickedPoint> locatingPoints_;
   std::vector<LogicalPoint> cached_;  // logical positions of locatingPoints_
   int currentLocating_ = -1;
   bool markerShown_ = false;
   OffsetInputMode offsetInputMode_ = OffsetInputMode::AsClicked;
+  std::vector<uint32_t> broken_;  // identities of figures noted while painting
+  std::set<uint32_t> kept_;       // broken figures the user chose to keep
+  // Lets a deferred call see whether the document still exists.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace vornak

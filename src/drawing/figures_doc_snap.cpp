@@ -28,10 +28,10 @@ void TCustomFiguresDoc::CollectLocatingPoints() {
   currentLocating_ = -1;
   if (!set_) return;
   set_->CollectLocatingPoints(locatingPoints_, snapMode_);
-  for (const LocatingPoint& p : locatingPoints_) cached_.push_back(ModelToLogical(p.point));
+  for (const PickedPoint& p : locatingPoints_) cached_.push_back(ModelToLogical(p.point));
 }
 
-void TCustomFiguresDoc::AddLocatingPoint(const LocatingPoint& point) {
+void TCustomFiguresDoc::AddLocatingPoint(const PickedPoint& point) {
   locatingPoints_.push_back(point);
   cached_.push_back(ModelToLogical(point.point));
 }
@@ -81,15 +81,25 @@ ModelPoint TCustomFiguresDoc::GetMousePoint() const {
   return LogicalToModel(mousePos_);
 }
 
-ModelPoint TCustomFiguresDoc::GetSnappedPoint() { return ApplyOffsetMode(GetMousePoint()); }
+ModelPoint TCustomFiguresDoc::GetSnappedPoint() { return GetSnappedPick().point; }
 
-ModelPoint TCustomFiguresDoc::ApplyOffsetMode(ModelPoint p) {
-  if (offsetInputMode_ == OffsetInputMode::AsClicked) return p;
-  return RefineByOffset(p, offsetInputMode_).value_or(p);
+PickedPoint TCustomFiguresDoc::GetSnappedPick() {
+  if (currentLocating_ >= 0 && currentLocating_ < static_cast<int>(locatingPoints_.size())) {
+    return ApplyOffsetMode(locatingPoints_[currentLocating_]);
+  }
+  return ApplyOffsetMode(PickedPoint(GetMousePoint()));
 }
 
-std::optional<ModelPoint> TCustomFiguresDoc::RefineByOffset(ModelPoint, OffsetInputMode) {
-  return std::nullopt;
+PickedPoint TCustomFiguresDoc::ApplyOffsetMode(PickedPoint p) {
+  if (offsetInputMode_ == OffsetInputMode::AsClicked) return p;
+  std::optional<PickedPoint> refined = RefineByOffset(p, offsetInputMode_);
+  return refined ? std::move(*refined) : p;
+}
+
+std::optional<PickedPoint> TCustomFiguresDoc::RefineByOffset(const PickedPoint& clicked,
+                                                             OffsetInputMode mode) {
+  if (!set_ || mode == OffsetInputMode::AsClicked) return std::nullopt;
+  return set_->RefineByOffset(clicked, static_cast<int>(mode) - 1);
 }
 
 std::string TCustomFiguresDoc::GetStatusText() const {

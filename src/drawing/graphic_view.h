@@ -18,6 +18,8 @@ class TCustomGraphicView : public TDocView {
  public:
   // Screen facts from the window layer.
   void SetPixelsPerInch(Extended x, Extended y) { ppiX_ = x; ppiY_ = y; }
+  Extended PixelsPerInchX() const { return ppiX_; }
+  Extended PixelsPerInchY() const { return ppiY_; }
   void SetClientSize(int32_t width, int32_t height);
   int32_t ClientWidth() const { return clientWidth_; }
   int32_t ClientHeight() const { return clientHeight_; }
@@ -65,7 +67,7 @@ class TCustomGraphicView : public TDocView {
   // the job is aborted and the error passed on.
   void Print();
   // The mapping of a printed page.
-  ViewMapping PrintMapping(const PrinterPage& page) const;
+  virtual ViewMapping PrintMapping(const PrinterPage& page) const;
 
   void InvalidateItem(TDocItem* item) override;
   void InvalidatePoint(LogicalPoint p) override;
@@ -82,7 +84,10 @@ class TCustomGraphicView : public TDocView {
   static constexpr int32_t kScrollMargin = 8;  // pixels kept free by ScrollToRect
 
  protected:
-  ViewMapping MappingAt(DevicePoint scroll) const;
+  // The mapping at a scroll position; every conversion, the scroll range
+  // and the zoom's centring go through it, so a view of another mapping
+  // overrides this alone.
+  virtual ViewMapping MappingAt(DevicePoint scroll) const;
   // The zoom at which `content` logical units fill `pixels`.
   Extended FitZoom(int32_t pixels, Extended content, Extended ppi) const;
 

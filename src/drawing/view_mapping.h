@@ -2,6 +2,8 @@
 // device pixels (y down) of a graphic view, on screen and on the printer.
 #pragma once
 
+#include <cmath>
+
 #include "drawing/logical_geometry.h"
 
 namespace vornak {
@@ -32,12 +34,13 @@ struct ViewMapping {
   LogicalPoint ToLogical(DevicePoint p) const;
   DeviceRect ToDevice(const LogicalRect& r) const;
   LogicalRect ToLogical(const DeviceRect& r) const;
-  // Logical length to pixels along x (no origin).
+  // Logical length to pixels along x and y (no origin, whichever way the
+  // axis grows).
   Extended DeviceLengthX(Extended logical) const {
-    return logical * viewportExtentX / windowExtentX;
+    return logical * viewportExtentX / std::fabs(windowExtentX);
   }
   Extended DeviceLengthY(Extended logical) const {
-    return logical * viewportExtentY / -windowExtentY;
+    return logical * viewportExtentY / std::fabs(windowExtentY);
   }
 };
 

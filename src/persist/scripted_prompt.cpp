@@ -33,4 +33,17 @@ std::optional<std::string> ScriptedPrompt::InputText(const std::string&, const s
   return std::get<std::string>(answer);
 }
 
+std::optional<int> ScriptedPrompt::Choose(const std::string& caption, const std::vector<std::string>&,
+                                          int) {
+  Answer answer = Next(caption);
+  if (!std::holds_alternative<Choice>(answer)) throw std::logic_error("no choice for: " + caption);
+  return std::get<Choice>(answer).index;
+}
+
+bool ScriptedPrompt::EditObject(const std::string& caption, TPersistent& object) {
+  Answer answer = Next(caption);
+  if (!std::holds_alternative<Edit>(answer)) throw std::logic_error("no edit for: " + caption);
+  return std::get<Edit>(answer).edit(object);
+}
+
 }  // namespace vornak

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,9 +15,17 @@ namespace vornak {
 
 class ScriptedPrompt : public UserPrompt {
  public:
+  // The answer to Choose: the chosen index, or nothing for Cancel.
+  struct Choice {
+    std::optional<int> index;
+  };
+  // The answer to EditObject: the user's edits, then OK (true) or Cancel.
+  struct Edit {
+    std::function<bool(TPersistent&)> edit;
+  };
   // An answer: true/false for Confirm (OK/Cancel), a YesNoCancel, a text for
-  // InputText or std::monostate for a cancelled InputText.
-  using Answer = std::variant<bool, YesNoCancel, std::string, std::monostate>;
+  // InputText, std::monostate for a cancelled InputText, a Choice or an Edit.
+  using Answer = std::variant<bool, YesNoCancel, std::string, std::monostate, Choice, Edit>;
 
   ScriptedPrompt() = default;
   explicit ScriptedPrompt(std::vector<Answer> answers) : answers_(answers.begin(), answers.end()) {}
@@ -32,6 +41,10 @@ class ScriptedPrompt : public UserPrompt {
   void ShowMessage(const std::string& text) override { shown_.push_back(text); }
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& value) override;
+  // Records the caption.
+  std::optional<int> Choose(const std::string& caption, const std::vector<std::string>& choices,
+                            int preset) override;
+  bool EditObject(const std::string& caption, TPersistent& object) override;
 
  private:
   Answer Next(const std::string& text);

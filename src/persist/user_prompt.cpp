@@ -36,6 +36,14 @@ std::optional<std::string> HeadlessPrompt::InputPassword(const std::string&, con
   return std::nullopt;
 }
 
+std::optional<int> UserPrompt::Choose(const std::string&, const std::vector<std::string>& choices,
+                                      int preset) {
+  if (choices.empty()) return std::nullopt;
+  return preset >= 0 && preset < static_cast<int>(choices.size()) ? preset : 0;
+}
+
+bool UserPrompt::EditObject(const std::string&, TPersistent&) { return true; }
+
 UserPrompt& CurrentPrompt() { return installed ? *installed : Headless(); }
 
 void SetCurrentPrompt(UserPrompt* prompt) { installed = prompt; }

@@ -1,15 +1,19 @@
 // The questions the core asks the user (confirmations, yes/no/cancel, errors,
-// a line of text), behind a small interface.  The desktop program installs
-// its message boxes; tests install a ScriptedPrompt.  Without an installed
-// prompt the core runs headless: it never blocks, confirms with OK, answers
-// Yes, accepts the offered text, has no password to give and writes errors
-// to stderr.
+// a line of text, a password, a choice, an object to edit), behind a small
+// interface.  The desktop program installs its message boxes; tests install
+// a ScriptedPrompt.  Without an installed prompt the core runs headless: it
+// never blocks, confirms with OK, answers Yes, accepts the offered text and
+// choice, has no password to give, leaves edited objects as they are and
+// writes errors to stderr; it is not Interactive.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vornak {
+
+class TPersistent;
 
 enum class YesNoCancel { Yes, No, Cancel };
 
@@ -28,6 +32,18 @@ class UserPrompt {
   virtual std::optional<std::string> InputText(const std::string& caption,
                                                const std::string& prompt,
                                                const std::string& value) = 0;
+  // One of several texts (a dialog of choices with OK and Cancel): the
+  // chosen index, nullopt when cancelled.  `preset` is the index offered
+  // first; the base answers with it, as a prompt that never blocks does.
+  virtual std::optional<int> Choose(const std::string& caption,
+                                    const std::vector<std::string>& choices, int preset);
+  // Lets the user edit an object's published properties in a dialog with OK
+  // and Cancel; true only for OK (the object may have changed either way:
+  // callers edit a copy).  The base answers OK and changes nothing.
+  virtual bool EditObject(const std::string& caption, TPersistent& object);
+  // Whether a person answers.  Questions whose OK would destroy data are
+  // not asked of a prompt that answers by itself.
+  virtual bool Interactive() const { return true; }
   // A password, typed without echo; nullopt when cancelled.  The answer is
   // never shown or recorded.  By default a text input starting empty.
   virtual std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) {
@@ -45,6 +61,7 @@ class HeadlessPrompt : public UserPrompt {
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& value) override;
   std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) override;
+  bool Interactive() const override { return false; }
 };
 
 // The prompt the core asks now (the headless one unless another is set).

@@ -31,4 +31,28 @@ inline constexpr const char* kSheetTotalLabel = "总计";
 // A spreadsheet export that the spreadsheet library refused ("%s": its reason).
 inline constexpr const char* kSpreadsheetFailed = "Cannot write the spreadsheet: %s";
 
+// The report window: its commands, the page number around the page box,
+// the zoom choices and the export dialog (the filters in the form
+// "description|pattern" of kTextFileFilter).
+inline constexpr const char* kFirstPage = "首页";
+inline constexpr const char* kPreviousPage = "上页";
+inline constexpr const char* kNextPage = "下页";
+inline constexpr const char* kLastPage = "末页";
+inline constexpr const char* kPagePrefix = "第 ";
+inline constexpr const char* kPageSuffix = " 页";
+inline constexpr const char* kPageCount = "共 %d 页";
+inline constexpr const char* kZoomIn = "放大";
+inline constexpr const char* kZoomOut = "缩小";
+inline constexpr const char* kZoomPercent = "%d%%";
+inline constexpr const char* kFitWidth = "适合宽度";
+inline constexpr const char* kFitPage = "整页";
+inline constexpr const char* kPrint = "打印...";
+inline constexpr const char* kPrintPreview = "打印预览";
+inline constexpr const char* kExport = "输出...";
+inline constexpr const char* kExportTitle = "输出表格";
+inline constexpr const char* kCsvFileFilter = "CSV files (*.csv)|*.CSV";
+inline constexpr const char* kCsvFileExtension = "CSV";
+inline constexpr const char* kXlsxFileFilter = "Excel files (*.xlsx)|*.XLSX";
+inline constexpr const char* kXlsxFileExtension = "XLSX";
+
 }  // namespace vornak::report_texts

@@ -150,3 +150,61 @@ TEST(RecordingCanvas, TextExtentUsesTheFixedMetric) {
 
 }  // namespace
 }  // namespace vornak
+
+namespace vornak {
+namespace {
+
+std::vector<std::string> TextLines(const RecordingCanvas& canvas) {
+  std::vector<std::string> texts;
+  for (const std::string& line : canvas.Lines()) {
+    if (line.rfind("text ", 0) == 0) texts.push_back(line);
+  }
+  return texts;
+}
+
+// The fixed metric: ASCII 6 wide, other characters 12, lines 12 high.
+TEST(Canvas, TextRectTable) {
+  const struct {
+    const char* name;
+    LogicalRect rect;
+    const char* text;
+    TextRectFormat format;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"left, y up", {0, 100, 100, 0}, "ab", {}, {"text (0,100) \"ab\""}},
+      {"right", {0, 100, 100, 0}, "ab", {TextAlignX::Right}, {"text (88,100) \"ab\""}},
+      {"centre", {0, 100, 100, 0}, "ab", {TextAlignX::Center}, {"text (44,100) \"ab\""}},
+      {"words wrap", {0, 100, 50, 0}, "aaa bbb ccc", {TextAlignX::Left, true},
+       {"text (0,100) \"aaa bbb\"", "text (0,88) \"ccc\""}},
+      {"without wrap one line", {0, 100, 50, 0}, "aaa bbb ccc", {},
+       {"text (0,100) \"aaa bbb ccc\""}},
+      {"CJK breaks anywhere", {0, 100, 30, 0}, "钢筋翻样", {TextAlignX::Left, true},
+       {"text (0,100) \"钢筋\"", "text (0,88) \"翻样\""}},
+      {"a long word is cut", {0, 100, 30, 0}, "abcdefghij", {TextAlignX::Left, true},
+       {"text (0,100) \"abcde\"", "text (0,88) \"fghij\""}},
+      {"breaks and tabs", {0, 100, 200, 0}, "a\tb\r\nc", {},
+       {"text (0,100) \"a       b\"", "text (0,88) \"c\""}},
+      {"lines past the bottom are left out", {0, 20, 100, 0}, "a\nb\nc", {},
+       {"text (0,20) \"a\"", "text (0,8) \"b\""}},
+      {"y down", {0, 0, 100, 30}, "a\nb", {}, {"text (0,0) \"a\"", "text (0,12) \"b\""}},
+  };
+  for (const auto& c : cases) {
+    RecordingCanvas canvas;
+    canvas.TextRect(c.rect, c.text, c.format);
+    EXPECT_EQ(TextLines(canvas), c.expected) << c.name;
+    EXPECT_EQ(canvas.SavedDepth(), 0u) << c.name;
+  }
+}
+
+TEST(Canvas, TextRectClipsToItsRectangleAndRestoresTheState) {
+  RecordingCanvas canvas;
+  canvas.TextRect({0, 100, 50, 0}, "x", {});
+  EXPECT_EQ(canvas.Text(),
+            "save\n"
+            "clip (0,0,50,100)\n"
+            "text (0,100) \"x\"\n"
+            "restore\n");
+}
+
+}  // namespace
+}  // namespace vornak

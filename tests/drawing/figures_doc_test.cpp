@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/deferred_calls.h"
+#include "drawing/recording_canvas.h"
+#include "persist/cap_persistent.h"
 #include "persist/errors.h"
+#include "persist/scripted_prompt.h"
 #include "persist/snapshot.h"
 #include "test_figures.h"
 #include "test_tools.h"
@@ -205,6 +209,106 @@ TEST_F(FiguresDocFixture, ItemsInRectTouchTheRectangle) {
   doc.GetItemsInRect(&view, {5, 5, 50, 50}, found, 0);
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(static_cast<TTestFigure*>(found[0])->x_, 0);
+}
+
+TEST_F(FiguresDocFixture, ClassFiltersChooseAmongOverlappingItems) {
+  Add(0, 0);
+  auto group = std::make_unique<test::TTestFigureSet>();
+  group->AddFigure(std::make_unique<TTestFigure>(0, 0, 50, 50));
+  group->UpdateBounds();
+  TDocItem* set = doc.AddItem(std::move(group), LogicalPoint{}, &view);  // on top
+  const ClassInfo& figureClass = TTestFigure::StaticClassInfo();
+  EXPECT_EQ(doc.ItemAt({5, 5}, &view), set);
+  EXPECT_EQ(doc.ItemAt({5, 5}, &view, &figureClass)->ClassName(), "TTestFigure");
+  EXPECT_EQ(doc.ItemAt({40, 40}, &view, &figureClass), nullptr);
+  std::vector<TDocItem*> found;
+  doc.GetItemsInRect(&view, {0, 0, 60, 60}, found, 0, &figureClass);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->ClassName(), "TTestFigure");
+}
+
+TEST_F(FiguresDocFixture, OffsetInputRefinesThePickedPoint) {
+  doc.Set().offset_ = {5, -5};
+  doc.SetMousePos({100, 200});
+  EXPECT_EQ(doc.GetSnappedPick().point, (ModelPoint{100, 200}));
+  EXPECT_TRUE(doc.Set().offsetKinds_.empty());
+  doc.SetOffsetInputMode(OffsetInputMode::VectorOffset);
+  EXPECT_EQ(doc.GetSnappedPick().point, (ModelPoint{105, 195}));
+  doc.Set().cancelOffset_ = true;  // Cancel keeps the point as clicked
+  EXPECT_EQ(doc.GetSnappedPoint(), (ModelPoint{100, 200}));
+  EXPECT_EQ(doc.Set().offsetKinds_, (std::vector<int>{2, 2}));
+}
+
+TEST(PickedPoint, CopiesCopyTheDefinition) {
+  TCapPersistent definition;
+  definition.SetCaption("A/100");
+  PickedPoint first({1, 2}, definition);
+  first.arc = PickedArc{{0, 0}, 5};
+  definition.SetCaption("B");
+  PickedPoint second = first;
+  ASSERT_NE(second.Definition(), nullptr);
+  EXPECT_NE(second.Definition(), first.Definition());
+  EXPECT_EQ(second.Definition()->GetCaption(), "A/100");
+  EXPECT_EQ(second.arc, first.arc);
+  second = PickedPoint({3, 4});
+  EXPECT_EQ(second.Definition(), nullptr);
+}
+
+struct BrokenFigureFixture : FiguresDocFixture {
+  void Paint() {
+    RecordingCanvas canvas;
+    doc.Paint(canvas, view, {0, 0, 100, 100});
+  }
+  DeferredCallQueue later;
+};
+
+TEST_F(BrokenFigureFixture, AskedOnceAfterPaintingAndDeletedWithAnUndoSnapshot) {
+  TTestFigure* broken = Add(1, 0);
+  Add(2, 0);
+  doc.NoteBrokenFigure(*broken);
+  doc.NoteBrokenFigure(*broken);
+  ScriptedPrompt prompt({true});
+  PromptScope scope(prompt);
+  Paint();
+  EXPECT_TRUE(prompt.Shown().empty());  // not while painting
+  later.RunAll();
+  EXPECT_EQ(prompt.Shown(), (std::vector<std::string>{"发现一个数据错误,是否清除该数据?"}));
+  EXPECT_EQ(Xs(), (std::vector<int32_t>{2}));
+  view.Undo();
+  EXPECT_EQ(Xs(), (std::vector<int32_t>{2, 1}));
+}
+
+TEST_F(BrokenFigureFixture, CancelKeepsTheFigureAndIsNotAskedAgain) {
+  TTestFigure* broken = Add(1, 0);
+  ScriptedPrompt prompt({false});
+  PromptScope scope(prompt);
+  doc.NoteBrokenFigure(*broken);
+  doc.ResolveBrokenFigures();
+  doc.NoteBrokenFigure(*broken);
+  doc.ResolveBrokenFigures();  // a second question would fail the scripted prompt
+  EXPECT_EQ(Xs(), (std::vector<int32_t>{1}));
+  EXPECT_EQ(prompt.Shown().size(), 1u);
+}
+
+TEST_F(BrokenFigureFixture, WithoutAPersonNothingIsDeleted) {
+  TTestFigure* broken = Add(1, 0);
+  doc.NoteBrokenFigure(*broken);
+  Paint();
+  later.RunAll();  // the headless prompt would answer OK: it is not asked
+  EXPECT_EQ(Xs(), (std::vector<int32_t>{1}));
+}
+
+TEST(DeferredCalls, WithoutAPosterCallsAreDropped) {
+  int runs = 0;
+  PostDeferredCall([&] { ++runs; });
+  {
+    DeferredCallQueue queue;
+    PostDeferredCall([&] { ++runs; PostDeferredCall([&] { runs += 10; }); });
+    EXPECT_EQ(runs, 0);
+    queue.RunAll();
+  }
+  PostDeferredCall([&] { ++runs; });
+  EXPECT_EQ(runs, 11);
 }
 
 TEST(FiguresDocContent, ReplacingItReleasesToolsAndResetsViewsFirst) {

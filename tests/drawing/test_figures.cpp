@@ -65,6 +65,16 @@ std::optional<AxisOffsets> TTestCoordSystem::NearestAxes(ModelPoint p) const {
                      p.y - h * 1000};
 }
 
+std::optional<AxisPoint> TTestCoordSystem::PointAtOffsets(const std::string& horizontal,
+                                                          const std::string& vertical,
+                                                          Extended verticalOffset,
+                                                          Extended horizontalOffset) const {
+  if (vertical.empty() || horizontal.size() != 1) return std::nullopt;
+  return AxisPoint{{(std::stoi(vertical) - 1) * 1000 + verticalOffset,
+                    (horizontal[0] - 'A') * 1000 + horizontalOffset},
+                   0};
+}
+
 const ClassInfo& TTestFigureSet::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<TTestFigureSet, TDocItem>("TTestFigureSet");
   return info;
@@ -166,12 +176,19 @@ void TTestFigureSet::MoveFigure(int from, int to) {
   children_.insert(children_.begin() + to, std::move(moved));
 }
 
-TDocItem* TTestFigureSet::FigureAtPoint(ModelPoint p, Extended) {
+TDocItem* TTestFigureSet::FigureAtPoint(ModelPoint p, Extended, const ClassInfo* cls) {
   for (auto& child : children_) {
+    if (cls && !child->InheritsFrom(*cls)) continue;
     LogicalRect b = child->Bounds();
     if (p.x >= b.left && p.x <= b.right && p.y >= b.top && p.y <= b.bottom) return child.get();
   }
   return nullptr;
+}
+
+void TTestFigureSet::MembersOfClass(const ClassInfo& cls, std::vector<TDocItem*>& list) const {
+  for (const auto& child : children_) {
+    if (child->InheritsFrom(cls)) list.push_back(child.get());
+  }
 }
 
 // Next = smallest Index above, else smallest below; negative Indexes ignored.
@@ -197,12 +214,22 @@ TDocItem* TTestFigureSet::PreviousFigure(int32_t index) const {
   return below ? below : above;
 }
 
-void TTestFigureSet::CollectLocatingPoints(std::vector<LocatingPoint>& list, int) {
-  for (const ModelPoint& p : locating_) list.push_back({p, this});
+void TTestFigureSet::CollectLocatingPoints(std::vector<PickedPoint>& list, int) {
+  for (const ModelPoint& p : locating_) list.emplace_back(p);
 }
 
 const CoordSystemInterface* TTestFigureSet::FindCoordSystemAt(ModelPoint) const {
   return coordSystem_;
+}
+
+const CoordSystemInterface* TTestFigureSet::FindCoordSystem(const std::string&) const {
+  return coordSystem_;
+}
+
+std::optional<PickedPoint> TTestFigureSet::RefineByOffset(const PickedPoint& clicked, int kind) {
+  offsetKinds_.push_back(kind);
+  if (cancelOffset_) return std::nullopt;
+  return PickedPoint({clicked.point.x + offset_.x, clicked.point.y + offset_.y});
 }
 
 std::unique_ptr<TDocItem> TTestFigureSet::NewGroup(ModelPoint) const {

@@ -34,6 +34,9 @@ class TTestFigure : public TDocItem, public FigureInterface {
 class TTestCoordSystem : public CoordSystemInterface {
  public:
   std::optional<AxisOffsets> NearestAxes(ModelPoint p) const override;
+  std::optional<AxisPoint> PointAtOffsets(const std::string& horizontal, const std::string& vertical,
+                                          Extended verticalOffset,
+                                          Extended horizontalOffset) const override;
 };
 
 // A figure set; as a group its children are relative to its origin yd.
@@ -57,11 +60,15 @@ class TTestFigureSet : public TDocItem, public FigureInterface, public FigureSet
   void AddFigure(std::unique_ptr<TDocItem> figure) override;
   std::unique_ptr<TDocItem> RemoveFigure(TDocItem* figure) override;
   void MoveFigure(int from, int to) override;
-  TDocItem* FigureAtPoint(ModelPoint p, Extended tolerance) override;
+  TDocItem* FigureAtPoint(ModelPoint p, Extended tolerance, const ClassInfo* cls) override;
+  void MembersOfClass(const ClassInfo& cls, std::vector<TDocItem*>& list) const override;
   TDocItem* NextFigure(int32_t index) const override;
   TDocItem* PreviousFigure(int32_t index) const override;
-  void CollectLocatingPoints(std::vector<LocatingPoint>& list, int mode) override;
+  void CollectLocatingPoints(std::vector<PickedPoint>& list, int mode) override;
   const CoordSystemInterface* FindCoordSystemAt(ModelPoint p) const override;
+  const CoordSystemInterface* FindCoordSystem(const std::string& name) const override;
+  // Moves the clicked point by `offset` unless `cancelOffset` is set.
+  std::optional<PickedPoint> RefineByOffset(const PickedPoint& clicked, int kind) override;
   FigureSetFrame Frame() const override { return frame_; }
   std::unique_ptr<TDocItem> NewGroup(ModelPoint size) const override;
   bool IsGroup() const override { return group_; }
@@ -75,6 +82,9 @@ class TTestFigureSet : public TDocItem, public FigureInterface, public FigureSet
   bool group_ = false;
   std::vector<ModelPoint> locating_;
   const CoordSystemInterface* coordSystem_ = nullptr;
+  ModelPoint offset_;
+  bool cancelOffset_ = false;
+  std::vector<int> offsetKinds_;  // the kinds RefineByOffset was asked for
 };
 
 class TTestFiguresDoc : public TCustomFiguresDoc {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "persist/cap_persistent.h"
 #include "persist/scripted_prompt.h"
 
 namespace vornak {
@@ -18,6 +19,34 @@ TEST(UserPrompt, HeadlessAnswersOkYesTheOfferedTextAndNoPassword) {
   testing::internal::CaptureStderr();
   prompt.ShowError("文件不存在");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "错误: 文件不存在\n");
+}
+
+TEST(UserPrompt, HeadlessTakesThePresetChoiceLeavesObjectsAndIsNotInteractive) {
+  UserPrompt& prompt = CurrentPrompt();
+  EXPECT_EQ(prompt.Choose("选择圆心", {"上圆心", "下圆心"}, 1), 1);
+  EXPECT_EQ(prompt.Choose("选择圆心", {"上圆心", "下圆心"}, 7), 0);
+  EXPECT_EQ(prompt.Choose("选择圆心", {}, 0), std::nullopt);
+  TCapPersistent object;
+  EXPECT_TRUE(prompt.EditObject("定义偏移", object));
+  EXPECT_EQ(object.Caption(), "编号");
+  EXPECT_FALSE(prompt.Interactive());
+}
+
+TEST(ScriptedPrompt, AnswersChoicesAndEditsAndIsInteractive) {
+  ScriptedPrompt prompt({ScriptedPrompt::Choice{1}, ScriptedPrompt::Choice{},
+                         ScriptedPrompt::Edit{[](TPersistent& o) {
+                           static_cast<TCapPersistent&>(o).SetCaption("KZ1");
+                           return true;
+                         }}});
+  EXPECT_EQ(prompt.Choose("c1", {"a", "b"}, 0), 1);
+  EXPECT_EQ(prompt.Choose("c2", {"a", "b"}, 0), std::nullopt);
+  TCapPersistent object;
+  EXPECT_TRUE(prompt.EditObject("定义偏移", object));
+  EXPECT_EQ(object.Caption(), "KZ1");
+  EXPECT_EQ(prompt.Shown(), (std::vector<std::string>{"c1", "c2", "定义偏移"}));
+  EXPECT_TRUE(prompt.Interactive());
+  ScriptedPrompt wrongKind({true});
+  EXPECT_THROW(wrongKind.Choose("c", {"a"}, 0), std::logic_error);
 }
 
 TEST(UserPrompt, ScopeInstallsAndRestores) {

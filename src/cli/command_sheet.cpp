@@ -1,0 +1,34 @@
+// vornak-cli sheet FILE [--stream NAME]: a drawing stored in FILE (a figure
+// set or a drawing sheet; any container, as dump reads it) as text: what it
+// holds and what its coordinate systems generate, in the line format of
+// drawing/figures/sheet_report.h.
+#include <cstdio>
+
+#include "cli/commands.h"
+#include "cli/object_files.h"
+#include "drawing/drawing_classes.h"
+#include "drawing/figures/figure_classes.h"
+#include "drawing/figures/figure_set.h"
+#include "drawing/figures/figure_texts.h"
+#include "drawing/figures/sheet_report.h"
+#include "persist/errors.h"
+#include "persist/format.h"
+#include "persist/tx_reader.h"
+
+namespace vornak::cli {
+
+int CommandSheet(Arguments args) {
+  FileArguments parsed = ParseFileArguments(args, 1);
+  std::string binary = ReadObjectFile(parsed.files[0], parsed.streamName);
+  RegisterDrawingClasses();
+  RegisterFigureClasses();
+  std::unique_ptr<TPersistent> root = TTxReader(binary).ReadRoot();
+  auto* set = dynamic_cast<TCustomFigureSet*>(root.get());
+  if (!set) throw Error(Format(figure_texts::kNotADrawing, {root->ClassName()}));
+  set->UpdateSet();
+  std::string text = DescribeFigureSet(*set);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}
+
+}  // namespace vornak::cli
