@@ -17,7 +17,6 @@ void Look(NativeCall& call) {
 }
 
 void MakeIntStub(NativeCall& call) { call.result = Variant(static_cast<int32_t>(std::floor(call.ArgReal(0) + 0.5))); }
-void NonZero(NativeCall& call) { call.result = Variant(int32_t{call.ArgReal(0) != 0}); }
 void Nothing(NativeCall&) {}
 
 constexpr NativeKind kFunction = NativeKind::Function;
@@ -34,7 +33,6 @@ constexpr BuiltinEntry kStandIns[] = {
     {"CMgcd", kFunction, "", Look<&RoutineValues::CMgcd>},
     {"CDjcd", kFunction, "", Look<&RoutineValues::CDjcd>},
     {"MakeInt", kFunction, "x", MakeIntStub},
-    {"NZ", kFunction, "x", NonZero},
     {"保存钢筋", kProcedure, "", Nothing},
     {"保存箍筋", kProcedure, "", Nothing},
     {"计算钢筋图", kProcedure, "x", Nothing},

@@ -19,8 +19,7 @@ struct RoutineValues {
 };
 
 // Registers the stand-ins (once per program) and makes values current.
-// MakeInt rounds half up; NZ(x) is 1 when x is not 0 (the catalogue's
-// notation); the procedures do nothing.
+// MakeInt rounds half up; the procedures do nothing.
 void UseRoutineValues(const RoutineValues& values);
 
 }  // namespace vornak::test

@@ -9,7 +9,9 @@
 #include "persist/text_codec.h"
 #include "project/system_library.h"
 #include "persist/resources.h"
+#include "script/builtins.h"
 #include "script/dyna_vars.h"
+#include "script/fun_list.h"
 #include "script/hal_comp.h"
 #include "script/out_vars.h"
 
@@ -96,6 +98,7 @@ const std::vector<CatalogueItem>& Catalogue() {
 
 ShippedLibrary::ShippedLibrary() {
   RegisterProjectClasses();
+  UseCatalogueNotation();  // before any script of the library compiles
   LoadTemplateResource(kTemplateLibraryResource, builtIn_);
   SystemLibrarySource source;
   system_ = ReadSystemLibrary(std::nullopt, source);
@@ -129,7 +132,17 @@ double RunFigure(TCustomMbSpace& space, const NameValues& names) {
   return dlcd->second;
 }
 
+void UseCatalogueNotation() {
+  static constexpr BuiltinEntry kNotation[] = {
+      {"NZ", NativeKind::Function, "x",
+       [](NativeCall& call) { call.result = Variant(int32_t{call.ArgReal(0) != 0}); }},
+  };
+  static const bool registered = (RegisterBuiltinTable(FunList(), kNotation), true);
+  (void)registered;
+}
+
 double Evaluate(const std::string& expression, const NameValues& names) {
+  UseCatalogueNotation();
   NameValues written;
   HostNames hooks(names, written);
   THalComp host;

@@ -34,6 +34,8 @@ class ShippedLibrary {
  public:
   ShippedLibrary();
   const TCustomTkCollect& Part(LibraryPart part) const;
+  // The default system library (resource 103) as the program loads it.
+  TGjProjectFile& System() const { return *system_; }
   // Every part, in catalogue order.
   static constexpr LibraryPart kParts[] = {LibraryPart::BuiltIn, LibraryPart::Figures, LibraryPart::Stirrups,
                                            LibraryPart::Templates, LibraryPart::Help};
@@ -54,8 +56,13 @@ using NameValues = std::map<std::string, double>;
 // returns the Dlcd it sets (the routines are the stand-ins of
 // routine_stubs.h).
 double RunFigure(TCustomMbSpace& space, const NameValues& names);
-// The value of an expression of the script language over the names.
+// The value of an expression of the script language over the names, in
+// the catalogue's notation.
 double Evaluate(const std::string& expression, const NameValues& names);
+// Registers the catalogue's notation beside the script language's functions
+// (once per program, before scripts compile: a change of the function table
+// makes compiled scripts stale): NZ(x) is 1 when x is not 0, else 0.
+void UseCatalogueNotation();
 
 // The names declared by a space's parameter section, in order.
 std::vector<std::string> DeclaredNames(const TCustomMbSpace& space);
