@@ -81,21 +81,6 @@ const RoutineValues kMethods[] = {
     {.WGCD = 6.25, .WGCDA = 6.25, .GJWGCD = 16, .WZTZ45 = 0.55, .WZTZ90 = 1.75, .WZTZ135 = 0.38},
 };
 
-// Parameter set `set` of a figure: 0 every parameter a different non-zero
-// value, 1 the same with the legs (names beginning "_H") 0, 2 with the first
-// parameter 0.  Angles (names holding "JD") take 30, 45, 60 degrees.
-NameValues ParameterSet(const std::vector<std::string>& names, int set, double zj) {
-  NameValues values{{"Zj", zj}};
-  for (size_t i = 0; i < names.size(); ++i) {
-    double value = 173 + 211 * static_cast<double>(i);
-    if (set == 1 && names[i].rfind("_H", 0) == 0) value = 0;
-    if (set == 2 && i == 0) value = 0;
-    if (names[i].find("JD") != std::string::npos) value = 30 + 15 * set;
-    values[names[i]] = value;
-  }
-  return values;
-}
-
 TEST(LibraryContent, FiguresGiveTheCatalogueCutLength) {
   const TCustomTkCollect& figures = Shipped().Part(LibraryPart::Figures);
   for (const CatalogueItem& entry : Catalogue()) {

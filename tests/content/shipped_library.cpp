@@ -152,6 +152,18 @@ double Evaluate(const std::string& expression, const NameValues& names) {
   return InternalVar().Result().ToReal();
 }
 
+NameValues ParameterSet(const std::vector<std::string>& names, int set, double zj) {
+  NameValues values{{"Zj", zj}};
+  for (size_t i = 0; i < names.size(); ++i) {
+    double value = 173 + 211 * static_cast<double>(i);
+    if (set == 1 && names[i].rfind("_H", 0) == 0) value = 0;
+    if (set == 2 && i == 0) value = 0;
+    if (names[i].find("JD") != std::string::npos) value = 30 + 15 * set;
+    values[names[i]] = value;
+  }
+  return values;
+}
+
 std::vector<std::string> DeclaredNames(const TCustomMbSpace& space) {
   std::vector<std::string> names;
   for (const std::string& line : space.ParamList()) names.push_back(line.substr(0, line.find('=')));

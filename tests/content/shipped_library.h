@@ -64,6 +64,12 @@ double Evaluate(const std::string& expression, const NameValues& names);
 // makes compiled scripts stale): NZ(x) is 1 when x is not 0, else 0.
 void UseCatalogueNotation();
 
+// Parameter set `set` (0 to 2) of a figure with the declared names: 0 every
+// parameter a different non-zero value, 1 the same with the legs (names
+// beginning "_H") 0, 2 with the first parameter 0.  Angles (names holding
+// "JD") take 30, 45, 60 degrees.  "Zj" is zj.
+NameValues ParameterSet(const std::vector<std::string>& names, int set, double zj);
+
 // The names declared by a space's parameter section, in order.
 std::vector<std::string> DeclaredNames(const TCustomMbSpace& space);
 
