@@ -72,6 +72,18 @@ TEST(LibraryContent, CatalogueListsEveryItemWithItsDeclaredParameters) {
   }
 }
 
+// A new record starts from the defaults ("{缺省值:...}"), not from the
+// declared values: each item's defaults must be what the catalogue lists.
+TEST(LibraryContent, NewRecordsStartFromTheDeclaredValues) {
+  for (LibraryPart part : ShippedLibrary::kParts) {
+    const TCustomTkCollect& list = Shipped().Part(part);
+    for (int i = 0; i < list.Count(); ++i) {
+      const TCustomTxSpaceItem* item = list.Item(i);
+      EXPECT_EQ(item->TxSpace().Defaults(nullptr), item->TxSpace().ParamList()) << item->Number();
+    }
+  }
+}
+
 // The routines' values of the two calculation methods with the shipped
 // common parameters, for a ribbed and a plain bar.
 const RoutineValues kMethods[] = {
