@@ -17,8 +17,8 @@
 namespace vornak {
 namespace {
 
-using testing::TestEntry;
-using testing::TTestTable;
+using test::TestEntry;
+using test::TTestTable;
 
 constexpr int64_t kRows = 50000;
 
