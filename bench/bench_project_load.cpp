@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "calc/calc_classes.h"
+#include "calc/gjsj_element.h"
 #include "persist/node_item.h"
 #include "persist/object_text.h"
 #include "persist/text_codec.h"
@@ -21,7 +23,7 @@ namespace {
 // Ten floors of five classes; two records (upper and lower part) per
 // component number, so each class node holds count / 100 numbers.
 std::string ProjectStream(int count) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   TGjProjectFile file;
   TGjProject& project = file.GjProject();
   FillBuiltInSysData(project.SysData());
@@ -33,7 +35,7 @@ std::string ProjectStream(int count) {
     record->SetGjBh("KZ" + std::to_string(i / 2));
     record->SetSrsm(i % 2 ? "下部" : "上部");
     record->ZElement().SetMbbh("A1");
-    record->ZElement().Data().AssignLines({"L=6000", "GJ=2C25"});
+    dynamic_cast<TCustomGjsjElement&>(record->ZElement()).Data().AssignLines({"L=6000", "GJ=2C25"});
     records.Add(std::move(record));
   }
   std::string stream;

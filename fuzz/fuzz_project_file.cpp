@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "calc/calc_classes.h"
 #include "persist/errors.h"
 #include "persist/node_item.h"
 #include "persist/tx_reader.h"
@@ -32,7 +33,7 @@ std::string Snapshot(const vornak::TRvPersistent& obj) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (vornak::RegisterProjectClasses(), true);
+  static bool registered = (vornak::RegisterCalcClasses(), true);
   (void)registered;
   vornak::TGjProjectFile file;
   try {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "calc/calc_classes.h"
 #include "persist/file_containers.h"
 #include "persist/user_prompt.h"
 #include "project/file_layer.h"
@@ -44,7 +45,7 @@ std::string NameFor(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool registered = (RegisterProjectClasses(), true);
+  static bool registered = (RegisterCalcClasses(), true);
   (void)registered;
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   AgreeingPrompt prompt;

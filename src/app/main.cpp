@@ -12,6 +12,7 @@
 #include "app/message_box_prompt.h"
 #include "app/project_window.h"
 #include "app/single_instance.h"
+#include "calc/calc_classes.h"
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_clipboard.h"
 #include "drawing/ui/qt_printer.h"
@@ -57,7 +58,7 @@ int main(int argc, char* argv[]) {
   vornak::SingleInstance instance;
   if (args.screenshot.isEmpty() && instance.Start(args.file) != vornak::SingleInstance::Role::First) return 0;
 
-  vornak::RegisterProjectClasses();
+  vornak::RegisterCalcClasses();
   vornak::TMainForm form(vornak::LoadProgramSettings());
   vornak::MessageBoxPrompt prompt(&form);
   vornak::PromptScope promptScope(prompt);

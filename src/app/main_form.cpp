@@ -20,6 +20,7 @@
 #include "app/project_window.h"
 #include "app/single_instance.h"
 #include "app/status_progress.h"
+#include "calc/calc_classes.h"
 #include "persist/format.h"
 #include "persist/user_prompt.h"
 #include "project/current_project.h"
@@ -64,7 +65,7 @@ TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
       session_(FileHooks(), SessionOptions(settings_.files)),
       area_(new QMdiArea(this)),
       autoBackupTimer_(new QTimer(this)) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   session_.Recent() = settings_.recent;
   setWindowTitle(ToQ(kProductName) + QStringLiteral(" ") + ToQ(kVersion));
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -15,7 +15,6 @@
 #include "app/app_texts.h"
 #include "app/gjsj_tree_view.h"
 #include "persist/node_item.h"
-#include "project/gjsj_element.h"
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
 #include "project/project_session.h"

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_classes.h"
 #include "cli/commands.h"
 #include "cli/object_files.h"
 #include "library/library_state.h"
@@ -70,7 +71,7 @@ void PrintLibrary(const TCustomTkCollect& list) {
 
 // The libraries built into the program, in resource order; owned by `keep`.
 std::vector<const TCustomTkCollect*> ShippedLibraries(std::vector<std::unique_ptr<TPersistent>>& keep) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   auto builtIn = std::make_unique<TMbtCollect>();
   LoadTemplateResource(kTemplateLibraryResource, *builtIn);
   builtIn->SetTitle(std::string(kBuiltInTemplatesTitle));
@@ -90,7 +91,7 @@ std::vector<const TCustomTkCollect*> ShippedLibraries(std::vector<std::unique_pt
 // The libraries of a file; its root is kept in `keep`.
 std::vector<const TCustomTkCollect*> FileLibraries(const std::string& path,
                                                    std::vector<std::unique_ptr<TPersistent>>& keep) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   const std::string bytes = ReadObjectFile(path, "Data");
   std::unique_ptr<TPersistent> root;
   {

@@ -1,6 +1,7 @@
 // Projects opened and saved for the commands of vornak-cli.
 #include "cli/command_project.h"
 
+#include "calc/calc_classes.h"
 #include "cli/object_files.h"
 #include "persist/errors.h"
 #include "persist/file_containers.h"
@@ -58,7 +59,7 @@ bool HoldsProject(std::string_view objectStream) {
 
 CommandProject::CommandProject(const std::string& path)
     : path_(path), promptScope_(prompt_), session_({}, CommandOptions()) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   OpenResult opened = session_.OpenDocument(path);
   switch (opened.outcome) {
     case OpenOutcome::Opened:

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "calc/calc_classes.h"
 #include "cli/cli_texts.h"
 #include "cli/object_files.h"
 #include "persist/compound_file.h"
@@ -38,7 +39,7 @@ void ReadInfoStream(CompoundFile& compound, const std::string& path, TSysHeadDat
 }  // namespace
 
 std::vector<std::string> ReadProjectFile(const std::string& path, TSysHeadData& head, TGjProjectFile& file) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   std::vector<std::string> dropped;
   std::string bytes = ReadInputFile(path);
   if (ContentKindOfBytes(bytes) != ContentKind::Compound) {

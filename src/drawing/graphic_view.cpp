@@ -52,7 +52,7 @@ DeviceRect TCustomGraphicView::LogicalToViewRect(const LogicalRect& r) const {
 }
 
 void TCustomGraphicView::SetZoom(Extended z) {
-  if (z <= 0 || z == Zoom()) return;
+  if (!std::isfinite(z) || z <= 0 || z == Zoom()) return;
   DevicePoint centre{clientWidth_ / 2, clientHeight_ / 2};
   LogicalPoint centreLogical = ViewToLogicalPoint(centre);
   for (TDocItem* item : selection_) {

@@ -8,7 +8,6 @@
 #include "persist/integer_text.h"
 #include "persist/value_stream.h"
 #include "project/current_project.h"
-#include "project/gj_input_data.h"
 #include "project/globals_script.h"
 #include "project/model_texts.h"
 #include "project/project_classes.h"
@@ -275,15 +274,12 @@ void TGjProjectFile::ReadData(ValueReader& reader) {
 
 void RegisterProjectClasses() {
   RegisterSysDataClasses();
-  RegisterClass<TCustomGjInputData>();
-  RegisterClass<TGjInputData>();
-  RegisterClass<TCustomGjsjElement>();
-  RegisterClass<TGjsjElement_Error>();
   RegisterClass<TGjsjkItem>();
   RegisterClass<TGjsjCollect>();
   RegisterClass<TGjsjkDoc>();
   RegisterLibraryClasses();
   InstallProjectLibraryHooks();
+  RegisterClass<TGjPjkItem>();
   RegisterClass<TGjPjCollect>();
   RegisterClass<TGjCustomProject>();
   RegisterClass<TGjProject>();

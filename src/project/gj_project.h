@@ -11,7 +11,8 @@
 
 #include "drawing/custom_project.h"
 #include "project/gjsjk_doc.h"
-#include "project/library_placeholders.h"
+#include "library/tk_collections.h"
+#include "project/gj_pj_collect.h"
 #include "project/sys_head_data.h"
 #include "project/sys_ini_data.h"
 

@@ -15,7 +15,6 @@
 #include "persist/value_stream.h"
 #include "project/current_project.h"
 #include "project/field_setter.h"
-#include "project/gj_function_library.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_tree.h"
 #include "project/model_texts.h"
@@ -52,12 +51,12 @@ const ClassInfo& TGjsjkItem::StaticClassInfo() {
 }
 
 TGjsjkItem::TGjsjkItem(TRvPersistent* owner) : TCustomIndexedDocItem(owner) {
-  ReplaceElement(GjFunctionLibrary().CreateElement(Lx_));
+  ReplaceElement(CreateRecordElement(ElementRole::Record, Lx_));
 }
 
 TGjsjkItem::~TGjsjkItem() = default;
 
-void TGjsjkItem::ReplaceElement(std::unique_ptr<TCustomGjsjElement> element) {
+void TGjsjkItem::ReplaceElement(std::unique_ptr<TRecordElement> element) {
   ZElement_ = std::move(element);
   ZElement_->SetOwner(this);
 }
@@ -88,11 +87,11 @@ void TGjsjkItem::SetLx(int32_t value) {
   if (value == Lx_) return;
   Changing();
   Lx_ = value;
-  ReplaceElement(GjFunctionLibrary().CreateElement(value));
+  ReplaceElement(CreateRecordElement(ElementRole::Record, value));
   Changed();
 }
 
-void TGjsjkItem::SetZElement(TCustomGjsjElement* value) {
+void TGjsjkItem::SetZElement(TRecordElement* value) {
   if (value && value != ZElement_.get()) value->AssignTo(*ZElement_);
 }
 
@@ -237,8 +236,8 @@ void TGjsjkItem::AssignTo(TPersistent& dest) const {
   target->Djlx_ = Djlx_;
   target->KzLx_ = KzLx_;
   target->Lx_ = Lx_;
-  auto element = std::unique_ptr<TCustomGjsjElement>(
-      static_cast<TCustomGjsjElement*>(ZElement_->GetClassInfo().Create(nullptr).release()));
+  auto element = std::unique_ptr<TRecordElement>(
+      static_cast<TRecordElement*>(ZElement_->GetClassInfo().Create(nullptr).release()));
   ZElement_->AssignTo(*element);
   target->ReplaceElement(std::move(element));
 }
@@ -264,10 +263,10 @@ void TGjsjkItem::ReadData(ValueReader& reader) {
   reader.ReadString();
   for (int32_t* v : {&Xtgs_, &Bhchd_, &Djcd_, &Djlx_, &KzLx_, &Lx_}) *v = reader.ReadInteger();
   std::unique_ptr<TPersistent> made = CreateObject(reader.ReadString(), nullptr);
-  auto* element = dynamic_cast<TCustomGjsjElement*>(made.get());
+  auto* element = dynamic_cast<TRecordElement*>(made.get());
   if (!element) throw EFilerError("Invalid stream format");
   made.release();
-  ReplaceElement(std::unique_ptr<TCustomGjsjElement>(element));
+  ReplaceElement(std::unique_ptr<TRecordElement>(element));
   ZElement_->ReadData(reader);
 }
 

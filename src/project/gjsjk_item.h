@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "drawing/indexed_doc_item.h"
-#include "project/gjsj_element.h"
+#include "project/record_element.h"
 
 namespace vornak {
 
@@ -53,9 +53,9 @@ class TGjsjkItem : public TCustomIndexedDocItem {
   int32_t Lx() const { return Lx_; }
   // A different kind replaces the element by a fresh one of that kind.
   void SetLx(int32_t value);
-  TCustomGjsjElement& ZElement() const { return *ZElement_; }
+  TRecordElement& ZElement() const { return *ZElement_; }
   // Copies value into the held element.
-  void SetZElement(TCustomGjsjElement* value);
+  void SetZElement(TRecordElement* value);
 
   // The project above the record (through its list and document), else the
   // current project; may be null.
@@ -97,7 +97,7 @@ class TGjsjkItem : public TCustomIndexedDocItem {
 
  private:
   std::string GjbhDescription(const TGjCustomProject* project) const;
-  void ReplaceElement(std::unique_ptr<TCustomGjsjElement> element);
+  void ReplaceElement(std::unique_ptr<TRecordElement> element);
 
   int32_t Csh_ = 0;        // 层号 floor number
   int32_t Fxgcdh_ = 0;     // 分项号 component class code
@@ -109,7 +109,7 @@ class TGjsjkItem : public TCustomIndexedDocItem {
   int32_t Djlx_ = 0;       // 接头 splice type; 0 = the class's splice type
   int32_t KzLx_ = 0;       // 抗震 seismic (stirrup hook) type
   int32_t Lx_ = 0;         // 类型 element kind code
-  std::unique_ptr<TCustomGjsjElement> ZElement_;  // 计算元素 the element; owned
+  std::unique_ptr<TRecordElement> ZElement_;  // 计算元素 the element; owned
 };
 
 // Throws Error (message with the code) unless kMinKeyCode <= code <= kMaxKeyCode.

@@ -7,7 +7,8 @@
 namespace vornak::model_texts {
 
 // ---- Element kinds
-inline constexpr std::string_view kUndefinedKind = "未定义";
+// A program that creates records before it registered the element kinds.
+inline constexpr std::string_view kNoElementKinds = "没有注册构件计算类型";
 
 // ---- Component database
 inline constexpr std::string_view kGjsjCollectTitle = "工程数据库";
@@ -45,6 +46,10 @@ inline constexpr std::string_view kMiddleSpan = "中跨";
 inline constexpr std::string_view kRightEndSpan = "右边跨";
 inline constexpr std::string_view kSecondaryBeam = "次梁及腰筋";
 inline constexpr std::string_view kCantilever03 = "悬臂梁03";
+
+// ---- Stirrup layouts
+inline constexpr std::string_view kGjPjCollectTitle = "箍筋配筋库";
+inline constexpr std::string_view kLayoutNumber = "配筋编号";
 
 // ---- Export and import of records
 inline constexpr std::string_view kProjectFileFilter = "工程文件(*.GJW)|*.GJW|所有文件(*.*)|*.*";

@@ -411,9 +411,10 @@ void TBinProg::CallNative(const Instruction& ins) {
   CallNative(ins.b, argCount, argSlot, argSlot, ins.a);
 }
 
-// runCallNative: the arguments are read where the run code found them.
+// runCallNative: the arguments are read where the run code found them (a
+// program whose calls all lack arguments has none).
 void TBinProg::CallNative(const RunOp& op) {
-  const NativeArg* args = &run_.nativeArgs[static_cast<size_t>(op.target)];
+  const NativeArg* args = run_.nativeArgs.data() + op.target;
   CallNative(op.b, op.c, [args](int i) { return args[i].value; }, [args](int i) { return args[i].slot; }, op.a);
 }
 

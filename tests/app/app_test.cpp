@@ -20,6 +20,7 @@
 #include "app/program_settings.h"
 #include "app/project_window.h"
 #include "app/single_instance.h"
+#include "calc/calc_classes.h"
 #include "dialog_script.h"
 #include "persist/ini_file.h"
 #include "persist/rv_filer.h"
@@ -61,7 +62,7 @@ class AppTest : public QObject {
 void AppTest::initTestCase() {
   qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
   qputenv("XDG_STATE_HOME", dir_.filePath(QStringLiteral("state")).toUtf8());
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   TGjProjectFile file;
   LoadTextFile(Example(), file);
   gjw_ = dir_.filePath(QStringLiteral("example.GJW")).toStdString();

@@ -16,6 +16,7 @@
 #include "app/message_box_prompt.h"
 #include "app/password_dialog.h"
 #include "app/project_window.h"
+#include "calc/calc_classes.h"
 #include "dialog_script.h"
 #include "persist/byte_stream.h"
 #include "persist/ini_file.h"
@@ -91,7 +92,7 @@ class ProjectFilesTest : public QObject {
 void ProjectFilesTest::initTestCase() {
   qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
   qputenv("XDG_STATE_HOME", dir_.filePath(QStringLiteral("state")).toUtf8());
-  RegisterProjectClasses();
+  RegisterCalcClasses();
 }
 
 fs::path ProjectFilesTest::WriteProject(const std::string& name, const std::string& version,

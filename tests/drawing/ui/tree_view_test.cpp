@@ -2,6 +2,7 @@
 // tree it shows, selection from nodes, deleting, renaming, copy and paste.
 #include <QtTest>
 
+#include "calc/calc_classes.h"
 #include "drawing/ui/tx_inherit_view.h"
 #include "persist/node_item.h"
 #include "persist/rv_filer.h"
@@ -59,7 +60,7 @@ class TreeViewTest : public QObject {
 };
 
 void TreeViewTest::init() {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   file_ = std::make_unique<TGjProjectFile>();
   LoadTextFile(VORNAK_SOURCE_DIR "/examples/example.txt", *file_);
   view_ = std::make_unique<RootedView>();

@@ -1,12 +1,14 @@
 // The model tests' project.
 #include "model_fixture.h"
 
+#include "calc/calc_classes.h"
+#include "calc/gjsj_element.h"
 #include "persist/value_stream.h"
 
 namespace vornak::test {
 
 void PrepareProject(TGjCustomProject& project) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   project.SysData().LoadFromIni(std::string(VORNAK_SOURCE_DIR) + "/data/sysdata.ini");
   project.BuildGlobalsScript();
 }
@@ -14,6 +16,10 @@ void PrepareProject(TGjCustomProject& project) {
 TGjsjkItem& AddRecord(TGjCustomProject& project, const std::vector<std::string>& values) {
   TDocItem* item = project.ZGjsjk().CreateItem(values);
   return dynamic_cast<TGjsjkItem&>(*item);
+}
+
+TCustomGjInputData& EnteredValues(const TGjsjkItem& record) {
+  return dynamic_cast<TCustomGjsjElement&>(record.ZElement()).Data();
 }
 
 std::string Snapshot(const TRvPersistent& obj) {

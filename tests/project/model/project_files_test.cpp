@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "calc/calc_classes.h"
 #include "model_fixture.h"
 #include "persist/errors.h"
 #include "persist/rv_filer.h"
@@ -27,7 +28,7 @@ class ProjectFiles : public ::testing::Test {
     test::PrepareProject(project);
     project.SetCaption("测试工程");
     project.SysHead().SetPassword("secret");
-    test::AddRecord(project, {"1", "1", "KZ1,2,0,3", "上部", "0:A1"}).ZElement().Data().AddLines({"B=500"});
+    test::EnteredValues(test::AddRecord(project, {"1", "1", "KZ1,2,0,3", "上部", "0:A1"})).AddLines({"B=500"});
     test::AddRecord(project, {"1", "1", "KZ1,2,0,3", "下部", "0:A1"});
     test::AddRecord(project, {"-1", "2", "L1,0,30,0", "L1", "2:L1"});
   }
@@ -59,7 +60,7 @@ TEST_F(ProjectFiles, SavedAndLoadedBackEqual) {
     EXPECT_EQ(test::Snapshot(read), expected) << name;
     const TGjsjCollect& records = read.GjProject().ZGjsjk().Records();
     ASSERT_EQ(records.Count(), 3) << name;
-    EXPECT_EQ(records.Record(0)->ZElement().Data().FindValue("B"), "500") << name;
+    EXPECT_EQ(test::EnteredValues(*records.Record(0)).FindValue("B"), "500") << name;
     EXPECT_EQ(records.Record(0)->Document(), &read.GjProject().ZGjsjk()) << name;
     EXPECT_EQ(records.Record(0)->Project(), &read.GjProject()) << name;
   }
@@ -109,7 +110,7 @@ TEST_F(ProjectFiles, FileFailuresAreReported) {
 // The small project of the command-line tests: two floors, two classes,
 // three records.  VORNAK_UPDATE_FIXTURES=1 rewrites the file.
 TEST(SmallProject, FixtureMatchesTheModel) {
-  RegisterProjectClasses();
+  RegisterCalcClasses();
   TGjProjectFile file;
   TGjProject& project = file.GjProject();
   project.SetCaption("小工程");

@@ -5,26 +5,8 @@
 #include "persist/class_registry.h"
 #include "persist/errors.h"
 #include "persist/value_stream.h"
-#include "project/gj_function_library.h"
 
 namespace vornak {
-
-// A kind registered by the tests (code 4), standing for a real element kind.
-class TTestColumnElement : public TCustomGjsjElement {
-  VORNAK_CLASS(TTestColumnElement)
- public:
-  using TCustomGjsjElement::TCustomGjsjElement;
-  std::string GetDescription() const override { return "柱"; }
-};
-
-const ClassInfo& TTestColumnElement::StaticClassInfo() {
-  using E = TCustomGjsjElement;
-  static const ClassInfo info = ClassInfo::Of<TTestColumnElement, TCustomGjsjElement>(
-      "TTestColumnElement",
-      {Property::Object<E>("Data", [](const E& e) { return &e.Data(); }, &E::SetData),
-       Property::String("Mbbh", &E::Mbbh, &E::SetMbbh)});
-  return info;
-}
 
 namespace {
 
@@ -32,8 +14,6 @@ class RecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::PrepareProject(project_);
-    RegisterClass<TTestColumnElement>();
-    GjFunctionLibrary().Register(TTestColumnElement::StaticClassInfo(), 4, "柱");
   }
   TGjProject project_;
 };
@@ -83,17 +63,17 @@ TEST_F(RecordTest, LapSettingKeepsItsRange) {
 
 TEST_F(RecordTest, KindChangeReplacesTheElementOnlyWhenItDiffers) {
   TGjsjkItem& record = test::AddRecord(project_, {"1", "1", "KZ1", "", "4:Z1"});
-  TCustomGjsjElement* element = &record.ZElement();
-  EXPECT_EQ(element->ClassName(), "TTestColumnElement");
-  element->Data().AddLines({"B=500"});
+  TRecordElement* element = &record.ZElement();
+  EXPECT_EQ(element->ClassName(), "TGjsjElement_Zu");
+  test::EnteredValues(record).AddLines({"B=500"});
   record.SetLx(4);
   EXPECT_EQ(&record.ZElement(), element);
-  EXPECT_EQ(record.ZElement().Data().FindValue("b"), "500");
+  EXPECT_EQ(test::EnteredValues(record).FindValue("b"), "500");
   record.SetLx(77);
   EXPECT_EQ(record.ZElement().ClassName(), "TGjsjElement_Error");
   EXPECT_EQ(record.ZElement().GetDescription(), "未定义");
   EXPECT_EQ(record.ZElement().Owner(), &record);
-  EXPECT_FALSE(record.ZElement().Data().FindValue("B"));
+  EXPECT_FALSE(test::EnteredValues(record).FindValue("B"));
   EXPECT_EQ(Field(record, "Lx"), std::make_pair(std::string("77:"), std::string("未定义:")));
 }
 
@@ -117,7 +97,7 @@ TEST_F(RecordTest, FieldTextsSplitIntoTheFields) {
 
 TEST_F(RecordTest, ClonesAndSnapshotsAreDeep) {
   TGjsjkItem& record = test::AddRecord(project_, {"2", "1", "KZ2,3,0,0", "下部", "4:Z1"});
-  record.ZElement().Data().AddLines({"H=3000"});
+  test::EnteredValues(record).AddLines({"H=3000"});
   std::unique_ptr<TDocItem> clone = record.Clone();
   auto& copy = dynamic_cast<TGjsjkItem&>(*clone);
   EXPECT_NE(&copy.ZElement(), &record.ZElement());
@@ -128,17 +108,7 @@ TEST_F(RecordTest, ClonesAndSnapshotsAreDeep) {
   ValueReader reader(bytes);
   read.ReadData(reader);
   EXPECT_EQ(test::Snapshot(read), bytes);
-  EXPECT_EQ(read.ZElement().Data().FindValue("H"), "3000");
-}
-
-TEST(ElementKinds, FirstRegistrationWinsAndUnknownCodesGiveTheErrorKind) {
-  TGJFunctionLibrary library;
-  library.Register(TGjsjElement_Error::StaticClassInfo(), 9, "楼梯");
-  library.Register(TTestColumnElement::StaticClassInfo(), 9, "别的");
-  EXPECT_EQ(library.Find(9)->name, "楼梯");
-  EXPECT_EQ(library.CreateElement(5)->ClassName(), "TGjsjElement_Error");
-  EXPECT_EQ(library.CreateElement(5)->Owner(), nullptr);
-  EXPECT_THROW(library.Register(TGjsjkItem::StaticClassInfo(), 1, "x"), Error);
+  EXPECT_EQ(test::EnteredValues(read).FindValue("H"), "3000");
 }
 
 }  // namespace

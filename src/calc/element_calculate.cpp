@@ -1,0 +1,87 @@
+// Calculate: one component from its template's script into a result node.
+#include <optional>
+
+#include "calc/calc_context.h"
+#include "calc/calc_texts.h"
+#include "calc/gjsj_element.h"
+#include "calc/script_runs.h"
+#include "library/mb_space.h"
+#include "persist/format.h"
+#include "project/gj_project.h"
+
+namespace vornak {
+
+namespace {
+
+namespace t = calc_texts;
+
+// Makes the element the current one of the context, with its node, for a
+// scope; the previous ones come back after.
+class CurrentElementScope {
+ public:
+  CurrentElementScope(CalcContext& context, TCustomGjsjElement& element, CalcNode*& node, CalcNode* value)
+      : context_(context), previous_(context.currentElement), node_(node), previousNode_(node) {
+    context.currentElement = &element;
+    node = value;
+  }
+  ~CurrentElementScope() {
+    context_.currentElement = previous_;
+    node_ = previousNode_;
+  }
+  CurrentElementScope(const CurrentElementScope&) = delete;
+  CurrentElementScope& operator=(const CurrentElementScope&) = delete;
+
+ private:
+  CalcContext& context_;
+  TCustomGjsjElement* previous_;
+  CalcNode*& node_;
+  CalcNode* previousNode_;
+};
+
+// The value of a name as a real; fallback when it does not read as one.
+Extended ReadReal(TCustomGjsjElement& element, std::string_view name, Extended fallback) {
+  try {
+    return element.GetParamVar(name).ToReal();
+  } catch (const Error&) {
+    return fallback;
+  }
+}
+
+}  // namespace
+
+void TCustomGjsjElement::Calculate(CalcNode* node) {
+  // A calculation outside a run gets a context of its own.
+  std::optional<CalcContext> ownContext;
+  std::optional<CalcRunScope> ownScope;
+  CalcContext* context = CalcContext::Active();
+  if (!context) {
+    context = &ownContext.emplace(GetProject());
+    ownScope.emplace(*context);
+  }
+  TCustomMbSpace* space = FindTemplate();
+  if (!space) {
+    context->AddAlarm(Record(), MissingTemplateText());
+    return;
+  }
+  CurrentElementScope current(*context, *this, CalcNode_, node);
+  TakeEnvironment();
+  InitParams();
+  ParamHooksScope hooks(*this);
+  try {
+    if (const TGjCustomProject* project = GetProject()) {
+      RunCommonParameters(project->GlobalsScript());
+      Environment().WorkCs.PutLines(project->SysData().GjbhDyb().Lines());
+    }
+    const Extended threshold = ReadReal(*this, "WSJWXS", 0.1L);
+    context->carryThreshold = threshold < 0 || threshold > 1 ? 0.1L : threshold;
+    const Extended modulus = ReadReal(*this, "GjQzms", 1);
+    RoundModulus_ = modulus < 1 ? 1 : modulus;
+    RunTemplateScript(*space);
+  } catch (const ECalcScriptError& e) {
+    context->AddAlarm(Record(), Format(t::kScriptFailed, {e.Script(), std::string(e.what())}));
+  }
+}
+
+void TCustomGjsjElement::RunTemplateScript(TCustomMbSpace& space) { RunSpaceScript(space); }
+
+}  // namespace vornak

@@ -1,0 +1,27 @@
+// Looking up templates and figures for the calculation.
+#include "calc/figure_lookup.h"
+
+#include "calc/calc_context.h"
+#include "library/mb_space.h"
+#include "project/project_library.h"
+
+namespace vornak {
+
+TCustomMbSpace* FindFigureSpace(const TGjCustomProject* project, std::string_view key) {
+  return ProjectLibraryLookup(project).FigureSpace(key);
+}
+
+TCustomMbSpace* FindStirrupFigureSpace(const TGjCustomProject* project, std::string_view key) {
+  return ProjectLibraryLookup(project).StirrupFigureSpace(key);
+}
+
+TCustomMbSpace* FindTemplateSpace(const TGjCustomProject* project, std::string_view key) {
+  return ProjectLibraryLookup(project).TemplateSpace(key);
+}
+
+const std::vector<std::string>& DeclaredParameterLines(TCustomMbSpace& space) {
+  if (CalcContext* context = CalcContext::Active()) return context->DeclaredParameters(space);
+  return space.ParamList();
+}
+
+}  // namespace vornak

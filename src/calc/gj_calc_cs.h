@@ -1,0 +1,52 @@
+// TGjCalcCs: a list of parameters (a name and its value text, written as the
+// parameter line name "=" value) kept in the order they were added, with an
+// index sorted by name so that a look-up is a binary search.  Names compare
+// with the ASCII letters folded.  The calculation keeps three of them per
+// component (figure, entered and working values); they are not streamed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vornak {
+
+class TGjCalcCs {
+ public:
+  // Splits the line at its first "=" (the name trimmed); a line without "="
+  // is ignored.  A present name takes the value, an absent one is appended.
+  void Put(std::string_view line);
+  void PutLines(const std::vector<std::string>& lines);
+  // The same with name and value apart.
+  void PutValue(std::string_view name, std::string_view value);
+  // Appends a parameter line per item, in item order.
+  void GetLines(std::vector<std::string>& lines) const;
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  // The item of the name, or -1.
+  int IndexOfName(std::string_view name) const;
+  // The value text of the name; empty when absent.
+  std::string_view ValueOf(std::string_view name) const;
+  const std::string& NameAt(int i) const { return items_[static_cast<size_t>(i)].name; }
+  const std::string& ValueAt(int i) const { return items_[static_cast<size_t>(i)].value; }
+  void SetValueAt(int i, std::string_view text) { items_[static_cast<size_t>(i)].value.assign(text); }
+  // Removes item i; the later items move up one place.
+  void Delete(int i);
+  void Clear();
+
+ private:
+  struct Item {
+    std::string name;
+    std::string value;
+  };
+  // The first place in the index whose name is not before name.
+  size_t LowerBound(std::string_view name) const;
+
+  std::vector<Item> items_;  // in the order they were added
+  std::vector<int> index_;   // item numbers in name order
+};
+
+// <0, 0, >0: the bytes compared with the ASCII letters folded to upper case.
+int CompareNames(std::string_view a, std::string_view b);
+
+}  // namespace vornak

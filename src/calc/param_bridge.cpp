@@ -1,0 +1,126 @@
+// The variable bridge: how a script reads and writes the names it does not
+// declare, and the figure parameters (FigureCs).
+#include "calc/bar_spec.h"
+#include "calc/calc_context.h"
+#include "calc/calc_rounding.h"
+#include "calc/calc_texts.h"
+#include "calc/figure_lookup.h"
+#include "calc/gjsj_element.h"
+#include "calc/param_values.h"
+#include "persist/number_parse.h"
+#include "persist/rounding.h"
+#include "persist/text_codec.h"
+
+namespace vornak {
+
+namespace {
+
+// VARNULL after a read: -10000 when the name had a value, else 0.
+constexpr int32_t kHadValue = -10000;
+
+// The first of the three lists that has a value for the name.
+std::string_view LookUp(const CalcEnvironment& env, std::string_view name) {
+  std::string_view text = env.FigureCs.ValueOf(name);
+  if (text.empty()) text = env.InputCs.ValueOf(name);
+  if (text.empty()) text = env.WorkCs.ValueOf(name);
+  return text;
+}
+
+bool IsAngle(std::string_view name) { return UpperCaseAscii(name).find("JD") != std::string::npos; }
+
+Variant Real(Extended value) { return Variant(static_cast<double>(value)); }
+
+}  // namespace
+
+Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
+  const CalcEnvironment& env = Environment();
+  std::string_view text = LookUp(env, name);
+  // The wall's edge distance of vertical bars defaults to their spacing.
+  if (SameText(name, "QSxjZBJj") && (text.empty() || text == "@")) text = LookUp(env, "Jj");
+  Variant result = ValueToVariant(name, text);
+  const bool hadValue = !text.empty() || SameText(name, "VARNULL");
+  SetParamVar("VARNULL", Variant(hadValue ? kHadValue : 0));
+  return result;
+}
+
+void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value) {
+  const std::string text = value.ToUtf8();
+  CalcEnvironment& env = Environment();
+  bool found = false;
+  if (const int i = env.WorkCs.IndexOfName(name); i >= 0) {
+    env.WorkCs.SetValueAt(i, text);
+    found = true;
+  }
+  if (const int i = env.InputCs.IndexOfName(name); i >= 0) {
+    env.InputCs.SetValueAt(i, text);
+    found = true;
+  }
+  if (const int i = env.FigureCs.IndexOfName(name); i >= 0) {
+    SetFigureValue(i, value, text);
+    found = true;
+  }
+  if (!found) env.WorkCs.PutValue(name, text);
+
+  if (SameText(name, "Gjtbh")) {
+    SetFigure(text);
+  } else if (SameText(name, "GSGHZJJJFBC")) {
+    const ParsedBarSpec parsed = ParseBarSpec(text);
+    if (parsed.faulty) {
+      if (CalcContext* context = CalcContext::Active()) context->alarmFlags |= calc_texts::kAlarmBarData;
+    }
+    const BarSpec& bar = parsed.spec;
+    if (bar.Gs >= 0) SetParamVar("Gs", Variant(bar.Gs));
+    SetParamVar("Gh", Variant(std::max(bar.Gh, int32_t{0})));
+    SetParamVar("Zj", Real(std::max(bar.Zj, Extended{0})));
+    SetParamVar("Jj", Real(std::max(bar.Jj, Extended{0})));
+    SetParamVar("Fbc", Real(std::max(bar.Fbc, Extended{0})));
+    SetParamVar("Mgcd", bar.Mgcd >= 0 ? Real(bar.Mgcd) : Variant::Text(""));
+  }
+}
+
+// A real written into a figure parameter is rounded: an angle ("JD" in its
+// name) to a whole degree, a length to the modulus GjQzms; the diameter Zj
+// stays as it is.
+void TCustomGjsjElement::SetFigureValue(int i, const Variant& value, std::string_view text) {
+  TGjCalcCs& figure = Environment().FigureCs;
+  const std::string& name = figure.NameAt(i);
+  if (!value.IsReal() || SameText(name, "Zj")) {
+    figure.SetValueAt(i, text);
+    return;
+  }
+  const Extended real = value.RealValue();
+  const int64_t rounded = IsAngle(name) ? Round(real) : RoundToModulus(real, RoundModulus_);
+  figure.SetValueAt(i, std::to_string(rounded));
+}
+
+void TCustomGjsjElement::SetFigure(std::string_view key) {
+  TGjCalcCs& figure = Environment().FigureCs;
+  figure.Clear();
+  if (key.empty()) return;
+  const TGjCustomProject* project = GetProject();
+  if (!project) return;
+  if (TCustomMbSpace* space = FindFigureSpace(project, key)) figure.PutLines(DeclaredParameterLines(*space));
+}
+
+const std::vector<std::string>& TCustomGjsjElement::GetFigureLines() {
+  CalcEnvironment& env = Environment();
+  env.figureLines.clear();
+  env.FigureCs.GetLines(env.figureLines);
+  return env.figureLines;
+}
+
+void TCustomGjsjElement::SetFigureLines(const std::vector<std::string>& lines) {
+  TGjCalcCs& figure = Environment().FigureCs;
+  figure.Clear();
+  figure.PutLines(lines);
+}
+
+void TCustomGjsjElement::ClampFigureValues() {
+  TGjCalcCs& figure = Environment().FigureCs;
+  for (int i = 0; i < figure.Count(); ++i) {
+    std::optional<Extended> number = ParseExtended(figure.ValueAt(i));
+    if (number && *number < 0) figure.SetValueAt(i, "0");
+  }
+}
+
+}  // namespace vornak

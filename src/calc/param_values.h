@@ -1,0 +1,23 @@
+// How a parameter's value text becomes a script value when a script reads
+// it (ValueToVariant):
+//   - "True" and "False" (any case) are booleans;
+//   - the texts of "Gjtbh", "Bz", "GjGhZjN" and of names holding "@" stay
+//     texts (an empty one is the empty text);
+//   - "GjLx" is a boolean when its text reads as one ("0" false, another
+//     number true), else the text;
+//   - any other name's text is a real when it reads as a number, else the
+//     text; the empty text is the integer 0.
+#pragma once
+
+#include <string_view>
+
+#include "script/variant.h"
+
+namespace vornak {
+
+Variant ValueToVariant(std::string_view name, std::string_view text);
+
+// Whether the name's values always stay texts.
+bool IsTextParameter(std::string_view name);
+
+}  // namespace vornak

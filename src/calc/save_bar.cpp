@@ -1,0 +1,179 @@
+// Saving the current bar or stirrup of a calculation as a cutting-list row:
+// its count over the identical components, its cut length with the splices
+// that stock lengths need, its weight, and the alarm checks of a bar.
+//
+//   t = Round(T - c d)             usable part of a stock bar T long
+//   k = (L - T) div t + 1          joints per bar of length L > T (else 0)
+//   L' = L + Trunc(k c d)          cut length with the splice lengths
+//   W = w L' n / 1000              weight of n bars, w in kg/m
+#include "calc/bar_spec.h"
+#include "calc/calc_context.h"
+#include "calc/calc_node.h"
+#include "calc/calc_texts.h"
+#include "calc/count_range.h"
+#include "calc/gjsj_element.h"
+#include "calc/unit_weight.h"
+#include "persist/number_parse.h"
+#include "persist/rounding.h"
+#include "persist/text_codec.h"
+
+namespace vornak {
+
+namespace {
+
+namespace t = calc_texts;
+
+// The stock length TcDj; 8000 when it does not read or is 0.
+int64_t StockLength(TCustomGjsjElement& element) {
+  constexpr int64_t kDefault = 8000;
+  try {
+    const int64_t length = element.GetParamVar("TcDj").ToInteger();
+    return length == 0 ? kDefault : length;
+  } catch (const std::exception&) {
+    return kDefault;
+  }
+}
+
+// What every saved bar and stirrup reads of the environment.
+struct BarReading {
+  std::string gjtbh;  // figure key
+  int32_t lx = 0;     // bar type
+  int32_t xtgs = 0;   // identical components
+  int64_t n = 0;      // bars: Gs times XtGs
+  int32_t gh = 0;     // grade
+  int64_t c = 0;      // splice length of the grade group, multiples of d
+  Extended d = 0;     // diameter, mm
+  int64_t length = 0; // Round(Dlcd), mm
+  std::string bz;     // remark
+};
+
+BarReading ReadBar(TCustomGjsjElement& e) {
+  BarReading bar;
+  bar.gjtbh = e.GetParamVar("Gjtbh").ToUtf8();
+  bar.lx = e.GetParamVar("GjLx").ToInteger();
+  bar.xtgs = e.GetParamVar("XtGs").ToInteger();
+  bar.n = int64_t{e.GetParamVar("Gs").ToInteger()} * bar.xtgs;
+  bar.gh = e.GetParamVar("Gh").ToInteger();
+  bar.c = e.GetParamVar("CDjcd" + std::to_string(GradeGroup(bar.gh))).ToInteger();
+  bar.d = e.GetParamVar("Zj").ToReal();
+  bar.length = Round(e.GetParamVar("Dlcd").ToReal());
+  bar.bz = e.GetParamVar("Bz").ToUtf8();
+  return bar;
+}
+
+// The row of a bar: floor, class and number come when the node completes it.
+GjylbRowValues Row(const BarReading& bar, const std::vector<std::string>& figureLines, int64_t length, int64_t djcd,
+                   Extended w, Extended weight, int64_t joints, Extended jointWeight) {
+  GjylbRowValues row;
+  row.TxCs = figureLines;
+  row.Lx = bar.lx;
+  row.Gh = bar.gh;
+  row.Zj = bar.d;
+  row.Gs = CheckedCount(bar.n);
+  row.Gsxs = bar.xtgs;
+  row.Djcd = CheckedCount(djcd);
+  row.Dlcd = CheckedCount(length);
+  row.Gjtbh = bar.gjtbh;
+  row.GjBz = w;
+  row.ZL = weight;
+  row.DjGs = CheckedCount(joints);
+  row.DjZL = jointWeight;
+  row.Bz = bar.bz;
+  return row;
+}
+
+// True when a value of the list reads as a number above limit.
+bool HasValueAbove(const TGjCalcCs& list, Extended limit) {
+  for (int i = 0; i < list.Count(); ++i) {
+    std::optional<Extended> number = ParseExtended(list.ValueAt(i));
+    if (number && *number > limit) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TCustomGjsjElement::SaveBar(std::string_view flag) {
+  CalcContext* context = CalcContext::Active();
+  if (!context || !CalcNode_) return;
+  context->CheckCancelled();
+  BarReading bar = ReadBar(*this);
+  int64_t dj = GetParamVar("Djcd").ToInteger();
+  const int64_t spacing = Round(GetParamVar("Jj").ToReal());
+  const Extended minZj = GetParamVar("GJJtMinZj").ToReal();
+  const Extended jointDjcd = GetParamVar("GJJtDjcd").ToReal();
+  if (minZj >= 0 && jointDjcd >= 0 && bar.d >= minZj) {
+    dj = Round(jointDjcd);
+    bar.c = dj;
+  }
+  const TGjCustomProject* project = GetProject();
+  const Extended w = project ? UnitWeight(*project, bar.gh, bar.d) : 0;
+  int64_t length = bar.length;
+  int64_t joints = 0;
+  Extended jointWeight = 0;
+  int64_t flagJoints = 0;
+  Extended flagWeight = 0;
+  if (project) {
+    const int64_t stock = StockLength(*this);
+    const int64_t usable = Round(stock - bar.c * bar.d);
+    if (stock > 0 && usable > 0 && !SameText(bar.gjtbh, "460")) {
+      const int64_t perBar = length > stock ? (length - stock) / usable + 1 : 0;
+      joints = CheckedMul(perBar, bar.n);
+      jointWeight = static_cast<Extended>(joints) * bar.c * bar.d * w * 0.001L;
+      length = CheckedAdd(length, Trunc(static_cast<Extended>(perBar) * bar.c * bar.d));
+    }
+    if (flag == "1") {
+      flagJoints = bar.n;
+      flagWeight = static_cast<Extended>(bar.n) * dj * bar.d * w * 0.001L;
+    }
+  }
+  const Extended weight = w * (length * 0.001L * bar.n);
+  if (weight > 0) {
+    CalcNode_->AddBar(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
+    if (flagJoints > 0) {
+      CalcNode_->AddJoint({bar.gh, 1, bar.d, 0, CheckedCount(dj), "", CheckedCount(flagJoints), flagWeight});
+    }
+  }
+  CheckAlarms(bar.gh, bar.d, spacing, bar.n);
+}
+
+void TCustomGjsjElement::CheckAlarms(int32_t grade, Extended diameter, int64_t spacing, int64_t count) {
+  CalcContext& context = *CalcContext::Active();
+  const AlarmLimits& limits = context.limits;
+  uint16_t& flags = context.alarmFlags;
+  const CalcEnvironment& env = Environment();
+  if (!(flags & t::kAlarmParameter) &&
+      (HasValueAbove(env.FigureCs, limits.maxParameter) || HasValueAbove(env.InputCs, limits.maxParameter))) {
+    flags |= t::kAlarmParameter;
+  }
+  if (grade > limits.maxGrade) flags |= t::kAlarmGrade;
+  if (diameter > limits.maxDiameter) flags |= t::kAlarmDiameter;
+  if (spacing > limits.maxSpacing) flags |= t::kAlarmSpacing;
+  if (count > 0 && diameter > 0 && grade == 0) flags |= t::kAlarmGrade;
+  if (count > 0 && grade > 0 && diameter == 0) flags |= t::kAlarmDiameter;
+}
+
+void TCustomGjsjElement::SaveStirrup() {
+  CalcContext* context = CalcContext::Active();
+  if (!context || !CalcNode_) return;
+  context->CheckCancelled();
+  const BarReading bar = ReadBar(*this);
+  const TGjCustomProject* project = GetProject();
+  const Extended w = project ? UnitWeight(*project, bar.gh, bar.d) : 0;
+  int64_t length = bar.length;
+  int64_t joints = 0;
+  Extended jointWeight = 0;
+  if (project) {
+    const int64_t stock = StockLength(*this);
+    if (stock > 0) {
+      const int64_t perBar = length / stock;
+      joints = CheckedMul(perBar, bar.n);
+      jointWeight = bar.d * joints * bar.c * w * 0.001L;
+      length = CheckedAdd(length, Trunc(bar.d * perBar * bar.c));
+    }
+  }
+  const Extended weight = w * (length * 0.001L * bar.n);
+  if (weight > 0) CalcNode_->AddStirrup(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
+}
+
+}  // namespace vornak

@@ -1,0 +1,149 @@
+// Saving bars and stirrups: counts over identical components, joints from
+// stock lengths, weights, the joint threshold, and the alarm checks.
+#include "calc_fixture.h"
+
+#include "calc/calc_texts.h"
+#include "project/gjsjk_item.h"
+
+namespace vornak::test {
+namespace {
+
+namespace t = calc_texts;
+
+class SaveBars : public CalcTest {
+ protected:
+  SaveBars() {
+    AddFigure("R1", {"构件参数", "_L=0;", "钢筋计算", "Dlcd=_L;", "结束;"});
+    AddFigure("460", {"构件参数", "_L=0;", "钢筋计算", "Dlcd=_L;", "结束;"});
+  }
+};
+
+// A bar of grade B (group 2), 20 mm, cut to 20000 from 8000 mm stock with a
+// 35 d splice: t = 8000 - 700 = 7300, k = 12000 div 7300 + 1 = 2.
+const Lines kLongBar = {"TcDj:=8000;", "CDjcd2:=35;", "Gh:=2;", "Zj:=20;", "Gs:=1;", "Dlcd:=20000;"};
+
+Lines With(Lines statements, const Lines& more) {
+  statements.insert(statements.end(), more.begin(), more.end());
+  return statements;
+}
+
+TEST_F(SaveBars, StockLengthsGiveJointsAndSpliceLengths) {
+  CalculateScript(With(kLongBar, {"Gjtbh:='R1';", "Bz:='长筋';", "保存钢筋;"}));
+  ASSERT_EQ(node_.bars.size(), 1u);
+  const GjylbRowValues& row = node_.bars[0];
+  EXPECT_EQ(row.Dlcd, 21400);
+  EXPECT_EQ(row.DjGs, 2);
+  EXPECT_EQ(row.Djcd, 35);
+  EXPECT_EQ(row.Gs, 1);
+  EXPECT_EQ(row.Gsxs, 1);
+  EXPECT_EQ(row.Gh, 2);
+  EXPECT_EQ(row.Zj, 20);
+  EXPECT_EQ(row.Gjtbh, "R1");
+  EXPECT_EQ(row.TxCs, Lines{"_L=0"});
+  EXPECT_EQ(row.Bz, "长筋");
+  EXPECT_DOUBLE_EQ(static_cast<double>(row.GjBz), 2.47);
+  EXPECT_DOUBLE_EQ(static_cast<double>(row.ZL), 2.47 * 21.4);
+  EXPECT_DOUBLE_EQ(static_cast<double>(row.DjZL), 2 * 35 * 20 * 2.47 * 0.001);
+  EXPECT_EQ(row.Csh, 0);
+  EXPECT_EQ(row.Gjbh, "");
+  EXPECT_TRUE(node_.joints.empty());
+  EXPECT_EQ(AlarmTexts(), Lines{});
+}
+
+TEST_F(SaveBars, JointCountsByCase) {
+  struct Case {
+    const char* name;
+    Lines statements;
+    Lines fields;  // Csh, Fxgcdh, Gjbh (with Xtgs, Bhchd, Djlx), Srsm
+    int32_t dlcd;
+    int32_t gs;
+    int32_t djgs;
+  };
+  const Case cases[] = {
+      {"figure 460 never gets joints", With(kLongBar, {"Gjtbh:='460';", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 20000, 1, 0},
+      {"a short bar", With(kLongBar, {"Dlcd:=8000;", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 8000, 1, 0},
+      {"identical components", With(kLongBar, {"Gs:=2;", "保存钢筋;"}), {"1", "1", "KZ1,3", ""}, 21400, 6, 12},
+      // The record's 电渣压力焊 (0 d) applies from 0 mm: joints, no length.
+      {"a welded joint", With(kLongBar, {"保存钢筋;"}), {"1", "1", "KZ1,1,0,3", ""}, 20000, 1, 2},
+      {"stock 0 reads as 8000", With(kLongBar, {"TcDj:=0;", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 21400, 1, 2},
+      {"stock text reads as 8000", With(kLongBar, {"TcDj:='x';", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 21400, 1, 2},
+      {"no usable stock", With(kLongBar, {"TcDj:=700;", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 20000, 1, 0},
+  };
+  for (const Case& c : cases) {
+    node_.bars.clear();
+    CalculateScript(c.statements, c.fields);
+    ASSERT_EQ(node_.bars.size(), 1u) << c.name;
+    EXPECT_EQ(node_.bars[0].Dlcd, c.dlcd) << c.name;
+    EXPECT_EQ(node_.bars[0].Gs, c.gs) << c.name;
+    EXPECT_EQ(node_.bars[0].DjGs, c.djgs) << c.name;
+  }
+  EXPECT_EQ(AlarmTexts(), Lines{});
+}
+
+TEST_F(SaveBars, AFigureThatCountsOneJointPerBar) {
+  CalculateScript(With(kLongBar, {"Djcd:=10;", "Gs:=3;", "Gjtbh:='R1';", "_L:=2000;", "计算钢筋图(1);"}));
+  ASSERT_EQ(node_.bars.size(), 1u);
+  EXPECT_EQ(node_.bars[0].Dlcd, 2000);
+  ASSERT_EQ(node_.joints.size(), 1u);
+  const JointValues& joint = node_.joints[0];
+  EXPECT_EQ(joint.Gh, 2);
+  EXPECT_EQ(joint.Djfs, 1);
+  EXPECT_EQ(joint.Zj, 20);
+  EXPECT_EQ(joint.Djcd, 10);
+  EXPECT_EQ(joint.Gs, 3);
+  EXPECT_DOUBLE_EQ(static_cast<double>(joint.ZL), 3 * 10 * 20 * 2.47 * 0.001);
+}
+
+TEST_F(SaveBars, AWeightlessBarGivesNoRowButItsAlarms) {
+  // No weight for L 12; a parameter above 最大参数值 and a diameter above 最大直径.
+  CalculateScript({"Gjtbh:='R1';", "_L:=60000;", "Gh:=6;", "Zj:=12;", "Gs:=1;", "Dlcd:=1000;", "保存钢筋;",
+                   "Gh:=2;", "Zj:=40;", "保存钢筋;"});
+  ASSERT_EQ(node_.bars.size(), 1u);
+  EXPECT_EQ(node_.bars[0].Zj, 40);
+  EXPECT_EQ(context_.alarmFlags, t::kAlarmParameter | t::kAlarmDiameter);
+}
+
+TEST_F(SaveBars, AlarmChecksByCase) {
+  struct Case {
+    Lines statements;
+    uint16_t flags;
+  };
+  const Case cases[] = {
+      {{"Gh:=7;", "Zj:=20;", "Gs:=1;"}, t::kAlarmGrade},
+      {{"Gh:=0;", "Zj:=20;", "Gs:=1;"}, t::kAlarmGrade},
+      {{"Gh:=2;", "Zj:=0;", "Gs:=1;"}, t::kAlarmDiameter},
+      {{"Gh:=2;", "Zj:=20;", "Gs:=1;", "Jj:=601;"}, t::kAlarmSpacing},
+      {{"Gh:=2;", "Zj:=20;", "Gs:=0;", "Jj:=600;"}, 0},
+      {{"Gh:=0;", "Zj:=0;", "Gs:=1;"}, 0},
+  };
+  for (const Case& c : cases) {
+    context_.BeginComponent();
+    CalculateScript(With(c.statements, {"Dlcd:=1000;", "保存钢筋;"}));
+    EXPECT_EQ(context_.alarmFlags, c.flags) << c.statements[0] << c.statements[1];
+  }
+}
+
+TEST_F(SaveBars, StirrupsSpliceByStockLengthWithoutChecks) {
+  // 20000 from 8000 mm stock: f = 2 splices of 35 d per stirrup.
+  CalculateScript(With(kLongBar, {"Gjtbh:='R1';", "Gjlx:=True;", "Gs:=2;", "Jj:=900;", "保存箍筋;"}),
+                  {"1", "1", "KZ1,2", ""});
+  ASSERT_EQ(node_.stirrups.size(), 1u);
+  const GjylbRowValues& row = node_.stirrups[0];
+  EXPECT_EQ(row.Lx, -1);
+  EXPECT_EQ(row.Gs, 4);
+  EXPECT_EQ(row.Gsxs, 2);
+  EXPECT_EQ(row.DjGs, 8);
+  EXPECT_EQ(row.Dlcd, 20000 + 2 * 35 * 20);
+  EXPECT_DOUBLE_EQ(static_cast<double>(row.DjZL), 20.0 * 8 * 35 * 2.47 * 0.001);
+  EXPECT_TRUE(node_.bars.empty());
+  EXPECT_EQ(context_.alarmFlags, 0);
+}
+
+TEST_F(SaveBars, ValuesBeyondTheTablesStopTheComponent) {
+  CalculateScript({"Gh:=2;", "Zj:=20;", "Gs:=2000000000;", "Dlcd:=1000;", "保存钢筋;"}, {"1", "1", "KZ9,2", ""});
+  EXPECT_TRUE(node_.bars.empty());
+  EXPECT_EQ(AlarmTexts(), Lines{"KZ9 计算T1出错: 钢筋数据超出范围"});
+}
+
+}  // namespace
+}  // namespace vornak::test

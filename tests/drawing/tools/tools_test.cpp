@@ -1,0 +1,279 @@
+// The interaction tools driven by event scripts against a figures document
+// whose model units are logical units, one pixel per 0.1 mm at zoom 1.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "drawing/figures/mlt_line.h"
+#include "drawing/shapes/polygon.h"
+#include "drawing/shapes/shape_classes.h"
+#include "drawing/shapes/tx_line.h"
+#include "drawing/tools/block_operations.h"
+#include "drawing/tools/point_tools.h"
+#include "drawing/tools/select_tool.h"
+#include "drawing/tools/view_tools.h"
+#include "event_script.h"
+#include "figure_test_support.h"
+#include "persist/scripted_prompt.h"
+#include "persist/snapshot.h"
+
+namespace vornak {
+namespace {
+
+struct ToolsTest : ::testing::Test {
+  void SetUp() override {
+    testing::RegisterFigureTestClasses();
+    RegisterShapeClasses();
+    doc.UndoStack().SetEnabled(true);
+    doc.RegisterTool("TDocItem", "选择", std::make_unique<TSelectTool>());
+    auto line = std::make_unique<TPosTwoPointTool>(&TTxLine::StaticClassInfo());
+    lineTool = line.get();
+    doc.RegisterTool("Line", "直线", std::move(line));
+    auto polygon = std::make_unique<TPosMltPointTool>(&TTxPolygon::StaticClassInfo());
+    polygonTool = polygon.get();
+    doc.RegisterTool("Polygon", "多边形", std::move(polygon));
+    doc.RegisterTool("Zoom", "缩放", std::make_unique<TZoomTool>());
+    view.SetDocument(&doc);
+  }
+  void Draw(const char* tool) {
+    view.SetTool(tool);
+    view.SetToolMode(TDocTool::kDrawingMode);
+  }
+  template <class T>
+  std::vector<T*> Items() const {
+    std::vector<TDocItem*> all;
+    doc.GetAllItems(all);
+    std::vector<T*> found;
+    for (TDocItem* item : all) {
+      if (auto* t = dynamic_cast<T*>(item)) found.push_back(t);
+    }
+    return found;
+  }
+  size_t ItemCount() const {
+    std::vector<TDocItem*> all;
+    doc.GetAllItems(all);
+    return all.size();
+  }
+  TTxPolygon* Square(Extended size = 1000) {
+    auto polygon = std::make_unique<TTxPolygon>();
+    for (ModelPoint p : {ModelPoint{0, 0}, ModelPoint{size, 0}, ModelPoint{size, size}, ModelPoint{0, size}}) {
+      polygon->AddVertex(p);
+    }
+    return testing::AddTo(doc, std::move(polygon));
+  }
+
+  testing::TSetDoc doc;
+  testing::TPlainView view;
+  TPosTwoPointTool* lineTool = nullptr;
+  TPosMltPointTool* polygonTool = nullptr;
+};
+
+struct Segment {
+  ModelPoint from, to;
+};
+
+TEST_F(ToolsTest, TwoPointToolsCreateChainAndRefuseShortSegments) {
+  struct Case {
+    const char* what;
+    Extended minLength;
+    bool continuous;
+    const char* events;
+    std::vector<Segment> lines;
+  } cases[] = {
+      {"a segment", 1, false, "click 0 0\nclick 1000 0", {{{0, 0}, {1000, 0}}}},
+      {"shorter than the minimum", 100, false, "click 0 0\nclick 50 0", {}},
+      {"two presses at one spot", 1, false, "click 200 200\nclick 200 200", {}},
+      {"a segment, then a fresh start", 1, false, "click 0 0\nclick 1000 0\nclick 0 500\nclick 500 500",
+       {{{0, 0}, {1000, 0}}, {{0, 500}, {500, 500}}}},
+      {"continuous chaining", 1, true, "click 0 0\nclick 1000 0\nclick 1000 500",
+       {{{0, 0}, {1000, 0}}, {{1000, 0}, {1000, 500}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    lineTool->SetMinLength(c.minLength);
+    lineTool->SetContinuousAllowed(true);
+    lineTool->SetContinuous(c.continuous);
+    Draw("Line");
+    test::Replay(view, c.events);
+    std::vector<TTxLine*> lines = Items<TTxLine>();
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (const Segment& expected : c.lines) {
+      bool found = false;
+      for (TTxLine* line : lines) found |= line->Qd().Point() == expected.from && line->Zd().Point() == expected.to;
+      EXPECT_TRUE(found) << expected.from.x << "," << expected.from.y << " - " << expected.to.x << "," << expected.to.y;
+    }
+  }
+}
+
+TEST_F(ToolsTest, ClickingTheFirstVertexClosesAPolygonAndTheLastOneTakesItBack) {
+  Draw("Polygon");
+  test::Replay(view, R"(
+    click 0 0
+    click 1000 0
+    click 1000 1000
+    click 1000 1000
+    click 0 1000
+  )");
+  EXPECT_EQ(ItemCount(), 0u);
+  ASSERT_EQ(polygonTool->Points().size(), 3u);
+  test::Replay(view, "click 0 0");
+  std::vector<TTxPolygon*> polygons = Items<TTxPolygon>();
+  ASSERT_EQ(polygons.size(), 1u);
+  ASSERT_EQ(polygons[0]->DDList().Count(), 3);
+  EXPECT_EQ(polygons[0]->DDList().Vertex(2).Dwd().Point(), (ModelPoint{0, 1000}));
+  EXPECT_EQ(view.Selection(), std::vector<TDocItem*>{polygons[0]});
+  EXPECT_EQ(polygonTool->RubberBand(), nullptr);
+}
+
+TEST_F(ToolsTest, TheRubberBandStaysOutOfTheDocument) {
+  Square();
+  Draw("Polygon");
+  test::Replay(view, "click 2000 2000\nclick 3000 2000");
+  ASSERT_NE(polygonTool->RubberBand(), nullptr);
+  EXPECT_EQ(ItemCount(), 1u);  // the square alone
+  EXPECT_TRUE(view.Selection().empty());
+
+  // Saving writes no band, deleting or undoing cannot free it.
+  std::string saved = TakeSnapshot(doc);
+  testing::TSetDoc reread;
+  RestoreSnapshot(saved, reread);
+  std::vector<TDocItem*> all;
+  reread.GetAllItems(all);
+  EXPECT_EQ(all.size(), 1u);
+  view.SelectInRect(DeviceRect{-10, -10, 400, 300}, view.DefaultSelectMode(), false);
+  for (TDocItem* item : view.Selection()) EXPECT_EQ(dynamic_cast<TTxMltLine*>(item), nullptr);
+}
+
+TEST_F(ToolsTest, AnEmptyRubberBandIsNoBand) {
+  Draw("Polygon");
+  test::Replay(view, "click 100 100\nclick 100 100");
+  EXPECT_EQ(polygonTool->RubberBand(), nullptr);
+  EXPECT_TRUE(polygonTool->Points().empty());
+  polygonTool->BackOnePoint(view);
+  test::Replay(view, "click 300 300");
+  ASSERT_NE(polygonTool->RubberBand(), nullptr);
+  EXPECT_EQ(polygonTool->RubberBand()->DDList().Count(), 1);
+}
+
+TEST_F(ToolsTest, ArcModeTakesAMiddlePointAndConfirmsTheRadius) {
+  ScriptedPrompt prompt({std::string("500")});
+  PromptScope scope(prompt);
+  lineTool->SetAllowArc(true);
+  lineTool->SetArcMode(true);
+  Draw("Line");
+  test::Replay(view, "click 0 0\nclick 500 500\nclick 1000 0");
+  std::vector<TTxLine*> lines = Items<TTxLine>();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]->Zd().Point(), (ModelPoint{1000, 0}));
+  EXPECT_EQ(prompt.Shown(), std::vector<std::string>{"半径"});
+}
+
+TEST_F(ToolsTest, ADragUnderTheThresholdMovesNothingAndTakesNoSnapshot) {
+  struct Case {
+    const char* what;
+    MoveMode mode;
+    const char* events;
+    ModelPoint firstVertex;
+    size_t undo;
+  } cases[] = {
+      {"under 15 units", MoveMode::Free, "down 500 500\nmove 510 510\nup 510 510", {0, 0}, 0},
+      {"beyond", MoveMode::Free, "down 500 500\nmove 530 520\nup 530 520", {30, 20}, 1},
+      {"along x only", MoveMode::AlongX, "down 500 500\nmove 540 560\nup 540 560", {40, 0}, 1},
+      {"along y only", MoveMode::AlongY, "down 500 500\nmove 540 560\nup 540 560", {0, 60}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    doc.UndoStack().Clear();
+    TTxPolygon* square = Square();
+    view.SetTool("TDocItem");
+    view.SetToolMode(1);
+    view.SetMoveMode(c.mode);
+    test::Replay(view, c.events);
+    EXPECT_EQ(square->DDList().Vertex(0).Dwd().Point(), c.firstVertex);
+    EXPECT_EQ(doc.UndoStack().UndoCount(), c.undo);
+  }
+}
+
+TEST_F(ToolsTest, OnlyAPressFlaggedAsADoubleClickIsSkipped) {
+  Square(100);
+  auto far = std::make_unique<TTxPolygon>();
+  for (ModelPoint p : {ModelPoint{2000, 0}, ModelPoint{2100, 0}, ModelPoint{2100, 100}}) far->AddVertex(p);
+  TTxPolygon* b = testing::AddTo(doc, std::move(far));
+  view.SetTool("TDocItem");
+  test::Replay(view, "double 50 50");
+  EXPECT_EQ(view.Selection(), std::vector<TDocItem*>{});  // the flagged press selected nothing
+  test::Replay(view, "click 50 50\nclick 2080 20");
+  EXPECT_EQ(view.Selection(), std::vector<TDocItem*>{b});
+}
+
+TEST_F(ToolsTest, AFlatZoomRectangleAndNonFiniteZoomsChangeNothing) {
+  view.SetTool("Zoom");
+  test::Replay(view, "down 0 0\nmove 200 2\nup 200 2");
+  EXPECT_EQ(view.Zoom(), 1);
+  view.SetZoom(std::numeric_limits<Extended>::infinity());
+  view.SetZoom(std::numeric_limits<Extended>::quiet_NaN());
+  EXPECT_EQ(view.Zoom(), 1);
+  DevicePoint a = view.LogicalToViewPoint({0, 0});
+  view.MouseDown(MouseButton::Left, shift::kLeft, a);
+  view.MouseUp(MouseButton::Left, 0, {a.x + 100, a.y + 100});
+  EXPECT_EQ(view.Zoom(), 4);  // Zoom / min(100 / 400, 100 / 300)
+  view.MouseDown(MouseButton::Right, shift::kRight, a);
+  EXPECT_EQ(view.CurrentToolName(), "TDocItem");
+}
+
+TEST_F(ToolsTest, CancelInTheCopyQuestionLeavesTheDocument) {
+  TTxPolygon* square = Square();
+  view.Select(square, false);
+  std::string before = TakeSnapshot(doc);
+  ScriptedPrompt prompt({false, true});
+  PromptScope scope(prompt);
+  EXPECT_FALSE(MoveSelectionBy(view, true, 500, 0));
+  EXPECT_EQ(TakeSnapshot(doc), before);
+  EXPECT_EQ(doc.UndoStack().UndoCount(), 0u);
+  EXPECT_TRUE(MoveSelectionBy(view, true, 500, 0));
+  std::vector<TTxPolygon*> polygons = Items<TTxPolygon>();
+  ASSERT_EQ(polygons.size(), 2u);
+  EXPECT_EQ(square->DDList().Vertex(0).Dwd().Point(), (ModelPoint{0, 0}));
+  EXPECT_EQ(view.Selection().size(), 1u);
+  EXPECT_NE(view.Selection()[0], square);
+  EXPECT_EQ(prompt.Shown()[0], "增加新图,是否保留原图?");
+}
+
+TEST_F(ToolsTest, ExpandingAddsACopyOnlyWhenTheOffsetSucceeds) {
+  struct Case {
+    const char* what;
+    std::vector<ScriptedPrompt::Answer> answers;
+    size_t items;
+    int expanded;
+    bool error;
+  } cases[] = {
+      {"zero", {std::string("0")}, 1, 0, false},
+      {"cancelled", {std::monostate{}}, 1, 0, false},
+      {"a copy grown", {std::string("10"), true}, 2, 1, false},
+      {"a copy that cannot shrink so far", {std::string("-800"), true}, 1, 0, true},
+      {"the original that cannot shrink so far", {std::string("-800"), false}, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    TTxPolygon* square = Square();
+    view.Select(square, false);
+    std::string before = TakeSnapshot(*square);
+    ScriptedPrompt prompt(c.answers);
+    PromptScope scope(prompt);
+    EXPECT_EQ(ExpandSelection(view), c.expanded);
+    EXPECT_EQ(ItemCount(), c.items);
+    if (c.expanded == 0) {
+      EXPECT_EQ(TakeSnapshot(*square), before);
+    }
+    EXPECT_EQ(!prompt.Shown().empty() && prompt.Shown().back() == "1个图形无法扩缩", c.error);
+  }
+}
+
+}  // namespace
+}  // namespace vornak
