@@ -2,7 +2,7 @@
 #include "app/gjsj_tree_view.h"
 
 #include "drawing/ui/tx_inherit_view.h"
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 #include "project/gjsjk_nodes.h"
 
 namespace vornak {

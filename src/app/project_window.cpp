@@ -14,7 +14,7 @@
 
 #include "app/app_texts.h"
 #include "app/gjsj_tree_view.h"
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
 #include "project/project_session.h"

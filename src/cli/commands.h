@@ -26,5 +26,6 @@ int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, 
 int CommandTree(Arguments args);  // FILE: a project's tree  // FILE [NAME=VALUE ...] | --expr EXPRESSION
 int CommandLib(Arguments args);   // [FILE] [KEY --script]: figure libraries, a template's script
 int CommandSheet(Arguments args);  // FILE [--stream NAME]: a drawing and its axes as text
+int CommandReport(Arguments args);  // FILE --table NAME [--node PATH] [--format F] [--out FILE]: a rebar table
 
 }  // namespace vornak::cli

@@ -30,6 +30,9 @@ constexpr std::array kCommands = {
     Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
     Entry{{"sheet", "FILE [--stream NAME]", vornak::cli::CommandSheet}, 1, 3},
     Entry{{"lib", "[FILE] [KEY --script]", vornak::cli::CommandLib}, 0, 3},
+    Entry{{"report", "FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]",
+           vornak::cli::CommandReport},
+          3, 9},
     Entry{{"script", "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION", vornak::cli::CommandScript}, 1,
           kAnyCount},
 };

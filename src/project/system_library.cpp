@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "library/library_state.h"
-#include "persist/errors.h"
-#include "persist/loading.h"
-#include "persist/resources.h"
-#include "persist/tx_reader.h"
+#include "persist/containers/resources.h"
+#include "persist/object/loading.h"
+#include "persist/object/tx_reader.h"
+#include "persist/text/errors.h"
 #include "project/current_project.h"
 #include "project/file_layer.h"
 #include "project/gj_project.h"

@@ -15,11 +15,11 @@
 #include <string>
 
 #include "library/tk_files.h"
-#include "persist/byte_stream.h"
-#include "persist/errors.h"
-#include "persist/object_text.h"
-#include "persist/text_codec.h"
-#include "persist/tx_writer.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/object/tx_writer.h"
+#include "persist/stream/object_text.h"
+#include "persist/text/errors.h"
+#include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 #include "tools/utf8_source.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "persist/errors.h"
-#include "persist/text_codec.h"
+#include "persist/text/errors.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak::tools {
 namespace {

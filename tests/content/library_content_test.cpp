@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "library/tk_collections.h"
-#include "persist/loading.h"
-#include "persist/resources.h"
-#include "persist/tx_reader.h"
+#include "persist/containers/resources.h"
+#include "persist/object/loading.h"
+#include "persist/object/tx_reader.h"
 #include "routine_stubs.h"
 #include "script/hal_comp.h"
 #include "shipped_library.h"

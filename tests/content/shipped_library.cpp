@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "library/library_state.h"
-#include "persist/text_codec.h"
+#include "persist/containers/resources.h"
+#include "persist/text/text_codec.h"
 #include "project/system_library.h"
-#include "persist/resources.h"
 #include "script/builtins.h"
 #include "script/dyna_vars.h"
 #include "script/fun_list.h"

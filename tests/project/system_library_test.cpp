@@ -10,7 +10,7 @@
 #include <string>
 
 #include "library/library_state.h"
-#include "persist/tx_writer.h"
+#include "persist/object/tx_writer.h"
 #include "project/current_project.h"
 #include "project/file_layer.h"
 #include "project/gj_project.h"

@@ -1,0 +1,101 @@
+// vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx]
+// [--out FILE]: one rebar table of a node of a project, from the results
+// stored with its records.  Without --out the table goes to stdout (text:
+// UTF-8 with LF; csv as in the file); with it the file gets the format's
+// exact bytes (text: GBK with CR LF), replaced atomically.  The format is
+// --format's, else the one the output's extension names, else text.
+#include <cstdio>
+#include <optional>
+
+#include "cli/cli_texts.h"
+#include "cli/commands.h"
+#include "cli/node_results.h"
+#include "cli/project_files.h"
+#include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
+#include "reports/csv_export.h"
+#include "reports/table_export.h"
+#include "reports/tables/rebar_tables.h"
+#include "reports/text_export.h"
+
+namespace vornak::cli {
+namespace {
+
+struct ReportOptions {
+  std::string file;
+  RebarTableKind table = RebarTableKind::CuttingList;
+  std::string node;
+  std::optional<TableFileFormat> format;
+  std::string out;
+};
+
+std::optional<TableFileFormat> FormatNamed(std::string_view name) {
+  if (name == "text") return TableFileFormat::Text;
+  if (name == "csv") return TableFileFormat::Csv;
+  if (name == "xlsx") return TableFileFormat::Xlsx;
+  return std::nullopt;
+}
+
+ReportOptions ParseReportOptions(Arguments args) {
+  ReportOptions options;
+  options.file = std::string(args[0]);
+  bool tableGiven = false;
+  for (size_t i = 1; i < args.size(); i += 2) {
+    if (i + 1 >= args.size()) throw Error(texts::kReportUsage);
+    const std::string_view option = args[i];
+    const std::string value(args[i + 1]);
+    if (option == "--table") {
+      std::optional<RebarTableKind> kind = RebarTableNamed(value);
+      if (!kind) throw Error(FormatText(texts::kUnknownTable, value));
+      options.table = *kind;
+      tableGiven = true;
+    } else if (option == "--node") {
+      options.node = value;
+    } else if (option == "--format") {
+      options.format = FormatNamed(value);
+      if (!options.format) throw Error(FormatText(texts::kUnknownFormat, value));
+    } else if (option == "--out") {
+      options.out = value;
+    } else {
+      throw Error(FormatText(texts::kUnknownOption, option));
+    }
+  }
+  if (!tableGiven) throw Error(texts::kReportUsage);
+  if (!options.format && !options.out.empty()) options.format = TableFileFormatOf(options.out);
+  if (options.format == TableFileFormat::Xlsx && options.out.empty()) throw Error(texts::kXlsxNeedsOut);
+  return options;
+}
+
+void WriteStdout(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+
+}  // namespace
+
+int CommandReport(Arguments args) {
+  const ReportOptions options = ParseReportOptions(args);
+  if (options.table == RebarTableKind::Summary1 || options.table == RebarTableKind::Summary2)
+    throw Error(texts::kNoStoredSummary);
+  TSysHeadData head;
+  TGjProjectFile file;
+  PrintWarnings(ReadProjectFile(options.file, head, file));
+  TGjProject& project = file.GjProject();
+  std::unique_ptr<NodeResults> results = GatherStoredResults(project, options.node);
+  if (results->calculated == 0)
+    throw Error(FormatText(texts::kNoStoredResults, options.node.empty() ? texts::kWholeProject : options.node));
+
+  RebarTables tables;
+  tables.Show(&project, {.bars = &results->bars, .weights = &results->weights, .joints = &results->joints,
+                         .quota = &results->quota},
+              results->description.empty() ? std::nullopt : std::optional(results->description));
+  const TCustomGjTable& table = tables.Table(options.table);
+  const TableFileFormat format = options.format.value_or(TableFileFormat::Text);
+  if (!options.out.empty()) {
+    ExportTable(table, options.out, format);
+  } else if (format == TableFileFormat::Csv) {
+    WriteStdout(TableCsv(table));
+  } else {
+    WriteStdout(TableText(table, TextExportForm::Utf8Lf));
+  }
+  return 0;
+}
+
+}  // namespace vornak::cli

@@ -1,0 +1,91 @@
+// vornak-cli report: a rebar table of a node from the results stored with
+// the project, on stdout or into a file of the format asked for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli_run.h"
+#include "persist/text/text_codec.h"
+#include "support/scratch_dir.h"
+
+namespace vornak::test {
+namespace {
+
+// Two records of the first floor hold stored results, the one of the
+// second floor none.
+const std::string kStoredResults = VORNAK_SOURCE_DIR "/tests/cli/data/stored_results.txt";
+const std::string kGolden = VORNAK_SOURCE_DIR "/tests/reports/tables/data/";
+
+// The file's bytes as a terminal gets them: UTF-8 with LF.
+std::string AsTerminalText(const std::string& gbk) {
+  std::string text = GbkToUtf8(gbk);
+  std::erase(text, '\r');
+  return text;
+}
+
+TEST(CliReport, TablesOnStdoutAndInFilesMatchTheGoldenExports) {
+  ScratchDir dir;
+  ProgramRun run = RunCli({"report", kStoredResults, "--table", "bars"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, AsTerminalText(ReadBytes(kGolden + "bars.txt")));
+
+  run = RunCli({"report", kStoredResults, "--table", "配筋表", "--node", "第一层", "--format", "csv"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, ReadBytes(kGolden + "bars.csv"));
+
+  // An existing file is replaced; the extension names the format.
+  for (const char* name : {"bars.txt", "bars.csv"}) {
+    const std::string out = (dir.Path() / name).string();
+    WriteBytes(out, "old");
+    run = RunCli({"report", kStoredResults, "--table", "BARS", "--out", out});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(out), ReadBytes(kGolden + name)) << name;
+  }
+  const std::string sheet = (dir.Path() / "table.bin").string();
+  run = RunCli({"report", kStoredResults, "--table", "joints", "--format", "xlsx", "--out", sheet});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(ReadBytes(sheet).starts_with("PK"));
+}
+
+// Records' results add up: the weights of both components of the floor.
+TEST(CliReport, NodeResultsAddUpOverTheRecordsBelow) {
+  ProgramRun run = RunCli({"report", kStoredResults, "--table", "joints", "--node", "第一层/柱"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "钢号直径\t类型\t个数\t总重量(净重)(kg)\t\n"
+            "B20\t[竖筋]绑扎(35d)\t16\t22.40\t \n"
+            "C25\t电渣压力焊(0d)\t8\t0.00\t \n"
+            "  总计:\t\t24\t22.40\t \n");
+}
+
+TEST(CliReport, BadRequestsAreRefusedInOneLine) {
+  ScratchDir dir;
+  const std::string kept = (dir.Path() / "kept.txt").string();
+  WriteBytes(kept, "old");
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--table", "bars", "--node", "第三层", "--out", kept}, "No node 第三层 in the project tree\n"},
+      {{"--table", "bars", "--node", "第二层"}, "No calculated results are stored for node 第二层\n"},
+      {{"--table", "nope"}, "Unknown table nope"},
+      {{"--table", "bars", "--format", "pdf"}, "Unknown format pdf (text, csv or xlsx)\n"},
+      {{"--table", "bars", "--format", "xlsx"}, "The xlsx format needs --out FILE\n"},
+      {{"--table", "summary1"}, "The summary tables are made by calculating; a project stores no summary\n"},
+      {{"--node", "第一层"}, "Usage: vornak-cli report FILE --table NAME"},
+      {{"--table", "bars", "--out", (dir.Path() / "missing" / "x.txt").string()}, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"report", kStoredResults};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ProgramRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 1) << c.args[1];
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("Warning"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ReadBytes(kept), "old");
+}
+
+}  // namespace
+}  // namespace vornak::test
