@@ -2,8 +2,11 @@
 """Writes sysdata.ini, the default system data shipped with the program
 (GBK, CR LF), in the form the program itself writes it back.
 
-Unit weights are 0.00617 * d^2 kg/m rounded to 3 decimals (half up), except
-4 mm, whose customary table value 0.1 is kept.  Each floor's anchorage and lap
+Unit weights are the theoretical weights of the product standards where they
+list the diameter: GB/T 1499.1-2017 (plain bars, 6 to 22), GB/T 1499.2-2018
+(ribbed bars, 6 to 50) and, for 6.5 mm, GB 1499.1-2008.  Diameters no
+standard lists take 0.00617 * d^2 kg/m rounded to 3 decimals (half up),
+except 4 mm, whose customary table value 0.1 is kept.  Each floor's anchorage and lap
 multiples go into a section of their own beside the floor lines, which keep
 the four fields older versions read.  Table rows are in the order
 the program keeps them: floors and classes by the code's text, weights by
@@ -18,7 +21,17 @@ def num(value):
     return text
 
 
+# Theoretical weights (kg/m) of the product standards, as printed.
+STANDARD_WEIGHTS = {
+    '6': '0.222', '6.5': '0.260', '8': '0.395', '10': '0.617', '12': '0.888', '14': '1.21',
+    '16': '1.58', '18': '2.00', '20': '2.47', '22': '2.98', '25': '3.85', '28': '4.83',
+    '32': '6.31', '36': '7.99', '40': '9.87', '50': '15.42',
+}
+
+
 def weight(d):
+    if num(d) in STANDARD_WEIGHTS:
+        return Decimal(STANDARD_WEIGHTS[num(d)])
     if d == 4:
         return Decimal('0.1')
     return (Decimal('0.00617') * Decimal(str(d)) ** 2).quantize(Decimal('0.001'), ROUND_HALF_UP)

@@ -18,6 +18,7 @@
 #include "drawing/ui/qt_printer.h"
 #include "persist/object/user_prompt.h"
 #include "project/gj_project.h"
+#include "project/system_library.h"
 
 namespace {
 
@@ -68,8 +69,10 @@ int main(int argc, char* argv[]) {
   QObject::connect(&instance, &vornak::SingleInstance::received, &form, &vornak::TMainForm::ReceiveHandOver);
 
   form.show();
-  // The file named on the command line opens once the window is up.
+  // Once the window is up: the system library, then the file named on the
+  // command line.
   QTimer::singleShot(0, &form, [&form, args] {
+    vornak::LoadSystemLibrary();
     if (!args.file.isEmpty()) form.OpenDocument(args.file.toStdString());
     if (!args.screenshot.isEmpty()) TakeScreenshot(form, args.screenshot);
   });

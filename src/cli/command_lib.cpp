@@ -8,25 +8,36 @@
 // caption of a template.
 // vornak-cli lib FILE KEY --script: the generated script of the first item
 // numbered KEY, in the order above, one line each.
+// Without FILE the libraries built into the program: the built-in templates
+// of resource 102 ("常用模板", the type of its templates), the three
+// libraries of the default system library (resource 103) and the help
+// templates of resource 104 ("图库填法说明").
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calc/calc_classes.h"
 #include "cli/commands.h"
 #include "cli/object_files.h"
+#include "library/library_state.h"
 #include "library/library_texts.h"
 #include "library/tk_files.h"
-#include "persist/text/errors.h"
+#include "persist/containers/resources.h"
 #include "persist/object/loading.h"
-#include "persist/text/persist_texts.h"
 #include "persist/object/tx_reader.h"
+#include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
 #include "project/gj_project.h"
+#include "project/system_library.h"
 
 namespace vornak::cli {
 namespace {
 
-constexpr const char* kUsage = "Usage: lib FILE [KEY --script]";
+constexpr const char* kUsage = "Usage: lib [FILE] [KEY --script]";
+// The block title of the built-in templates (resource 102).
+constexpr std::string_view kBuiltInTemplatesTitle = "常用模板";
 constexpr std::string_view kNoLibrary = "文件%s中没有图库";
 
 // The libraries of a file's root object, in the order they are listed.
@@ -58,12 +69,29 @@ void PrintLibrary(const TCustomTkCollect& list) {
   }
 }
 
-}  // namespace
-
-int CommandLib(Arguments args) {
-  if (args.size() == 2 || (args.size() == 3 && args[2] != "--script")) throw Error(kUsage);
+// The libraries built into the program, in resource order; owned by `keep`.
+std::vector<const TCustomTkCollect*> ShippedLibraries(std::vector<std::unique_ptr<TPersistent>>& keep) {
   RegisterCalcClasses();
-  const std::string path(args[0]);
+  auto builtIn = std::make_unique<TMbtCollect>();
+  LoadTemplateResource(kTemplateLibraryResource, *builtIn);
+  builtIn->SetTitle(std::string(kBuiltInTemplatesTitle));
+  SystemLibrarySource source;
+  std::unique_ptr<TGjProjectFile> system = ReadSystemLibrary(std::nullopt, source);
+  auto help = std::make_unique<TMbtCollect>();
+  LoadHelpTemplates(*help);
+  std::vector<const TCustomTkCollect*> libraries = {builtIn.get()};
+  for (const TCustomTkCollect* list : LibrariesOf(*system)) libraries.push_back(list);
+  libraries.push_back(help.get());
+  keep.push_back(std::move(builtIn));
+  keep.push_back(std::move(system));
+  keep.push_back(std::move(help));
+  return libraries;
+}
+
+// The libraries of a file; its root is kept in `keep`.
+std::vector<const TCustomTkCollect*> FileLibraries(const std::string& path,
+                                                   std::vector<std::unique_ptr<TPersistent>>& keep) {
+  RegisterCalcClasses();
   const std::string bytes = ReadObjectFile(path, "Data");
   std::unique_ptr<TPersistent> root;
   {
@@ -72,19 +100,34 @@ int CommandLib(Arguments args) {
     root = reader.ReadRoot();
     for (const std::string& dropped : reader.DroppedErrors()) std::fprintf(stderr, "%s\n", dropped.c_str());
   }
-  const std::vector<const TCustomTkCollect*> libraries = LibrariesOf(*root);
+  std::vector<const TCustomTkCollect*> libraries = LibrariesOf(*root);
   if (libraries.empty()) throw Error(FormatText(kNoLibrary, path));
-  if (args.size() == 1) {
+  keep.push_back(std::move(root));
+  return libraries;
+}
+
+}  // namespace
+
+int CommandLib(Arguments args) {
+  // lib | lib FILE | lib KEY --script | lib FILE KEY --script
+  const bool script = !args.empty() && args.back() == "--script";
+  const bool withFile = args.size() == (script ? 3u : 1u);
+  if ((script && args.size() < 2) || (!script && args.size() > 1)) throw Error(kUsage);
+  std::vector<std::unique_ptr<TPersistent>> keep;
+  const std::vector<const TCustomTkCollect*> libraries =
+      withFile ? FileLibraries(std::string(args[0]), keep) : ShippedLibraries(keep);
+  if (!script) {
     for (const TCustomTkCollect* list : libraries) PrintLibrary(*list);
     return 0;
   }
+  const std::string key(args[args.size() - 2]);
   for (const TCustomTkCollect* list : libraries) {
-    if (TCustomTxSpaceItem* item = list->Find(args[1])) {
+    if (TCustomTxSpaceItem* item = list->Find(key)) {
       for (const std::string& line : item->TxSpace().ScriptLines()) std::printf("%s\n", line.c_str());
       return 0;
     }
   }
-  throw Error(FormatText(library_texts::kFigureNotFound, args[1]));
+  throw Error(FormatText(library_texts::kFigureNotFound, key));
 }
 
 }  // namespace vornak::cli

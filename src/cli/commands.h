@@ -24,7 +24,7 @@ int CommandLs(Arguments args);
 int CommandScript(Arguments args);  // FILE [NAME=VALUE ...] | --expr EXPRESSION
 int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, records
 int CommandTree(Arguments args);  // FILE: a project's tree
-int CommandLib(Arguments args);   // FILE [KEY --script]: figure libraries, a template's script
+int CommandLib(Arguments args);   // [FILE] [KEY --script]: figure libraries, a template's script
 int CommandSheet(Arguments args);  // FILE [--stream NAME]: a drawing and its axes as text
 int CommandReport(Arguments args);  // FILE --table NAME [--node PATH] [--format F] [--out FILE]: a rebar table
 int CommandCalc(Arguments args);    // FILE [--node PATH] [--out FILE] [--rows] [--stats]: calculate

@@ -29,7 +29,7 @@ constexpr std::array kCommands = {
     Entry{{"info", "FILE", vornak::cli::CommandInfo}, 1, 1},
     Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
     Entry{{"sheet", "FILE [--stream NAME]", vornak::cli::CommandSheet}, 1, 3},
-    Entry{{"lib", "FILE [KEY --script]", vornak::cli::CommandLib}, 1, 3},
+    Entry{{"lib", "[FILE] [KEY --script]", vornak::cli::CommandLib}, 0, 3},
     Entry{{"report", "FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]",
            vornak::cli::CommandReport},
           3, 9},

@@ -48,6 +48,18 @@ constexpr Extended kDiameters[] = {3,  4,  5,  6,  6.5L, 7,  8,  9,  10, 11, 12,
                                    18, 19, 20, 21, 22,   23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
                                    34, 35, 36, 37, 38,   39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
 
+// The theoretical weights (kg/m) the product standards print: GB/T
+// 1499.1-2017 (plain bars 6 to 22), GB/T 1499.2-2018 (ribbed bars 6 to 50),
+// GB 1499.1-2008 for 6.5 mm.  Keyed by the diameter in half millimetres.
+struct StandardWeight {
+  long long halfMillimetres;
+  const char* bz;
+};
+constexpr StandardWeight kStandardWeights[] = {
+    {12, "0.222"}, {13, "0.260"}, {16, "0.395"}, {20, "0.617"}, {24, "0.888"}, {28, "1.21"},
+    {32, "1.58"},  {36, "2.00"},  {40, "2.47"},  {44, "2.98"},  {50, "3.85"},  {56, "4.83"},
+    {64, "6.31"},  {72, "7.99"},  {80, "9.87"},  {100, "15.42"}};
+
 // A decimal text read as the ini reader reads it, so both give the same bits.
 Extended Decimal(const std::string& text) { return ParseExtended(text).value_or(0); }
 
@@ -104,9 +116,12 @@ void SetDefaultMultiples(TCSBHEntry& floor) {
 }
 
 Extended UnitWeight(Extended d) {
-  // In half millimetres q = 2d: 0.00617 d^2 = 617 q^2 / 400 thousandths.
-  const long long q = std::llround(2 * d);
+  const long long q = std::llround(2 * d);  // half millimetres
+  for (const StandardWeight& w : kStandardWeights) {
+    if (w.halfMillimetres == q) return Decimal(w.bz);
+  }
   if (q == 8) return Decimal("0.1");
+  // 0.00617 d^2 = 617 q^2 / 400 thousandths.
   const long long thousandths = (617 * q * q + 200) / 400;
   std::string fraction = std::to_string(1000 + thousandths % 1000).substr(1);
   return Decimal(std::to_string(thousandths / 1000) + "." + fraction);

@@ -49,9 +49,11 @@ inline constexpr std::string_view kDefaultConcrete = "C30";
 // Gives floor the default multiples and their concrete grade.
 void SetDefaultMultiples(TCSBHEntry& floor);
 
-// The unit weight of a bar, 0.00617 * d^2 kg/m rounded half up to 3
-// decimals; d in millimetres, a whole or half millimetre.  4 mm keeps its
-// table value 0.1.
+// The unit weight of a bar in kg/m, d in millimetres (a whole or half
+// millimetre): the theoretical weight of GB/T 1499.1-2017 and GB/T
+// 1499.2-2018 for the diameters they list (3.85 for 25 mm, where the formula
+// gives 3.856), else 0.00617 * d^2 rounded half up to 3 decimals; 4 mm keeps
+// its table value 0.1.
 Extended UnitWeight(Extended d);
 
 // Appends the built-in floors, classes, weights, twisted-bar weights and

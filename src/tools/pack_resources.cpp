@@ -1,7 +1,8 @@
-// vornak-pack-resources OUTPUT.cpp ID FILE [ID FILE]...: the build-time tool
-// that turns text-form object files into built-in resources.  Each FILE is
-// converted to its object stream, compressed, and written into OUTPUT.cpp as
-// a byte array registered under ID at start-up.
+// vornak-pack-resources [--utf8] OUTPUT.cpp ID FILE [ID FILE]...: the
+// build-time tool that turns text-form object files into built-in resources.
+// Each FILE (GBK, or UTF-8 with --utf8) is converted to its object stream,
+// compressed, and written into OUTPUT.cpp as a byte array registered under ID
+// at start-up.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -10,6 +11,7 @@
 #include "persist/containers/byte_stream.h"
 #include "persist/containers/compression.h"
 #include "persist/stream/object_text.h"
+#include "tools/utf8_source.h"
 
 namespace {
 
@@ -48,19 +50,23 @@ std::string Generate(const std::vector<Packed>& resources) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 4 || argc % 2 != 0) {
-    std::fputs("usage: vornak-pack-resources OUTPUT.cpp ID FILE [ID FILE]...\n", stderr);
+  const bool utf8 = argc > 1 && std::string(argv[1]) == "--utf8";
+  const int first = utf8 ? 2 : 1;  // OUTPUT.cpp
+  if (argc - first < 3 || (argc - first) % 2 != 1) {
+    std::fputs("usage: vornak-pack-resources [--utf8] OUTPUT.cpp ID FILE [ID FILE]...\n", stderr);
     return 2;
   }
   try {
     std::vector<Packed> resources;
-    for (int i = 2; i + 1 < argc; i += 2) {
+    for (int i = first + 1; i + 1 < argc; i += 2) {
       std::string id = std::to_string(std::stoi(argv[i]));
+      std::string text = vornak::ReadWholeFile(argv[i + 1], 1u << 30);
+      if (utf8) text = vornak::tools::Utf8SourceToGbk(text, argv[i + 1]);
       std::string binary;
-      vornak::ObjectTextToBinary(vornak::ReadWholeFile(argv[i + 1], 1u << 30), binary);
+      vornak::ObjectTextToBinary(text, binary);
       resources.push_back({id, argv[i + 1], vornak::CompressBytes(binary)});
     }
-    vornak::WriteFileAtomically(argv[1], Generate(resources));
+    vornak::WriteFileAtomically(argv[first], Generate(resources));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vornak-pack-resources: %s\n", error.what());
     return 1;

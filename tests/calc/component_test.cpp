@@ -49,9 +49,9 @@ TEST_F(Components, AColumnGivesItsBarsAndStirrups) {
   // deduction in the geometric method: 10700.  Stock 9000 (the shipped TCDj)
   // minus the 56 d splice leaves 7600, so one joint per bar adds 56 x 25.
   ExpectRow(node_.bars[0], {.Csh = 0, .Fxgcdh = 0, .Gjbh = "", .Lx = 0, .Gh = 3, .Zj = 25, .Gs = 24, .Gsxs = 2, .Djcd = 56, .Dlcd = 12100,
-                            .Gjtbh = "201", .TxCs = {"_L=10400", "_H1=0", "_H2=300"}, .GjBz = 3.856L,
-                            .ZL = 3.856L * (12100 * 0.001L * 24), .DjGs = 24,
-                            .DjZL = 24 * 56 * 25 * 3.856L * 0.001L, .Bz = "纵筋"});
+                            .Gjtbh = "201", .TxCs = {"_L=10400", "_H1=0", "_H2=300"}, .GjBz = 3.85L,
+                            .ZL = 3.85L * (12100 * 0.001L * 24), .DjGs = 24,
+                            .DjZL = 24 * 56 * 25 * 3.85L * 0.001L, .Bz = "纵筋"});
   // Stirrups: (3300 - 100) / 200 + 1 = 17 per column; 2 x (550 + 550) plus
   // two seismic hooks of 10 d.
   ExpectRow(node_.stirrups[0], {.Csh = 0, .Fxgcdh = 0, .Gjbh = "", .Lx = -1, .Gh = 1, .Zj = 10, .Gs = 34, .Gsxs = 2, .Djcd = 49, .Dlcd = 2400,

@@ -41,9 +41,9 @@ TEST_F(SaveBars, StockLengthsGiveJointsAndSpliceLengths) {
   EXPECT_EQ(row.Gjtbh, "R1");
   EXPECT_EQ(row.TxCs, Lines{"_L=0"});
   EXPECT_EQ(row.Bz, "长筋");
-  EXPECT_DOUBLE_EQ(static_cast<double>(row.GjBz), 2.468);
-  EXPECT_DOUBLE_EQ(static_cast<double>(row.ZL), 2.468 * 21.4);
-  EXPECT_DOUBLE_EQ(static_cast<double>(row.DjZL), 2 * 35 * 20 * 2.468 * 0.001);
+  EXPECT_DOUBLE_EQ(static_cast<double>(row.GjBz), 2.47);
+  EXPECT_DOUBLE_EQ(static_cast<double>(row.ZL), 2.47 * 21.4);
+  EXPECT_DOUBLE_EQ(static_cast<double>(row.DjZL), 2 * 35 * 20 * 2.47 * 0.001);
   EXPECT_EQ(row.Csh, 0);
   EXPECT_EQ(row.Gjbh, "");
   EXPECT_TRUE(node_.joints.empty());
@@ -91,7 +91,7 @@ TEST_F(SaveBars, AFigureThatCountsOneJointPerBar) {
   EXPECT_EQ(joint.Zj, 20);
   EXPECT_EQ(joint.Djcd, 10);
   EXPECT_EQ(joint.Gs, 3);
-  EXPECT_DOUBLE_EQ(static_cast<double>(joint.ZL), 3 * 10 * 20 * 2.468 * 0.001);
+  EXPECT_DOUBLE_EQ(static_cast<double>(joint.ZL), 3 * 10 * 20 * 2.47 * 0.001);
 }
 
 TEST_F(SaveBars, AWeightlessBarGivesNoRowButItsAlarms) {
@@ -134,7 +134,7 @@ TEST_F(SaveBars, StirrupsSpliceByStockLengthWithoutChecks) {
   EXPECT_EQ(row.Gsxs, 2);
   EXPECT_EQ(row.DjGs, 8);
   EXPECT_EQ(row.Dlcd, 20000 + 2 * 35 * 20);
-  EXPECT_DOUBLE_EQ(static_cast<double>(row.DjZL), 20.0 * 8 * 35 * 2.468 * 0.001);
+  EXPECT_DOUBLE_EQ(static_cast<double>(row.DjZL), 20.0 * 8 * 35 * 2.47 * 0.001);
   EXPECT_TRUE(node_.bars.empty());
   EXPECT_EQ(context_.alarmFlags, 0);
 }

@@ -1,8 +1,12 @@
-// vornak-cli lib: the libraries of a ".GJK", a ".MBK" and a project, a
-// template's generated script, and the errors of a key or file without one.
+// vornak-cli lib: the libraries of a ".GJK", a ".MBK" and a project, the
+// libraries the program ships, a template's generated script, and the errors
+// of a key or file without one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli_run.h"
 #include "support/scratch_dir.h"
@@ -35,6 +39,27 @@ TEST_F(CliLib, ListsEachLibraryWithItsItemsAndDeclaredParameters) {
   ProgramRun project = RunCli({"lib", kSmallProject});
   EXPECT_EQ(project.exitCode, 0) << project.err;
   EXPECT_EQ(project.out, "钢筋图库\t0\n箍筋图库\t0\n组件图库\t0\n");
+}
+
+// Without a file: the built-in templates, the default system library's three
+// libraries and the help templates, in that order.
+TEST_F(CliLib, ListsTheShippedLibraries) {
+  ProgramRun run = RunCli({"lib"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<std::string> titles;  // the block lines: title, tab, count
+  std::istringstream out(run.out);
+  for (std::string line; std::getline(out, line);) {
+    if (!line.empty() && line[0] != '\t' && std::count(line.begin(), line.end(), '\t') == 1) {
+      titles.push_back(line.substr(0, line.find('\t')));
+    }
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"常用模板", "钢筋图库", "箍筋图库", "组件图库", "图库填法说明"}));
+  for (const char* item : {"单根输入\t常用模板\t", "201\t", "2×2\t", "矩形柱\t柱\t", "00G101平法梁填法\t平法梁\t"}) {
+    EXPECT_NE(run.out.find(std::string("\n") + item), std::string::npos) << item;
+  }
+  ProgramRun script = RunCli({"lib", "单根输入", "--script"});
+  EXPECT_EQ(script.exitCode, 0) << script.err;
+  EXPECT_NE(script.out.find("计算钢筋图(0);"), std::string::npos) << script.out;
 }
 
 TEST_F(CliLib, PrintsTheScriptATemplateGenerates) {

@@ -16,12 +16,15 @@ TEST(BuiltInTemplates, ComeFromTheProgramsResources) {
   LoadBuiltInTemplates();
   LoadBuiltInTemplates();  // once only
   TMbtCollect fromResource;
-  EXPECT_EQ(LoadTemplateResource(kTemplateLibraryResource, fromResource), fromResource.Count());
+  const int loaded = LoadTemplateResource(kTemplateLibraryResource, fromResource);
+  EXPECT_EQ(loaded, fromResource.Count());
+  EXPECT_EQ(loaded, 3);  // 单根输入, 箍筋输入, 箍筋配筋
   EXPECT_EQ(BuiltInTemplates().Count(), fromResource.Count());
   EXPECT_EQ(FindBuiltInTemplate("没有这个模板"), nullptr);
 
   TMbtCollect help;
   LoadHelpTemplates(help);
+  EXPECT_EQ(help.Count(), 2);  // the two flat-method beam help templates
   EXPECT_EQ(help.Title(), "图库填法说明");
   EXPECT_EQ(help.IndexFields().Lines(), (std::vector<std::string>{"Mbtbh"}));
 

@@ -19,10 +19,13 @@ std::string Snapshot(const TRvPersistent& obj) {
   return bytes;
 }
 
+// The product standards' values where they list the diameter (GB/T
+// 1499.1-2017, GB/T 1499.2-2018, GB 1499.1-2008 for 6.5), else the formula.
 TEST(BuiltInSysData, UnitWeightTable) {
   const std::pair<Extended, Extended> cases[] = {
-      {3, 0.056L}, {4, 0.1L},   {5, 0.154L},  {6, 0.222L},    {6.5L, 0.261L},
-      {8, 0.395L}, {10, 0.617L}, {12, 0.888L}, {25, 3.856L},  {40, 9.872L}, {50, 15.425L}};
+      {3, 0.056L},  {4, 0.1L},     {5, 0.154L},  {6, 0.222L},  {6.5L, 0.26L}, {8, 0.395L},
+      {10, 0.617L}, {12, 0.888L},  {14, 1.21L},  {18, 2.0L},   {22, 2.98L},   {25, 3.85L},
+      {26, 4.171L}, {28, 4.83L},   {32, 6.31L},  {36, 7.99L},  {40, 9.87L},   {50, 15.42L}};
   for (auto [d, w] : cases) EXPECT_EQ(UnitWeight(d), w) << static_cast<double>(d);
 }
 

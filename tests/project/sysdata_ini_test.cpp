@@ -61,8 +61,8 @@ TEST(SysDataIni, ShippedFileHasTheDefaults) {
   EXPECT_EQ(data.Fxgck().FindClass(0)->Bhchd(), 70);
   EXPECT_EQ(data.Gjbzbk().WeightOf(4), 0.1L);
   EXPECT_EQ(data.Gjbzbk().WeightOf(12), 0.888L);
-  EXPECT_EQ(data.Gjbzbk().WeightOf(40), 9.872L);
-  EXPECT_EQ(data.Gjbzbk().WeightOf(50), 15.425L);
+  EXPECT_EQ(data.Gjbzbk().WeightOf(40), 9.87L);  // GB/T 1499.2-2018
+  EXPECT_EQ(data.Gjbzbk().WeightOf(50), 15.42L);
   EXPECT_EQ(data.NGjbzbk().WeightOf(6.5L), 0.234L);
   EXPECT_EQ(data.Djlxk().NameOf(3), "电渣压力焊");
   ASSERT_GE(data.Cysz().Count(), 2);
