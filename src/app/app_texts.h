@@ -95,6 +95,8 @@ inline constexpr std::array<std::string_view, 7> kChildCommands = {kClose,   kSa
 inline constexpr std::string_view kDataList = "数据";
 inline constexpr std::string_view kErrorList = "错误信息";
 inline constexpr std::string_view kGraphicPage = "图形界面";
+// The calculation item of the tables when the whole project is selected.
+inline constexpr std::string_view kWholeProject = "整个工程";
 inline constexpr std::string_view kRecordColumns[] = {"构件编号", "楼层", "数据说明"};
 inline constexpr std::string_view kFieldsCaption = "构件数据";
 // The record's fields, in the order shown.

@@ -18,6 +18,9 @@
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
 #include "project/project_session.h"
+#include "reports/tables/node_results.h"
+#include "reports/tables/rebar_tables.h"
+#include "reports/ui/report_window.h"
 
 namespace vornak {
 namespace {
@@ -28,8 +31,18 @@ QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), stati
 
 }  // namespace
 
+std::string CalcItemText(const TCustomNodeItem& node) {
+  std::vector<std::string> lines;
+  for (const TCustomNodeItem* level = &node; level; level = level->ParentNode())
+    lines.insert(lines.begin(), level->GetDescription());
+  if (lines.size() == 1) return std::string(kWholeProject);
+  std::string text = lines[1];
+  for (size_t i = 2; i < lines.size(); ++i) text += ";" + lines[i];
+  return text;
+}
+
 TfDef_Gjsj::TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* parent)
-    : QWidget(parent), session_(session), project_(&project) {
+    : QWidget(parent), session_(session), project_(&project), tables_(std::make_unique<RebarTables>()) {
   setAttribute(Qt::WA_DeleteOnClose);
   BuildLayout();
   treeView_->OnSelectNode = [this](TCustomNodeItem& node, TTxInheritView&) { NodeSelected(node); };
@@ -39,8 +52,10 @@ TfDef_Gjsj::TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* p
 }
 
 TfDef_Gjsj::~TfDef_Gjsj() {
-  // The views leave the document before the project goes.
+  // The views leave the document before the project goes, the report pages
+  // their tables before the tables go.
   if (project_) treeView_->SetDocument(nullptr);
+  for (ReportWindow* page : tablePages_) page->SetTable(nullptr);
 }
 
 TGjProject& TfDef_Gjsj::Project() const { return project_->Project(); }
@@ -86,6 +101,12 @@ void TfDef_Gjsj::BuildLayout() {
   recordList_->setColumnWidth(2, 150);
   graphicPage_->addWidget(recordList_);
 
+  for (size_t i = 0; i < kRebarTableNames.size(); ++i) {
+    tablePages_[i] = new ReportWindow();
+    tablePages_[i]->SetTable(&tables_->Table(kRebarTableNames[i].kind));
+    pages_->addTab(tablePages_[i], ToQ(kRebarTableNames[i].page));
+  }
+
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 2);
   left->setStretchFactor(0, 3);
@@ -107,6 +128,7 @@ void TfDef_Gjsj::NodeSelected(TCustomNodeItem& node) {
     ShowRecordList(node);
   }
   FillChildren(node);
+  ShowNodeTables(node);
 }
 
 void TfDef_Gjsj::ShowRecordFields(const TGjsjkItem& record) {
@@ -152,6 +174,14 @@ void TfDef_Gjsj::FillChildren(const TCustomNodeItem& node) {
   for (int i = 0; i < node.Children()->Count(); ++i) {
     childrenList_->addItem(QString::fromStdString(node.Children()->Nodes(i)->GetDescription()));
   }
+}
+
+void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
+  // The new lists are in place before the old ones go.
+  std::unique_ptr<NodeResults> results = GatherStoredResults(node);
+  tables_->Show(&Project(), results->Lists(), CalcItemText(node));
+  results_ = std::move(results);
+  for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
 }
 
 // ---- file

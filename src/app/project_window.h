@@ -1,11 +1,16 @@
 // TfDef_Gjsj: the window of one open project: the calculation tree of
-// floors, classes, component numbers and records on the left, the selected
-// record's fields or the node's records on the right.  Its file commands
-// (save, save as, password, closing) go through the project lifecycle.
+// floors, classes, component numbers and records on the left, on the right
+// the selected record's fields or the node's records, and the six rebar
+// tables of the selected node, each on a page of its own with the report
+// window's printing and export.  Its file commands (save, save as,
+// password, closing) go through the project lifecycle.
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 class QFormLayout;
 class QListWidget;
@@ -22,6 +27,9 @@ class TGjsjkItem;
 class TGjProject;
 class OpenProject;
 class ProjectSession;
+class RebarTables;
+class ReportWindow;
+struct NodeResults;
 
 class TfDef_Gjsj : public QWidget {
   Q_OBJECT
@@ -42,6 +50,11 @@ class TfDef_Gjsj : public QWidget {
   bool IsNew() const;
   // The record whose fields are shown, or null.
   TGjsjkItem* CurrentRecord() const { return currentRecord_; }
+  // The six tables of the selected node and the pages that show them, in
+  // the order of kRebarTableNames.
+  RebarTables& Tables() const { return *tables_; }
+  ReportWindow& TablePage(int index) const { return *tablePages_.at(index); }
+  QTabWidget& Pages() const { return *pages_; }
 
   // The file commands of the project: true when it was saved (the password
   // changed); a refusal, Cancel or a failure shown in a box gives false.
@@ -63,6 +76,8 @@ class TfDef_Gjsj : public QWidget {
   void ShowRecordFields(const TGjsjkItem& record);
   void ShowRecordList(const TCustomNodeItem& node);
   void FillChildren(const TCustomNodeItem& node);
+  // The tables take the results stored with the records below node.
+  void ShowNodeTables(const TCustomNodeItem& node);
   void UpdateCaption();
 
   ProjectSession& session_;
@@ -78,6 +93,13 @@ class TfDef_Gjsj : public QWidget {
   QWidget* fieldsPanel_;
   QFormLayout* fields_;
   QTreeWidget* recordList_;
+  std::unique_ptr<RebarTables> tables_;
+  std::unique_ptr<NodeResults> results_;  // what the tables show now
+  std::array<ReportWindow*, 6> tablePages_{};
 };
+
+// The text after "计算项目:" of a node: "整个工程" for the root, else the
+// descriptions of its levels below the root joined by ";".
+std::string CalcItemText(const TCustomNodeItem& node);
 
 }  // namespace vornak
