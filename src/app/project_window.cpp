@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
+#include "app/calc_progress_dialog.h"
 #include "app/gjsj_tree_view.h"
+#include "app/node_calculation.h"
 #include "persist/node_item.h"
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
@@ -46,6 +48,7 @@ TfDef_Gjsj::TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* p
   setAttribute(Qt::WA_DeleteOnClose);
   BuildLayout();
   treeView_->OnSelectNode = [this](TCustomNodeItem& node, TTxInheritView&) { NodeSelected(node); };
+  static_cast<TGjsjListTreeView*>(treeView_->TreeView())->OnCalculate = [this] { Calculate(); };
   treeView_->SetDocument(&Project().ZGjsjk());
   treeView_->SelectRoot();
   UpdateCaption();
@@ -73,6 +76,7 @@ void TfDef_Gjsj::BuildLayout() {
   errorList_ = new QListWidget(left);
   errorList_->setToolTip(ToQ(kErrorList));
   errorList_->hide();  // shown while the calculation reports errors
+  connect(errorList_, &QListWidget::itemDoubleClicked, this, &TfDef_Gjsj::AlarmChosen);
 
   pages_ = new QTabWidget(splitter);
   graphicPage_ = new QStackedWidget();
@@ -182,6 +186,45 @@ void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
   tables_->Show(&Project(), results->Lists(), CalcItemText(node));
   results_ = std::move(results);
   for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
+}
+
+// ---- calculation
+
+TCustomNodeItem* TfDef_Gjsj::SelectedNode() const {
+  return TNodeListTreeView::NodeItemOf(treeView_->TreeView()->currentItem());
+}
+
+bool TfDef_Gjsj::Calculate() {
+  if (!project_ || !SelectedNode()) return false;
+  CommitPendingEdits();
+  CalculationOutcome outcome;
+  {
+    CalcProgressDialog progress(this);
+    outcome = CalculateNode(Project(), *SelectedNode(), &progress);
+  }
+  ShowAlarms(outcome.alarms);
+  if (TCustomNodeItem* node = SelectedNode()) ShowNodeTables(*node);
+  return !outcome.cancelled;
+}
+
+// One line per alarm, the record it is about kept with it.
+void TfDef_Gjsj::ShowAlarms(const std::vector<AlarmLine>& alarms) {
+  errorList_->clear();
+  for (const AlarmLine& alarm : alarms) {
+    auto* line = new QListWidgetItem(QString::fromStdString(alarm.text), errorList_);
+    line->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(alarm.record)));
+  }
+  errorList_->setVisible(!alarms.empty());
+}
+
+// Goes to the line's record when it is still in the project.
+void TfDef_Gjsj::AlarmChosen(QListWidgetItem* line) {
+  const auto* wanted = reinterpret_cast<const TPersistent*>(line->data(Qt::UserRole).value<quintptr>());
+  std::vector<TDocItem*> records;
+  Project().ZGjsjk().GetAllItems(records);
+  for (TDocItem* record : records) {
+    if (record == wanted) treeView_->ShowItem(record);
+  }
 }
 
 // ---- file

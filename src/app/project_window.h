@@ -2,7 +2,9 @@
 // floors, classes, component numbers and records on the left, on the right
 // the selected record's fields or the node's records, and the six rebar
 // tables of the selected node, each on a page of its own with the report
-// window's printing and export.  Its file commands (save, save as,
+// window's printing and export.  "计算" calculates the selected node with
+// a progress dialog that can cancel; the alarm lines of the run are listed
+// under the tree ("错误信息"), a double-click goes to the record.  Its file commands (save, save as,
 // password, closing) go through the project lifecycle.
 #pragma once
 
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QFormLayout;
 class QListWidget;
@@ -18,6 +21,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTreeWidget;
 class QLabel;
+class QListWidgetItem;
 
 namespace vornak {
 
@@ -30,6 +34,7 @@ class ProjectSession;
 class RebarTables;
 class ReportWindow;
 struct NodeResults;
+struct AlarmLine;
 
 class TfDef_Gjsj : public QWidget {
   Q_OBJECT
@@ -55,6 +60,15 @@ class TfDef_Gjsj : public QWidget {
   RebarTables& Tables() const { return *tables_; }
   ReportWindow& TablePage(int index) const { return *tablePages_.at(index); }
   QTabWidget& Pages() const { return *pages_; }
+  // The alarm list of the last calculation; hidden while it is empty.
+  QListWidget& AlarmList() const { return *errorList_; }
+  // The node the tree selects, or null.
+  TCustomNodeItem* SelectedNode() const;
+
+  // "计算": the selected node's records calculated, the progress dialog
+  // shown and asked for a cancel, then the alarm list and the tables
+  // refreshed.  False when nothing is selected or the run was cancelled.
+  bool Calculate();
 
   // The file commands of the project: true when it was saved (the password
   // changed); a refusal, Cancel or a failure shown in a box gives false.
@@ -78,6 +92,8 @@ class TfDef_Gjsj : public QWidget {
   void FillChildren(const TCustomNodeItem& node);
   // The tables take the results stored with the records below node.
   void ShowNodeTables(const TCustomNodeItem& node);
+  void ShowAlarms(const std::vector<AlarmLine>& alarms);
+  void AlarmChosen(QListWidgetItem* line);
   void UpdateCaption();
 
   ProjectSession& session_;

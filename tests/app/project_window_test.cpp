@@ -1,12 +1,22 @@
-// The project window's tables: the six rebar tables of the node the tree
-// selects, from the results stored with its records.
+// The project window's tables and calculation: the six rebar tables of the
+// node the tree selects, from the results stored with its records; "计算"
+// with its progress dialog, cancel and alarm list.
+#include <QAction>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
+#include "app/main_form.h"
 #include "calc/calc_classes.h"
+#include "library/tk_items.h"
+#include "project/gjsjk_item.h"
 #include "persist/rv_filer.h"
 #include "project/project_file_io.h"
 #include "reports/tables/rebar_tables.h"
@@ -29,6 +39,17 @@ QStringList FirstRows(const TCustomGjTable& table, int count) {
 
 QTreeWidgetItem* Root(TfDef_Gjsj& window) { return window.TreeView().TreeView()->topLevelItem(0); }
 
+// A project whose first floor's column runs a script that never ends and
+// whose second floor's column names a template that is not there.
+void FillCalcProject(TGjProject& project) {
+  project.SysData().LoadFromIni(VORNAK_SOURCE_DIR "/data/sysdata.ini");
+  auto* loop = dynamic_cast<TCustomTxSpaceItem*>(project.Mbtk().AddNew());
+  loop->SetNumber("LOOP");
+  loop->TxSpace().SetText({"构件参数", "钢筋计算", "while 1=1 do I:=I+1;", "结束;"});
+  project.ZGjsjk().CreateItem({"1", "1", "KZ1", "", "2:LOOP"});
+  project.ZGjsjk().CreateItem({"2", "1", "KZ2", "", "2:NOPE"});
+}
+
 }  // namespace
 
 class ProjectWindowTest : public QObject {
@@ -37,10 +58,13 @@ class ProjectWindowTest : public QObject {
   void initTestCase();
   void TablesFollowTheSelectedNode();
   void TablePagesAreNamedAsTheTables();
+  void CancelStopsAnEndlessScript();
+  void AlarmListShowsAMissingTemplate();
 
  private:
   // A project file saved from a text project into the temporary folder.
   std::string SavedProject(const std::string& text, const QString& name);
+  std::string SavedCalcProject(const QString& name);
 
   QTemporaryDir dir_;
 };
@@ -54,6 +78,15 @@ void ProjectWindowTest::initTestCase() {
 std::string ProjectWindowTest::SavedProject(const std::string& text, const QString& name) {
   TGjProjectFile file;
   LoadTextFile(text, file);
+  std::string gjw = dir_.filePath(name).toStdString();
+  WriteNewDocument(gjw, file);
+  WriteInfo(gjw, file.GjProject().SysHead());
+  return gjw;
+}
+
+std::string ProjectWindowTest::SavedCalcProject(const QString& name) {
+  TGjProjectFile file;
+  FillCalcProject(file.GjProject());
   std::string gjw = dir_.filePath(name).toStdString();
   WriteNewDocument(gjw, file);
   WriteInfo(gjw, file.GjProject().SysHead());
@@ -104,6 +137,53 @@ void ProjectWindowTest::TablePagesAreNamedAsTheTables() {
   for (int y = 0; y < image.height(); y += 2)
     for (int x = 0; x < image.width(); x += 2) ink += qGray(image.pixel(x, y)) < 128;
   QVERIFY(ink > 100);
+}
+
+// The main window's "计算" on the root: the dialog's cancel button ends the
+// endless script, before the step limit would have.
+void ProjectWindowTest::CancelStopsAnEndlessScript() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = form.OpenDocument(SavedCalcProject(QStringLiteral("loop.GJW")));
+  QVERIFY(window);
+  bool pressed = false;
+  QTimer::singleShot(0, window, [&] {
+    auto* dialog = window->findChild<QProgressDialog*>();
+    QVERIFY(dialog && dialog->isVisible() && dialog->isModal());
+    auto* cancel = dialog->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("取消"));
+    cancel->click();
+    pressed = true;
+  });
+  QVERIFY(form.Command("pI_Calculate")->isEnabled());
+  form.Command("pI_Calculate")->trigger();
+  QVERIFY(pressed);
+  // Cancelled while the first component ran: no alarm of a step limit, and
+  // the second component was not reached.
+  QCOMPARE(window->AlarmList().count(), 0);
+  QVERIFY(window->AlarmList().isHidden());
+  QVERIFY(!window->findChild<QProgressDialog*>());
+}
+
+// "计算" of the tree's menu on the second floor: the missing template's
+// alarm line is listed; a double-click goes to its record.
+void ProjectWindowTest::AlarmListShowsAMissingTemplate() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = form.OpenDocument(SavedCalcProject(QStringLiteral("missing.GJW")));
+  QVERIFY(window);
+  TNodeListTreeView& tree = *window->TreeView().TreeView();
+  QAction* calculate = tree.Menu()->actions().at(3);
+  QCOMPARE(calculate->text(), QStringLiteral("计算"));
+  tree.setCurrentItem(Root(*window)->child(1));
+  calculate->trigger();
+  QCOMPARE(window->AlarmList().count(), 1);
+  QCOMPARE(window->AlarmList().item(0)->text(), QStringLiteral("KZ2 组件图NOPE没找到"));
+  QVERIFY(!window->AlarmList().isHidden());
+
+  tree.setCurrentItem(Root(*window));
+  emit window->AlarmList().itemDoubleClicked(window->AlarmList().item(0));
+  QVERIFY(window->CurrentRecord());
+  QCOMPARE(window->CurrentRecord()->GjBh(), std::string("KZ2"));
 }
 
 }  // namespace vornak
