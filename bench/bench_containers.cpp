@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persist/compound_file.h"
-#include "persist/compression.h"
+#include "persist/containers/compound_file.h"
+#include "persist/containers/compression.h"
 
 namespace vornak {
 namespace {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <random>
 
-#include "persist/cap_persistent.h"
-#include "persist/same_class_list.h"
-#include "persist/snapshot.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/same_class_list.h"
+#include "persist/object/snapshot.h"
 
 namespace vornak {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "calc/calc_classes.h"
 #include "calc/gjsj_element.h"
-#include "persist/node_item.h"
-#include "persist/object_text.h"
-#include "persist/text_codec.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
+#include "persist/object/node_item.h"
+#include "persist/stream/object_text.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
 #include "project/default_sys_data.h"
 #include "project/gj_project.h"
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "persist/byte_stream.h"
+#include "persist/containers/byte_stream.h"
 #include "reports/csv_export.h"
 #include "reports/text_export.h"
 #include "test_table.h"

@@ -18,7 +18,7 @@ extern "C" {
 #include <lualib.h>
 }
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/hal_runner.h"
 #include "script/out_vars.h"
 

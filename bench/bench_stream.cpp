@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "persist/object_text.h"
-#include "persist/text_codec.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
-#include "persist/value_stream.h"
+#include "persist/stream/object_text.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
+#include "persist/stream/value_stream.h"
 #include "stream_test_classes.h"
 
 namespace vornak {

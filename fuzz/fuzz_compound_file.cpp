@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "persist/compound_file.h"
-#include "persist/errors.h"
+#include "persist/containers/compound_file.h"
+#include "persist/text/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using vornak::CompoundFile;

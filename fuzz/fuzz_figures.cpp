@@ -16,10 +16,10 @@
 #include "drawing/figures_doc.h"
 #include "drawing/figures_view.h"
 #include "drawing/recording_canvas.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
-#include "persist/snapshot.h"
-#include "persist/tx_reader.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
+#include "persist/object/snapshot.h"
+#include "persist/object/tx_reader.h"
 
 namespace vornak {
 namespace {

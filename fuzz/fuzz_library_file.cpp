@@ -13,12 +13,12 @@
 #include "library/library_state.h"
 #include "library/tk_files.h"
 #include "library_fixture.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
-#include "persist/loading.h"
-#include "persist/node_item.h"
-#include "persist/snapshot.h"
-#include "persist/tx_reader.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
+#include "persist/object/loading.h"
+#include "persist/object/node_item.h"
+#include "persist/object/snapshot.h"
+#include "persist/object/tx_reader.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "calc/calc_classes.h"
-#include "persist/errors.h"
-#include "persist/node_item.h"
-#include "persist/tx_reader.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/object/node_item.h"
+#include "persist/object/tx_reader.h"
+#include "persist/stream/value_stream.h"
 #include "project/gj_project.h"
 
 namespace {

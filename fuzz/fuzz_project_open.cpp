@@ -9,8 +9,8 @@
 #include <string>
 
 #include "calc/calc_classes.h"
-#include "persist/file_containers.h"
-#include "persist/user_prompt.h"
+#include "persist/containers/file_containers.h"
+#include "persist/object/user_prompt.h"
 #include "project/file_layer.h"
 #include "project/gj_project.h"
 #include "project/project_session.h"

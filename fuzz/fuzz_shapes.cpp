@@ -14,10 +14,10 @@
 #include "drawing/figures_view.h"
 #include "drawing/recording_canvas.h"
 #include "drawing/shapes/shape_classes.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
-#include "persist/snapshot.h"
-#include "persist/tx_reader.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
+#include "persist/object/snapshot.h"
+#include "persist/object/tx_reader.h"
 
 namespace vornak {
 namespace {

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "persist/errors.h"
-#include "persist/node_item.h"
-#include "persist/rv_list.h"
-#include "persist/same_class_list.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/object/node_item.h"
+#include "persist/object/rv_list.h"
+#include "persist/object/same_class_list.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 
 namespace {
 

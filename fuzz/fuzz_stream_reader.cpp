@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "persist/errors.h"
-#include "persist/loading.h"
-#include "persist/object_text.h"
-#include "persist/tx_reader.h"
+#include "persist/text/errors.h"
+#include "persist/object/loading.h"
+#include "persist/stream/object_text.h"
+#include "persist/object/tx_reader.h"
 #include "stream_test_classes.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "persist/ini_file.h"
-#include "persist/text_codec.h"
+#include "persist/containers/ini_file.h"
+#include "persist/text/text_codec.h"
 #include "project/sys_ini_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

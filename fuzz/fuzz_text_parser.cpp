@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "persist/errors.h"
-#include "persist/object_text.h"
+#include "persist/text/errors.h"
+#include "persist/stream/object_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

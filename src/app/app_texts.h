@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "drawing/ui/tree_texts.h"
-#include "persist/persist_texts.h"
+#include "persist/text/persist_texts.h"
 #include "project/project_file_texts.h"
 
 namespace vornak::app_texts {

@@ -5,7 +5,7 @@
 
 #include "app/app_texts.h"
 #include "drawing/ui/tx_inherit_view.h"
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 #include "project/gjsjk_nodes.h"
 
 namespace vornak {

@@ -16,7 +16,7 @@
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_clipboard.h"
 #include "drawing/ui/qt_printer.h"
-#include "persist/user_prompt.h"
+#include "persist/object/user_prompt.h"
 #include "project/gj_project.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "app/single_instance.h"
 #include "app/status_progress.h"
 #include "calc/calc_classes.h"
-#include "persist/format.h"
-#include "persist/user_prompt.h"
+#include "persist/text/format.h"
+#include "persist/object/user_prompt.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
 

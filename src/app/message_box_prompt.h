@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QPointer>
 
-#include "persist/user_prompt.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 

@@ -4,7 +4,7 @@
 #include "app/app_texts.h"
 #include "calc/calc_node.h"
 #include "calc/gjsj_element.h"
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"

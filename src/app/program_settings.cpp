@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/app_texts.h"
-#include "persist/errors.h"
-#include "persist/ini_file.h"
-#include "persist/number_parse.h"
+#include "persist/text/errors.h"
+#include "persist/containers/ini_file.h"
+#include "persist/text/number_parse.h"
 #include "project/settings_paths.h"
 
 namespace vornak {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "persist/extended.h"
+#include "persist/text/extended.h"
 #include "project/file_settings.h"
 #include "project/recent_files.h"
 

@@ -16,7 +16,7 @@
 #include "app/calc_progress_dialog.h"
 #include "app/gjsj_tree_view.h"
 #include "app/node_calculation.h"
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
 #include "project/project_session.h"

@@ -6,7 +6,7 @@
 #include <QLockFile>
 #include <unistd.h>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QProgressBar>
 
-#include "persist/progress.h"
+#include "persist/containers/progress.h"
 
 namespace vornak {
 

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "persist/float_text.h"
-#include "persist/number_parse.h"
-#include "persist/text_codec.h"
+#include "persist/text/float_text.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "persist/extended.h"
+#include "persist/text/extended.h"
 
 namespace vornak {
 

@@ -4,7 +4,7 @@
 // scripts may call them and nothing happens.
 #include "calc/param_values.h"
 #include "calc/routine_support.h"
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak::routines {
 

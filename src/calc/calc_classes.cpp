@@ -4,7 +4,7 @@
 #include "calc/calc_routines.h"
 #include "calc/element_kinds.h"
 #include "calc/gj_function_library.h"
-#include "persist/class_registry.h"
+#include "persist/object/class_registry.h"
 #include "project/gj_project.h"
 #include "script/fun_list.h"
 

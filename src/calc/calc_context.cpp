@@ -5,8 +5,8 @@
 #include "calc/calc_texts.h"
 #include "library/mb_space.h"
 #include "library/template_sync.h"
-#include "persist/ini_file.h"
-#include "persist/number_parse.h"
+#include "persist/containers/ini_file.h"
+#include "persist/text/number_parse.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
 

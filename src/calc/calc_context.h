@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persist/errors.h"
-#include "persist/extended.h"
+#include "persist/text/errors.h"
+#include "persist/text/extended.h"
 
 namespace vornak {
 

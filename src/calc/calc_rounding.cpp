@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 
 namespace vornak {
 

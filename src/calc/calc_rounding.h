@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "persist/extended.h"
+#include "persist/text/extended.h"
 
 namespace vornak {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/calc_texts.h"
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 
 namespace vornak {
 

@@ -2,9 +2,9 @@
 #include "calc/djtjb_list.h"
 
 #include "calc/count_range.h"
-#include "persist/format.h"
-#include "persist/rounding.h"
-#include "persist/value_stream.h"
+#include "persist/text/format.h"
+#include "persist/text/rounding.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

@@ -6,7 +6,7 @@
 #include "calc/gjsj_element.h"
 #include "calc/script_runs.h"
 #include "library/mb_space.h"
-#include "persist/format.h"
+#include "persist/text/format.h"
 #include "project/gj_project.h"
 
 namespace vornak {

@@ -6,7 +6,7 @@
 #include "library/mb_space.h"
 #include "library/template_sync.h"
 #include "library/template_text.h"
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "project/gjsjk_item.h"
 
 namespace vornak {

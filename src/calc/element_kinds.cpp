@@ -8,7 +8,7 @@
 #include "library/library_state.h"
 #include "library/mb_space.h"
 #include "library/tk_items.h"
-#include "persist/format.h"
+#include "persist/text/format.h"
 #include "project/gjsjk_item.h"
 
 namespace vornak {

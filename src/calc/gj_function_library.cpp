@@ -3,9 +3,9 @@
 
 #include "calc/calc_texts.h"
 #include "calc/gjsj_element.h"
-#include "persist/class_info.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
+#include "persist/object/class_info.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
 
 namespace vornak {
 

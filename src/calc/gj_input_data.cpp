@@ -3,8 +3,8 @@
 
 #include "calc/comma_text.h"
 
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

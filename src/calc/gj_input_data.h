@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "persist/rv_persistent.h"
-#include "persist/string_list.h"
+#include "persist/object/rv_persistent.h"
+#include "persist/object/string_list.h"
 
 namespace vornak {
 

@@ -3,7 +3,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/quota_code.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

@@ -5,9 +5,9 @@
 #include "calc/calc_context.h"
 #include "calc/calc_texts.h"
 #include "library/mb_space.h"
-#include "persist/format.h"
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/text/format.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 #include "project/current_project.h"
 #include "project/gjsjk_item.h"
 

@@ -27,7 +27,7 @@
 #include "calc/gj_tdeb_list.h"
 #include "calc/gjtjb_list.h"
 #include "calc/gjylb_list.h"
-#include "persist/string_list.h"
+#include "persist/object/string_list.h"
 #include "project/record_element.h"
 #include "script/variant.h"
 

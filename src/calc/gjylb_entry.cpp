@@ -3,8 +3,8 @@
 
 #include "calc/comma_text.h"
 #include "calc/figure_lookup.h"
-#include "persist/rounding.h"
-#include "persist/value_stream.h"
+#include "persist/text/rounding.h"
+#include "persist/stream/value_stream.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
 

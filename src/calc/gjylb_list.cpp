@@ -3,7 +3,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/count_range.h"
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 
 namespace vornak {
 

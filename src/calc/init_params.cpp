@@ -5,9 +5,9 @@
 // and the names the templates expect to exist.
 #include "calc/calc_state.h"
 #include "calc/gjsj_element.h"
-#include "persist/float_text.h"
-#include "persist/format.h"
-#include "persist/rounding.h"
+#include "persist/text/float_text.h"
+#include "persist/text/format.h"
+#include "persist/text/rounding.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
 

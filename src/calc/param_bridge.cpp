@@ -7,9 +7,9 @@
 #include "calc/figure_lookup.h"
 #include "calc/gjsj_element.h"
 #include "calc/param_values.h"
-#include "persist/number_parse.h"
-#include "persist/rounding.h"
-#include "persist/text_codec.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/rounding.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 

@@ -1,8 +1,8 @@
 // The typing of parameter values.
 #include "calc/param_values.h"
 
-#include "persist/number_parse.h"
-#include "persist/text_codec.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 

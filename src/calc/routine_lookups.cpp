@@ -8,7 +8,7 @@
 #include "calc/bar_spec.h"
 #include "calc/calc_rounding.h"
 #include "calc/routine_support.h"
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 
 namespace vornak::routines {
 

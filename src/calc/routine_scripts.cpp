@@ -8,8 +8,8 @@
 #include "calc/routine_support.h"
 #include "calc/script_runs.h"
 #include "library/mb_space.h"
-#include "persist/format.h"
-#include "persist/text_codec.h"
+#include "persist/text/format.h"
+#include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
 

@@ -13,9 +13,9 @@
 #include "calc/count_range.h"
 #include "calc/gjsj_element.h"
 #include "calc/unit_weight.h"
-#include "persist/number_parse.h"
-#include "persist/rounding.h"
-#include "persist/text_codec.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/rounding.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 

@@ -8,7 +8,7 @@
 #include "calc/gjsj_element.h"
 #include "library/mb_space.h"
 #include "library/tk_items.h"
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/hal_comp.h"
 #include "script/run_budget.h"
 #include "script/script_errors.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 #include "script/out_vars.h"
 
 namespace vornak {

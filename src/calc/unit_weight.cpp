@@ -1,7 +1,7 @@
 // Unit weights from the project's weight tables.
 #include "calc/unit_weight.h"
 
-#include "persist/format.h"
+#include "persist/text/format.h"
 #include "project/gj_project.h"
 
 namespace vornak {

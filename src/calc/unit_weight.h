@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "persist/extended.h"
+#include "persist/text/extended.h"
 
 namespace vornak {
 

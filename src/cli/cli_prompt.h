@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "persist/user_prompt.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak::cli {
 

@@ -10,7 +10,7 @@
 #include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/object_files.h"
-#include "persist/object_text.h"
+#include "persist/stream/object_text.h"
 
 namespace vornak::cli {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "cli/commands.h"
 #include "cli/object_files.h"
-#include "persist/object_text.h"
-#include "persist/text_codec.h"
+#include "persist/stream/object_text.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak::cli {
 

@@ -6,7 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/project_files.h"
-#include "persist/float_text.h"
+#include "persist/text/float_text.h"
 
 namespace vornak::cli {
 

@@ -17,10 +17,10 @@
 #include "cli/object_files.h"
 #include "library/library_texts.h"
 #include "library/tk_files.h"
-#include "persist/errors.h"
-#include "persist/loading.h"
-#include "persist/persist_texts.h"
-#include "persist/tx_reader.h"
+#include "persist/text/errors.h"
+#include "persist/object/loading.h"
+#include "persist/text/persist_texts.h"
+#include "persist/object/tx_reader.h"
 #include "project/gj_project.h"
 
 namespace vornak::cli {

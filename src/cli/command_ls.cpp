@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "persist/compound_file.h"
+#include "persist/containers/compound_file.h"
 
 namespace vornak::cli {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "cli/commands.h"
 #include "cli/object_files.h"
-#include "persist/errors.h"
-#include "persist/text_codec.h"
+#include "persist/text/errors.h"
+#include "persist/text/text_codec.h"
 #include "script/dyna_vars.h"
 #include "script/gbk_case.h"
 #include "script/hal_comp.h"

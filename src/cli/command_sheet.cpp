@@ -11,9 +11,9 @@
 #include "drawing/figures/figure_set.h"
 #include "drawing/figures/figure_texts.h"
 #include "drawing/figures/sheet_report.h"
-#include "persist/errors.h"
-#include "persist/format.h"
-#include "persist/tx_reader.h"
+#include "persist/text/errors.h"
+#include "persist/text/format.h"
+#include "persist/object/tx_reader.h"
 
 namespace vornak::cli {
 

@@ -5,7 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/project_files.h"
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 
 namespace vornak::cli {
 namespace {

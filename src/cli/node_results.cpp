@@ -2,10 +2,10 @@
 #include "cli/node_results.h"
 
 #include "cli/cli_texts.h"
-#include "persist/errors.h"
-#include "persist/node_item.h"
-#include "persist/persist_texts.h"
-#include "persist/text_codec.h"
+#include "persist/text/errors.h"
+#include "persist/object/node_item.h"
+#include "persist/text/persist_texts.h"
+#include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 
 namespace vornak::cli {

@@ -2,11 +2,11 @@
 #include "cli/object_files.h"
 
 #include "cli/cli_texts.h"
-#include "persist/byte_stream.h"
-#include "persist/errors.h"
-#include "persist/file_containers.h"
-#include "persist/object_text.h"
-#include "persist/persist_texts.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/text/errors.h"
+#include "persist/containers/file_containers.h"
+#include "persist/stream/object_text.h"
+#include "persist/text/persist_texts.h"
 
 namespace vornak::cli {
 

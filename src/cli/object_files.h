@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "persist/compound_file.h"
+#include "persist/containers/compound_file.h"
 
 namespace vornak::cli {
 

@@ -6,11 +6,11 @@
 #include "calc/calc_classes.h"
 #include "cli/cli_texts.h"
 #include "cli/object_files.h"
-#include "persist/compound_file.h"
-#include "persist/errors.h"
-#include "persist/file_containers.h"
-#include "persist/persist_texts.h"
-#include "persist/tx_reader.h"
+#include "persist/containers/compound_file.h"
+#include "persist/text/errors.h"
+#include "persist/containers/file_containers.h"
+#include "persist/text/persist_texts.h"
+#include "persist/object/tx_reader.h"
 
 namespace vornak::cli {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "persist/cap_persistent.h"
+#include "persist/object/cap_persistent.h"
 
 namespace vornak {
 

@@ -2,8 +2,8 @@
 #include "drawing/data_list.h"
 
 #include "drawing/record_fields.h"
-#include "persist/translate.h"
-#include "persist/value_stream.h"
+#include "persist/text/translate.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

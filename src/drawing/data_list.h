@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "persist/same_class_list.h"
-#include "persist/string_list.h"
+#include "persist/object/same_class_list.h"
+#include "persist/object/string_list.h"
 
 namespace vornak {
 

@@ -7,8 +7,8 @@
 #include "drawing/doc_view.h"
 #include "drawing/document.h"
 #include "drawing/index_def_list.h"
-#include "persist/class_registry.h"
-#include "persist/value_stream.h"
+#include "persist/object/class_registry.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

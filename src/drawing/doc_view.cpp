@@ -10,9 +10,9 @@
 #include "drawing/drawing_services.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/item_clipboard.h"
-#include "persist/format.h"
-#include "persist/text_codec.h"
-#include "persist/user_prompt.h"
+#include "persist/text/format.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 

@@ -9,12 +9,12 @@
 #include "drawing/drawing_services.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/paper_table.h"
-#include "persist/class_registry.h"
-#include "persist/format.h"
-#include "persist/node_item.h"
-#include "persist/rounding.h"
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/format.h"
+#include "persist/object/node_item.h"
+#include "persist/text/rounding.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

@@ -7,7 +7,7 @@
 #include "drawing/index_def_list.h"
 #include "drawing/indexed_doc_item.h"
 #include "drawing/node_doc_item.h"
-#include "persist/class_registry.h"
+#include "persist/object/class_registry.h"
 
 namespace vornak {
 

@@ -7,11 +7,11 @@
 #include "drawing/doc_item.h"
 #include "drawing/doc_view.h"
 #include "drawing/node_doc_item.h"
-#include "persist/class_registry.h"
-#include "persist/translate.h"
-#include "persist/errors.h"
-#include "persist/rounding.h"
-#include "persist/value_stream.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/translate.h"
+#include "persist/text/errors.h"
+#include "persist/text/rounding.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

@@ -10,7 +10,7 @@
 
 #include "drawing/document.h"
 #include "drawing/figure_interfaces.h"
-#include "persist/undo_stack.h"
+#include "persist/object/undo_stack.h"
 
 namespace vornak {
 

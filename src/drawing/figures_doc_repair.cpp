@@ -5,7 +5,7 @@
 #include "drawing/doc_view.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/figures_doc.h"
-#include "persist/user_prompt.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 namespace {

@@ -6,8 +6,8 @@
 #include "drawing/doc_view.h"
 #include "drawing/drawing_texts.h"
 #include "drawing/figures_doc.h"
-#include "persist/format.h"
-#include "persist/rounding.h"
+#include "persist/text/format.h"
+#include "persist/text/rounding.h"
 
 namespace vornak {
 void TCustomFiguresDoc::SetSnapMode(uint8_t mode) {

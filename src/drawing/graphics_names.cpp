@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "persist/integer_text.h"
-#include "persist/text_codec.h"
+#include "persist/text/integer_text.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

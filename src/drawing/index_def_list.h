@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "persist/cap_persistent.h"
-#include "persist/same_class_list.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/same_class_list.h"
 
 namespace vornak {
 

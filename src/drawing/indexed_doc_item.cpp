@@ -7,7 +7,7 @@
 #include "drawing/node_doc_item.h"
 #include "drawing/record_fields.h"
 #include "drawing/sortable_key.h"
-#include "persist/class_info.h"
+#include "persist/object/class_info.h"
 
 namespace vornak {
 

@@ -2,10 +2,10 @@
 #include "drawing/item_clipboard.h"
 
 #include "drawing/doc_item.h"
-#include "persist/errors.h"
-#include "persist/loading.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/object/loading.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

@@ -6,11 +6,11 @@
 #include "drawing/data_list.h"
 #include "drawing/doc_item.h"
 #include "drawing/node_doc_item.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
-#include "persist/node_item.h"
-#include "persist/persist_texts.h"
-#include "persist/value_stream.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
+#include "persist/object/node_item.h"
+#include "persist/text/persist_texts.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

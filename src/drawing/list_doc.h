@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawing/document.h"
-#include "persist/undo_stack.h"
+#include "persist/object/undo_stack.h"
 
 namespace vornak {
 

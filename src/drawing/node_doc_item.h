@@ -2,7 +2,7 @@
 // edits in the tree become document edits.
 #pragma once
 
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 
 namespace vornak {
 

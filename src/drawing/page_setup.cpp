@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "drawing/paper_table.h"
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 
 namespace vornak {
 namespace {

@@ -1,7 +1,7 @@
 // Picked points and the copy of their definitions.
 #include "drawing/picked_point.h"
 
-#include "persist/class_registry.h"
+#include "persist/object/class_registry.h"
 
 namespace vornak {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "drawing/logical_geometry.h"
-#include "persist/rv_persistent.h"
+#include "persist/object/rv_persistent.h"
 
 namespace vornak {
 

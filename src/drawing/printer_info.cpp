@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 
 namespace vornak {
 namespace {

@@ -1,10 +1,10 @@
 // Field texts of records.
 #include "drawing/record_fields.h"
 
-#include "persist/class_info.h"
-#include "persist/float_text.h"
-#include "persist/number_parse.h"
-#include "persist/property_info.h"
+#include "persist/object/class_info.h"
+#include "persist/text/float_text.h"
+#include "persist/text/number_parse.h"
+#include "persist/object/property_info.h"
 
 namespace vornak {
 

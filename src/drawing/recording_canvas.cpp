@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "drawing/graphics_names.h"
-#include "persist/float_text.h"
+#include "persist/text/float_text.h"
 
 namespace vornak {
 namespace {

@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "persist/number_parse.h"
-#include "persist/text_codec.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

@@ -1,7 +1,7 @@
 // The texts the geometry kernel can show, and its exception.
 #pragma once
 
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 
 namespace vornak {
 

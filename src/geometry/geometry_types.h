@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "persist/extended.h"
+#include "persist/text/extended.h"
 
 namespace vornak {
 

@@ -2,7 +2,7 @@
 #include "library/color_config.h"
 
 #include "library/library_texts.h"
-#include "persist/ini_file.h"
+#include "persist/containers/ini_file.h"
 
 namespace vornak {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "persist/rv_persistent.h"
+#include "persist/object/rv_persistent.h"
 
 namespace vornak {
 

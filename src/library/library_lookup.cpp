@@ -6,8 +6,8 @@
 
 #include "library/library_state.h"
 #include "library/library_texts.h"
-#include "persist/node_item.h"
-#include "persist/text_codec.h"
+#include "persist/object/node_item.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

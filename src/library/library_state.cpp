@@ -9,8 +9,8 @@
 #include "library/param_table_defs.h"
 #include "library/tk_files.h"
 #include "library/tk_nodes.h"
-#include "persist/class_registry.h"
-#include "persist/resources.h"
+#include "persist/object/class_registry.h"
+#include "persist/containers/resources.h"
 
 namespace vornak {
 namespace {

@@ -4,8 +4,8 @@
 #include "library/library_texts.h"
 #include "library/template_script.h"
 #include "library/template_text.h"
-#include "persist/class_registry.h"
-#include "persist/value_stream.h"
+#include "persist/object/class_registry.h"
+#include "persist/stream/value_stream.h"
 #include "script/hal_comp.h"
 
 namespace vornak {

@@ -21,7 +21,7 @@
 #include "library/library_state.h"
 #include "library/template_defaults.h"
 #include "library/template_sync.h"
-#include "persist/string_list.h"
+#include "persist/object/string_list.h"
 
 namespace vornak {
 

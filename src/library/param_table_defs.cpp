@@ -2,8 +2,8 @@
 #include "library/param_table_defs.h"
 
 #include "library/library_texts.h"
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

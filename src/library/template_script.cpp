@@ -5,7 +5,7 @@
 
 #include "library/library_texts.h"
 #include "library/template_text.h"
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 

@@ -2,7 +2,7 @@
 #include "library/template_text.h"
 
 #include "library/library_texts.h"
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

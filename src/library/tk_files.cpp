@@ -3,15 +3,15 @@
 
 #include "drawing/list_doc.h"
 #include "library/library_texts.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
-#include "persist/file_containers.h"
-#include "persist/loading.h"
-#include "persist/persist_texts.h"
-#include "persist/rv_filer.h"
-#include "persist/text_codec.h"
-#include "persist/tx_reader.h"
-#include "persist/user_prompt.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
+#include "persist/containers/file_containers.h"
+#include "persist/object/loading.h"
+#include "persist/text/persist_texts.h"
+#include "persist/containers/rv_filer.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 namespace {

@@ -6,10 +6,10 @@
 #include "drawing/index_def_list.h"
 #include "library/library_texts.h"
 #include "library/tk_nodes.h"
-#include "persist/format.h"
-#include "persist/text_codec.h"
-#include "persist/undo_save_list.h"
-#include "persist/value_stream.h"
+#include "persist/text/format.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/undo_save_list.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "library/library_texts.h"
 #include "library/tk_items.h"
-#include "persist/text_codec.h"
-#include "persist/user_prompt.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 

@@ -1,19 +1,3 @@
-// TCustomLevelList: a list that knows its depth in a tree of levelled items.
+// Moved to persist/object/level_list.h; this forwarding header goes once every branch includes the new path.
 #pragma once
-
-#include "persist/undo_save_list.h"
-
-namespace vornak {
-
-class TCustomLevelList : public TRvUndoSavePersistentList {
-  VORNAK_CLASS(TCustomLevelList)
-
- public:
-  using TRvUndoSavePersistentList::TRvUndoSavePersistentList;
-
-  // The owning levelled item's Level + 1; 0 when the Owner is not a
-  // TCustomLevelItem.
-  int Level() const;
-};
-
-}  // namespace vornak
+#include "persist/object/level_list.h"

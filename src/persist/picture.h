@@ -1,31 +1,3 @@
-// TRvPicture: a picture kept as the opaque bytes of its stored form, streamed
-// as its own binary property "Data" (written only when it holds a picture).
+// Moved to persist/object/picture.h; this forwarding header goes once every branch includes the new path.
 #pragma once
-
-#include <string>
-#include <string_view>
-
-#include "persist/class_info.h"
-
-namespace vornak {
-
-class TRvPicture : public TPersistent {
-  VORNAK_CLASS(TRvPicture)
-
- public:
-  TRvPicture() = default;
-
-  const std::string& Data() const { return data_; }
-  void SetData(std::string_view bytes) { data_.assign(bytes); }
-  bool Empty() const { return data_.empty(); }
-  void Clear() { data_.clear(); }
-
-  // Another TRvPicture gets a copy of the bytes.
-  void AssignTo(TPersistent& dest) const override;
-  void DefineProperties(TFiler& filer) override;
-
- private:
-  std::string data_;
-};
-
-}  // namespace vornak
+#include "persist/object/picture.h"

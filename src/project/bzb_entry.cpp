@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "persist/format.h"
-#include "persist/value_stream.h"
+#include "persist/text/format.h"
+#include "persist/stream/value_stream.h"
 #include "project/field_setter.h"
 #include "project/project_texts.h"
 

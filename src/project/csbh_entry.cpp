@@ -1,8 +1,8 @@
 // The floor entry and the floor table.
 #include "project/csbh_entry.h"
 
-#include "persist/integer_text.h"
-#include "persist/value_stream.h"
+#include "persist/text/integer_text.h"
+#include "persist/stream/value_stream.h"
 #include "project/field_setter.h"
 #include "project/project_texts.h"
 

@@ -1,7 +1,7 @@
 // Splitting and joining common-parameter lines.
 #include "project/cysz_line.h"
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "persist/number_parse.h"
+#include "persist/text/number_parse.h"
 #include "project/sys_ini_data.h"
 
 namespace vornak {

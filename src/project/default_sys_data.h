@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "persist/extended.h"
+#include "persist/text/extended.h"
 #include "project/csbh_entry.h"
 
 namespace vornak {

@@ -2,8 +2,8 @@
 // change is bracketed by Changing and Changed.
 #pragma once
 
-#include "persist/rv_persistent.h"
-#include "persist/undo_save_list.h"
+#include "persist/object/rv_persistent.h"
+#include "persist/object/undo_save_list.h"
 
 namespace vornak {
 

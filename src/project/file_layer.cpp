@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "persist/byte_stream.h"
-#include "persist/compound_file.h"
-#include "persist/container_errors.h"
-#include "persist/container_text.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/containers/compound_file.h"
+#include "persist/containers/container_errors.h"
+#include "persist/containers/container_text.h"
 
 namespace vornak {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "persist/ini_file.h"
+#include "persist/containers/ini_file.h"
 #include "project/project_file_texts.h"
 #include "project/project_texts.h"
 

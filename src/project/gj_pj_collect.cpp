@@ -1,7 +1,7 @@
 // The project's stirrup layouts.
 #include "project/gj_pj_collect.h"
 
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 #include "project/model_texts.h"
 
 namespace vornak {

@@ -2,7 +2,7 @@
 #include "project/gjsjk_doc.h"
 
 #include "drawing/node_doc_item.h"
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_tree.h"
 #include "project/model_texts.h"

@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "persist/format.h"
-#include "persist/number_parse.h"
-#include "persist/text_codec.h"
-#include "persist/user_prompt.h"
+#include "persist/text/format.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/user_prompt.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_doc.h"

@@ -1,7 +1,7 @@
 // Building the globals script from the common parameters.
 #include "project/globals_script.h"
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 

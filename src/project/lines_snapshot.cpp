@@ -1,9 +1,9 @@
 // Snapshot of text lines.
 #include "project/lines_snapshot.h"
 
-#include "persist/errors.h"
-#include "persist/persist_texts.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

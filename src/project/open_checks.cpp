@@ -3,9 +3,9 @@
 
 #include <charconv>
 
-#include "persist/persist_texts.h"
-#include "persist/text_codec.h"
-#include "persist/user_prompt.h"
+#include "persist/text/persist_texts.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/user_prompt.h"
 #include "project/project_file_texts.h"
 #include "project/sys_head_data.h"
 

@@ -1,9 +1,9 @@
 // One open project: loading it, saving it and its password.
 #include "project/open_project.h"
 
-#include "persist/errors.h"
-#include "persist/persist_texts.h"
-#include "persist/user_prompt.h"
+#include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
+#include "persist/object/user_prompt.h"
 #include "project/current_project.h"
 #include "project/file_layer.h"
 #include "project/project_file_io.h"

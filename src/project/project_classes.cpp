@@ -1,7 +1,7 @@
 // Registration of the system-data classes.
 #include "project/project_classes.h"
 
-#include "persist/class_registry.h"
+#include "persist/object/class_registry.h"
 #include "project/sys_bak_data.h"
 #include "project/sys_head_data.h"
 #include "project/sys_ini_data.h"

@@ -3,7 +3,7 @@
 
 #include <ctime>
 
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 #include "project/lines_snapshot.h"
 #include "project/field_setter.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "persist/rv_persistent.h"
-#include "persist/string_list.h"
+#include "persist/object/rv_persistent.h"
+#include "persist/object/string_list.h"
 
 namespace vornak {
 

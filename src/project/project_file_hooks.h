@@ -1,5 +1,5 @@
 // What the project lifecycle asks of the window layer besides the questions
-// of the user prompt (persist/user_prompt.h): the save dialog, the password
+// of the user prompt (persist/object/user_prompt.h): the save dialog, the password
 // dialog, committing the grids' pending edits and the status line.  Every
 // hook may be left empty: the lifecycle then runs without it (see each).
 #pragma once

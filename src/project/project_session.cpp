@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "persist/container_text.h"
-#include "persist/errors.h"
-#include "persist/persist_texts.h"
-#include "persist/user_prompt.h"
+#include "persist/containers/container_text.h"
+#include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
+#include "persist/object/user_prompt.h"
 #include "project/current_project.h"
 #include "project/file_layer.h"
 #include "project/open_checks.h"

@@ -1,7 +1,7 @@
 // The element interface and the factory slot the calculation fills.
 #include "project/record_element.h"
 
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 #include "project/model_texts.h"
 
 namespace vornak {

@@ -1,9 +1,9 @@
 // Export and import of component records.
 #include "project/record_transfer.h"
 
-#include "persist/format.h"
-#include "persist/rv_filer.h"
-#include "persist/user_prompt.h"
+#include "persist/text/format.h"
+#include "persist/containers/rv_filer.h"
+#include "persist/object/user_prompt.h"
 #include "project/gj_project.h"
 #include "project/model_texts.h"
 

@@ -1,9 +1,9 @@
 // Records from the new-component dialog.
 #include "project/records_from_dialog.h"
 
-#include "persist/integer_text.h"
-#include "persist/number_parse.h"
-#include "persist/text_codec.h"
+#include "persist/text/integer_text.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
 #include "project/model_texts.h"

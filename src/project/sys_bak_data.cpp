@@ -1,7 +1,7 @@
 // The process-wide class catalogue.
 #include "project/sys_bak_data.h"
 
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

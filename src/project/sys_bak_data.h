@@ -2,7 +2,7 @@
 // classes are copied into a project.
 #pragma once
 
-#include "persist/rv_persistent.h"
+#include "persist/object/rv_persistent.h"
 #include "project/fxgck_entry.h"
 
 namespace vornak {

@@ -1,7 +1,7 @@
 // The project file header.
 #include "project/sys_head_data.h"
 
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

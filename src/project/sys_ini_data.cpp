@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 #include "project/lines_snapshot.h"
 #include "project/project_classes.h"
 #include "project/sys_options.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "persist/rv_persistent.h"
-#include "persist/string_list.h"
+#include "persist/object/rv_persistent.h"
+#include "persist/object/string_list.h"
 #include "project/field_setter.h"
 #include "project/bzb_entry.h"
 #include "project/csbh_entry.h"

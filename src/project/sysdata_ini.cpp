@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "persist/ini_file.h"
-#include "persist/text_codec.h"
+#include "persist/containers/ini_file.h"
+#include "persist/text/text_codec.h"
 #include "project/default_sys_data.h"
 #include "project/sys_bak_data.h"
 #include "project/sys_ini_data.h"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "persist/float_text.h"
-#include "persist/integer_text.h"
-#include "persist/number_parse.h"
-#include "persist/text_codec.h"
+#include "persist/text/float_text.h"
+#include "persist/text/integer_text.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "persist/extended.h"
+#include "persist/text/extended.h"
 #include "project/csbh_entry.h"
 
 namespace vornak {

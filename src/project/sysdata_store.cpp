@@ -1,7 +1,7 @@
 // The program's "sysdata.ini".
 #include "project/sysdata_store.h"
 
-#include "persist/ini_file.h"
+#include "persist/containers/ini_file.h"
 #include "project/project_texts.h"
 #include "project/settings_paths.h"
 #include "project/sys_ini_data.h"

@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "persist/byte_stream.h"
+#include "persist/containers/byte_stream.h"
 #include "reports/custom_table.h"
 
 namespace vornak {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 
 namespace vornak {
 

@@ -5,8 +5,8 @@
 #include <exception>
 #include <string_view>
 
-#include "persist/persist_texts.h"
-#include "persist/user_prompt.h"
+#include "persist/text/persist_texts.h"
+#include "persist/object/user_prompt.h"
 #include "reports/csv_export.h"
 #include "reports/custom_table.h"
 #include "reports/report_texts.h"

@@ -1,7 +1,7 @@
 // Layout and pagination of a table on the printable page.
 #include <algorithm>
 
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 #include "reports/custom_table.h"
 
 namespace vornak {

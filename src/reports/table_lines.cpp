@@ -1,7 +1,7 @@
 // Hit testing and dragging of a table's column boundaries and row lines.
 #include <cstdlib>
 
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 #include "reports/custom_table.h"
 
 namespace vornak {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "drawing/canvas.h"
-#include "persist/format.h"
-#include "persist/rounding.h"
+#include "persist/text/format.h"
+#include "persist/text/rounding.h"
 #include "reports/cell_text.h"
 #include "reports/custom_table.h"
 #include "reports/report_texts.h"

@@ -1,8 +1,8 @@
 // Writing a table as tab-separated text.
 #include "reports/text_export.h"
 
-#include "persist/byte_stream.h"
-#include "persist/text_codec.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/text/text_codec.h"
 #include "reports/custom_table.h"
 #include "reports/gbk_text.h"
 

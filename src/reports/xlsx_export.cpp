@@ -10,10 +10,10 @@
 #include <set>
 #include <utility>
 
-#include "persist/byte_stream.h"
-#include "persist/container_errors.h"
-#include "persist/container_text.h"
-#include "persist/text_codec.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/containers/container_errors.h"
+#include "persist/containers/container_text.h"
+#include "persist/text/text_codec.h"
 #include "reports/custom_table.h"
 #include "reports/report_texts.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "persist/float_text.h"
-#include "persist/format.h"
-#include "persist/format_float.h"
-#include "persist/integer_text.h"
-#include "persist/number_parse.h"
+#include "persist/text/float_text.h"
+#include "persist/text/format.h"
+#include "persist/text/format_float.h"
+#include "persist/text/integer_text.h"
+#include "persist/text/number_parse.h"
 #include "script/builtins.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <random>
 
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 #include "script/builtins.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/builtins.h"
 #include "script/gbk_case.h"
 #include "script/script_errors.h"

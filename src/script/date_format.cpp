@@ -4,12 +4,12 @@
 #include <cctype>
 #include <cmath>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/calendar.h"
 #include "script/gbk_text.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"
-#include "persist/float_text.h"
+#include "persist/text/float_text.h"
 #include "script/variant.h"
 
 namespace vornak {

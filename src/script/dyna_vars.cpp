@@ -1,7 +1,7 @@
 // The dyna-variable providers and the internal variables.
 #include "script/dyna_vars.h"
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/gbk_case.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"

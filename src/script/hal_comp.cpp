@@ -1,7 +1,7 @@
 // THalComp: compile on demand, keep the program while the text is unchanged.
 #include "script/hal_comp.h"
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"
 

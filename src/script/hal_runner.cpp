@@ -2,7 +2,7 @@
 // process-wide tables.
 #include "script/hal_runner.h"
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/dyna_vars.h"
 #include "script/fun_list.h"
 #include "script/gbk_case.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/fun_list.h"
 #include "script/gbk_case.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "persist/errors.h"
-#include "persist/number_texts.h"  // EConvertError, shared with the number texts
+#include "persist/text/errors.h"
+#include "persist/text/number_texts.h"  // EConvertError, shared with the number texts
 
 namespace vornak {
 

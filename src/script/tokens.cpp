@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/gbk_case.h"
 
 namespace vornak {

@@ -10,10 +10,10 @@
 #include <new>
 #include <vector>
 
-#include "persist/text_codec.h"
-#include "persist/float_text.h"
-#include "persist/number_parse.h"
-#include "persist/rounding.h"
+#include "persist/text/text_codec.h"
+#include "persist/text/float_text.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/rounding.h"
 #include "script/script_errors.h"
 #include "script/script_texts.h"
 

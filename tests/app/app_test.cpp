@@ -22,8 +22,8 @@
 #include "app/single_instance.h"
 #include "calc/calc_classes.h"
 #include "dialog_script.h"
-#include "persist/ini_file.h"
-#include "persist/rv_filer.h"
+#include "persist/containers/ini_file.h"
+#include "persist/containers/rv_filer.h"
 #include "project/project_file_texts.h"
 
 namespace vornak {

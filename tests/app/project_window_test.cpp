@@ -17,7 +17,7 @@
 #include "calc/calc_classes.h"
 #include "library/tk_items.h"
 #include "project/gjsjk_item.h"
-#include "persist/rv_filer.h"
+#include "persist/containers/rv_filer.h"
 #include "project/project_file_io.h"
 #include "reports/tables/rebar_tables.h"
 #include "reports/text_export.h"

@@ -10,8 +10,8 @@
 #include "drawing/recording_canvas.h"
 #include "library/mb_space.h"
 #include "library/tk_items.h"
-#include "persist/rv_filer.h"
-#include "persist/value_stream.h"
+#include "persist/containers/rv_filer.h"
+#include "persist/stream/value_stream.h"
 #include "project/gjsjk_item.h"
 
 namespace vornak::test {

@@ -2,7 +2,7 @@
 #include "test_library.h"
 
 #include "calc/calc_classes.h"
-#include "persist/rv_filer.h"
+#include "persist/containers/rv_filer.h"
 #include "project/default_sys_data.h"
 #include "project/gj_project.h"
 

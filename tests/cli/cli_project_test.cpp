@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
-#include "persist/compound_file.h"
-#include "persist/file_containers.h"
-#include "persist/object_text.h"
+#include "persist/containers/compound_file.h"
+#include "persist/containers/file_containers.h"
+#include "persist/stream/object_text.h"
 #include "support/scratch_dir.h"
 
 namespace vornak::test {

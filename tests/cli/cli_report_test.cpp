@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "cli_run.h"
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "support/scratch_dir.h"
 
 namespace vornak::test {

@@ -4,11 +4,11 @@
 #include "drawing/document.h"
 #include "drawing/drawing_services.h"
 #include "drawing/item_clipboard.h"
-#include "persist/cap_persistent.h"
-#include "persist/errors.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/text/errors.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 #include "test_figures.h"
 
 namespace vornak {

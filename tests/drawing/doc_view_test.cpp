@@ -7,8 +7,8 @@
 #include "drawing/doc_item.h"
 #include "drawing/drawing_services.h"
 #include "drawing/recording_canvas.h"
-#include "persist/errors.h"
-#include "persist/scripted_prompt.h"
+#include "persist/text/errors.h"
+#include "persist/object/scripted_prompt.h"
 #include "test_figures.h"
 #include "test_tools.h"
 

@@ -4,9 +4,9 @@
 
 #include "drawing/doc_view.h"
 #include "drawing/drawing_classes.h"
-#include "persist/class_registry.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/object/class_registry.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

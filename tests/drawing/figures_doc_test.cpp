@@ -4,10 +4,10 @@
 
 #include "drawing/deferred_calls.h"
 #include "drawing/recording_canvas.h"
-#include "persist/cap_persistent.h"
-#include "persist/errors.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/text/errors.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
 #include "test_figures.h"
 #include "test_tools.h"
 

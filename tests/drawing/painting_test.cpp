@@ -3,7 +3,7 @@
 
 #include "drawing/drawing_services.h"
 #include "drawing/recording_canvas.h"
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 #include "test_figures.h"
 
 namespace vornak {

@@ -3,7 +3,7 @@
 #include "drawing/clipboard.h"
 #include "drawing/printer_info.h"
 #include "drawing/recording_canvas.h"
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 
 namespace vornak {
 namespace {

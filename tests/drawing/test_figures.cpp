@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "drawing/canvas.h"
-#include "persist/class_registry.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/object/class_registry.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak::test {
 

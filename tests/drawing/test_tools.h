@@ -12,7 +12,7 @@
 #include "drawing/doc_tool.h"
 #include "drawing/doc_view.h"
 #include "drawing/document.h"
-#include "persist/snapshot.h"
+#include "persist/object/snapshot.h"
 
 namespace vornak::test {
 

@@ -3,8 +3,8 @@
 
 #include "library/library_state.h"
 #include "library/tk_collections.h"
-#include "persist/container_errors.h"
-#include "persist/resources.h"
+#include "persist/containers/container_errors.h"
+#include "persist/containers/resources.h"
 
 namespace vornak {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "library/color_config.h"
-#include "persist/ini_file.h"
+#include "persist/containers/ini_file.h"
 
 namespace vornak {
 namespace {

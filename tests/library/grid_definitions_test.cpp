@@ -8,12 +8,12 @@
 #include "library/grid_scheme_editor.h"
 #include "library/library_state.h"
 #include "library_fixture.h"
-#include "persist/byte_stream.h"
-#include "persist/errors.h"
-#include "persist/ini_file.h"
-#include "persist/rv_filer.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/text/errors.h"
+#include "persist/containers/ini_file.h"
+#include "persist/containers/rv_filer.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
 
 namespace vornak {
 namespace {

@@ -4,7 +4,7 @@
 #include "library/library_lookup.h"
 #include "library/library_state.h"
 #include "library_fixture.h"
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 
 namespace vornak {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/mb_set_space.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 #include "script/hal_comp.h"
 
 namespace vornak {

@@ -10,11 +10,11 @@
 #include "library/tk_files.h"
 #include "library/tk_list_doc.h"
 #include "library_fixture.h"
-#include "persist/byte_stream.h"
-#include "persist/errors.h"
-#include "persist/rv_filer.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/text/errors.h"
+#include "persist/containers/rv_filer.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
 
 namespace vornak {
 namespace {

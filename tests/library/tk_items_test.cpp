@@ -6,10 +6,10 @@
 #include "library/tk_new_item.h"
 #include "library/tk_nodes.h"
 #include "library_fixture.h"
-#include "persist/class_registry.h"
-#include "persist/node_item.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
+#include "persist/object/class_registry.h"
+#include "persist/object/node_item.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
 
 namespace vornak {
 namespace {

@@ -1,13 +1,13 @@
 // TCapPersistent: new captions, caption normalisation, the caption snapshot,
 // copies, change notification and the Loading flag.
-#include "persist/cap_persistent.h"
+#include "persist/object/cap_persistent.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/errors.h"
-#include "persist/loading.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/object/loading.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

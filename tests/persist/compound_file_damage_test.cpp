@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "container_test_support.h"
-#include "persist/cfb_entry.h"
-#include "persist/cfb_format.h"
-#include "persist/compound_file.h"
-#include "persist/container_errors.h"
+#include "persist/containers/cfb_entry.h"
+#include "persist/containers/cfb_format.h"
+#include "persist/containers/compound_file.h"
+#include "persist/containers/container_errors.h"
 
 namespace vornak {
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "container_test_support.h"
-#include "persist/compound_file.h"
+#include "persist/containers/compound_file.h"
 
 namespace vornak {
 namespace {

@@ -1,4 +1,4 @@
-#include "persist/compound_file.h"
+#include "persist/containers/compound_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <map>
 
 #include "container_test_support.h"
-#include "persist/cfb_directory.h"
-#include "persist/cfb_format.h"
-#include "persist/container_errors.h"
+#include "persist/containers/cfb_directory.h"
+#include "persist/containers/cfb_format.h"
+#include "persist/containers/container_errors.h"
 
 namespace vornak {
 namespace {

@@ -1,9 +1,9 @@
-#include "persist/compression.h"
+#include "persist/containers/compression.h"
 
 #include <gtest/gtest.h>
 
 #include "container_test_support.h"
-#include "persist/container_errors.h"
+#include "persist/containers/container_errors.h"
 
 namespace vornak {
 namespace {

@@ -1,13 +1,13 @@
-#include "persist/file_containers.h"
+#include "persist/containers/file_containers.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "container_test_support.h"
-#include "persist/compound_file.h"
-#include "persist/container_errors.h"
-#include "persist/object_text.h"
+#include "persist/containers/compound_file.h"
+#include "persist/containers/container_errors.h"
+#include "persist/stream/object_text.h"
 
 namespace vornak {
 namespace {

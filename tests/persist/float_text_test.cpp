@@ -1,10 +1,10 @@
-#include "persist/float_text.h"
+#include "persist/text/float_text.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "persist/decimal_digits.h"
+#include "persist/text/decimal_digits.h"
 
 namespace vornak {
 namespace {

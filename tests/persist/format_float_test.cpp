@@ -1,4 +1,4 @@
-#include "persist/format_float.h"
+#include "persist/text/format_float.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "persist/format.h"
+#include "persist/text/format.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "persist/number_texts.h"
+#include "persist/text/number_texts.h"
 
 namespace vornak {
 namespace {

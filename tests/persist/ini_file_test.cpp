@@ -1,11 +1,11 @@
-#include "persist/ini_file.h"
+#include "persist/containers/ini_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "persist/byte_stream.h"
-#include "persist/text_codec.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

@@ -2,12 +2,12 @@
 // question, snapshots and copies.
 #include <gtest/gtest.h>
 
-#include "persist/cap_persistent.h"
-#include "persist/errors.h"
-#include "persist/same_class_list.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/text/errors.h"
+#include "persist/object/same_class_list.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

@@ -1,10 +1,10 @@
 // Levelled items and lists: levels through the owners, leaves, collecting
 // items of a class.
-#include "persist/level_item.h"
+#include "persist/object/level_item.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/level_list.h"
+#include "persist/object/level_list.h"
 
 namespace vornak {
 namespace {

@@ -1,13 +1,13 @@
 // Tree nodes: levels, caption paths, moving, copying, the node snapshot and
 // collecting data.
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/errors.h"
-#include "persist/same_class_list.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/object/same_class_list.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

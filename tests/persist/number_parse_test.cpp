@@ -1,10 +1,10 @@
-#include "persist/number_parse.h"
+#include "persist/text/number_parse.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "persist/number_texts.h"
+#include "persist/text/number_texts.h"
 
 namespace vornak {
 namespace {

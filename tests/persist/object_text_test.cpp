@@ -1,14 +1,14 @@
 // The converters between the object stream and its text form.
-#include "persist/object_text.h"
+#include "persist/stream/object_text.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "persist/errors.h"
-#include "persist/text_codec.h"
-#include "persist/text_parser.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/text_parser.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

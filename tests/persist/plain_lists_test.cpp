@@ -4,14 +4,14 @@
 
 #include <map>
 
-#include "persist/cap_persistent.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
-#include "persist/picture.h"
-#include "persist/rv_list.h"
-#include "persist/string_list.h"
-#include "persist/undo_save_list.h"
-#include "persist/value_stream.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
+#include "persist/object/picture.h"
+#include "persist/object/rv_list.h"
+#include "persist/object/string_list.h"
+#include "persist/object/undo_save_list.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

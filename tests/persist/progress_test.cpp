@@ -1,12 +1,12 @@
-#include "persist/progress.h"
+#include "persist/containers/progress.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "container_test_support.h"
-#include "persist/compression.h"
-#include "persist/errors.h"
+#include "persist/containers/compression.h"
+#include "persist/text/errors.h"
 
 namespace vornak {
 namespace {

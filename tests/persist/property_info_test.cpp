@@ -1,13 +1,13 @@
 // Published-property descriptors: declaring, reading and writing through a
 // base pointer, look-up by name, inheritance order.
-#include "persist/property_info.h"
+#include "persist/object/property_info.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/cap_persistent.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
-#include "persist/prop_info_list.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
+#include "persist/object/prop_info_list.h"
 
 namespace vornak {
 namespace {

@@ -1,15 +1,15 @@
 // The property tree: node kinds, captions, descriptions from the translation
 // hook, hidden names and list items.
-#include "persist/property_tree.h"
+#include "persist/object/property_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "persist/loading.h"
-#include "persist/node_item.h"
-#include "persist/same_class_list.h"
-#include "persist/translate.h"
+#include "persist/object/loading.h"
+#include "persist/object/node_item.h"
+#include "persist/object/same_class_list.h"
+#include "persist/text/translate.h"
 
 namespace vornak {
 namespace {

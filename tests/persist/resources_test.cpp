@@ -1,11 +1,11 @@
-#include "persist/resources.h"
+#include "persist/containers/resources.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/byte_stream.h"
-#include "persist/container_errors.h"
-#include "persist/object_text.h"
-#include "persist/progress.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/containers/container_errors.h"
+#include "persist/stream/object_text.h"
+#include "persist/containers/progress.h"
 
 namespace vornak {
 namespace {

@@ -1,10 +1,10 @@
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "persist/integer_text.h"
+#include "persist/text/integer_text.h"
 
 namespace vornak {
 namespace {

@@ -1,16 +1,16 @@
-#include "persist/rv_filer.h"
+#include "persist/containers/rv_filer.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "container_test_support.h"
-#include "persist/cap_persistent.h"
-#include "persist/class_registry.h"
-#include "persist/compound_file.h"
-#include "persist/container_errors.h"
-#include "persist/loading.h"
-#include "persist/progress.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/class_registry.h"
+#include "persist/containers/compound_file.h"
+#include "persist/containers/container_errors.h"
+#include "persist/object/loading.h"
+#include "persist/containers/progress.h"
 
 namespace vornak {
 namespace {

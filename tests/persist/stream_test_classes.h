@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "persist/cap_persistent.h"
-#include "persist/class_registry.h"
-#include "persist/graphic_objects.h"
-#include "persist/loading.h"
-#include "persist/picture.h"
-#include "persist/same_class_list.h"
-#include "persist/string_list.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/class_registry.h"
+#include "persist/object/graphic_objects.h"
+#include "persist/object/loading.h"
+#include "persist/object/picture.h"
+#include "persist/object/same_class_list.h"
+#include "persist/object/string_list.h"
 
 namespace vornak::test {
 

@@ -1,4 +1,4 @@
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // reading, the framings, inline paths and identifier mappings.
 #include <gtest/gtest.h>
 
-#include "persist/errors.h"
-#include "persist/ident_maps.h"
-#include "persist/object_text.h"
-#include "persist/text_parser.h"
-#include "persist/text_codec.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
+#include "persist/text/errors.h"
+#include "persist/stream/ident_maps.h"
+#include "persist/stream/object_text.h"
+#include "persist/stream/text_parser.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
 #include "stream_test_classes.h"
 
 namespace vornak::test {

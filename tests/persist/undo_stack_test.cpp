@@ -1,11 +1,11 @@
 // TUndoStack: limits of both stacks, undo and redo of objects and of plain
 // lists, and the disabled state.
-#include "persist/undo_stack.h"
+#include "persist/object/undo_stack.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/cap_persistent.h"
-#include "persist/class_registry.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/class_registry.h"
 
 namespace vornak {
 namespace {

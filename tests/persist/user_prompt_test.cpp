@@ -1,11 +1,11 @@
 // The user prompt: the headless answers, the scripted answers of tests and
 // installing a prompt for a scope.
-#include "persist/user_prompt.h"
+#include "persist/object/user_prompt.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/cap_persistent.h"
-#include "persist/scripted_prompt.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/scripted_prompt.h"
 
 namespace vornak {
 namespace {

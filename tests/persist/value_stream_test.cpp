@@ -1,8 +1,8 @@
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 #include <gtest/gtest.h>
 
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 
 namespace vornak {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 #include "project/default_sys_data.h"
 #include "project/sys_ini_data.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "persist/ini_file.h"
+#include "persist/containers/ini_file.h"
 #include "project/settings_paths.h"
 #include "project/sys_ini_data.h"
 #include "project/sysdata_store.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "persist/ini_file.h"
-#include "persist/scripted_prompt.h"
-#include "persist/value_stream.h"
+#include "persist/containers/ini_file.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/stream/value_stream.h"
 #include "project/default_sys_data.h"
 #include "project/project_texts.h"
 #include "project/sys_bak_data.h"

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "persist/object_text.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
-#include "persist/value_stream.h"
+#include "persist/stream/object_text.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
+#include "persist/stream/value_stream.h"
 #include "project/sys_head_data.h"
 #include "project/sys_ini_data.h"
 

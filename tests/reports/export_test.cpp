@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "persist/container_errors.h"
-#include "persist/text_codec.h"
+#include "persist/containers/container_errors.h"
+#include "persist/text/text_codec.h"
 #include "reports/csv_export.h"
 #include "reports/gbk_text.h"
 #include "reports/text_export.h"

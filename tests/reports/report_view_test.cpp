@@ -7,7 +7,7 @@
 
 #include "drawing/drawing_services.h"
 #include "drawing/recording_canvas.h"
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 #include "reports/report_texts.h"
 #include "reports/report_view.h"
 #include "test_table.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "persist/scripted_prompt.h"
+#include "persist/object/scripted_prompt.h"
 #include "reports/csv_export.h"
 #include "reports/table_export.h"
 #include "reports/text_export.h"

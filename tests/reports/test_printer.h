@@ -3,7 +3,7 @@
 #pragma once
 
 #include "drawing/printer_info.h"
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 
 namespace vornak::test {
 

@@ -1,7 +1,7 @@
 // The engine's test table.
 #include "test_table.h"
 
-#include "persist/format.h"
+#include "persist/text/format.h"
 
 namespace vornak::test {
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "persist/container_errors.h"
+#include "persist/containers/container_errors.h"
 #include "reports/xlsx_export.h"
 #include "test_table.h"
 #include "zip_reader.h"

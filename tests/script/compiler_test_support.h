@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/compiled_form.h"
 #include "script/hal_compiler.h"
 #include "script/script_errors.h"

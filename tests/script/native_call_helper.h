@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "persist/errors.h"
-#include "persist/text_codec.h"
+#include "persist/text/errors.h"
+#include "persist/text/text_codec.h"
 #include "script/fun_list.h"
 
 namespace vornak::test {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/hal_comp.h"
 #include "script/hal_runner.h"
 #include "script/run_budget.h"

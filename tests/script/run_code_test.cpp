@@ -2,7 +2,7 @@
 // statements, and agreement with the stepwise run where every slot counts.
 #include <gtest/gtest.h>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/bin_prog.h"
 #include "script/compiled_form.h"
 #include "script/fun_list.h"

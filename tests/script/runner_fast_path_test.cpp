@@ -7,7 +7,7 @@
 #include <map>
 
 #include "native_call_helper.h"
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "script/hal_runner.h"
 #include "script/out_vars.h"
 #include "script/script_errors.h"

@@ -19,7 +19,7 @@
 
 #include <unistd.h>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "random_script.h"
 #include "script/bin_prog.h"
 #include "script/dyna_vars.h"

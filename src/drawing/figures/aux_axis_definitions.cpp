@@ -9,8 +9,8 @@
 #include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/arc.h"
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

@@ -10,10 +10,10 @@
 #include "drawing/figures/figure_texts.h"
 #include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
-#include "persist/errors.h"
-#include "persist/persist_texts.h"
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

@@ -11,7 +11,7 @@
 #include "drawing/figures/carriers.h"
 #include "drawing/figures/checked_list.h"
 #include "drawing/figures/custom_figure.h"
-#include "persist/same_class_list.h"
+#include "persist/object/same_class_list.h"
 
 namespace vornak {
 

@@ -6,8 +6,8 @@
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/figure_texts.h"
 #include "drawing/figures/snapshot_values.h"
-#include "persist/format_float.h"
-#include "persist/value_stream.h"
+#include "persist/text/format_float.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

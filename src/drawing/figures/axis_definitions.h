@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "drawing/figures/checked_list.h"
-#include "persist/cap_persistent.h"
-#include "persist/same_class_list.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/same_class_list.h"
 
 namespace vornak {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "persist/undo_save_list.h"
+#include "persist/object/undo_save_list.h"
 
 namespace vornak {
 

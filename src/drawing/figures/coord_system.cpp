@@ -8,10 +8,10 @@
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/figure_texts.h"
 #include "drawing/figures/snapshot_values.h"
-#include "persist/errors.h"
-#include "persist/loading.h"
-#include "persist/persist_texts.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/object/loading.h"
+#include "persist/text/persist_texts.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

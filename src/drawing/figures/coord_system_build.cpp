@@ -20,8 +20,8 @@
 #include "drawing/document.h"
 #include "drawing/figures/coord_system.h"
 #include "drawing/figures/model_points.h"
-#include "persist/format_float.h"
-#include "persist/text_codec.h"
+#include "persist/text/format_float.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

@@ -5,10 +5,10 @@
 #include <map>
 
 #include "drawing/figures/figure_texts.h"
-#include "persist/format.h"
-#include "persist/float_text.h"
-#include "persist/number_parse.h"
-#include "persist/text_codec.h"
+#include "persist/text/format.h"
+#include "persist/text/float_text.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {

@@ -8,10 +8,10 @@
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/figure_set.h"
 #include "drawing/figures/snapshot_values.h"
-#include "persist/rounding.h"
-#include "persist/text_codec.h"
-#include "persist/undo_save_list.h"
-#include "persist/value_stream.h"
+#include "persist/text/rounding.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/undo_save_list.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

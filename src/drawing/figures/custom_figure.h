@@ -20,7 +20,7 @@
 #include "drawing/figure_interfaces.h"
 #include "drawing/picked_point.h"
 #include "geometry/geometry_types.h"
-#include "persist/graphic_objects.h"
+#include "persist/object/graphic_objects.h"
 
 namespace vornak {
 

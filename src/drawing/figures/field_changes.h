@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "persist/loading.h"
-#include "persist/rv_persistent.h"
+#include "persist/object/loading.h"
+#include "persist/object/rv_persistent.h"
 
 namespace vornak {
 

@@ -4,7 +4,7 @@
 #include "drawing/figures/aux_axis_definitions.h"
 #include "drawing/figures/found_space.h"
 #include "drawing/figures/offset_definitions.h"
-#include "persist/class_registry.h"
+#include "persist/object/class_registry.h"
 
 namespace vornak {
 

@@ -8,7 +8,7 @@
 #include "drawing/figures/offset_definitions.h"
 #include "drawing/figures/snapshot_values.h"
 #include "drawing/figures_doc.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

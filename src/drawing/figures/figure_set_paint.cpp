@@ -4,8 +4,8 @@
 #include "drawing/doc_view.h"
 #include "drawing/figures/figure_set.h"
 #include "drawing/figures_doc.h"
-#include "persist/format.h"
-#include "persist/rounding.h"
+#include "persist/text/format.h"
+#include "persist/text/rounding.h"
 
 namespace vornak {
 namespace {

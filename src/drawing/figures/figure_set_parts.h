@@ -12,8 +12,8 @@
 #include "drawing/figures/checked_list.h"
 #include "drawing/figures/custom_figure.h"
 #include "drawing/figures/tx_point.h"
-#include "persist/graphic_objects.h"
-#include "persist/undo_save_list.h"
+#include "persist/object/graphic_objects.h"
+#include "persist/object/undo_save_list.h"
 
 namespace vornak {
 

@@ -3,7 +3,7 @@
 #include "drawing/drawing_texts.h"
 #include "drawing/figures/figure_set.h"
 #include "drawing/figures/offset_definitions.h"
-#include "persist/user_prompt.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 

@@ -7,7 +7,7 @@
 #include "drawing/figures/figure_texts.h"
 #include "drawing/figures/offset_definitions.h"
 #include "drawing/figures/snapshot_values.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

@@ -8,8 +8,8 @@
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
-#include "persist/rounding.h"
-#include "persist/value_stream.h"
+#include "persist/text/rounding.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "drawing/figures/mlt_line.h"
-#include "persist/graphic_objects.h"
+#include "persist/object/graphic_objects.h"
 
 namespace vornak {
 

@@ -6,7 +6,7 @@
 #include "drawing/figures/carriers.h"
 #include "drawing/figures/figure_texts.h"
 #include "geometry/plane.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

@@ -9,7 +9,7 @@
 #include "drawing/figures/checked_list.h"
 #include "drawing/figures/custom_figure.h"
 #include "drawing/figures/tx_point.h"
-#include "persist/same_class_list.h"
+#include "persist/object/same_class_list.h"
 
 namespace vornak {
 

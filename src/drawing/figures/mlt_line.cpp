@@ -7,7 +7,7 @@
 #include "drawing/figures/carriers.h"
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/plane.h"
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 
 namespace vornak {
 

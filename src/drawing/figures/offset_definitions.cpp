@@ -11,12 +11,12 @@
 #include "drawing/figures/snapshot_values.h"
 #include "drawing/figures/tx_point.h"
 #include "geometry/plane.h"
-#include "persist/errors.h"
-#include "persist/format.h"
-#include "persist/persist_texts.h"
-#include "persist/rounding.h"
-#include "persist/text_codec.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/text/format.h"
+#include "persist/text/persist_texts.h"
+#include "persist/text/rounding.h"
+#include "persist/text/text_codec.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "drawing/logical_geometry.h"
-#include "persist/rs_persistent.h"
+#include "persist/object/rs_persistent.h"
 
 namespace vornak {
 

@@ -5,8 +5,8 @@
 
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/snapshot_values.h"
-#include "persist/format.h"
-#include "persist/value_stream.h"
+#include "persist/text/format.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

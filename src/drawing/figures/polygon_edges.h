@@ -9,8 +9,8 @@
 
 #include "drawing/figures/checked_list.h"
 #include "drawing/figures/tx_point.h"
-#include "persist/cap_persistent.h"
-#include "persist/same_class_list.h"
+#include "persist/object/cap_persistent.h"
+#include "persist/object/same_class_list.h"
 
 namespace vornak {
 

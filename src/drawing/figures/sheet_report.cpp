@@ -5,8 +5,8 @@
 #include "drawing/figures/figure_texts.h"
 #include "drawing/figures/found_space.h"
 #include "drawing/figures/offset_definitions.h"
-#include "persist/float_text.h"
-#include "persist/format_float.h"
+#include "persist/text/float_text.h"
+#include "persist/text/format_float.h"
 
 namespace vornak {
 namespace {

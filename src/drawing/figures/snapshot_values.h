@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

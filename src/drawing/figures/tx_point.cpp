@@ -6,10 +6,10 @@
 #include "drawing/figures/offset_definitions.h"
 #include "drawing/figures/snapshot_values.h"
 #include "drawing/picked_point.h"
-#include "persist/format.h"
-#include "persist/format_float.h"
-#include "persist/loading.h"
-#include "persist/value_stream.h"
+#include "persist/text/format.h"
+#include "persist/text/format_float.h"
+#include "persist/object/loading.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

@@ -11,9 +11,9 @@
 #include "drawing/shapes/rectangle.h"
 #include "drawing/shapes/shape_texts.h"
 #include "geometry/plane.h"
-#include "persist/format.h"
-#include "persist/user_prompt.h"
-#include "persist/value_stream.h"
+#include "persist/text/format.h"
+#include "persist/object/user_prompt.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

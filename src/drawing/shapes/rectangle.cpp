@@ -7,7 +7,7 @@
 #include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/plane.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

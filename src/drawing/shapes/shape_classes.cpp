@@ -6,7 +6,7 @@
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/rectangle.h"
 #include "drawing/shapes/tx_line.h"
-#include "persist/class_registry.h"
+#include "persist/object/class_registry.h"
 
 namespace vornak {
 namespace {

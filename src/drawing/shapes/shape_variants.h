@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "drawing/figures/custom_figure.h"
-#include "persist/class_info.h"
+#include "persist/object/class_info.h"
 
 namespace vornak {
 

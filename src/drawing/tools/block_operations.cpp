@@ -12,9 +12,9 @@
 #include "drawing/document.h"
 #include "drawing/figures/custom_figure.h"
 #include "drawing/tools/tool_texts.h"
-#include "persist/format.h"
-#include "persist/number_parse.h"
-#include "persist/user_prompt.h"
+#include "persist/text/format.h"
+#include "persist/text/number_parse.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 namespace {

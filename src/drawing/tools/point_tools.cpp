@@ -12,10 +12,10 @@
 #include "drawing/figures_doc.h"
 #include "drawing/tools/tool_texts.h"
 #include "geometry/plane.h"
-#include "persist/class_info.h"
-#include "persist/format_float.h"
-#include "persist/number_parse.h"
-#include "persist/user_prompt.h"
+#include "persist/object/class_info.h"
+#include "persist/text/format_float.h"
+#include "persist/text/number_parse.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 namespace {

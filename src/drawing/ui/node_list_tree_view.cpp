@@ -17,9 +17,9 @@
 #include "drawing/ui/key_mapping.h"
 #include "drawing/ui/tree_texts.h"
 #include "drawing/ui/tx_inherit_view.h"
-#include "persist/node_item.h"
-#include "persist/text_codec.h"
-#include "persist/user_prompt.h"
+#include "persist/object/node_item.h"
+#include "persist/text/text_codec.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 namespace {

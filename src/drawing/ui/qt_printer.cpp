@@ -4,7 +4,7 @@
 #include <QPageLayout>
 #include <QPrinterInfo>
 
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 
 namespace vornak {
 namespace {

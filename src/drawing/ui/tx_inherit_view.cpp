@@ -13,9 +13,9 @@
 #include "drawing/item_clipboard.h"
 #include "drawing/node_doc_item.h"
 #include "drawing/ui/tree_texts.h"
-#include "persist/format.h"
-#include "persist/node_item.h"
-#include "persist/user_prompt.h"
+#include "persist/text/format.h"
+#include "persist/object/node_item.h"
+#include "persist/object/user_prompt.h"
 
 namespace vornak {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "persist/rounding.h"
+#include "persist/text/rounding.h"
 
 namespace vornak {
 

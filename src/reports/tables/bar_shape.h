@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "drawing/logical_geometry.h"
-#include "persist/extended.h"
+#include "persist/text/extended.h"
 #include "reports/showed_table.h"
 
 namespace vornak {

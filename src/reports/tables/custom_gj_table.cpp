@@ -5,9 +5,9 @@
 
 #include "calc/bar_spec.h"
 #include "drawing/canvas.h"
-#include "persist/float_text.h"
-#include "persist/format.h"
-#include "persist/rounding.h"
+#include "persist/text/float_text.h"
+#include "persist/text/format.h"
+#include "persist/text/rounding.h"
 #include "project/gj_project.h"
 #include "reports/cell_text.h"
 #include "reports/report_texts.h"

@@ -2,7 +2,7 @@
 #include "reports/tables/djtj_table.h"
 
 #include "calc/djtjb_list.h"
-#include "persist/format.h"
+#include "persist/text/format.h"
 #include "reports/tables/rebar_table_texts.h"
 
 namespace vornak {

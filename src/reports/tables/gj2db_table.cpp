@@ -1,9 +1,9 @@
 // The summary tables and summaries held as lines.
 #include "reports/tables/gj2db_table.h"
 
-#include "persist/format_float.h"
-#include "persist/number_parse.h"
-#include "persist/text_codec.h"
+#include "persist/text/format_float.h"
+#include "persist/text/number_parse.h"
+#include "persist/text/text_codec.h"
 #include "reports/tables/rebar_table_texts.h"
 #include "reports/tables/summary_rows.h"
 

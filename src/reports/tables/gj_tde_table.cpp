@@ -2,7 +2,7 @@
 #include "reports/tables/gj_tde_table.h"
 
 #include "calc/gj_tdeb_list.h"
-#include "persist/format_float.h"
+#include "persist/text/format_float.h"
 #include "reports/tables/rebar_table_texts.h"
 
 namespace vornak {

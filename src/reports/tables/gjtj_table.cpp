@@ -2,7 +2,7 @@
 #include "reports/tables/gjtj_table.h"
 
 #include "calc/gjtjb_list.h"
-#include "persist/format.h"
+#include "persist/text/format.h"
 #include "project/gj_project.h"
 #include "reports/tables/rebar_table_texts.h"
 

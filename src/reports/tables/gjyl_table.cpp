@@ -6,9 +6,9 @@
 
 #include "calc/calc_state.h"
 #include "calc/gjylb_list.h"
-#include "persist/format.h"
-#include "persist/rounding.h"
-#include "persist/text_codec.h"
+#include "persist/text/format.h"
+#include "persist/text/rounding.h"
+#include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 #include "reports/tables/bar_shape.h"
 #include "reports/tables/rebar_table_texts.h"

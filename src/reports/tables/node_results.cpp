@@ -2,7 +2,7 @@
 #include "reports/tables/node_results.h"
 
 #include "calc/gjsj_element.h"
-#include "persist/node_item.h"
+#include "persist/object/node_item.h"
 #include "project/gjsjk_item.h"
 
 namespace vornak {

@@ -1,7 +1,7 @@
 // The six tables together.
 #include "reports/tables/rebar_tables.h"
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "reports/tables/rebar_table_texts.h"
 
 namespace vornak {

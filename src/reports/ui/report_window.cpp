@@ -20,8 +20,8 @@
 
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_printer.h"
-#include "persist/format.h"
-#include "persist/user_prompt.h"
+#include "persist/text/format.h"
+#include "persist/object/user_prompt.h"
 #include "reports/custom_table.h"
 #include "reports/report_texts.h"
 #include "reports/table_export.h"

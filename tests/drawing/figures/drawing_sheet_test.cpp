@@ -10,8 +10,8 @@
 #include "drawing/figures/aux_axis_definitions.h"
 #include "drawing/figures/offset_definitions.h"
 #include "figure_test_support.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
 
 namespace vornak {
 namespace {

@@ -9,10 +9,10 @@
 #include "drawing/figures/locating_point.h"
 #include "drawing/figures/mlt_line.h"
 #include "figure_test_support.h"
-#include "persist/snapshot.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
-#include "persist/value_stream.h"
+#include "persist/object/snapshot.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

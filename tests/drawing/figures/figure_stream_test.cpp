@@ -6,9 +6,9 @@
 #include "drawing/figures/found_space.h"
 #include "drawing/figures/mlt_line.h"
 #include "figure_test_support.h"
-#include "persist/object_text.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
+#include "persist/stream/object_text.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
 
 namespace vornak {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "drawing/drawing_classes.h"
 #include "drawing/figures/figure_classes.h"
-#include "persist/class_registry.h"
+#include "persist/object/class_registry.h"
 
 namespace vornak::testing {
 

@@ -9,9 +9,9 @@
 #include "drawing/figures/found_space.h"
 #include "drawing/figures/tx_point.h"
 #include "figure_test_support.h"
-#include "persist/errors.h"
-#include "persist/snapshot.h"
-#include "persist/value_stream.h"
+#include "persist/text/errors.h"
+#include "persist/object/snapshot.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 namespace {

@@ -16,11 +16,11 @@
 #include "drawing/shapes/rectangle.h"
 #include "drawing/shapes/shape_classes.h"
 #include "drawing/shapes/tx_line.h"
-#include "persist/class_registry.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
-#include "persist/tx_reader.h"
-#include "persist/tx_writer.h"
+#include "persist/object/class_registry.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
+#include "persist/object/tx_reader.h"
+#include "persist/object/tx_writer.h"
 
 namespace vornak {
 namespace {

@@ -17,8 +17,8 @@
 #include "drawing/tools/view_tools.h"
 #include "event_script.h"
 #include "figure_test_support.h"
-#include "persist/scripted_prompt.h"
-#include "persist/snapshot.h"
+#include "persist/object/scripted_prompt.h"
+#include "persist/object/snapshot.h"
 
 namespace vornak {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "calc/calc_classes.h"
 #include "drawing/ui/tx_inherit_view.h"
-#include "persist/node_item.h"
-#include "persist/rv_filer.h"
-#include "persist/scripted_prompt.h"
+#include "persist/object/node_item.h"
+#include "persist/containers/rv_filer.h"
+#include "persist/object/scripted_prompt.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
 

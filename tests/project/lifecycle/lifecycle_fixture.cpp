@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "model_fixture.h"
-#include "persist/byte_stream.h"
-#include "persist/errors.h"
+#include "persist/containers/byte_stream.h"
+#include "persist/text/errors.h"
 #include "project/file_layer.h"
 #include "project/project_file_io.h"
 

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "persist/ini_file.h"
-#include "persist/persist_texts.h"
-#include "persist/scripted_prompt.h"
+#include "persist/containers/ini_file.h"
+#include "persist/text/persist_texts.h"
+#include "persist/object/scripted_prompt.h"
 #include "project/file_settings.h"
 #include "project/project_file_texts.h"
 #include "project/recent_files.h"

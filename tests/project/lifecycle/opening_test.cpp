@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "persist/compound_file.h"
-#include "persist/container_text.h"
-#include "persist/file_containers.h"
-#include "persist/persist_texts.h"
-#include "persist/rv_filer.h"
+#include "persist/containers/compound_file.h"
+#include "persist/containers/container_text.h"
+#include "persist/containers/file_containers.h"
+#include "persist/text/persist_texts.h"
+#include "persist/containers/rv_filer.h"
 #include "project/current_project.h"
 #include "project/project_file_texts.h"
 #include "session_fixture.h"

@@ -2,8 +2,8 @@
 // rewritten at once, and a password that does not come back after a reopen.
 #include <gtest/gtest.h>
 
-#include "persist/errors.h"
-#include "persist/persist_texts.h"
+#include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
 #include "project/file_layer.h"
 #include "project/project_file_texts.h"
 #include "session_fixture.h"

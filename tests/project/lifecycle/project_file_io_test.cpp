@@ -6,11 +6,11 @@
 
 #include "lifecycle_fixture.h"
 #include "model_fixture.h"
-#include "persist/compound_file.h"
-#include "persist/errors.h"
-#include "persist/file_containers.h"
+#include "persist/containers/compound_file.h"
+#include "persist/text/errors.h"
+#include "persist/containers/file_containers.h"
 #include <fstream>
-#include "persist/rv_filer.h"
+#include "persist/containers/rv_filer.h"
 #include "project/file_layer.h"
 #include "project/project_file_texts.h"
 

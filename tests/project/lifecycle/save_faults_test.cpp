@@ -4,7 +4,7 @@
 // the old project or the new one, never neither.
 #include <gtest/gtest.h>
 
-#include "persist/errors.h"
+#include "persist/text/errors.h"
 #include "project/file_layer.h"
 #include "session_fixture.h"
 

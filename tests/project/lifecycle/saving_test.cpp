@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "persist/errors.h"
-#include "persist/persist_texts.h"
+#include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
 #include "project/current_project.h"
 #include "project/file_layer.h"
 #include "project/project_file_texts.h"

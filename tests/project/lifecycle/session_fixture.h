@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lifecycle_fixture.h"
-#include "persist/scripted_prompt.h"
+#include "persist/object/scripted_prompt.h"
 #include "project/project_session.h"
 
 namespace vornak::test {

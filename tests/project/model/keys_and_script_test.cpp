@@ -5,8 +5,8 @@
 
 #include "drawing/sortable_key.h"
 #include "model_fixture.h"
-#include "persist/errors.h"
-#include "persist/text_codec.h"
+#include "persist/text/errors.h"
+#include "persist/text/text_codec.h"
 #include "project/globals_script.h"
 
 namespace vornak {

@@ -3,7 +3,7 @@
 
 #include "calc/calc_classes.h"
 #include "calc/gjsj_element.h"
-#include "persist/value_stream.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak::test {
 

@@ -9,9 +9,9 @@
 
 #include "calc/calc_classes.h"
 #include "model_fixture.h"
-#include "persist/errors.h"
-#include "persist/rv_filer.h"
-#include "persist/scripted_prompt.h"
+#include "persist/text/errors.h"
+#include "persist/containers/rv_filer.h"
+#include "persist/object/scripted_prompt.h"
 #include "project/record_transfer.h"
 
 namespace vornak {

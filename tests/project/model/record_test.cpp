@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "model_fixture.h"
-#include "persist/class_registry.h"
-#include "persist/errors.h"
-#include "persist/value_stream.h"
+#include "persist/object/class_registry.h"
+#include "persist/text/errors.h"
+#include "persist/stream/value_stream.h"
 
 namespace vornak {
 

@@ -7,8 +7,8 @@
 
 #include "drawing/node_doc_item.h"
 #include "model_fixture.h"
-#include "persist/node_item.h"
-#include "persist/scripted_prompt.h"
+#include "persist/object/node_item.h"
+#include "persist/object/scripted_prompt.h"
 #include "project/gjsjk_nodes.h"
 
 namespace vornak {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "persist/text_codec.h"
+#include "persist/text/text_codec.h"
 #include "reports/csv_export.h"
 #include "reports/tables/rebar_tables.h"
 #include "reports/text_export.h"

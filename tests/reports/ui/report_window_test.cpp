@@ -18,7 +18,7 @@
 #include "dialog_script.h"
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_printer.h"
-#include "persist/scripted_prompt.h"
+#include "persist/object/scripted_prompt.h"
 #include "reports/csv_export.h"
 #include "reports/report_texts.h"
 #include "reports/table_export.h"
