@@ -62,9 +62,11 @@ inline constexpr std::string_view kTile = "pI_Tile";
 inline constexpr std::string_view kMinimizeAll = "pI_MinimizeAll";
 inline constexpr std::string_view kBasicBar = "pI_BasicBar";
 inline constexpr std::string_view kAbout = "pI_About";
+inline constexpr std::string_view kCalculate = "pI_Calculate";  // also in the tree's menu
+inline constexpr std::string_view kCalculateCaption = "计算";
 inline constexpr std::string_view kMenuTitle = "";  // marks a menu's title row
 
-inline constexpr std::array<MenuCommand, 18> kMainMenu = {{
+inline constexpr std::array<MenuCommand, 20> kMainMenu = {{
     {kMenuTitle, "文件(&F)"},
     {kNew, "新建"},
     {kOpen, "打开"},
@@ -77,6 +79,8 @@ inline constexpr std::array<MenuCommand, 18> kMainMenu = {{
     {kExit, "退出"},
     {kMenuTitle, "查看(&V)"},
     {kBasicBar, "基本工具条"},
+    {kMenuTitle, "构件(&G)"},
+    {kCalculate, kCalculateCaption},
     {kMenuTitle, "窗口(&W)"},
     {kCascade, "层叠"},
     {kTile, "平铺"},
@@ -87,16 +91,27 @@ inline constexpr std::array<MenuCommand, 18> kMainMenu = {{
 // The toolbar "基本操作" and its buttons.
 inline constexpr std::string_view kBasicBarTitle = "基本操作";
 inline constexpr std::array<std::string_view, 3> kBasicButtons = {kNew, kOpen, kSave};
+// The toolbar "构件操作" and its buttons.
+inline constexpr std::string_view kOperationBarTitle = "构件操作";
+inline constexpr std::array<std::string_view, 1> kOperationButtons = {kCalculate};
 // Commands enabled only while a child window is open.
-inline constexpr std::array<std::string_view, 7> kChildCommands = {kClose,   kSave, kSaveAs,      kChangePassword,
-                                                                   kCascade, kTile, kMinimizeAll};
+inline constexpr std::array<std::string_view, 8> kChildCommands = {
+    kClose, kSave, kSaveAs, kChangePassword, kCascade, kTile, kMinimizeAll, kCalculate};
 
 // ---- the project window
 inline constexpr std::string_view kDataList = "数据";
 inline constexpr std::string_view kErrorList = "错误信息";
 inline constexpr std::string_view kGraphicPage = "图形界面";
+// The calculation item of the tables when the whole project is selected.
+inline constexpr std::string_view kWholeProject = "整个工程";
 inline constexpr std::string_view kRecordColumns[] = {"构件编号", "楼层", "数据说明"};
 inline constexpr std::string_view kFieldsCaption = "构件数据";
+// The place of "计算" in the tree's menu.
+inline constexpr int kCalculateMenuPosition = 3;
+// The calculation's progress dialog.
+inline constexpr std::string_view kProgressCaption = "正在计算,请等待...";
+inline constexpr std::string_view kProgressComponent = "构件: ";
+inline constexpr std::string_view kCancelCaption = "取消";
 // The record's fields, in the order shown.
 inline constexpr std::array<std::string_view, 11> kRecordFields = {
     "楼层", "分项", "构件编号", "输入说明", "个数", "保护层", "搭接", "接头", "抗震", "类型", "图号"};

@@ -1,11 +1,26 @@
 // The project tree's renaming and root path.
 #include "app/gjsj_tree_view.h"
 
+#include <QAction>
+
+#include "app/app_texts.h"
 #include "drawing/ui/tx_inherit_view.h"
 #include "persist/object/node_item.h"
 #include "project/gjsjk_nodes.h"
 
 namespace vornak {
+
+TGjsjListTreeView::TGjsjListTreeView(QWidget* parent) : TTxListTreeView(parent) {
+  InsertMenuItem(app_texts::kCalculateMenuPosition, app_texts::kCalculate, app_texts::kCalculateCaption);
+}
+
+void TGjsjListTreeView::MenuClick(QAction* item) {
+  if (item->objectName() == QString::fromUtf8(app_texts::kCalculate.data(), app_texts::kCalculate.size())) {
+    if (OnCalculate) OnCalculate();
+    return;
+  }
+  TTxListTreeView::MenuClick(item);
+}
 
 void TGjsjListTreeView::NodeEdited(QTreeWidgetItem* node, std::string text) {
   auto* item = dynamic_cast<TGjsjkNode*>(NodeItemOf(node));

@@ -136,6 +136,8 @@ void TMainForm::BuildMenus() {
   Command(kSave)->setShortcut(QKeySequence::Save);
   basicBar_ = addToolBar(ToQ(kBasicBarTitle));
   for (std::string_view name : kBasicButtons) basicBar_->addAction(Command(name));
+  QToolBar* operationBar = addToolBar(ToQ(kOperationBarTitle));
+  for (std::string_view name : kOperationButtons) operationBar->addAction(Command(name));
   QAction* barToggle = Command(kBasicBar);
   barToggle->setCheckable(true);
   barToggle->setChecked(true);
@@ -160,6 +162,8 @@ void TMainForm::Run(std::string_view command) {
     window->SaveAs();
   } else if (command == kChangePassword && window) {
     window->ChangePassword();
+  } else if (command == kCalculate && window) {
+    window->Calculate();
   } else if (command == kExit) {
     close();
   } else if (command == kCascade) {

@@ -13,11 +13,16 @@
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
+#include "app/calc_progress_dialog.h"
 #include "app/gjsj_tree_view.h"
+#include "app/node_calculation.h"
 #include "persist/object/node_item.h"
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
 #include "project/project_session.h"
+#include "reports/tables/node_results.h"
+#include "reports/tables/rebar_tables.h"
+#include "reports/ui/report_window.h"
 
 namespace vornak {
 namespace {
@@ -28,19 +33,32 @@ QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), stati
 
 }  // namespace
 
+std::string CalcItemText(const TCustomNodeItem& node) {
+  std::vector<std::string> lines;
+  for (const TCustomNodeItem* level = &node; level; level = level->ParentNode())
+    lines.insert(lines.begin(), level->GetDescription());
+  if (lines.size() == 1) return std::string(kWholeProject);
+  std::string text = lines[1];
+  for (size_t i = 2; i < lines.size(); ++i) text += ";" + lines[i];
+  return text;
+}
+
 TfDef_Gjsj::TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* parent)
-    : QWidget(parent), session_(session), project_(&project) {
+    : QWidget(parent), session_(session), project_(&project), tables_(std::make_unique<RebarTables>()) {
   setAttribute(Qt::WA_DeleteOnClose);
   BuildLayout();
   treeView_->OnSelectNode = [this](TCustomNodeItem& node, TTxInheritView&) { NodeSelected(node); };
+  static_cast<TGjsjListTreeView*>(treeView_->TreeView())->OnCalculate = [this] { Calculate(); };
   treeView_->SetDocument(&Project().ZGjsjk());
   treeView_->SelectRoot();
   UpdateCaption();
 }
 
 TfDef_Gjsj::~TfDef_Gjsj() {
-  // The views leave the document before the project goes.
+  // The views leave the document before the project goes, the report pages
+  // their tables before the tables go.
   if (project_) treeView_->SetDocument(nullptr);
+  for (ReportWindow* page : tablePages_) page->SetTable(nullptr);
 }
 
 TGjProject& TfDef_Gjsj::Project() const { return project_->Project(); }
@@ -58,6 +76,7 @@ void TfDef_Gjsj::BuildLayout() {
   errorList_ = new QListWidget(left);
   errorList_->setToolTip(ToQ(kErrorList));
   errorList_->hide();  // shown while the calculation reports errors
+  connect(errorList_, &QListWidget::itemDoubleClicked, this, &TfDef_Gjsj::AlarmChosen);
 
   pages_ = new QTabWidget(splitter);
   graphicPage_ = new QStackedWidget();
@@ -86,6 +105,12 @@ void TfDef_Gjsj::BuildLayout() {
   recordList_->setColumnWidth(2, 150);
   graphicPage_->addWidget(recordList_);
 
+  for (size_t i = 0; i < kRebarTableNames.size(); ++i) {
+    tablePages_[i] = new ReportWindow();
+    tablePages_[i]->SetTable(&tables_->Table(kRebarTableNames[i].kind));
+    pages_->addTab(tablePages_[i], ToQ(kRebarTableNames[i].page));
+  }
+
   splitter->setStretchFactor(0, 1);
   splitter->setStretchFactor(1, 2);
   left->setStretchFactor(0, 3);
@@ -107,6 +132,7 @@ void TfDef_Gjsj::NodeSelected(TCustomNodeItem& node) {
     ShowRecordList(node);
   }
   FillChildren(node);
+  ShowNodeTables(node);
 }
 
 void TfDef_Gjsj::ShowRecordFields(const TGjsjkItem& record) {
@@ -151,6 +177,53 @@ void TfDef_Gjsj::FillChildren(const TCustomNodeItem& node) {
   if (!node.Children()) return;
   for (int i = 0; i < node.Children()->Count(); ++i) {
     childrenList_->addItem(QString::fromStdString(node.Children()->Nodes(i)->GetDescription()));
+  }
+}
+
+void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
+  // The new lists are in place before the old ones go.
+  std::unique_ptr<NodeResults> results = GatherStoredResults(node);
+  tables_->Show(&Project(), results->Lists(), CalcItemText(node));
+  results_ = std::move(results);
+  for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
+}
+
+// ---- calculation
+
+TCustomNodeItem* TfDef_Gjsj::SelectedNode() const {
+  return TNodeListTreeView::NodeItemOf(treeView_->TreeView()->currentItem());
+}
+
+bool TfDef_Gjsj::Calculate() {
+  if (!project_ || !SelectedNode()) return false;
+  CommitPendingEdits();
+  CalculationOutcome outcome;
+  {
+    CalcProgressDialog progress(this);
+    outcome = CalculateNode(Project(), *SelectedNode(), &progress);
+  }
+  ShowAlarms(outcome.alarms);
+  if (TCustomNodeItem* node = SelectedNode()) ShowNodeTables(*node);
+  return !outcome.cancelled;
+}
+
+// One line per alarm, the record it is about kept with it.
+void TfDef_Gjsj::ShowAlarms(const std::vector<AlarmLine>& alarms) {
+  errorList_->clear();
+  for (const AlarmLine& alarm : alarms) {
+    auto* line = new QListWidgetItem(QString::fromStdString(alarm.text), errorList_);
+    line->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(alarm.record)));
+  }
+  errorList_->setVisible(!alarms.empty());
+}
+
+// Goes to the line's record when it is still in the project.
+void TfDef_Gjsj::AlarmChosen(QListWidgetItem* line) {
+  const auto* wanted = reinterpret_cast<const TPersistent*>(line->data(Qt::UserRole).value<quintptr>());
+  std::vector<TDocItem*> records;
+  Project().ZGjsjk().GetAllItems(records);
+  for (TDocItem* record : records) {
+    if (record == wanted) treeView_->ShowItem(record);
   }
 }
 

@@ -1,11 +1,19 @@
 // TfDef_Gjsj: the window of one open project: the calculation tree of
-// floors, classes, component numbers and records on the left, the selected
-// record's fields or the node's records on the right.  Its file commands
-// (save, save as, password, closing) go through the project lifecycle.
+// floors, classes, component numbers and records on the left, on the right
+// the selected record's fields or the node's records, and the six rebar
+// tables of the selected node, each on a page of its own with the report
+// window's printing and export.  "计算" calculates the selected node with
+// a progress dialog that can cancel; the alarm lines of the run are listed
+// under the tree ("错误信息"), a double-click goes to the record.  Its file commands (save, save as,
+// password, closing) go through the project lifecycle.
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 class QFormLayout;
 class QListWidget;
@@ -13,6 +21,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTreeWidget;
 class QLabel;
+class QListWidgetItem;
 
 namespace vornak {
 
@@ -22,6 +31,10 @@ class TGjsjkItem;
 class TGjProject;
 class OpenProject;
 class ProjectSession;
+class RebarTables;
+class ReportWindow;
+struct NodeResults;
+struct AlarmLine;
 
 class TfDef_Gjsj : public QWidget {
   Q_OBJECT
@@ -42,6 +55,20 @@ class TfDef_Gjsj : public QWidget {
   bool IsNew() const;
   // The record whose fields are shown, or null.
   TGjsjkItem* CurrentRecord() const { return currentRecord_; }
+  // The six tables of the selected node and the pages that show them, in
+  // the order of kRebarTableNames.
+  RebarTables& Tables() const { return *tables_; }
+  ReportWindow& TablePage(int index) const { return *tablePages_.at(index); }
+  QTabWidget& Pages() const { return *pages_; }
+  // The alarm list of the last calculation; hidden while it is empty.
+  QListWidget& AlarmList() const { return *errorList_; }
+  // The node the tree selects, or null.
+  TCustomNodeItem* SelectedNode() const;
+
+  // "计算": the selected node's records calculated, the progress dialog
+  // shown and asked for a cancel, then the alarm list and the tables
+  // refreshed.  False when nothing is selected or the run was cancelled.
+  bool Calculate();
 
   // The file commands of the project: true when it was saved (the password
   // changed); a refusal, Cancel or a failure shown in a box gives false.
@@ -63,6 +90,10 @@ class TfDef_Gjsj : public QWidget {
   void ShowRecordFields(const TGjsjkItem& record);
   void ShowRecordList(const TCustomNodeItem& node);
   void FillChildren(const TCustomNodeItem& node);
+  // The tables take the results stored with the records below node.
+  void ShowNodeTables(const TCustomNodeItem& node);
+  void ShowAlarms(const std::vector<AlarmLine>& alarms);
+  void AlarmChosen(QListWidgetItem* line);
   void UpdateCaption();
 
   ProjectSession& session_;
@@ -78,6 +109,13 @@ class TfDef_Gjsj : public QWidget {
   QWidget* fieldsPanel_;
   QFormLayout* fields_;
   QTreeWidget* recordList_;
+  std::unique_ptr<RebarTables> tables_;
+  std::unique_ptr<NodeResults> results_;  // what the tables show now
+  std::array<ReportWindow*, 6> tablePages_{};
 };
+
+// The text after "计算项目:" of a node: "整个工程" for the root, else the
+// descriptions of its levels below the root joined by ";".
+std::string CalcItemText(const TCustomNodeItem& node);
 
 }  // namespace vornak

@@ -78,14 +78,13 @@ int CommandReport(Arguments args) {
   TGjProjectFile file;
   PrintWarnings(ReadProjectFile(options.file, head, file));
   TGjProject& project = file.GjProject();
-  std::unique_ptr<NodeResults> results = GatherStoredResults(project, options.node);
-  if (results->calculated == 0)
+  const PathResults found = GatherStoredResults(project, options.node);
+  if (found.results->calculated == 0)
     throw Error(FormatText(texts::kNoStoredResults, options.node.empty() ? texts::kWholeProject : options.node));
 
   RebarTables tables;
-  tables.Show(&project, {.bars = &results->bars, .weights = &results->weights, .joints = &results->joints,
-                         .quota = &results->quota},
-              results->description.empty() ? std::nullopt : std::optional(results->description));
+  tables.Show(&project, found.results->Lists(),
+              found.description.empty() ? std::nullopt : std::optional(found.description));
   const TCustomGjTable& table = tables.Table(options.table);
   const TableFileFormat format = options.format.value_or(TableFileFormat::Text);
   if (!options.out.empty()) {

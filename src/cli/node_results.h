@@ -1,17 +1,12 @@
-// The results stored with a project for one node of its tree: the lists
-// each component's element kept from its last calculation, gathered for
-// the records below the node in tree order.  A node is named by a path of
-// its levels' captions or descriptions ("第一层/柱"); the empty path is
-// the whole project.
+// A node of a project's tree named by a path of its levels' captions or
+// descriptions ("第一层/柱"; the empty path is the whole project), and the
+// results stored with the records below it.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "calc/djtjb_list.h"
-#include "calc/gj_tdeb_list.h"
-#include "calc/gjtjb_list.h"
-#include "calc/gjylb_list.h"
+#include "reports/tables/node_results.h"
 
 namespace vornak {
 class TGjProject;
@@ -19,17 +14,12 @@ class TGjProject;
 
 namespace vornak::cli {
 
-struct NodeResults {
+struct PathResults {
   std::string description;  // the node's levels' descriptions, joined by blanks
-  int records = 0;           // component records below the node
-  int calculated = 0;        // those with stored results
-  TGjylbList bars;           // rows appended in record order
-  TGjtjbList weights;        // entries merged by their keys
-  TDjtjbList joints;
-  TGjTdebList quota;
+  std::unique_ptr<NodeResults> results;
 };
 
 // Throws Error when no node has the path.
-std::unique_ptr<NodeResults> GatherStoredResults(TGjProject& project, const std::string& path);
+PathResults GatherStoredResults(TGjProject& project, const std::string& path);
 
 }  // namespace vornak::cli
