@@ -176,8 +176,10 @@ void ProjectWindowTest::AlarmListShowsAMissingTemplate() {
   QCOMPARE(calculate->text(), QStringLiteral("计算"));
   tree.setCurrentItem(Root(*window)->child(1));
   calculate->trigger();
-  QCOMPARE(window->AlarmList().count(), 1);
+  // The completed component weighs nothing, which is an alarm of its own.
+  QCOMPARE(window->AlarmList().count(), 2);
   QCOMPARE(window->AlarmList().item(0)->text(), QStringLiteral("KZ2 组件图NOPE没找到"));
+  QCOMPARE(window->AlarmList().item(1)->text(), QStringLiteral("KZ2 重量太小！"));
   QVERIFY(!window->AlarmList().isHidden());
 
   tree.setCurrentItem(Root(*window));
