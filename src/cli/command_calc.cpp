@@ -20,6 +20,7 @@
 #include "persist/text/float_text.h"
 #include "persist/text/format.h"
 #include "persist/text/persist_texts.h"
+#include "project/system_library.h"
 
 namespace vornak::cli {
 namespace {
@@ -138,6 +139,9 @@ void PrintStats(const TCustomGjNodeItem& node) {
 int CommandCalc(Arguments args) {
   const CalcOptions options = ParseOptions(args);
   CommandProject project(options.file);
+  // The built-in templates and the system library, which every project
+  // falls back on as the desktop program's does.
+  LoadSystemLibrary();
   TGjProject& gjProject = project.File().GjProject();
   std::unique_ptr<TCustomGjNodeItem> root = BuildResultTree(gjProject);
   TCustomGjNodeItem* node = FindResultNode(*root, options.node);
