@@ -25,7 +25,7 @@ using DocItemOptions = uint8_t;
 inline constexpr DocItemOptions kTransformable = 1;
 
 // The sizing cursor of a handle.
-enum class HandleCursorKind : uint8_t { None, SizeNWSE, SizeNS, SizeNESW, SizeWE };
+enum class HandleCursorKind : uint8_t { None, SizeNWSE, SizeNS, SizeNESW, SizeWE, UpArrow };
 
 class TDocItem : public TRvPersistent {
   VORNAK_CLASS(TDocItem)
