@@ -2,7 +2,6 @@
 #include "drawing/tools/scaler_tool.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "drawing/canvas.h"
 #include "drawing/doc_view.h"
@@ -58,6 +57,7 @@ void TScalerTool::PressOnGuide(TDocView& view, LogicalPoint at) {
   handleIndex_ = guide_.HandleAtPoint(at, view);
   if (handleIndex_ > 0) {
     dragState_ = kKeepCursor;
+    view.SetCursor(CursorOfHandle(guide_.HandleCursor(handleIndex_)));
     return;
   }
   if (guide_.IsOnPoint(ModelPoint{static_cast<Extended>(at.x), static_cast<Extended>(at.y)}, 1)) {
@@ -74,6 +74,7 @@ void TScalerTool::MouseMove(TDocView& view, ShiftState shift, DevicePoint p) {
   if (!doc) return;
   if (dragState_ == kCentrePicked) return view.InvalidateWhole();
   if (dragState_ != kDragging && dragState_ != kKeepCursor) return;
+  if (dragState_ == kKeepCursor) view.SetCursor(CursorOfHandle(guide_.HandleCursor(handleIndex_)));
   LogicalPoint at = PointerPoint(view);
   Extended dx = at.x - lastApplied_.x, dy = at.y - lastApplied_.y;
   if (std::fabs(doc->ToModelLength(dx)) <= 1 && std::fabs(doc->ToModelLength(dy)) <= 1) return;
