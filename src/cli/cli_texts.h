@@ -29,7 +29,6 @@ inline constexpr const char* kWholeProject = "/";
 inline constexpr const char* kWarning = "Warning: %s";
 
 // vornak-cli calc.
-inline constexpr const char* kNodeNotFound = "No node %s in the project tree";
 inline constexpr const char* kOptionNeedsValue = "Option %s needs a value";
 inline constexpr const char* kCalcCancelled = "The calculation was cancelled";
 
