@@ -28,6 +28,18 @@ const ClassInfo& TDocItem::StaticClassInfo() {
 
 TDocItem::TDocItem(TRvPersistent* owner) : TRvPersistent(owner), identity_(NextIdentity()) {}
 
+ToolCursor CursorOfHandle(HandleCursorKind kind) {
+  switch (kind) {
+    case HandleCursorKind::SizeNWSE: return ToolCursor::SizeNWSE;
+    case HandleCursorKind::SizeNS: return ToolCursor::SizeNS;
+    case HandleCursorKind::SizeNESW: return ToolCursor::SizeNESW;
+    case HandleCursorKind::SizeWE: return ToolCursor::SizeWE;
+    case HandleCursorKind::UpArrow: return ToolCursor::UpArrow;
+    case HandleCursorKind::None: break;
+  }
+  return ToolCursor::Arrow;
+}
+
 HandleCursorKind TDocItem::HandleCursor(int index) const {
   switch (index) {
     case 1: case 5: return HandleCursorKind::SizeNWSE;

@@ -25,7 +25,10 @@ using DocItemOptions = uint8_t;
 inline constexpr DocItemOptions kTransformable = 1;
 
 // The sizing cursor of a handle.
-enum class HandleCursorKind : uint8_t { None, SizeNWSE, SizeNS, SizeNESW, SizeWE };
+enum class HandleCursorKind : uint8_t { None, SizeNWSE, SizeNS, SizeNESW, SizeWE, UpArrow };
+
+// The view's cursor for a handle's cursor (the arrow for none).
+ToolCursor CursorOfHandle(HandleCursorKind kind);
 
 class TDocItem : public TRvPersistent {
   VORNAK_CLASS(TDocItem)

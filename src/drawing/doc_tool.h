@@ -36,6 +36,12 @@ enum class ToolCursor : uint8_t {
   Application14,
   ColumnSplit,  // over a table's column boundary (drags sideways)
   RowSplit,     // over a table's row line (drags up and down)
+  // The cursors of handles (HandleCursorKind).
+  SizeNWSE,
+  SizeNS,
+  SizeNESW,
+  SizeWE,
+  UpArrow,
 };
 
 class TDocTool {

@@ -6,6 +6,7 @@
 #include "drawing/shapes/labels.h"
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/rectangle.h"
+#include "drawing/shapes/scaler.h"
 #include "drawing/shapes/text_boxes.h"
 #include "drawing/shapes/tx_line.h"
 #include "persist/object/class_registry.h"
@@ -28,6 +29,7 @@ void RegisterShapeClasses() {
   RegisterClass<TTxOffsetor>();
   RegisterClass<TTxCrossOffsetor>();
   RegisterClass<TTxCutsetor>();
+  RegisterClass<TTxScaler>();
   // Outline shapes in their three variants.
   RegisterVariants<TTxPolygon>();
   RegisterVariants<TTxFRectangle>();

@@ -40,6 +40,8 @@ class TCustomTxLine : public TCustomFigure {
   int GetHandleCount() const override { return 2; }
   LogicalPoint GetHandlePoint(int index) const override;
   TRvPersistent* GetHandleObject(int index) override;
+  // Both ends show the up arrow.
+  HandleCursorKind HandleCursor(int) const override { return HandleCursorKind::UpArrow; }
   // The end follows the point as the view's move mode constrains it; the
   // move is refused when the end would come within 2 model units of the
   // other end.

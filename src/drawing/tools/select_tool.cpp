@@ -83,6 +83,7 @@ void TSelectTool::MouseMove(TDocView& view, ShiftState shift, DevicePoint p) {
   TDocTool::MouseMove(view, shift, p);
   TDocument* doc = view.Document();
   if (!doc) return;
+  if (std::optional<ToolCursor> cursor = HandleCursorAt(view, view.ViewToLogicalPoint(p))) view.SetCursor(*cursor);
   if (dragState_ == kFocusRect) return view.InvalidateWhole();
   if (dragState_ != kMoving && dragState_ != kHandle) return;
   std::optional<ModelPoint> step = DragStep(view);
@@ -102,6 +103,16 @@ void TSelectTool::MouseMove(TDocView& view, ShiftState shift, DevicePoint p) {
     doc->ItemChanged(item, &view);
   }
   lastPoint_ = to;
+}
+
+std::optional<ToolCursor> TSelectTool::HandleCursorAt(const TDocView& view, LogicalPoint at) const {
+  if (dragState_ != kHandle && dragState_ != kIdle) return std::nullopt;
+  if (!view.ShowsSelection() || view.Selection().size() != 1) return std::nullopt;
+  auto* figure = dynamic_cast<TCustomFigure*>(view.Selection().front());
+  if (!figure) return std::nullopt;
+  int handle = dragState_ == kHandle ? handleIndex_ : figure->HandleAtPoint(at, view);
+  if (handle <= 0) return std::nullopt;
+  return CursorOfHandle(figure->HandleCursor(handle));
 }
 
 void TSelectTool::MouseUp(TDocView& view, ShiftState shift, DevicePoint p) {

@@ -41,6 +41,9 @@ class TSelectTool : public TDocTool {
   void StartDeleteEdge(TDocView& view);
 
   int HandleIndex() const { return handleIndex_; }
+  // The cursor of the handle being dragged or, without a drag, of the
+  // single selected item's handle under the pointer; nothing otherwise.
+  std::optional<ToolCursor> HandleCursorAt(const TDocView& view, LogicalPoint at) const;
   // The focus rectangle in logical units, while one is dragged.
   std::optional<LogicalRect> FocusRect(const TDocView& view) const;
 

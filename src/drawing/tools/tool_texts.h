@@ -13,6 +13,8 @@ inline constexpr const char* kArcRadiusCaption = "确定弧半径";
 inline constexpr const char* kArcRadiusPrompt = "半径";
 // The tool every view returns to.
 inline constexpr const char* kSelectToolName = "TDocItem";
+// The rotate-and-scale tool.
+inline constexpr const char* kScalerToolName = "TScalerDumy";
 
 // The axis tools' questions.
 inline constexpr const char* kAuxAxisCaption = "定义辅轴";

@@ -23,6 +23,11 @@ Qt::CursorShape ToQtCursor(ToolCursor cursor) {
     case ToolCursor::Application14: return Qt::ClosedHandCursor;    // scrolling
     case ToolCursor::ColumnSplit: return Qt::SplitHCursor;
     case ToolCursor::RowSplit: return Qt::SplitVCursor;
+    case ToolCursor::SizeNWSE: return Qt::SizeFDiagCursor;
+    case ToolCursor::SizeNS: return Qt::SizeVerCursor;
+    case ToolCursor::SizeNESW: return Qt::SizeBDiagCursor;
+    case ToolCursor::SizeWE: return Qt::SizeHorCursor;
+    case ToolCursor::UpArrow: return Qt::UpArrowCursor;
     default: return Qt::ArrowCursor;
   }
 }
