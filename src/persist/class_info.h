@@ -1,3 +1,0 @@
-// Moved to persist/object/class_info.h; this forwarding header goes once every branch includes the new path.
-#pragma once
-#include "persist/object/class_info.h"

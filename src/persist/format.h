@@ -1,3 +1,0 @@
-// Moved to persist/text/format.h; this forwarding header goes once every branch includes the new path.
-#pragma once
-#include "persist/text/format.h"
