@@ -49,7 +49,7 @@ class BarSpecReader {
       part_ = Part::Spacing;
     } else {
       if (part_ >= Part::Diameter) result_.faulty = true;
-      result_.spec.Gh = GradeOf(c);
+      result_.bar.Gh = GradeOf(c);
       part_ = Part::Diameter;
     }
   }
@@ -59,7 +59,7 @@ class BarSpecReader {
     if (!token.empty()) {
       if (part_ == Part::Count) {
         std::optional<int32_t> count = ParseInt32(token);
-        if (count) result_.spec.Gs = *count;
+        if (count) result_.bar.Gs = *count;
         else result_.faulty = true;
       } else if (std::optional<Extended> value = ParseExtended(token)) {
         Real() = *value;
@@ -72,7 +72,7 @@ class BarSpecReader {
   }
 
   Extended& Real() {
-    BarSpec& s = result_.spec;
+    BarSpec& s = result_.bar;
     switch (part_) {
       case Part::Spacing: return s.Jj;
       case Part::Length: return s.Fbc;
@@ -90,14 +90,14 @@ class BarSpecReader {
 
 ParsedBarSpec ParseBarSpec(std::string_view text) { return BarSpecReader().Read(text); }
 
-std::string FormatBarSpec(const BarSpec& spec) {
+std::string FormatBarSpec(const BarSpec& bar) {
   std::string text;
-  if (spec.Gs > 0) text += std::to_string(spec.Gs);
-  if (char letter = GradeLetter(spec.Gh)) text += letter;
-  if (spec.Zj > 0) text += FloatToStr(spec.Zj);
-  if (spec.Jj > 0) text += "@" + FloatToStr(spec.Jj);
-  if (spec.Fbc > 0) text += "#" + FloatToStr(spec.Fbc);
-  if (spec.Mgcd > 0) text += "$" + FloatToStr(spec.Mgcd);
+  if (bar.Gs > 0) text += std::to_string(bar.Gs);
+  if (char letter = GradeLetter(bar.Gh)) text += letter;
+  if (bar.Zj > 0) text += FloatToStr(bar.Zj);
+  if (bar.Jj > 0) text += "@" + FloatToStr(bar.Jj);
+  if (bar.Fbc > 0) text += "#" + FloatToStr(bar.Fbc);
+  if (bar.Mgcd > 0) text += "$" + FloatToStr(bar.Mgcd);
   return text;
 }
 

@@ -26,7 +26,7 @@ struct BarSpec {
 };
 
 struct ParsedBarSpec {
-  BarSpec spec;
+  BarSpec bar;
   bool hasDiameter = false;  // a diameter was read
   bool faulty = false;       // a number did not read, or the parts were out of order
 };
@@ -40,7 +40,7 @@ ParsedBarSpec ParseBarSpec(std::string_view text);
 
 // The text of the parts above 0 (and of a grade 1..6), numbers in general
 // format: FormatBarSpec({4, 2, 25}) is "4B25".
-std::string FormatBarSpec(const BarSpec& spec);
+std::string FormatBarSpec(const BarSpec& bar);
 
 // The letter of grade 1..6 ('A'..'E', 'L'); 0 for any other grade.
 char GradeLetter(int32_t grade);

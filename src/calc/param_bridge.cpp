@@ -68,7 +68,7 @@ void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value
     if (parsed.faulty) {
       if (CalcContext* context = CalcContext::Active()) context->alarmFlags |= calc_texts::kAlarmBarData;
     }
-    const BarSpec& bar = parsed.spec;
+    const BarSpec& bar = parsed.bar;
     if (bar.Gs >= 0) SetParamVar("Gs", Variant(bar.Gs));
     SetParamVar("Gh", Variant(std::max(bar.Gh, int32_t{0})));
     SetParamVar("Zj", Real(std::max(bar.Zj, Extended{0})));

@@ -9,7 +9,7 @@ namespace {
 TEST(BarSpec, ReadsEachPart) {
   struct Case {
     const char* text;
-    BarSpec spec;
+    BarSpec bar;
     bool hasDiameter;
     bool faulty;
   };
@@ -30,12 +30,12 @@ TEST(BarSpec, ReadsEachPart) {
   };
   for (const Case& c : cases) {
     ParsedBarSpec parsed = ParseBarSpec(c.text);
-    EXPECT_EQ(parsed.spec.Gs, c.spec.Gs) << c.text;
-    EXPECT_EQ(parsed.spec.Gh, c.spec.Gh) << c.text;
-    EXPECT_EQ(parsed.spec.Zj, c.spec.Zj) << c.text;
-    EXPECT_EQ(parsed.spec.Jj, c.spec.Jj) << c.text;
-    EXPECT_EQ(parsed.spec.Fbc, c.spec.Fbc) << c.text;
-    EXPECT_EQ(parsed.spec.Mgcd, c.spec.Mgcd) << c.text;
+    EXPECT_EQ(parsed.bar.Gs, c.bar.Gs) << c.text;
+    EXPECT_EQ(parsed.bar.Gh, c.bar.Gh) << c.text;
+    EXPECT_EQ(parsed.bar.Zj, c.bar.Zj) << c.text;
+    EXPECT_EQ(parsed.bar.Jj, c.bar.Jj) << c.text;
+    EXPECT_EQ(parsed.bar.Fbc, c.bar.Fbc) << c.text;
+    EXPECT_EQ(parsed.bar.Mgcd, c.bar.Mgcd) << c.text;
     EXPECT_EQ(parsed.hasDiameter, c.hasDiameter) << c.text;
     EXPECT_EQ(parsed.faulty, c.faulty) << c.text;
   }
@@ -47,7 +47,7 @@ TEST(BarSpec, FormatWritesWhatIsAboveZero) {
   EXPECT_EQ(FormatBarSpec({2, 6, 6.5, 150, 3000, 35}), "2L6.5@150#3000$35");
   EXPECT_EQ(FormatBarSpec({}), "");
   for (const char* text : {"12C25", "A10@200", "3D32@100#4500$40"}) {
-    EXPECT_EQ(FormatBarSpec(ParseBarSpec(text).spec), text);
+    EXPECT_EQ(FormatBarSpec(ParseBarSpec(text).bar), text);
   }
 }
 
