@@ -1,4 +1,4 @@
-// TGj2DbTable: a summary table (统计表1 by bar specification, 统计表2 by
+// TGj2DbTable: a summary table (统计表1 by grade and diameter, 统计表2 by
 // sub-node): one column per name of the summary, one row per row of it,
 // the summary's own totals row included.
 #pragma once

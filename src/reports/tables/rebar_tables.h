@@ -34,7 +34,7 @@ std::optional<RebarTableKind> RebarTableNamed(std::string_view name);
 struct RebarResultLists {
   const TGjylbList* bars = nullptr;
   const TGjtjbList* weights = nullptr;
-  const SummaryRows* summary1 = nullptr;  // by bar specification
+  const SummaryRows* summary1 = nullptr;  // by grade and diameter
   const SummaryRows* summary2 = nullptr;  // by sub-node
   const TDjtjbList* joints = nullptr;
   const TGjTdebList* quota = nullptr;
