@@ -6,7 +6,7 @@
 
 #include "calc/figure_lookup.h"
 #include "calc/gjylb_entry.h"
-#include "drawing/doc_view.h"
+#include "drawing/figures_view.h"
 #include "library/mb_space.h"
 #include "persist/object/class_registry.h"
 #include "reports/tables/placed_canvas.h"
@@ -27,7 +27,7 @@ class LibraryBarShape : public BarShape {
   void Paint(Canvas& canvas, const ShapePlacement& placement) const override {
     CanvasStateSaver saver(canvas);
     PlacedCanvas placed(canvas, placement);
-    TDocView view;
+    TTxFigureSetView view;
     view.SetPrinting(true);
     figure_->PaintNormal(placed, view, figure_->CalcBounds(), PaintPurpose::Printing);
   }
