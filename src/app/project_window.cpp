@@ -182,8 +182,8 @@ void TfDef_Gjsj::FillChildren(const TCustomNodeItem& node) {
 
 void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
   // The new lists are in place before the old ones go.
-  std::unique_ptr<NodeResults> results = GatherStoredResults(node);
-  tables_->Show(&Project(), results->Lists(), CalcItemText(node));
+  std::unique_ptr<NodeResults> results = LoadNodeResults(Project(), node, MissingResults::ShowNone);
+  tables_->Show(&Project(), results ? results->Lists() : RebarResultLists{}, CalcItemText(node));
   results_ = std::move(results);
   for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
 }

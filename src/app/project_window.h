@@ -90,7 +90,8 @@ class TfDef_Gjsj : public QWidget {
   void ShowRecordFields(const TGjsjkItem& record);
   void ShowRecordList(const TCustomNodeItem& node);
   void FillChildren(const TCustomNodeItem& node);
-  // The tables take the results stored with the records below node.
+  // The tables take the results stored with the records below node,
+  // gathered by the calculation's reload (summaries included).
   void ShowNodeTables(const TCustomNodeItem& node);
   void ShowAlarms(const std::vector<AlarmLine>& alarms);
   void AlarmChosen(QListWidgetItem* line);

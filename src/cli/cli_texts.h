@@ -11,8 +11,7 @@ inline constexpr const char* kFileIsEmpty = "File %s is empty";
 inline constexpr const char* kDamagedInfo = "The \"Info\" stream of %s is damaged: %s";
 inline constexpr const char* kOutOfMemory = "Not enough memory";
 // report: its options, a node path that names no node, a node without
-// stored results, the summaries (calculating in vornak-cli comes with the
-// calculation run).
+// records, an alarm line of the calculation it ran.
 inline constexpr const char* kReportUsage =
     "Usage: vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]";
 inline constexpr const char* kUnknownTable = "Unknown table %s (配筋表 重量表 统计表1 统计表2 接头表 套定额表, "
@@ -20,9 +19,8 @@ inline constexpr const char* kUnknownTable = "Unknown table %s (配筋表 重量
 inline constexpr const char* kUnknownFormat = "Unknown format %s (text, csv or xlsx)";
 inline constexpr const char* kXlsxNeedsOut = "The xlsx format needs --out FILE";
 inline constexpr const char* kNodeNotFound = "No node %s in the project tree";
-inline constexpr const char* kNoStoredResults = "No calculated results are stored for node %s";
-inline constexpr const char* kNoStoredSummary =
-    "The summary tables are made by calculating; a project stores no summary";
+inline constexpr const char* kNoRecords = "No component records below node %s";
+inline constexpr const char* kAlarm = "Alarm: %s";
 // The node of the empty path in messages.
 inline constexpr const char* kWholeProject = "/";
 // An error the tolerant reader dropped (the property or item was skipped).

@@ -1,6 +1,7 @@
 // vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx]
 // [--out FILE]: one rebar table of a node of a project, from the results
-// stored with its records.  Without --out the table goes to stdout (text:
+// stored with its records, or calculated when none are stored (the alarm
+// lines of that calculation go to stderr).  Without --out the table goes to stdout (text:
 // UTF-8 with LF; csv as in the file); with it the file gets the format's
 // exact bytes (text: GBK with CR LF), replaced atomically.  The format is
 // --format's, else the one the output's extension names, else text.
@@ -10,9 +11,10 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/node_results.h"
-#include "cli/project_files.h"
+#include "cli/command_project.h"
 #include "persist/text/errors.h"
 #include "persist/text/persist_texts.h"
+#include "project/system_library.h"
 #include "reports/csv_export.h"
 #include "reports/table_export.h"
 #include "reports/tables/rebar_tables.h"
@@ -72,15 +74,16 @@ void WriteStdout(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.
 
 int CommandReport(Arguments args) {
   const ReportOptions options = ParseReportOptions(args);
-  if (options.table == RebarTableKind::Summary1 || options.table == RebarTableKind::Summary2)
-    throw Error(texts::kNoStoredSummary);
-  TSysHeadData head;
-  TGjProjectFile file;
-  PrintWarnings(ReadProjectFile(options.file, head, file));
-  TGjProject& project = file.GjProject();
-  const PathResults found = GatherStoredResults(project, options.node);
-  if (found.results->calculated == 0)
-    throw Error(FormatText(texts::kNoStoredResults, options.node.empty() ? texts::kWholeProject : options.node));
+  // Opened and, for a node without stored results, calculated as `calc`
+  // opens and calculates.
+  CommandProject opened(options.file);
+  TGjProject& project = opened.File().GjProject();
+  LoadSystemLibrary();
+  const PathResults found = LoadPathResults(project, options.node);
+  if (found.results->records == 0)
+    throw Error(FormatText(texts::kNoRecords, options.node.empty() ? texts::kWholeProject : options.node));
+  for (const AlarmLine& alarm : found.results->alarms)
+    std::fprintf(stderr, "%s\n", FormatText(texts::kAlarm, alarm.text).c_str());
 
   RebarTables tables;
   tables.Show(&project, found.results->Lists(),

@@ -1,4 +1,4 @@
-// Finding a node by its path and gathering its stored results.
+// Finding a node by its path and loading its results.
 #include "cli/node_results.h"
 
 #include "cli/cli_texts.h"
@@ -33,7 +33,7 @@ TCustomNodeItem* ChildNamed(const TCustomNodeItem& node, const std::string& name
 
 }  // namespace
 
-PathResults GatherStoredResults(TGjProject& project, const std::string& path) {
+PathResults LoadPathResults(TGjProject& project, const std::string& path) {
   std::unique_ptr<TCustomNodeList> tree = project.ZGjsjk().BuildTree();
   if (tree->Count() == 0 || !tree->Nodes(0)) throw Error(FormatText(texts::kNodeNotFound, path));
   const TCustomNodeItem* node = tree->Nodes(0);
@@ -43,7 +43,8 @@ PathResults GatherStoredResults(TGjProject& project, const std::string& path) {
     if (!node) throw Error(FormatText(texts::kNodeNotFound, path));
     found.description += (found.description.empty() ? "" : " ") + node->GetDescription();
   }
-  found.results = GatherStoredResults(*node);
+  found.results = LoadNodeResults(project, *node, MissingResults::Calculate);
+  if (!found.results) throw Error(FormatText(texts::kNodeNotFound, path));
   return found;
 }
 

@@ -1,6 +1,7 @@
 // A node of a project's tree named by a path of its levels' captions or
-// descriptions ("第一层/柱"; the empty path is the whole project), and the
-// results stored with the records below it.
+// descriptions ("第一层/柱"; the empty path is the whole project), and its
+// results for the tables: the ones stored with the records below it, or
+// calculated when none are stored.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,6 @@ struct PathResults {
 };
 
 // Throws Error when no node has the path.
-PathResults GatherStoredResults(TGjProject& project, const std::string& path);
+PathResults LoadPathResults(TGjProject& project, const std::string& path);
 
 }  // namespace vornak::cli

@@ -12,6 +12,9 @@ inline constexpr const char* kNoToolCaption = "None";
 
 // The page header and footer.
 inline constexpr const char* kFontName = "Times New Roman";
+// The font every table sets before its rows, in points on paper (each cell
+// then sets its own height).
+inline constexpr int kRowFontPoints = 8;
 inline constexpr const char* kProjectNameLabel = "工程名称:";
 inline constexpr const char* kClientLabel = "建设单位:";
 inline constexpr const char* kCalcItemLabel = "计算项目:";

@@ -140,9 +140,11 @@ void TRVCustomTable::DrawCaptions(Canvas& canvas, const TShowedTable& layout, co
   }
 }
 
-// Row j of the page goes to block j div RowsPerBlock, row j mod
-// RowsPerBlock + 1 of it.
+// The rows' default font first ("Times New Roman", 8 points); row j of the
+// page goes to block j div RowsPerBlock, row j mod RowsPerBlock + 1 of it.
 void TRVCustomTable::DrawRows(Canvas& canvas, const TShowedTable& layout, const ReportPage& page) const {
+  // Page units are 0.1 mm: 8 points are 8 * 254 / 72 of them.
+  UseFont(canvas, -RoundToInt(report_texts::kRowFontPoints * 254 / 72.0L));
   const int32_t perBlock = std::max(layout.RowsPerBlock, 1);
   const size_t shown = std::min(page.rows.size(), static_cast<size_t>(std::max(layout.RowsPerPage, 0)));
   for (size_t j = 0; j < shown; ++j) {

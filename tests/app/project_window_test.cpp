@@ -1,5 +1,6 @@
 // The project window's tables and calculation: the six rebar tables of the
-// node the tree selects, from the results stored with its records; "计算"
+// node the tree selects, from the results stored with its records (the
+// summaries included); "计算"
 // with its progress dialog, cancel and alarm list.
 #include <QAction>
 #include <QListWidget>
@@ -102,6 +103,11 @@ void ProjectWindowTest::TablesFollowTheSelectedNode() {
   QCOMPARE(bars.CalcItem(), std::string("整个工程"));
   QCOMPARE(FirstRows(bars, 2), QStringList({"1\t1层\t柱\tKZ1\t2\tB20\t360\t\t8\t28.80\t71.04\t角筋\t8*35\t ",
                                             "2\t\t\t\t\tA8\t123\t\t10\t12.34\t4.87\t\t\t "}));
+  // The summaries come from the result node: one row per floor and the totals.
+  QCOMPARE(FirstRows(window->Tables().Table(RebarTableKind::Summary1), 3),
+           QStringList({"第一层\t142.08\t385\t9.74\t536.82\t ", "第二层\t\t\t\t\t ",
+                        "总计\t142.08\t385\t9.74\t536.82\t "}));
+  QCOMPARE(FirstRows(window->Tables().Table(RebarTableKind::Summary2), 1), QStringList({"第一层\t536.82\t536.82\t "}));
 
   // The second floor's record has no results: its tables are empty.
   QTreeWidgetItem* secondFloor = Root(*window)->child(1);

@@ -12,7 +12,7 @@ namespace vornak::test {
 namespace {
 
 // Two records of the first floor hold stored results, the one of the
-// second floor none.
+// second floor none (its template is missing).
 const std::string kStoredResults = VORNAK_SOURCE_DIR "/tests/cli/data/stored_results.txt";
 const std::string kGolden = VORNAK_SOURCE_DIR "/tests/reports/tables/data/";
 
@@ -58,6 +58,15 @@ TEST(CliReport, NodeResultsAddUpOverTheRecordsBelow) {
             "  总计:\t\t24\t22.40\t \n");
 }
 
+// A node whose records hold no results is calculated for its table; the
+// alarm lines of that calculation go to stderr.
+TEST(CliReport, ANodeWithoutStoredResultsIsCalculated) {
+  ProgramRun run = RunCli({"report", kStoredResults, "--table", "bars", "--node", "第二层"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("Alarm: L1L1 组件图L1没找到\n"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
 TEST(CliReport, BadRequestsAreRefusedInOneLine) {
   ScratchDir dir;
   const std::string kept = (dir.Path() / "kept.txt").string();
@@ -68,11 +77,9 @@ TEST(CliReport, BadRequestsAreRefusedInOneLine) {
   };
   const Case cases[] = {
       {{"--table", "bars", "--node", "第三层", "--out", kept}, "No node 第三层 in the project tree\n"},
-      {{"--table", "bars", "--node", "第二层"}, "No calculated results are stored for node 第二层\n"},
       {{"--table", "nope"}, "Unknown table nope"},
       {{"--table", "bars", "--format", "pdf"}, "Unknown format pdf (text, csv or xlsx)\n"},
       {{"--table", "bars", "--format", "xlsx"}, "The xlsx format needs --out FILE\n"},
-      {{"--table", "summary1"}, "The summary tables are made by calculating; a project stores no summary\n"},
       {{"--node", "第一层"}, "Usage: vornak-cli report FILE --table NAME"},
       {{"--table", "bars", "--out", (dir.Path() / "missing" / "x.txt").string()}, ""},
   };

@@ -99,10 +99,12 @@ void TGjylTable::FillRows(ReportPage& page, int64_t first, int64_t count) const 
   const bool numbered = dynamic_cast<const TGjProject*>(Project()) != nullptr;
   GroupTexts group;
   const int64_t end = std::min<int64_t>(first + count, rows_->Count());
+  page.rows.reserve(static_cast<size_t>(std::max<int64_t>(end - first, 0)));
   for (int64_t k = first; k < end; ++k) {
     const TGjylbEntry& entry = *rows_->Row(static_cast<int>(k));
     ReportRow row;
     row.index = k;
+    row.cells.reserve(columns_.size());
     bool changed = false;
     // A grouping text is shown when it differs from the one last shown in
     // its column, or when an earlier grouping column of the row was shown.

@@ -1,56 +1,74 @@
-// Gathering a node's stored results from its records' elements.
+// A node's results for its tables, through the calculation run.
 #include "reports/tables/node_results.h"
 
+#include "calc/calc_run.h"
 #include "calc/gjsj_element.h"
+#include "calc/result_tree.h"
 #include "persist/object/node_item.h"
+#include "project/gj_project.h"
 #include "project/gjsjk_item.h"
 
 namespace vornak {
 namespace {
 
-void AddRecordResults(const TCustomGjsjElement& element, NodeResults& results) {
-  for (int i = 0; i < element.Gjylb().Count(); ++i) {
-    auto row = std::make_unique<TGjylbEntry>(&results.bars);
-    element.Gjylb().Row(i)->AssignTo(*row);
-    results.bars.Add(std::move(row));
-  }
-  for (int i = 0; i < element.Gjtjb().Count(); ++i) {
-    const TGjtjbEntry& e = *element.Gjtjb().Entry(i);
-    results.weights.Add(e.Lx(), e.Yt(), e.Gh(), e.Zj() * 0.1L, e.Cd(), e.GjBz(), e.ZL(), e.ShXs(), e.ShZL());
-  }
-  for (int i = 0; i < element.Djtjb().Count(); ++i) {
-    const TDjtjbEntry& e = *element.Djtjb().Entry(i);
-    results.joints.Add(e.Gh(), e.Djfs(), e.Zj() * 0.1L, e.Djlx(), e.Djcd(), e.DjMc(), e.Gs(), e.ZL());
-  }
-  for (int i = 0; i < element.GjTdeb().Count(); ++i) {
-    const TGjTdeEntry& e = *element.GjTdeb().Entry(i);
-    results.quota.Add(e.Dedh(), e.DeMc(), e.ZL(), e.Dedw());
-  }
+// The indexes of node's place, from the root's children down.
+std::vector<int> PlaceInTree(const TCustomNodeItem& node) {
+  std::vector<int> place;
+  for (const TCustomNodeItem* at = &node; at->ParentNode(); at = at->ParentNode())
+    place.insert(place.begin(), at->ParentList()->IndexOf(at));
+  return place;
 }
 
-void Gather(const TCustomNodeItem& node, NodeResults& results) {
-  if (auto* record = dynamic_cast<TGjsjkItem*>(node.Data())) {
+bool HoldsStoredResults(const TGjsjkItem& record) {
+  auto* element = dynamic_cast<const TCustomGjsjElement*>(&record.ZElement());
+  return element && element->Gjylb().Count() + element->Gjtjb().Count() > 0;
+}
+
+void CountRecords(const TCustomGjNodeItem& node, NodeResults& results) {
+  if (const TGjsjkItem* record = node.Record(); record && node.ChildCount() == 0) {
     ++results.records;
-    auto* element = dynamic_cast<const TCustomGjsjElement*>(&record->ZElement());
-    if (element && element->Gjylb().Count() + element->Gjtjb().Count() > 0) {
-      ++results.calculated;
-      AddRecordResults(*element, results);
-    }
+    if (HoldsStoredResults(*record)) ++results.stored;
+    return;
   }
-  const TCustomNodeList* children = node.Children();
-  for (int i = 0; children && i < children->Count(); ++i)
-    if (const TCustomNodeItem* child = children->Nodes(i)) Gather(*child, results);
+  for (int i = 0; i < node.ChildCount(); ++i)
+    if (const TCustomGjNodeItem* child = node.GjChild(i)) CountRecords(*child, results);
 }
 
 }  // namespace
 
 RebarResultLists NodeResults::Lists() const {
-  return {.bars = &bars, .weights = &weights, .joints = &joints, .quota = &quota};
+  if (!node) return {};
+  return {.bars = &node->Gjylb(),
+          .weights = &node->Gjtjb(),
+          .summary1 = bySize_.get(),
+          .summary2 = bySubNode_.get(),
+          .joints = &node->Djtjb(),
+          .quota = &node->GjTdeb()};
 }
 
-std::unique_ptr<NodeResults> GatherStoredResults(const TCustomNodeItem& node) {
+TCustomGjNodeItem* ResultNodeAt(TCustomGjNodeItem& root, const TCustomNodeItem& node) {
+  TCustomNodeItem* at = &root;
+  for (int index : PlaceInTree(node)) {
+    TCustomNodeList* children = at->Children();
+    if (!children || index < 0 || index >= children->Count()) return nullptr;
+    at = children->Nodes(index);
+  }
+  return dynamic_cast<TCustomGjNodeItem*>(at);
+}
+
+std::unique_ptr<NodeResults> LoadNodeResults(TGjProject& project, const TCustomNodeItem& node,
+                                             MissingResults missing) {
   auto results = std::make_unique<NodeResults>();
-  Gather(node, *results);
+  results->tree = BuildResultTree(project);
+  results->node = ResultNodeAt(*results->tree, node);
+  if (!results->node) return nullptr;
+  CountRecords(*results->node, *results);
+  results->calculated = results->stored == 0 && results->records > 0 && missing == MissingResults::Calculate;
+  CalcRunResult run = RunCalculation(*results->node, &project,
+                                     results->calculated ? CalcMode::Calculate : CalcMode::Reload);
+  results->alarms = std::move(run.alarms);
+  results->bySize_ = std::make_unique<Gj2DbSummary>(results->node->BarSizeSummary());
+  results->bySubNode_ = std::make_unique<Gj2DbSummary>(results->node->SubNodeSummary());
   return results;
 }
 

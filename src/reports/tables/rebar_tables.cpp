@@ -23,6 +23,8 @@ std::optional<RebarTableKind> RebarTableNamed(std::string_view name) {
   return std::nullopt;
 }
 
+RebarTables::RebarTables() { bars_.SetShapeSource(&shapes_); }
+
 void RebarTables::Show(const TGjCustomProject* project, const RebarResultLists& lists,
                        std::optional<std::string> calcItem) {
   bars_.SetList(lists.bars);

@@ -11,6 +11,7 @@
 #include "reports/tables/gj_tde_table.h"
 #include "reports/tables/gjtj_table.h"
 #include "reports/tables/gjyl_table.h"
+#include "reports/tables/library_bar_shape.h"
 
 namespace vornak {
 
@@ -42,6 +43,8 @@ struct RebarResultLists {
 
 class RebarTables {
  public:
+  // The cutting list draws its bars' figures from the libraries.
+  RebarTables();
   // Gives every table the project and its list; the calculation item, when
   // given, replaces the tables' default texts after "计算项目:".
   void Show(const TGjCustomProject* project, const RebarResultLists& lists,
@@ -49,6 +52,7 @@ class RebarTables {
   TCustomGjTable& Table(RebarTableKind kind);
 
  private:
+  LibraryBarShapeSource shapes_;
   TGjylTable bars_;
   TGjtjTable weights_;
   TGj2DbTable summary1_;
