@@ -45,6 +45,15 @@ std::vector<LogicalPoint> PointsOf(const std::string& line) {
   return points;
 }
 
+// The first page of a cutting list of rows, with shapes from the libraries.
+void RenderFirstPage(TGjylTable& table, TGjProject& project, TGjylbList& rows, RecordingCanvas& canvas) {
+  static const LibraryBarShapeSource shapes;
+  table.SetProject(&project);
+  table.SetShapeSource(&shapes);
+  table.SetList(&rows);
+  table.RenderPage(canvas);
+}
+
 struct LibraryShapeTest : ::testing::Test {
   static void SetUpTestSuite() {
     RegisterLibraryClasses();
@@ -67,13 +76,9 @@ TEST_F(LibraryShapeTest, TheBarLineIsScaledIntoTheCellAndTheLibraryKeepsItsFigur
     row->SetGs(2);
     rows.Add(std::move(row));
   }
-  LibraryBarShapeSource shapes;
   TGjylTable table;
-  table.SetProject(&fixture.project);
-  table.SetShapeSource(&shapes);
-  table.SetList(&rows);
   RecordingCanvas canvas;
-  table.RenderPage(canvas);
+  RenderFirstPage(table, fixture.project, rows, canvas);
 
   const TShowedTable& layout = table.Layout();
   const TReportColumn& column = layout.Column(kShapeColumn);
@@ -122,13 +127,9 @@ TEST_F(LibraryShapeTest, AShippedFigureShowsTheRowsLengthsOnItsSegments) {
   row->SetGs(2);
   row->SetTxCsText("_L=3600,_H1=150,_H2=275");
   rows.Add(std::move(row));
-  LibraryBarShapeSource shapes;
   TGjylTable table;
-  table.SetProject(&fixture.project);
-  table.SetShapeSource(&shapes);
-  table.SetList(&rows);
   RecordingCanvas canvas;
-  table.RenderPage(canvas);
+  RenderFirstPage(table, fixture.project, rows, canvas);
 
   std::vector<std::string> lengths;
   int bars = 0;
