@@ -8,9 +8,9 @@
 
 #include "calc/figure_lookup.h"
 #include "calc/gjylb_entry.h"
+#include "drawing/figures/custom_figure.h"
 #include "drawing/figures_view.h"
 #include "library/mb_space.h"
-#include "drawing/figures/custom_figure.h"
 #include "persist/object/class_registry.h"
 #include "persist/text/rounding.h"
 #include "reports/report_texts.h"
