@@ -1,18 +1,29 @@
 // A row's figure copied from the library, with the row's values applied.
 #include "reports/tables/library_bar_shape.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "calc/figure_lookup.h"
 #include "calc/gjylb_entry.h"
+#include "drawing/figures/custom_figure.h"
 #include "drawing/figures_view.h"
 #include "library/mb_space.h"
 #include "persist/object/class_registry.h"
+#include "persist/text/rounding.h"
+#include "reports/report_texts.h"
 #include "reports/tables/placed_canvas.h"
 
 namespace vornak {
 namespace {
+
+// The segment lengths are written at this share of the figure's height: a
+// figure is fitted into a cell one row high, so the canvas's default font
+// (12 units, a twelfth of a bar figure's 150) would print about a millimetre
+// high.
+constexpr Extended kLengthTextShare = 0.2L;
 
 class LibraryBarShape : public BarShape {
  public:
@@ -27,6 +38,9 @@ class LibraryBarShape : public BarShape {
   void Paint(Canvas& canvas, const ShapePlacement& placement) const override {
     CanvasStateSaver saver(canvas);
     PlacedCanvas placed(canvas, placement);
+    const ShapeBounds bounds = Bounds();
+    const auto height = static_cast<int32_t>(Round(std::abs(bounds.Height()) * kLengthTextShare));
+    placed.SetFont(LogicalFont(report_texts::kFontName, std::max(height, 1), kBlack));
     TTxFigureSetView view;
     view.SetPrinting(true);
     figure_->PaintNormal(placed, view, figure_->CalcBounds(), PaintPurpose::Printing);

@@ -13,6 +13,7 @@
 #include "library/tk_items.h"
 #include "persist/object/snapshot.h"
 #include "project/current_project.h"
+#include "project/system_library.h"
 #include "reports/tables/gjyl_table.h"
 #include "reports/tables/library_bar_shape.h"
 #include "tables_fixture.h"
@@ -44,6 +45,15 @@ std::vector<LogicalPoint> PointsOf(const std::string& line) {
   return points;
 }
 
+// The first page of a cutting list of rows, with shapes from the libraries.
+void RenderFirstPage(TGjylTable& table, TGjProject& project, TGjylbList& rows, RecordingCanvas& canvas) {
+  static const LibraryBarShapeSource shapes;
+  table.SetProject(&project);
+  table.SetShapeSource(&shapes);
+  table.SetList(&rows);
+  table.RenderPage(canvas);
+}
+
 struct LibraryShapeTest : ::testing::Test {
   static void SetUpTestSuite() {
     RegisterLibraryClasses();
@@ -66,13 +76,9 @@ TEST_F(LibraryShapeTest, TheBarLineIsScaledIntoTheCellAndTheLibraryKeepsItsFigur
     row->SetGs(2);
     rows.Add(std::move(row));
   }
-  LibraryBarShapeSource shapes;
   TGjylTable table;
-  table.SetProject(&fixture.project);
-  table.SetShapeSource(&shapes);
-  table.SetList(&rows);
   RecordingCanvas canvas;
-  table.RenderPage(canvas);
+  RenderFirstPage(table, fixture.project, rows, canvas);
 
   const TShowedTable& layout = table.Layout();
   const TReportColumn& column = layout.Column(kShapeColumn);
@@ -107,6 +113,35 @@ TEST_F(LibraryShapeTest, TheBarLineIsScaledIntoTheCellAndTheLibraryKeepsItsFigur
   auto* line = dynamic_cast<TCustomGjLine*>(&figure.Figures().Figure(0));
   ASSERT_TRUE(line);
   EXPECT_EQ(line->Gh(), 2);
+}
+
+// A shipped figure, the U-shaped bar 103 of the system library: its bar
+// line is drawn with the row's lengths on its three segments.
+TEST_F(LibraryShapeTest, AShippedFigureShowsTheRowsLengthsOnItsSegments) {
+  LoadSystemLibrary();
+  test::TablesFixture fixture;
+  TGjylbList rows;
+  auto row = std::make_unique<TGjylbEntry>(&rows);
+  row->SetGjtbh("103");
+  row->SetGh(3);
+  row->SetGs(2);
+  row->SetTxCsText("_L=3600,_H1=150,_H2=275");
+  rows.Add(std::move(row));
+  TGjylTable table;
+  RecordingCanvas canvas;
+  RenderFirstPage(table, fixture.project, rows, canvas);
+
+  std::vector<std::string> lengths;
+  int bars = 0;
+  for (const std::string& line : canvas.Lines()) {
+    if (line.starts_with("text ") && line.ends_with("\"3600\"")) lengths.push_back("3600");
+    if (line.starts_with("text ") && line.ends_with("\"150\"")) lengths.push_back("150");
+    if (line.starts_with("text ") && line.ends_with("\"275\"")) lengths.push_back("275");
+    if (line.starts_with("polyline") && PointsOf(line).size() == 4) ++bars;
+  }
+  // In the order of the segments: left leg, the straight part, right leg.
+  EXPECT_EQ(lengths, (std::vector<std::string>{"150", "3600", "275"}));
+  EXPECT_EQ(bars, 1);
 }
 
 }  // namespace
