@@ -1,7 +1,8 @@
 // TGjCalcCs: a list of parameters (a name and its value text, written as the
-// parameter line name "=" value) kept in the order they were added, with an
-// index sorted by name so that a look-up is a binary search.  Names compare
-// with the ASCII letters folded.  The calculation keeps three of them per
+// parameter line name "=" value) kept in the order they were added, with a
+// hash index by name so that a look-up reads one or two names (scripts read
+// and write parameters by name thousands of times per component).  Names
+// compare with the ASCII letters folded.  The calculation keeps three of them per
 // component (figure, entered and working values); they are not streamed.
 #pragma once
 
@@ -39,14 +40,22 @@ class TGjCalcCs {
     std::string name;
     std::string value;
   };
-  // The first place in the index whose name is not before name.
-  size_t LowerBound(std::string_view name) const;
+  // The slot of the index that holds name's item, or the empty slot where
+  // it would go.
+  size_t SlotOf(std::string_view name) const;
+  // Indexes every item anew in a table of at least minSlots slots.
+  void Rehash(size_t minSlots);
 
   std::vector<Item> items_;  // in the order they were added
-  std::vector<int> index_;   // item numbers in name order
+  // Open addressing with linear probing: item numbers, kEmpty where none;
+  // a power of two in size, at most half full.
+  static constexpr int kEmpty = -1;
+  std::vector<int> slots_;
 };
 
 // <0, 0, >0: the bytes compared with the ASCII letters folded to upper case.
 int CompareNames(std::string_view a, std::string_view b);
+// Whether the names are the same with the ASCII letters folded.
+bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace vornak

@@ -171,6 +171,8 @@ class TCustomGjsjElement : public TRecordElement {
   void RunTemplateScript(TCustomMbSpace& space);
 
  private:
+  // Writes value, whose text is text, into the lists that hold the name.
+  void StoreParam(std::string_view name, const Variant& value, std::string_view text);
   void SetFigureValue(int i, const Variant& value, std::string_view text);
   void CheckAlarms(int32_t grade, Extended diameter, int64_t spacing, int64_t count);
   void TakeEnvironment();
