@@ -7,8 +7,10 @@
 #include "calc/calc_state.h"
 #include "calc/gj2db_list.h"
 #include "calc/gjylb_list.h"
+#include "calc/list_keys.h"
 #include "calc/quota_code.h"
 #include "calc/slab_averaging.h"
+#include "persist/text/format.h"
 
 namespace vornak::test {
 namespace {
@@ -26,6 +28,18 @@ GjylbRowValues Bar(std::string gjbh, int32_t dlcd, int32_t gs, std::string bz = 
   return {.Csh = 1, .Fxgcdh = 1, .Gjbh = std::move(gjbh), .Lx = 0, .Gh = 3, .Zj = 25, .Gs = gs, .Gsxs = 1,
           .Dlcd = dlcd, .Gjtbh = "201", .TxCs = {"_L=" + std::to_string(dlcd)}, .GjBz = 3.856L,
           .ZL = 3.856L * dlcd * 0.001L * gs, .DjGs = gs, .DjZL = 1, .Bz = std::move(bz)};
+}
+
+// The statistics keys are written as Format writes them, so that entries
+// keep their order and their keys in stored files.
+TEST(ResultLists, KeysAreWrittenAsFormatWritesThem) {
+  for (const int32_t zj : {0, 6, 65, 100, 250, 1000, 12345, -5, -250, INT32_MIN, INT32_MAX}) {
+    for (const int32_t other : {0, 1, 9, 10, -1, 123}) {
+      EXPECT_EQ(JoinKey({{other}, {other}, {3}, {zj, 3}}), Format("%1d;%1d;%1d;%3d", {other, other, 3, zj}));
+      EXPECT_EQ(JoinKey({{3}, {zj, 3}, {other}, {other}, {other}}),
+                Format("%1d;%3d;%1d;%1d;%1d", {3, zj, other, other, other}));
+    }
+  }
 }
 
 TEST(ResultLists, RowsMergeByTheIdentityTheSwitchesKeep) {
