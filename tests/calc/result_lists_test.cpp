@@ -112,6 +112,34 @@ TEST(ResultLists, StirrupRowsAddTheirLengths) {
   EXPECT_EQ(list.Row(0)->Gs(), 20);
 }
 
+// Only pieces of one kind, grade and diameter add up: a stirrup never adds
+// its length and weight to a bar row or to a stirrup of another size.
+TEST(ResultLists, StirrupRowsAddOnlyToTheSameKindGradeAndDiameter) {
+  RegisterCalcClasses();
+  struct Case {
+    const char* name;
+    int32_t Lx, Gh;
+    Extended Zj;
+    int rows;
+  };
+  const Case cases[] = {{"same stirrup", -1, 3, 25, 1},
+                        {"a bar row", 0, 3, 25, 2},
+                        {"another grade", -1, 1, 25, 2},
+                        {"another diameter", -1, 3, 8, 2}};
+  for (const Case& c : cases) {
+    TGjylbList list;
+    GjylbRowValues first = Bar("KZ1", 1200, 10, "箍筋");
+    first.Lx = -1;
+    list.AddStirrupRow(first);
+    GjylbRowValues second = first;
+    second.Lx = c.Lx, second.Gh = c.Gh, second.Zj = c.Zj;
+    list.AddStirrupRow(second);
+    ASSERT_EQ(list.Count(), c.rows) << c.name;
+    EXPECT_EQ(list.Row(0)->Dlcd(), c.rows == 1 ? 2400 : 1200) << c.name;
+    EXPECT_EQ(list.Row(0)->ZL(), c.rows == 1 ? 2 * first.ZL : first.ZL) << c.name;
+  }
+}
+
 TEST(ResultLists, SummaryTableGetsColumnsRowTotalsAndATotalsRow) {
   RegisterCalcClasses();
   TGj2DbList table;
