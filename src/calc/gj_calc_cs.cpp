@@ -15,13 +15,6 @@ constexpr unsigned char Fold(char c) {
   return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
 }
 
-// FNV-1a over the folded bytes.
-size_t NameHash(std::string_view name) {
-  uint64_t h = 0xcbf29ce484222325ULL;
-  for (char c : name) h = (h ^ Fold(c)) * 0x100000001b3ULL;
-  return static_cast<size_t>(h ^ (h >> 29));
-}
-
 constexpr size_t kMinSlots = 64;
 
 }  // namespace
@@ -44,9 +37,16 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-size_t TGjCalcCs::SlotOf(std::string_view name) const {
+// FNV-1a over the folded bytes.
+size_t TGjCalcCs::NameHash(std::string_view name) {
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (char c : name) h = (h ^ Fold(c)) * 0x100000001b3ULL;
+  return static_cast<size_t>(h ^ (h >> 29));
+}
+
+size_t TGjCalcCs::SlotOf(std::string_view name, size_t hash) const {
   const size_t mask = slots_.size() - 1;
-  for (size_t at = NameHash(name) & mask;; at = (at + 1) & mask) {
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
     const int item = slots_[at];
     if (item == kEmpty || SameName(items_[static_cast<size_t>(item)].name, name)) return at;
   }
@@ -56,21 +56,26 @@ void TGjCalcCs::Rehash(size_t minSlots) {
   size_t size = kMinSlots;
   while (size < minSlots) size *= 2;
   slots_.assign(size, kEmpty);
-  for (size_t i = 0; i < items_.size(); ++i) slots_[SlotOf(items_[i].name)] = static_cast<int>(i);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const std::string& name = items_[i].name;
+    slots_[SlotOf(name, NameHash(name))] = static_cast<int>(i);
+  }
 }
 
-int TGjCalcCs::IndexOfName(std::string_view name) const {
-  return slots_.empty() ? -1 : slots_[SlotOf(name)];
+int TGjCalcCs::IndexOfName(std::string_view name, size_t hash) const {
+  return slots_.empty() ? -1 : slots_[SlotOf(name, hash)];
 }
 
-std::string_view TGjCalcCs::ValueOf(std::string_view name) const {
-  const int i = IndexOfName(name);
+std::string_view TGjCalcCs::ValueOf(std::string_view name, size_t hash) const {
+  const int i = IndexOfName(name, hash);
   return i < 0 ? std::string_view() : std::string_view(ValueAt(i));
 }
 
-void TGjCalcCs::PutValue(std::string_view name, std::string_view value) {
+void TGjCalcCs::PutValue(std::string_view name, std::string_view value) { PutValue(name, value, NameHash(name)); }
+
+void TGjCalcCs::PutValue(std::string_view name, std::string_view value, size_t hash) {
   if (slots_.empty()) Rehash(kMinSlots);
-  size_t at = SlotOf(name);
+  const size_t at = SlotOf(name, hash);
   if (slots_[at] != kEmpty) {
     items_[static_cast<size_t>(slots_[at])].value.assign(value);
     return;

@@ -25,9 +25,17 @@ class TGjCalcCs {
 
   int Count() const { return static_cast<int>(items_.size()); }
   // The item of the name, or -1.
-  int IndexOfName(std::string_view name) const;
+  int IndexOfName(std::string_view name) const { return IndexOfName(name, NameHash(name)); }
   // The value text of the name; empty when absent.
-  std::string_view ValueOf(std::string_view name) const;
+  std::string_view ValueOf(std::string_view name) const { return ValueOf(name, NameHash(name)); }
+
+  // The hash the index files a name under (the same in every list), and
+  // the look-ups with it given: a name looked up in several lists is
+  // hashed once.
+  static size_t NameHash(std::string_view name);
+  int IndexOfName(std::string_view name, size_t hash) const;
+  std::string_view ValueOf(std::string_view name, size_t hash) const;
+  void PutValue(std::string_view name, std::string_view value, size_t hash);
   const std::string& NameAt(int i) const { return items_[static_cast<size_t>(i)].name; }
   const std::string& ValueAt(int i) const { return items_[static_cast<size_t>(i)].value; }
   void SetValueAt(int i, std::string_view text) { items_[static_cast<size_t>(i)].value.assign(text); }
@@ -42,7 +50,7 @@ class TGjCalcCs {
   };
   // The slot of the index that holds name's item, or the empty slot where
   // it would go.
-  size_t SlotOf(std::string_view name) const;
+  size_t SlotOf(std::string_view name, size_t hash) const;
   // Indexes every item anew in a table of at least minSlots slots.
   void Rehash(size_t minSlots);
 

@@ -186,6 +186,9 @@ class TCustomGjsjElement : public TRecordElement {
   TRvStringList ParamText_;                   // the template's parameter section
   std::unique_ptr<CalcEnvironment> env_;      // the parameter environment; owned
   CalcNode* CalcNode_ = nullptr;              // the node being filled; not owned
+  // GetProject's answer while Calculate runs (the routines ask it often,
+  // and finding it climbs the owners); not owned.
+  TGjCustomProject* calcProject_ = nullptr;
   TCustomMbSpace* Template_ = nullptr;        // not owned
   TCustomMbSpace* Figure_ = nullptr;          // not owned
   Extended RoundModulus_ = 1;                 // GjQzms in force

@@ -21,9 +21,10 @@ constexpr std::string_view kHadValueText = "-10000";
 
 // The first of the three lists that has a value for the name.
 std::string_view LookUp(const CalcEnvironment& env, std::string_view name) {
-  std::string_view text = env.FigureCs.ValueOf(name);
-  if (text.empty()) text = env.InputCs.ValueOf(name);
-  if (text.empty()) text = env.WorkCs.ValueOf(name);
+  const size_t hash = TGjCalcCs::NameHash(name);
+  std::string_view text = env.FigureCs.ValueOf(name, hash);
+  if (text.empty()) text = env.InputCs.ValueOf(name, hash);
+  if (text.empty()) text = env.WorkCs.ValueOf(name, hash);
   return text;
 }
 
@@ -67,21 +68,23 @@ void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value
 
 // Every list that has the name takes the value; without one, WorkCs gets it.
 void TCustomGjsjElement::StoreParam(std::string_view name, const Variant& value, std::string_view text) {
+  static const size_t varNullHash = TGjCalcCs::NameHash("VARNULL");
+  const size_t hash = name == "VARNULL" ? varNullHash : TGjCalcCs::NameHash(name);
   CalcEnvironment& env = Environment();
   bool found = false;
-  if (const int i = env.WorkCs.IndexOfName(name); i >= 0) {
+  if (const int i = env.WorkCs.IndexOfName(name, hash); i >= 0) {
     env.WorkCs.SetValueAt(i, text);
     found = true;
   }
-  if (const int i = env.InputCs.IndexOfName(name); i >= 0) {
+  if (const int i = env.InputCs.IndexOfName(name, hash); i >= 0) {
     env.InputCs.SetValueAt(i, text);
     found = true;
   }
-  if (const int i = env.FigureCs.IndexOfName(name); i >= 0) {
+  if (const int i = env.FigureCs.IndexOfName(name, hash); i >= 0) {
     SetFigureValue(i, value, text);
     found = true;
   }
-  if (!found) env.WorkCs.PutValue(name, text);
+  if (!found) env.WorkCs.PutValue(name, text, hash);
 }
 
 // A real written into a figure parameter is rounded: an angle ("JD" in its
