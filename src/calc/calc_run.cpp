@@ -45,10 +45,6 @@ class Run {
         node.SetTotalWeight(node.TotalWeight() + child->TotalWeight());
       }
     }
-    if (merge) {
-      node.BarSizeSummary().Finish();
-      node.SubNodeSummary().Finish();
-    }
     open_.pop_back();
   }
 

@@ -2,7 +2,7 @@
 #include "calc/djtjb_list.h"
 
 #include "calc/count_range.h"
-#include "persist/text/format.h"
+#include "calc/list_keys.h"
 #include "persist/text/rounding.h"
 #include "persist/stream/value_stream.h"
 
@@ -12,7 +12,7 @@ namespace {
 using E = TDjtjbEntry;
 
 std::string JointKey(int32_t gh, int32_t zj, int32_t djfs, int32_t djlx, int32_t djcd) {
-  return Format("%1d;%3d;%1d;%1d;%1d", {gh, zj, djfs, djlx, djcd});
+  return JoinKey({{gh}, {zj, 3}, {djfs}, {djlx}, {djcd}});
 }
 }  // namespace
 

@@ -38,6 +38,20 @@ class CurrentElementScope {
   CalcNode* previousNode_;
 };
 
+// Gives a variable a value for a scope; the previous one comes back after.
+template <class T>
+class ValueScope {
+ public:
+  ValueScope(T& variable, T value) : variable_(variable), previous_(variable) { variable = value; }
+  ~ValueScope() { variable_ = previous_; }
+  ValueScope(const ValueScope&) = delete;
+  ValueScope& operator=(const ValueScope&) = delete;
+
+ private:
+  T& variable_;
+  T previous_;
+};
+
 // The value of a name as a real; fallback when it does not read as one.
 Extended ReadReal(TCustomGjsjElement& element, std::string_view name, Extended fallback) {
   try {
@@ -64,11 +78,13 @@ void TCustomGjsjElement::Calculate(CalcNode* node) {
     return;
   }
   CurrentElementScope current(*context, *this, CalcNode_, node);
+  TGjCustomProject* const project = GetProject();
+  const ValueScope<TGjCustomProject*> projectFound(calcProject_, project);
   TakeEnvironment();
   InitParams();
   ParamHooksScope hooks(*this);
   try {
-    if (const TGjCustomProject* project = GetProject()) {
+    if (project) {
       RunCommonParameters(project->GlobalsScript());
       Environment().WorkCs.PutLines(project->SysData().GjbhDyb().Lines());
     }

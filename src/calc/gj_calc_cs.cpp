@@ -1,53 +1,91 @@
-// Parameter lists with a sorted name index.
+// Parameter lists with a hash index by folded name.
 #include "calc/gj_calc_cs.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "persist/text/text_codec.h"
 
 namespace vornak {
 
+namespace {
+
+constexpr unsigned char Fold(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
+}
+
+constexpr size_t kMinSlots = 64;
+
+}  // namespace
+
 int CompareNames(std::string_view a, std::string_view b) {
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(UpperAscii(a[i]));
-    const auto y = static_cast<unsigned char>(UpperAscii(b[i]));
+    const unsigned char x = Fold(a[i]);
+    const unsigned char y = Fold(b[i]);
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-size_t TGjCalcCs::LowerBound(std::string_view name) const {
-  auto at = std::lower_bound(index_.begin(), index_.end(), name, [this](int item, std::string_view key) {
-    return CompareNames(items_[static_cast<size_t>(item)].name, key) < 0;
-  });
-  return static_cast<size_t>(at - index_.begin());
-}
-
-int TGjCalcCs::IndexOfName(std::string_view name) const {
-  const size_t at = LowerBound(name);
-  if (at < index_.size() && CompareNames(items_[static_cast<size_t>(index_[at])].name, name) == 0) {
-    return index_[at];
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && Fold(a[i]) != Fold(b[i])) return false;
   }
-  return -1;
+  return true;
 }
 
-std::string_view TGjCalcCs::ValueOf(std::string_view name) const {
-  const int i = IndexOfName(name);
+// FNV-1a over the folded bytes.
+size_t TGjCalcCs::NameHash(std::string_view name) {
+  uint64_t h = 0xcbf29ce484222325ULL;
+  for (char c : name) h = (h ^ Fold(c)) * 0x100000001b3ULL;
+  return static_cast<size_t>(h ^ (h >> 29));
+}
+
+size_t TGjCalcCs::SlotOf(std::string_view name, size_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
+    const int item = slots_[at];
+    if (item == kEmpty || SameName(items_[static_cast<size_t>(item)].name, name)) return at;
+  }
+}
+
+void TGjCalcCs::Rehash(size_t minSlots) {
+  size_t size = kMinSlots;
+  while (size < minSlots) size *= 2;
+  slots_.assign(size, kEmpty);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    const std::string& name = items_[i].name;
+    slots_[SlotOf(name, NameHash(name))] = static_cast<int>(i);
+  }
+}
+
+int TGjCalcCs::IndexOfName(std::string_view name, size_t hash) const {
+  return slots_.empty() ? -1 : slots_[SlotOf(name, hash)];
+}
+
+std::string_view TGjCalcCs::ValueOf(std::string_view name, size_t hash) const {
+  const int i = IndexOfName(name, hash);
   return i < 0 ? std::string_view() : std::string_view(ValueAt(i));
 }
 
-void TGjCalcCs::PutValue(std::string_view name, std::string_view value) {
-  const size_t at = LowerBound(name);
-  if (at < index_.size()) {
-    Item& item = items_[static_cast<size_t>(index_[at])];
-    if (CompareNames(item.name, name) == 0) {
-      item.value.assign(value);
-      return;
-    }
+void TGjCalcCs::PutValue(std::string_view name, std::string_view value) { PutValue(name, value, NameHash(name)); }
+
+void TGjCalcCs::PutValue(std::string_view name, std::string_view value, size_t hash) {
+  if (slots_.empty()) Rehash(kMinSlots);
+  const size_t at = SlotOf(name, hash);
+  if (slots_[at] != kEmpty) {
+    items_[static_cast<size_t>(slots_[at])].value.assign(value);
+    return;
   }
   items_.push_back({std::string(name), std::string(value)});
-  index_.insert(index_.begin() + static_cast<std::ptrdiff_t>(at), static_cast<int>(items_.size() - 1));
+  if (items_.size() * 2 > slots_.size()) {
+    Rehash(slots_.size() * 2);
+  } else {
+    slots_[at] = static_cast<int>(items_.size() - 1);
+  }
 }
 
 void TGjCalcCs::Put(std::string_view line) {
@@ -66,15 +104,12 @@ void TGjCalcCs::GetLines(std::vector<std::string>& lines) const {
 
 void TGjCalcCs::Delete(int i) {
   items_.erase(items_.begin() + i);
-  index_.erase(std::find(index_.begin(), index_.end(), i));
-  for (int& item : index_) {
-    if (item > i) --item;
-  }
+  Rehash(slots_.size());
 }
 
 void TGjCalcCs::Clear() {
   items_.clear();
-  index_.clear();
+  std::fill(slots_.begin(), slots_.end(), kEmpty);
 }
 
 }  // namespace vornak

@@ -1,7 +1,8 @@
 // TGjCalcCs: a list of parameters (a name and its value text, written as the
-// parameter line name "=" value) kept in the order they were added, with an
-// index sorted by name so that a look-up is a binary search.  Names compare
-// with the ASCII letters folded.  The calculation keeps three of them per
+// parameter line name "=" value) kept in the order they were added, with a
+// hash index by name so that a look-up reads one or two names (scripts read
+// and write parameters by name thousands of times per component).  Names
+// compare with the ASCII letters folded.  The calculation keeps three of them per
 // component (figure, entered and working values); they are not streamed.
 #pragma once
 
@@ -24,9 +25,17 @@ class TGjCalcCs {
 
   int Count() const { return static_cast<int>(items_.size()); }
   // The item of the name, or -1.
-  int IndexOfName(std::string_view name) const;
+  int IndexOfName(std::string_view name) const { return IndexOfName(name, NameHash(name)); }
   // The value text of the name; empty when absent.
-  std::string_view ValueOf(std::string_view name) const;
+  std::string_view ValueOf(std::string_view name) const { return ValueOf(name, NameHash(name)); }
+
+  // The hash the index files a name under (the same in every list), and
+  // the look-ups with it given: a name looked up in several lists is
+  // hashed once.
+  static size_t NameHash(std::string_view name);
+  int IndexOfName(std::string_view name, size_t hash) const;
+  std::string_view ValueOf(std::string_view name, size_t hash) const;
+  void PutValue(std::string_view name, std::string_view value, size_t hash);
   const std::string& NameAt(int i) const { return items_[static_cast<size_t>(i)].name; }
   const std::string& ValueAt(int i) const { return items_[static_cast<size_t>(i)].value; }
   void SetValueAt(int i, std::string_view text) { items_[static_cast<size_t>(i)].value.assign(text); }
@@ -39,14 +48,22 @@ class TGjCalcCs {
     std::string name;
     std::string value;
   };
-  // The first place in the index whose name is not before name.
-  size_t LowerBound(std::string_view name) const;
+  // The slot of the index that holds name's item, or the empty slot where
+  // it would go.
+  size_t SlotOf(std::string_view name, size_t hash) const;
+  // Indexes every item anew in a table of at least minSlots slots.
+  void Rehash(size_t minSlots);
 
   std::vector<Item> items_;  // in the order they were added
-  std::vector<int> index_;   // item numbers in name order
+  // Open addressing with linear probing: item numbers, kEmpty where none;
+  // a power of two in size, at most half full.
+  static constexpr int kEmpty = -1;
+  std::vector<int> slots_;
 };
 
 // <0, 0, >0: the bytes compared with the ASCII letters folded to upper case.
 int CompareNames(std::string_view a, std::string_view b);
+// Whether the names are the same with the ASCII letters folded.
+bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace vornak

@@ -72,6 +72,7 @@ void TCustomGjNodeItem::ClearLists() {
   GjTdeb_.Clear();
   BarSizeSummary_.Clear();
   SubNodeSummary_.Clear();
+  summariesStale_ = false;
 }
 
 void TCustomGjNodeItem::MergeRows(const TGjylbList& rows) const {
@@ -106,8 +107,7 @@ void TCustomGjNodeItem::MergeChild(const TCustomGjNodeItem& child) {
   for (int i = 0; i < child.GjTdeb().Count(); ++i) {
     if (const TGjTdeEntry* e = child.GjTdeb().Entry(i)) GjTdeb_.Add(e->Dedh(), e->DeMc(), e->ZL(), e->Dedw());
   }
-  BarSizeSummary_.AddRow(BarSizeSummaryRow(child));
-  SubNodeSummary_.AddRow(SubNodeSummaryRow(child));
+  summariesStale_ = true;
 }
 
 void TCustomGjNodeItem::GatherRows(const TCustomGjNodeItem& node) const {
@@ -126,14 +126,27 @@ TGjylbList& TCustomGjNodeItem::GatheredRows() const {
   return Gjylb_;
 }
 
+void TCustomGjNodeItem::BuiltSummaries() const {
+  if (!summariesStale_) return;
+  summariesStale_ = false;
+  BarSizeSummary_.Clear();
+  SubNodeSummary_.Clear();
+  for (int i = 0; i < ChildCount(); ++i) {
+    if (const TCustomGjNodeItem* child = GjChild(i)) {
+      BarSizeSummary_.AddRow(BarSizeSummaryRow(*child));
+      SubNodeSummary_.AddRow(SubNodeSummaryRow(*child));
+    }
+  }
+  BarSizeSummary_.Finish();
+  SubNodeSummary_.Finish();
+}
+
 void TCustomGjNodeItem::Reaggregate() {
   ClearLists();
   TotalWeight_ = 0;
   for (int i = 0; i < ChildCount(); ++i) {
     if (const TCustomGjNodeItem* child = GjChild(i)) MergeChild(*child);
   }
-  BarSizeSummary_.Finish();
-  SubNodeSummary_.Finish();
 }
 
 void TCustomGjNodeItem::LoadLists(const TGjylbList& rows, const TGjtjbList& bars, const TDjtjbList& joints,
@@ -159,8 +172,9 @@ void TCustomGjNodeItem::AssignTo(TPersistent& dest) const {
   target->rowsStale_ = false;
   Djtjb_.AssignTo(target->Djtjb_);
   GjTdeb_.AssignTo(target->GjTdeb_);
-  BarSizeSummary_.AssignTo(target->BarSizeSummary_);
-  SubNodeSummary_.AssignTo(target->SubNodeSummary_);
+  BarSizeSummary().AssignTo(target->BarSizeSummary_);
+  SubNodeSummary().AssignTo(target->SubNodeSummary_);
+  target->summariesStale_ = false;
   target->TotalWeight_ = TotalWeight_;
   target->Averaging_ = Averaging_;
   target->LevelName_ = LevelName_;

@@ -6,8 +6,9 @@
 // Every node owns all of its rows: a parent holds copies of its children's
 // rows, never the rows themselves, so recalculating a child in any order
 // leaves no parent holding a freed row.  An inner node gathers its cutting
-// list from the components below it when the list is first asked for after
-// a merge, so a run copies no rows up the tree that nobody reads.
+// list from the components below it, and builds its two summary tables from
+// its children, when they are first asked for after a merge: a run copies
+// no rows and writes no summary up the tree that nobody reads.
 #pragma once
 
 #include <string>
@@ -41,12 +42,12 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
   TGjTdebList& GjTdeb() { return GjTdeb_; }
   const TGjTdebList& GjTdeb() const { return GjTdeb_; }
   // Summary by bar size: one row per child, a column per grade
-  // and diameter.
-  TGj2DbList& BarSizeSummary() { return BarSizeSummary_; }
-  const TGj2DbList& BarSizeSummary() const { return BarSizeSummary_; }
+  // and diameter.  Built here when stale (one thread), finished.
+  TGj2DbList& BarSizeSummary() { return BuiltSummaries(), BarSizeSummary_; }
+  const TGj2DbList& BarSizeSummary() const { return BuiltSummaries(), BarSizeSummary_; }
   // Summary by sub-node: one row per child, a column per grandchild.
-  TGj2DbList& SubNodeSummary() { return SubNodeSummary_; }
-  const TGj2DbList& SubNodeSummary() const { return SubNodeSummary_; }
+  TGj2DbList& SubNodeSummary() { return BuiltSummaries(), SubNodeSummary_; }
+  const TGj2DbList& SubNodeSummary() const { return BuiltSummaries(), SubNodeSummary_; }
 
   // Total weight of the node's rows including repeat counts, kg.
   Extended TotalWeight() const { return TotalWeight_; }
@@ -68,12 +69,12 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
 
   // Empties the six lists; the total weight stays.
   void ClearLists();
-  // Adds the child's weight, merges its lists into this node's (the
-  // cutting list when next asked for) and adds its row to both summary
-  // tables.
+  // Adds the child's weight and merges its lists into this node's (the
+  // cutting list and the summary tables, with a row per child, when next
+  // asked for).
   void MergeChild(const TCustomGjNodeItem& child);
   // Rebuilds the lists and the total weight from the children as they are
-  // (nothing is calculated), then finishes the summaries.
+  // (nothing is calculated).
   void Reaggregate();
   // The four lists := copies of the given ones; the total weight := the sum
   // of the rows' weights.
@@ -95,14 +96,17 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
   // on the way would merge them.
   void GatherRows(const TCustomGjNodeItem& node) const;
   TGjylbList& GatheredRows() const;
+  // Both summary tables from the children's rows, finished, when stale.
+  void BuiltSummaries() const;
 
   TGjtjbList Gjtjb_;           // 钢筋统计 bar statistics
   mutable TGjylbList Gjylb_;   // 料单 cutting list
   mutable bool rowsStale_ = false;  // Gjylb_ is to be gathered from below
   TDjtjbList Djtjb_;           // 搭接统计 joint statistics
   TGjTdebList GjTdeb_;         // 套定额 quota quantities
-  TGj2DbList BarSizeSummary_;     // 统计表1 by grade and diameter
-  TGj2DbList SubNodeSummary_;  // 统计表2 by sub-node
+  mutable TGj2DbList BarSizeSummary_;  // 统计表1 by grade and diameter
+  mutable TGj2DbList SubNodeSummary_;  // 统计表2 by sub-node
+  mutable bool summariesStale_ = false;  // both are to be built from the children
   Extended TotalWeight_ = 0;   // 总重量 kg
   bool Averaging_ = true;      // rows pass up unchanged when the switches allow
   std::string LevelName_;      // 层号, 分项, 构件编号 or 类型

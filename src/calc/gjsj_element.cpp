@@ -77,6 +77,7 @@ void TCustomGjsjElement::ClearResults() {
 TGjsjkItem* TCustomGjsjElement::Record() const { return dynamic_cast<TGjsjkItem*>(Owner()); }
 
 TGjCustomProject* TCustomGjsjElement::GetProject() const {
+  if (calcProject_) return calcProject_;
   if (const TGjsjkItem* record = Record()) return record->Project();
   return GetCurrentProject();
 }

@@ -171,6 +171,8 @@ class TCustomGjsjElement : public TRecordElement {
   void RunTemplateScript(TCustomMbSpace& space);
 
  private:
+  // Writes value, whose text is text, into the lists that hold the name.
+  void StoreParam(std::string_view name, const Variant& value, std::string_view text);
   void SetFigureValue(int i, const Variant& value, std::string_view text);
   void CheckAlarms(int32_t grade, Extended diameter, int64_t spacing, int64_t count);
   void TakeEnvironment();
@@ -184,6 +186,9 @@ class TCustomGjsjElement : public TRecordElement {
   TRvStringList ParamText_;                   // the template's parameter section
   std::unique_ptr<CalcEnvironment> env_;      // the parameter environment; owned
   CalcNode* CalcNode_ = nullptr;              // the node being filled; not owned
+  // GetProject's answer while Calculate runs (the routines ask it often,
+  // and finding it climbs the owners); not owned.
+  TGjCustomProject* calcProject_ = nullptr;
   TCustomMbSpace* Template_ = nullptr;        // not owned
   TCustomMbSpace* Figure_ = nullptr;          // not owned
   Extended RoundModulus_ = 1;                 // GjQzms in force

@@ -2,7 +2,7 @@
 #include "calc/gjtjb_list.h"
 
 #include "calc/calc_state.h"
-#include "persist/text/format.h"
+#include "calc/list_keys.h"
 #include "persist/text/rounding.h"
 #include "persist/stream/value_stream.h"
 
@@ -11,7 +11,9 @@ namespace vornak {
 namespace {
 using E = TGjtjbEntry;
 
-std::string StatisticsKey(int32_t lx, int32_t yt, int32_t gh, int32_t zj) { return Format("%1d;%1d;%1d;%3d", {lx, yt, gh, zj}); }
+std::string StatisticsKey(int32_t lx, int32_t yt, int32_t gh, int32_t zj) {
+  return JoinKey({{lx}, {yt}, {gh}, {zj, 3}});
+}
 }  // namespace
 
 const ClassInfo& TGjtjbEntry::StaticClassInfo() {

@@ -86,15 +86,19 @@ bool SameBar(const RowIdentity& a, const RowIdentity& b, unsigned switches) {
   return true;
 }
 
+// A stirrup's pieces add up in one row only when they are of one kind,
+// grade and diameter: a bar or another size never takes a stirrup's length
+// and weight.
 size_t StirrupHash(const RowIdentity& r, unsigned) {
   Hasher h;
+  h.Add(r.Lx), h.Add(r.Gh), h.Add(r.Zj10);
   h.Add(r.Csh), h.Add(r.Fxgcdh), h.Add(r.Gjbh), h.Add(r.Gjtbh), h.Add(r.TxCs), h.Add(r.Bz);
   return h.Value();
 }
 
 bool SameStirrup(const RowIdentity& a, const RowIdentity& b) {
-  return a.Csh == b.Csh && a.Fxgcdh == b.Fxgcdh && a.Gjbh == b.Gjbh && a.Gjtbh == b.Gjtbh && a.TxCs == b.TxCs &&
-         a.Bz == b.Bz;
+  return a.Lx == b.Lx && a.Gh == b.Gh && a.Zj10 == b.Zj10 && a.Csh == b.Csh && a.Fxgcdh == b.Fxgcdh &&
+         a.Gjbh == b.Gjbh && a.Gjtbh == b.Gjtbh && a.TxCs == b.TxCs && a.Bz == b.Bz;
 }
 
 size_t EntryBarHash(const TGjylbEntry& row, unsigned switches) { return BarHash(IdentityOf(row), switches); }

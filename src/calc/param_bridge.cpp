@@ -17,12 +17,14 @@ namespace {
 
 // VARNULL after a read: -10000 when the name had a value, else 0.
 constexpr int32_t kHadValue = -10000;
+constexpr std::string_view kHadValueText = "-10000";
 
 // The first of the three lists that has a value for the name.
 std::string_view LookUp(const CalcEnvironment& env, std::string_view name) {
-  std::string_view text = env.FigureCs.ValueOf(name);
-  if (text.empty()) text = env.InputCs.ValueOf(name);
-  if (text.empty()) text = env.WorkCs.ValueOf(name);
+  const size_t hash = TGjCalcCs::NameHash(name);
+  std::string_view text = env.FigureCs.ValueOf(name, hash);
+  if (text.empty()) text = env.InputCs.ValueOf(name, hash);
+  if (text.empty()) text = env.WorkCs.ValueOf(name, hash);
   return text;
 }
 
@@ -39,28 +41,14 @@ Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
   if (SameText(name, "QSxjZBJj") && (text.empty() || text == "@")) text = LookUp(env, "Jj");
   Variant result = ValueToVariant(name, text);
   const bool hadValue = !text.empty() || SameText(name, "VARNULL");
-  SetParamVar("VARNULL", Variant(hadValue ? kHadValue : 0));
+  // What SetParamVar("VARNULL", ...) does, without writing the number.
+  StoreParam("VARNULL", Variant(hadValue ? kHadValue : 0), hadValue ? kHadValueText : "0");
   return result;
 }
 
 void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value) {
   const std::string text = value.ToUtf8();
-  CalcEnvironment& env = Environment();
-  bool found = false;
-  if (const int i = env.WorkCs.IndexOfName(name); i >= 0) {
-    env.WorkCs.SetValueAt(i, text);
-    found = true;
-  }
-  if (const int i = env.InputCs.IndexOfName(name); i >= 0) {
-    env.InputCs.SetValueAt(i, text);
-    found = true;
-  }
-  if (const int i = env.FigureCs.IndexOfName(name); i >= 0) {
-    SetFigureValue(i, value, text);
-    found = true;
-  }
-  if (!found) env.WorkCs.PutValue(name, text);
-
+  StoreParam(name, value, text);
   if (SameText(name, "Gjtbh")) {
     SetFigure(text);
   } else if (SameText(name, "GSGHZJJJFBC")) {
@@ -76,6 +64,27 @@ void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value
     SetParamVar("Fbc", Real(std::max(bar.Fbc, Extended{0})));
     SetParamVar("Mgcd", bar.Mgcd >= 0 ? Real(bar.Mgcd) : Variant::Text(""));
   }
+}
+
+// Every list that has the name takes the value; without one, WorkCs gets it.
+void TCustomGjsjElement::StoreParam(std::string_view name, const Variant& value, std::string_view text) {
+  static const size_t varNullHash = TGjCalcCs::NameHash("VARNULL");
+  const size_t hash = name == "VARNULL" ? varNullHash : TGjCalcCs::NameHash(name);
+  CalcEnvironment& env = Environment();
+  bool found = false;
+  if (const int i = env.WorkCs.IndexOfName(name, hash); i >= 0) {
+    env.WorkCs.SetValueAt(i, text);
+    found = true;
+  }
+  if (const int i = env.InputCs.IndexOfName(name, hash); i >= 0) {
+    env.InputCs.SetValueAt(i, text);
+    found = true;
+  }
+  if (const int i = env.FigureCs.IndexOfName(name, hash); i >= 0) {
+    SetFigureValue(i, value, text);
+    found = true;
+  }
+  if (!found) env.WorkCs.PutValue(name, text, hash);
 }
 
 // A real written into a figure parameter is rounded: an angle ("JD" in its

@@ -2,15 +2,20 @@
 #include "calc/unit_weight.h"
 
 #include "persist/text/format.h"
+#include "project/default_sys_data.h"
 #include "project/gj_project.h"
 
 namespace vornak {
 
+namespace {
+constexpr int32_t kTwistedGrade = 6;  // L, weighed by the twisted-bar table
+}  // namespace
+
 Extended UnitWeight(const TGjCustomProject& project, int32_t grade, Extended diameter) {
   const TGjbzbk& table = grade == 6 ? project.SysData().NGjbzbk() : project.SysData().Gjbzbk();
   const int at = table.IndexOfCaption(Format("%1.2g", {diameter}));
-  const TBzbEntry* entry = at >= 0 ? table.Entry(at) : nullptr;
-  return entry ? entry->bz() : 0;
+  if (const TBzbEntry* entry = at >= 0 ? table.Entry(at) : nullptr) return entry->bz();
+  return grade == kTwistedGrade || !(diameter > 0) ? 0 : UnitWeight(diameter);
 }
 
 }  // namespace vornak

@@ -39,6 +39,30 @@ TEST(ParameterList, DeletingKeepsTheIndexInStep) {
   EXPECT_EQ(list.NameAt(list.IndexOfName("c")), "C");
 }
 
+// Hundreds of names, as a component's environment holds: every one stays
+// found under any case through the index's growth, a delete and a clear,
+// and non-ASCII bytes are compared as they are.
+TEST(ParameterList, ManyNamesStayFoundThroughGrowthDeleteAndClear) {
+  TGjCalcCs list;
+  constexpr int kNames = 500;
+  for (int i = 0; i < kNames; ++i) list.PutValue("Name" + std::to_string(i), std::to_string(i));
+  list.PutValue("\xe9\x92\xa2\xe7\xad\x8b", "bar");
+  list.Delete(list.IndexOfName("NAME7"));
+  ASSERT_EQ(list.Count(), kNames);
+  for (int i = 0; i < kNames; ++i) {
+    const std::string name = "nAmE" + std::to_string(i);
+    EXPECT_EQ(list.ValueOf(name), i == 7 ? "" : std::to_string(i)) << name;
+  }
+  EXPECT_EQ(list.ValueOf("\xe9\x92\xa2\xe7\xad\x8b"), "bar");
+  EXPECT_EQ(list.IndexOfName("\xc9\x92\xa2\xe7\xad\x8b"), -1);
+  EXPECT_EQ(list.NameAt(list.IndexOfName("name499")), "Name499");
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.IndexOfName("Name1"), -1);
+  list.PutValue("name1", "again");
+  EXPECT_EQ(LinesOf(list), (Lines{"name1=again"}));
+}
+
 TEST(CommaText, QuotesWhatWouldNotReadBack) {
   struct Case {
     Lines items;

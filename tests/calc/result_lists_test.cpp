@@ -7,8 +7,10 @@
 #include "calc/calc_state.h"
 #include "calc/gj2db_list.h"
 #include "calc/gjylb_list.h"
+#include "calc/list_keys.h"
 #include "calc/quota_code.h"
 #include "calc/slab_averaging.h"
+#include "persist/text/format.h"
 
 namespace vornak::test {
 namespace {
@@ -26,6 +28,18 @@ GjylbRowValues Bar(std::string gjbh, int32_t dlcd, int32_t gs, std::string bz = 
   return {.Csh = 1, .Fxgcdh = 1, .Gjbh = std::move(gjbh), .Lx = 0, .Gh = 3, .Zj = 25, .Gs = gs, .Gsxs = 1,
           .Dlcd = dlcd, .Gjtbh = "201", .TxCs = {"_L=" + std::to_string(dlcd)}, .GjBz = 3.856L,
           .ZL = 3.856L * dlcd * 0.001L * gs, .DjGs = gs, .DjZL = 1, .Bz = std::move(bz)};
+}
+
+// The statistics keys are written as Format writes them, so that entries
+// keep their order and their keys in stored files.
+TEST(ResultLists, KeysAreWrittenAsFormatWritesThem) {
+  for (const int32_t zj : {0, 6, 65, 100, 250, 1000, 12345, -5, -250, INT32_MIN, INT32_MAX}) {
+    for (const int32_t other : {0, 1, 9, 10, -1, 123}) {
+      EXPECT_EQ(JoinKey({{other}, {other}, {3}, {zj, 3}}), Format("%1d;%1d;%1d;%3d", {other, other, 3, zj}));
+      EXPECT_EQ(JoinKey({{3}, {zj, 3}, {other}, {other}, {other}}),
+                Format("%1d;%3d;%1d;%1d;%1d", {3, zj, other, other, other}));
+    }
+  }
 }
 
 TEST(ResultLists, RowsMergeByTheIdentityTheSwitchesKeep) {
@@ -96,6 +110,34 @@ TEST(ResultLists, StirrupRowsAddTheirLengths) {
   list.AddRow(stirrup);
   ASSERT_EQ(list.Count(), 1);
   EXPECT_EQ(list.Row(0)->Gs(), 20);
+}
+
+// Only pieces of one kind, grade and diameter add up: a stirrup never adds
+// its length and weight to a bar row or to a stirrup of another size.
+TEST(ResultLists, StirrupRowsAddOnlyToTheSameKindGradeAndDiameter) {
+  RegisterCalcClasses();
+  struct Case {
+    const char* name;
+    int32_t Lx, Gh;
+    Extended Zj;
+    int rows;
+  };
+  const Case cases[] = {{"same stirrup", -1, 3, 25, 1},
+                        {"a bar row", 0, 3, 25, 2},
+                        {"another grade", -1, 1, 25, 2},
+                        {"another diameter", -1, 3, 8, 2}};
+  for (const Case& c : cases) {
+    TGjylbList list;
+    GjylbRowValues first = Bar("KZ1", 1200, 10, "箍筋");
+    first.Lx = -1;
+    list.AddStirrupRow(first);
+    GjylbRowValues second = first;
+    second.Lx = c.Lx, second.Gh = c.Gh, second.Zj = c.Zj;
+    list.AddStirrupRow(second);
+    ASSERT_EQ(list.Count(), c.rows) << c.name;
+    EXPECT_EQ(list.Row(0)->Dlcd(), c.rows == 1 ? 2400 : 1200) << c.name;
+    EXPECT_EQ(list.Row(0)->ZL(), c.rows == 1 ? 2 * first.ZL : first.ZL) << c.name;
+  }
 }
 
 TEST(ResultLists, SummaryTableGetsColumnsRowTotalsAndATotalsRow) {

@@ -3,6 +3,7 @@
 #include "calc_fixture.h"
 
 #include "calc/calc_texts.h"
+#include "persist/text/float_text.h"
 #include "project/gjsjk_item.h"
 
 namespace vornak::test {
@@ -101,6 +102,29 @@ TEST_F(SaveBars, AWeightlessBarGivesNoRowButItsAlarms) {
   ASSERT_EQ(node_.bars.size(), 1u);
   EXPECT_EQ(node_.bars[0].Zj, 40);
   EXPECT_EQ(context_.alarmFlags, t::kAlarmParameter | t::kAlarmDiameter);
+}
+
+// A diameter the project's weight table lacks takes the standard weight;
+// only a twisted bar the twisted-bar table lacks stays weightless.
+TEST_F(SaveBars, ADiameterTheWeightTableLacksTakesTheStandardWeight) {
+  project_.SysData().Gjbzbk().Clear();
+  struct Case {
+    int32_t gh;
+    Extended zj;
+    Extended gjbz;  // 0: no row
+  } const cases[] = {{3, 25, 3.85L}, {1, 6.5L, 0.26L}, {4, 14, 1.21L}, {6, 12, 0}};
+  for (const Case& c : cases) {
+    node_.bars.clear();
+    CalculateScript({"Gjtbh:='R1';", "Gh:=" + std::to_string(c.gh) + ";", "Zj:=" + FloatToStr(c.zj) + ";", "Gs:=2;",
+                     "Dlcd:=1000;", "保存钢筋;"});
+    if (c.gjbz == 0) {
+      EXPECT_TRUE(node_.bars.empty()) << c.zj;
+      continue;
+    }
+    ASSERT_EQ(node_.bars.size(), 1u) << c.zj;
+    EXPECT_EQ(node_.bars[0].GjBz, c.gjbz) << c.zj;
+    EXPECT_DOUBLE_EQ(static_cast<double>(node_.bars[0].ZL), static_cast<double>(c.gjbz * 2)) << c.zj;
+  }
 }
 
 TEST_F(SaveBars, AlarmChecksByCase) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "persist/text/decimal_digits.h"
 
@@ -105,6 +110,34 @@ TEST(DecimalDigits, RoundsHalfAwayFromZeroOnEighteenDigits) {
   // The double nearest 0.3 has 18 digits 0.299999999999999989: no artefact
   // survives at 15 digits, and the 18th is what an Extended shows.
   EXPECT_EQ(ToDecimalDigits(0.3, 18).digits, "299999999999999989");
+}
+
+// Whole numbers below 10^18 are written without the C library: the same
+// digits as its 18-digit conversion, at every precision.
+TEST(DecimalDigits, WholeNumbersAsTheCLibraryWritesThem) {
+  std::mt19937_64 random(18);
+  for (int i = 0; i < 20000; ++i) {
+    const int length = 1 + static_cast<int>(random() % 18);
+    Extended value = static_cast<Extended>(random() % 1'000'000'000'000'000'000ULL);
+    for (int j = length; j < 18; ++j) value = std::trunc(value / 10);
+    if (random() % 2) value = -value;
+    if (value == 0) continue;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Le", std::fabs(value));
+    std::string expected = std::string(1, text[0]) + std::string(text + 2, 17);
+    while (expected.back() == '0') expected.pop_back();
+    const DecimalDigits d = ToDecimalDigits(value, 18);
+    EXPECT_EQ(d.digits, expected) << text;
+    EXPECT_EQ(d.exponent, std::atoi(text + 20) + 1) << text;
+    EXPECT_EQ(d.negative, value < 0);
+  }
+  const struct {
+    Extended value;
+    int precision;
+    const char* text;
+  } cases[] = {{1234, 15, "1234"}, {-1200, 15, "-1200"}, {999999999999999999.0L, 15, "1E18"},
+               {123456789012345678.0L, 15, "1.23456789012346E17"}, {1e17L, 18, "100000000000000000"}, {5, 2, "5"}, {-0.0L, 15, "0"}};
+  for (const auto& c : cases) EXPECT_EQ(FloatToStrF(c.value, FloatFormat::General, c.precision, 0), c.text) << c.text;
 }
 
 }  // namespace

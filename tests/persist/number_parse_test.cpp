@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 #include "persist/text/number_texts.h"
 
@@ -17,6 +20,28 @@ TEST(ParseExtended, DecimalTextIsCorrectlyRoundedToTheTenBytes) {
   EXPECT_NE(*value, static_cast<Extended>(0.1));  // not the rounded double
   EXPECT_EQ(ParseExtended("3.14159265358979323846"), 3.14159265358979323846L);
   EXPECT_EQ(ParseExtended("1.1"), 1.1L);
+}
+
+// Short decimals are converted without the C library; they must give the
+// very bits it gives, for every length up to 18 digits and past it.
+TEST(ParseExtended, ShortDecimalsGiveTheCLibrarysBits) {
+  std::mt19937_64 random(20);
+  for (int i = 0; i < 20000; ++i) {
+    const int length = 1 + static_cast<int>(random() % 20);
+    std::string digits;
+    for (int j = 0; j < length; ++j) digits += static_cast<char>('0' + random() % 10);
+    const size_t point = random() % (digits.size() + 1);
+    std::string text = (random() % 3 == 0 ? "-" : "") + digits.substr(0, point);
+    if (point < digits.size() || random() % 2) text += '.' + digits.substr(point);
+    const Extended expected = std::strtold(text.c_str(), nullptr);
+    const auto value = ParseExtended(text);
+    ASSERT_TRUE(value.has_value()) << text;
+    EXPECT_EQ(ExtendedToBytes(*value), ExtendedToBytes(expected)) << text;
+  }
+  EXPECT_TRUE(std::signbit(*ParseExtended("-0")));
+  EXPECT_TRUE(std::signbit(*ParseExtended("-0.000")));
+  EXPECT_EQ(ParseExtended("+12.5"), 12.5L);
+  EXPECT_EQ(ParseExtended("999999999999999999"), 999999999999999999.0L);
 }
 
 TEST(ParseExtended, FollowsTheStrToFloatRules) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace vornak {
 namespace {
@@ -20,6 +22,15 @@ DecimalDigits EighteenDigits(Extended value) {
   result.digits.push_back(text[0]);
   result.digits.append(text + 2, kMaxSignificantDigits - 1);
   result.exponent = std::atoi(text + 2 + kMaxSignificantDigits) + 1;
+  return result;
+}
+
+// The same for a whole number below 10^18, whose digits are exact: without
+// printing through the C library.
+DecimalDigits WholeNumberDigits(Extended value) {
+  DecimalDigits result;
+  result.digits = std::to_string(static_cast<uint64_t>(std::fabs(value)));
+  result.exponent = static_cast<int>(result.digits.size());
   return result;
 }
 
@@ -56,7 +67,7 @@ DecimalDigits ToDecimalDigits(Extended value, int precision, int decimals) {
     return d;
   }
   if (value == 0) return d;
-  d = EighteenDigits(value);
+  d = std::fabs(value) < 1e18L && value == std::trunc(value) ? WholeNumberDigits(value) : EighteenDigits(value);
   d.negative = value < 0;
   precision = std::clamp(precision, 1, kMaxSignificantDigits);
   decimals = std::min(decimals, kNoDecimalLimit);

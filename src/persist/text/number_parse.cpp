@@ -63,8 +63,37 @@ Scan ScanReal(std::string_view s, size_t pos) {
   return {pos, true};
 }
 
+// A validated real of at most 18 digits and no exponent, exactly: its digits
+// as an integer are exact in an Extended, and so is the power of ten, so the
+// one division rounds correctly, as the C library's conversion does.
+// nullopt for the other texts.
+std::optional<Extended> ConvertShortReal(std::string_view number) {
+  constexpr int kMaxDigits = 18;
+  size_t pos = 0;
+  const bool negative = !number.empty() && number[0] == '-';
+  if (!number.empty() && IsSign(number[0])) ++pos;
+  uint64_t digits = 0;
+  int count = 0;
+  int decimals = -1;  // digits after the point; -1 before it
+  for (; pos < number.size(); ++pos) {
+    const char c = number[pos];
+    if (c == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (!IsDigit(c) || ++count > kMaxDigits) return std::nullopt;
+    digits = digits * 10 + static_cast<uint64_t>(c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  Extended scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const Extended value = static_cast<Extended>(digits) / scale;
+  return negative ? -value : value;
+}
+
 // The validated real text to Extended; nullopt on overflow.
 std::optional<Extended> ConvertReal(std::string_view number) {
+  if (const auto value = ConvertShortReal(number)) return value;
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
   const std::string text(number);
   const Extended value = strtold_l(text.c_str(), nullptr, cLocale);
