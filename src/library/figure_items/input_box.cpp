@@ -32,15 +32,15 @@ const ClassInfo& TCustomGjInput::StaticClassInfo() {
   return info;
 }
 
-PropertyInfo I::AlignmentProperty() {
+PropertyInfo I::AlignmentProperty(TAlignment stored) {
   return Property::Enumeration("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &I::Alignment,
-                               &I::SetAlignment, 0);
+                               &I::SetAlignment, static_cast<int>(stored));
 }
 PropertyInfo I::AutoSizeProperty() { return Property::Boolean("AutoSize", &I::AutoSize, &I::SetAutoSize, false); }
 PropertyInfo I::TextProperty() { return Property::String("Text", &I::Text, &I::SetText); }
 PropertyInfo I::FontProperty() { return Property::Object("Font", &I::Font); }
-PropertyInfo I::TransparentProperty() {
-  return Property::Boolean("Transparent", &I::Transparent, &I::SetTransparent, false);
+PropertyInfo I::TransparentProperty(bool stored) {
+  return Property::Boolean("Transparent", &I::Transparent, &I::SetTransparent, stored);
 }
 PropertyInfo I::WordWrapProperty() { return Property::Boolean("WordWrap", &I::WordWrap, &I::SetWordWrap, false); }
 PropertyInfo I::FrameProperty() {
@@ -165,6 +165,7 @@ void TCustomGjInput::DrawLabel(PaintRecord& record, const std::string& text) {
     canvas.SetBrush({blackOnWhite ? kWhite : canvas.GetBrush().color, BrushStyle::Solid});
     canvas.FillRect(box);
   }
+  DrawContent(record, box);
   {
     CanvasStateSaver saver(canvas);
     canvas.SetBrush({kWhite, BrushStyle::Clear});

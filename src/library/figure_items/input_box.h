@@ -93,11 +93,12 @@ class TCustomGjInput : public TCustomFigure {
   void AssignTo(TPersistent& dest) const override;
 
   // The published properties the boxes choose from.
-  static PropertyInfo AlignmentProperty();
+  // Alignment and Transparent take the class's own default (not stored).
+  static PropertyInfo AlignmentProperty(TAlignment stored = TAlignment::taLeftJustify);
   static PropertyInfo AutoSizeProperty();
   static PropertyInfo TextProperty();
   static PropertyInfo FontProperty();
-  static PropertyInfo TransparentProperty();
+  static PropertyInfo TransparentProperty(bool stored = false);
   static PropertyInfo WordWrapProperty();
   static PropertyInfo FrameProperty();
   static PropertyInfo YdProperty();
@@ -117,8 +118,11 @@ class TCustomGjInput : public TCustomFigure {
   std::string ShownText(PaintPurpose purpose) const;
   // The box in logical units (left < right, bottom < top).
   LogicalRect BoxRect() const;
-  // The label drawing: fill, text, frame (printing: no frame).
+  // The label drawing: fill, content, text, frame (printing: no frame).
   void DrawLabel(PaintRecord& record, const std::string& text);
+  // What a box draws inside itself under its text (box: logical, normalised);
+  // nothing here.
+  virtual void DrawContent(PaintRecord& /*record*/, const LogicalRect& /*box*/) {}
   // The text's lines inside the box; memos draw several.
   virtual void DrawText(PaintRecord& record, const LogicalRect& rect, const std::string& text);
   template <class T>
