@@ -174,6 +174,10 @@ class TCustomGjSpace : public TCustomMbSpace {
   // AssignmentLine: 「Gs=2;」 reaches the compiler as 「Gs:=2;」.
   std::string TransformLine(std::string_view line) const override;
   SpaceSheet DefaultSheet() const override;
+  // For printing transparent and frameless, with the print flag of its bar
+  // lines set meanwhile; for purpose 3 opaque and framed.  The space's own
+  // settings come back afterwards, unchanged and unnotified.
+  void Draw(PaintRecord& record) override;
 };
 
 // A rebar figure (钢筋图).
