@@ -195,6 +195,12 @@ std::vector<std::string> TCustomMbSpace::CollectEntries() const {
   return entries;
 }
 
+void TCustomMbSpace::RefreshFigures() {
+  LockScope quiet(*this);
+  Figures().NotifyChanged();
+  UpdateBounds();
+}
+
 void TCustomMbSpace::NotifyChanged() {
   if (applying_) return TFigureSetSpace::NotifyChanged();
   std::vector<std::string> lines = GjJsGs_.Lines();

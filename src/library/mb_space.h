@@ -108,6 +108,10 @@ class TCustomMbSpace : public TFigureSetSpace {
   // filled or the empty colour.
   virtual void ApplyValuesToFigures(const std::vector<std::string>& list);
 
+  // After a read: the figures update (a memo's text, bar lines' hooks,
+  // nested spaces) and the bounds follow; the template text stays as stored.
+  void RefreshFigures();
+
   // Synchronises text and boxes (SynchronizeText with the entries of the
   // boxes and the nested spaces), then notifies as a figure set does.
   void NotifyChanged() override;

@@ -31,6 +31,14 @@ class FixedProjectValues : public TemplateProjectValues {
 TCustomTxSpaceItem& AddItem(TCustomTkCollect& list, const std::string& number, const std::string& type = {},
                             const std::vector<std::string>& text = {});
 
+// Libraries whose templates hold drawings.  Figures: "201" (a bent bar: a
+// bar line of three labelled segments with hooks, a parameter box, a bar
+// data box, a choice box, a memo and a stirrup selector) and "202" (a
+// straight bar line).  Templates: "KZ1" of type 柱 (a parameter box, both
+// selectors and a nested rebar figure with its own bar line).
+void FillDrawnFigures(TGjtCollect& list);
+void FillDrawnTemplates(TMbtCollect& list);
+
 // The numbers of the items, in list order.
 std::vector<std::string> Numbers(const TCustomTkCollect& list);
 

@@ -76,7 +76,9 @@ void TGjSelectEdit::RefreshItems() {
 
 void TGjSelectEdit::SetText(const std::string& text) {
   const bool refresh = text != Caption() && text != Text();
-  TCustomGjInput::SetText(text);
+  // A selector's value is the number it shows, and only Text is stored: a
+  // read must not leave it without its value.
+  TCustomGjInput::SetInputValue(text);
   if (refresh) RefreshItems();
 }
 

@@ -32,7 +32,7 @@ class TGjSelectEdit : public TCustomGjInput {
   void RefreshItems();
 
   // Each refreshes the items: every change, a new value, and a Text that
-  // is neither the Caption nor the current Text.
+  // is neither the Caption nor the current Text.  Text is the value too.
   void SetText(const std::string& text) override;
   void SetInputValue(const std::string& value) override;
   void NotifyChanged() override;
