@@ -112,7 +112,7 @@ TEST_F(ParameterBoxesTest, EveryBoxClassStreamsAndSnapshotsBackEqual) {
     box.SetTXWidth(420);
     box.Yd().SetXY({15, 25});
     box.SetAlignment(TAlignment::taCenter);
-    box.SetFrame(kFrameLeft | kFrameBottom);
+    box.SetFrame(fsLeft | fsBottom);
     std::string bytes;
     TTxWriter(bytes).WriteObject(box);
     std::unique_ptr<TPersistent> read = TTxReader(bytes).ReadRoot();
