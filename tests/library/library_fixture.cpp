@@ -1,7 +1,12 @@
 // The library tests' helpers.
 #include "library_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
+
+#include "drawing/figures_view.h"
+#include "drawing/recording_canvas.h"
 
 #include "library/figure_items/bar_line.h"
 #include "library/figure_items/parameter_boxes.h"
@@ -86,6 +91,20 @@ void FillDrawnTemplates(TMbtCollect& list) {
   nested->Yd().SetXY({100, 100});
   space.AddFigure(std::move(nested));
   space.NotifyChanged();
+}
+
+std::string PaintedText(TCustomFigure& figure, PaintPurpose purpose) {
+  RecordingCanvas canvas;
+  TTxFigureSetView view;
+  figure.PaintNormal(canvas, view, {}, purpose);
+  EXPECT_EQ(canvas.SavedDepth(), 0u);
+  return canvas.Text();
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
 }
 
 std::vector<std::string> Numbers(const TCustomTkCollect& list) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/figures/custom_figure.h"
 #include "library/template_defaults.h"
 #include "library/tk_collections.h"
 
@@ -38,6 +39,12 @@ TCustomTxSpaceItem& AddItem(TCustomTkCollect& list, const std::string& number, c
 // selectors and a nested rebar figure with its own bar line).
 void FillDrawnFigures(TGjtCollect& list);
 void FillDrawnTemplates(TMbtCollect& list);
+
+// What a figure paints for the purpose, as the lines of a recording canvas
+// (which must end with its state as it began).
+std::string PaintedText(TCustomFigure& figure, PaintPurpose purpose = PaintPurpose::Normal);
+// How often `what` occurs in `text`.
+int Occurrences(const std::string& text, const std::string& what);
 
 // The numbers of the items, in list order.
 std::vector<std::string> Numbers(const TCustomTkCollect& list);

@@ -80,19 +80,8 @@ TGjSelectEdit& AddSelector(TCustomMbSpace& space, const std::string& chosen) {
   return held;
 }
 
-std::string Painted(TCustomFigure& figure, PaintPurpose purpose = PaintPurpose::Normal) {
-  RecordingCanvas canvas;
-  TTxFigureSetView view;
-  figure.PaintNormal(canvas, view, {}, purpose);
-  EXPECT_EQ(canvas.SavedDepth(), 0u);
-  return canvas.Text();
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
+using test::Occurrences;
+using test::PaintedText;
 
 TEST_F(SelectEditsTest, ConstructorsSetTheDefaults) {
   struct Case {
@@ -159,25 +148,25 @@ TEST_F(SelectEditsTest, TheChosenFigureIsLookedUpWhenPainted) {
   Mark(system.TxSpace(), "系统的");
   TGjSelectEdit box;
   box.SetInputValue("GJ1");
-  std::string painted = Painted(box);
-  EXPECT_EQ(Count(painted, "\"系统的\""), 1) << painted;
-  EXPECT_EQ(Count(painted, "\"GJ1\""), 1);
+  std::string painted = PaintedText(box);
+  EXPECT_EQ(Occurrences(painted, "\"系统的\""), 1) << painted;
+  EXPECT_EQ(Occurrences(painted, "\"GJ1\""), 1);
   // Drawn under its own mapping, and the canvas's comes back.
   EXPECT_NE(painted.find("mapping"), std::string::npos);
 
   // The project's figure of the number hides the system's.
   auto& project = AddItem(source.projectFigures, "GJ1");
   Mark(project.TxSpace(), "项目的");
-  painted = Painted(box);
-  EXPECT_EQ(Count(painted, "\"项目的\""), 1);
-  EXPECT_EQ(Count(painted, "\"系统的\""), 0);
+  painted = PaintedText(box);
+  EXPECT_EQ(Occurrences(painted, "\"项目的\""), 1);
+  EXPECT_EQ(Occurrences(painted, "\"系统的\""), 0);
 
   // Deleting the figures leaves nothing to draw, and nothing dangling.
   source.projectFigures.Delete(0);
   source.systemFigures.Delete(0);
-  painted = Painted(box);
-  EXPECT_EQ(Count(painted, "的\""), 0);
-  EXPECT_EQ(Count(painted, "\"GJ1\""), 1);
+  painted = PaintedText(box);
+  EXPECT_EQ(Occurrences(painted, "的\""), 0);
+  EXPECT_EQ(Occurrences(painted, "\"GJ1\""), 1);
 }
 
 TEST_F(SelectEditsTest, PurposesDrawTheChosenFigureExceptForCaptions) {
@@ -196,12 +185,12 @@ TEST_F(SelectEditsTest, PurposesDrawTheChosenFigureExceptForCaptions) {
       {PaintPurpose::Printing, "图", "GJ1"},
   };
   for (const Case& c : cases) {
-    std::string painted = Painted(box, c.purpose);
-    EXPECT_EQ(Count(painted, "\"图\"") + Count(painted, "\"M\""), c.figure ? 1 : 0) << static_cast<int>(c.purpose);
+    std::string painted = PaintedText(box, c.purpose);
+    EXPECT_EQ(Occurrences(painted, "\"图\"") + Occurrences(painted, "\"M\""), c.figure ? 1 : 0) << static_cast<int>(c.purpose);
     if (c.figure) {
-      EXPECT_EQ(Count(painted, std::string("\"") + c.figure + "\""), 1) << static_cast<int>(c.purpose);
+      EXPECT_EQ(Occurrences(painted, std::string("\"") + c.figure + "\""), 1) << static_cast<int>(c.purpose);
     }
-    EXPECT_EQ(Count(painted, std::string("\"") + c.shown + "\""), 1) << static_cast<int>(c.purpose);
+    EXPECT_EQ(Occurrences(painted, std::string("\"") + c.shown + "\""), 1) << static_cast<int>(c.purpose);
   }
 }
 
@@ -210,11 +199,11 @@ TEST_F(SelectEditsTest, AFigureChoosingItselfOrAChainReturningToItIsDrawnOnce) {
   TCustomMbSpace& self = AddItem(source.systemFigures, "GJ1").TxSpace();
   Mark(self, "一");
   AddSelector(self, "GJ1");
-  EXPECT_EQ(Count(Painted(self), "\"一\""), 1);
+  EXPECT_EQ(Occurrences(PaintedText(self), "\"一\""), 1);
   // A box choosing GJ1 from outside draws it once, without its own repeat.
   TGjSelectEdit outside;
   outside.SetInputValue("GJ1");
-  EXPECT_EQ(Count(Painted(outside), "\"一\""), 1);
+  EXPECT_EQ(Occurrences(PaintedText(outside), "\"一\""), 1);
 
   // GJ2 chooses GJ3, which chooses GJ2.
   TCustomMbSpace& two = AddItem(source.systemFigures, "GJ2").TxSpace();
@@ -223,13 +212,13 @@ TEST_F(SelectEditsTest, AFigureChoosingItselfOrAChainReturningToItIsDrawnOnce) {
   Mark(three, "三");
   AddSelector(two, "GJ3");
   AddSelector(three, "GJ2");
-  std::string painted = Painted(two);
-  EXPECT_EQ(Count(painted, "\"二\""), 1);
-  EXPECT_EQ(Count(painted, "\"三\""), 1);
+  std::string painted = PaintedText(two);
+  EXPECT_EQ(Occurrences(painted, "\"二\""), 1);
+  EXPECT_EQ(Occurrences(painted, "\"三\""), 1);
   outside.SetInputValue("GJ3");
-  painted = Painted(outside);
-  EXPECT_EQ(Count(painted, "\"二\""), 1);
-  EXPECT_EQ(Count(painted, "\"三\""), 1);
+  painted = PaintedText(outside);
+  EXPECT_EQ(Occurrences(painted, "\"二\""), 1);
+  EXPECT_EQ(Occurrences(painted, "\"三\""), 1);
 }
 
 TEST_F(SelectEditsTest, MappingIntoCentresAndScalesTheFigure) {
