@@ -23,6 +23,12 @@ enum class MouseButton : uint8_t { Left, Right, Middle };
 // Keys the views handle themselves.
 enum class ViewKey : uint8_t { Other, Delete, Tab, Up, Down, Escape, X, C, V, Z };
 
+// Why a view paints its figures: the template boxes of the figure library
+// show captions instead of values for some purposes and print without
+// frames.  0 normal, 1 and 3 captions (3 shows an empty caption of a
+// parameter box as it is), 2 printing.
+enum class PaintPurpose : uint8_t { Normal = 0, Captions = 1, Printing = 2, CaptionsAsIs = 3 };
+
 // How dragged points and handles are constrained: along the feature's own
 // direction, along X (Ctrl), along Y (Shift), along the oblique angle, or
 // not at all (Alt).
@@ -107,6 +113,9 @@ class TDocView : public ViewNotifications {
 
   // ---- printing state
   bool Printing() const { return printing_; }
+  // What the figures are painted for: printing while printing, else normal;
+  // views that show templates choose another.
+  virtual PaintPurpose Purpose() const { return printing_ ? PaintPurpose::Printing : PaintPurpose::Normal; }
   void SetPrinting(bool on) { printing_ = on; }
   bool ShowsSelection() const { return showSelection_; }
   void SetShowSelection(bool on) { showSelection_ = on; }

@@ -8,6 +8,7 @@
 #include "library/color_config.h"
 #include "library/figure_items/bar_line.h"
 #include "library/figure_items/parameter_boxes.h"
+#include "library/figure_items/select_edits.h"
 #include "library/library_texts.h"
 #include "library/mb_set_space.h"
 #include "library/param_table_defs.h"
@@ -32,6 +33,11 @@ ReadyFlag& Ready() {
 TemplateProjectProvider& ProviderSlot() {
   static TemplateProjectProvider provider;
   return provider;
+}
+
+const SelectionSource*& SelectionSlot() {
+  static const SelectionSource* source = nullptr;
+  return source;
 }
 
 }  // namespace
@@ -91,6 +97,10 @@ const TemplateProjectValues* CurrentTemplateProject() {
   return provider ? provider() : nullptr;
 }
 
+void SetSelectionSource(const SelectionSource* source) { SelectionSlot() = source; }
+
+const SelectionSource* CurrentSelectionSource() { return SelectionSlot(); }
+
 void RegisterLibraryClasses() {
   // The figures and shapes a template space holds
   RegisterFigureClasses();
@@ -103,6 +113,8 @@ void RegisterLibraryClasses() {
   RegisterClass<TGjGhZjEdit>();
   RegisterClass<TGjRadio>();
   RegisterClass<TGjMemo>();
+  RegisterClass<TGjSelectEdit>();
+  RegisterClass<TPjSelectEdit>();
   // Spaces and items
   RegisterClass<TMbSpace>();
   RegisterClass<TGjSpace>();

@@ -5,7 +5,8 @@
 //   - the built-in templates of resource 102 (单根输入, 箍筋输入, 箍筋配筋);
 //   - the parameter colours (TGjColorConfig);
 //   - the parameter table definitions (the record grids' columns);
-//   - the provider of the open project's values for templates.
+//   - the provider of the open project's values for templates;
+//   - the source the selection boxes of templates choose from.
 // Everything lives from first use to the end of the process and is used on
 // the user-interface thread; only the ready flag may be read from others.
 #pragma once
@@ -19,6 +20,7 @@ class TGjColorConfig;
 class TGjTkGridFieldDefList;
 class TMbtCollect;
 class TCustomTxSpaceItem;
+class SelectionSource;
 
 // ---- The library-ready flag
 bool IsLibraryReady();
@@ -61,6 +63,26 @@ TGjTkGridFieldDefList& GridDefinitions();
 void SetTemplateProjectProvider(TemplateProjectProvider provider);
 // Null when no project is open or no provider is installed.
 const TemplateProjectValues* CurrentTemplateProject();
+
+// ---- What selection boxes choose from (see selection_source.h)
+// Installs the source (not owned; null removes it).
+void SetSelectionSource(const SelectionSource* source);
+// Null when none is installed.
+const SelectionSource* CurrentSelectionSource();
+
+// Installs a source for a scope and puts the previous one back (tests).
+class SelectionSourceScope {
+ public:
+  explicit SelectionSourceScope(const SelectionSource* source) : previous_(CurrentSelectionSource()) {
+    SetSelectionSource(source);
+  }
+  ~SelectionSourceScope() { SetSelectionSource(previous_); }
+  SelectionSourceScope(const SelectionSourceScope&) = delete;
+  SelectionSourceScope& operator=(const SelectionSourceScope&) = delete;
+
+ private:
+  const SelectionSource* previous_;
+};
 
 // Registers every streamable class of the library (calling it again does
 // nothing).

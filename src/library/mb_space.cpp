@@ -195,6 +195,12 @@ std::vector<std::string> TCustomMbSpace::CollectEntries() const {
   return entries;
 }
 
+void TCustomMbSpace::RefreshFigures() {
+  LockScope quiet(*this);
+  Figures().NotifyChanged();
+  UpdateBounds();
+}
+
 void TCustomMbSpace::NotifyChanged() {
   if (applying_) return TFigureSetSpace::NotifyChanged();
   std::vector<std::string> lines = GjJsGs_.Lines();
@@ -244,6 +250,54 @@ const ClassInfo& TCustomGjSpace::StaticClassInfo() {
 }
 
 TCustomGjSpace::TCustomGjSpace(TRvPersistent* owner) : TCustomMbSpace(owner) { ApplySheet(DefaultSheet()); }
+
+namespace {
+
+// The look of a bar figure for one painting, put back on leaving (also when
+// painting throws).  Nothing is notified: the space does not change.
+class PaintingLook {
+ public:
+  PaintingLook(TCustomGjSpace& space, PaintPurpose purpose)
+      : space_(space), transparent_(space.Transparent()), frame_(space.ShowFrame()) {
+    if (purpose != PaintPurpose::Printing && purpose != PaintPurpose::CaptionsAsIs) return;
+    const bool printing = purpose == PaintPurpose::Printing;
+    LockScope quiet(space_);
+    space_.SetTransparent(printing);
+    space_.SetShowFrame(!printing);
+    if (!printing) return;
+    for (int i = 0; i < space_.Figures().Count(); ++i) {
+      if (auto* line = dynamic_cast<TCustomGjLine*>(&space_.Figures().Figure(i))) {
+        lines_.push_back({line, line->PrintFlag()});
+        LockScope quietLine(*line);
+        line->SetPrintFlag(true);
+      }
+    }
+  }
+  ~PaintingLook() {
+    LockScope quiet(space_);
+    space_.SetTransparent(transparent_);
+    space_.SetShowFrame(frame_);
+    for (auto& [line, flag] : lines_) {
+      LockScope quietLine(*line);
+      line->SetPrintFlag(flag);
+    }
+  }
+  PaintingLook(const PaintingLook&) = delete;
+  PaintingLook& operator=(const PaintingLook&) = delete;
+
+ private:
+  TCustomGjSpace& space_;
+  bool transparent_;
+  bool frame_;
+  std::vector<std::pair<TCustomGjLine*, bool>> lines_;
+};
+
+}  // namespace
+
+void TCustomGjSpace::Draw(PaintRecord& record) {
+  PaintingLook look(*this, record.purpose);
+  TCustomMbSpace::Draw(record);
+}
 
 void TCustomGjSpace::ApplyValuesToFigures(const std::vector<std::string>& list) {
   TCustomMbSpace::ApplyValuesToFigures(list);

@@ -108,6 +108,10 @@ class TCustomMbSpace : public TFigureSetSpace {
   // filled or the empty colour.
   virtual void ApplyValuesToFigures(const std::vector<std::string>& list);
 
+  // After a read: the figures update (a memo's text, bar lines' hooks,
+  // nested spaces) and the bounds follow; the template text stays as stored.
+  void RefreshFigures();
+
   // Synchronises text and boxes (SynchronizeText with the entries of the
   // boxes and the nested spaces), then notifies as a figure set does.
   void NotifyChanged() override;
@@ -174,6 +178,10 @@ class TCustomGjSpace : public TCustomMbSpace {
   // AssignmentLine: 「Gs=2;」 reaches the compiler as 「Gs:=2;」.
   std::string TransformLine(std::string_view line) const override;
   SpaceSheet DefaultSheet() const override;
+  // For printing transparent and frameless, with the print flag of its bar
+  // lines set meanwhile; for purpose 3 opaque and framed.  The space's own
+  // settings come back afterwards, unchanged and unnotified.
+  void Draw(PaintRecord& record) override;
 };
 
 // A rebar figure (钢筋图).

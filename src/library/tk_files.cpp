@@ -84,6 +84,10 @@ LibraryFileContent ReadLibraryStream(std::string_view objectStream, LibraryFileK
     content.items = &file->MbtkList();
   }
   content.file.reset(static_cast<TRvPersistent*>(root.release()));
+  // Nothing updates while a stream is read: the drawings do now.
+  for (int i = 0; i < content.items->Count(); ++i) {
+    if (TCustomTxSpaceItem* item = content.items->Item(i)) item->TxSpace().RefreshFigures();
+  }
   return content;
 }
 

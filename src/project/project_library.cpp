@@ -2,6 +2,7 @@
 #include "project/project_library.h"
 
 #include "library/library_state.h"
+#include "library/selection_source.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
 
@@ -21,7 +22,41 @@ int32_t SysDataTemplateValues::JSKIniType() const { return data_->JSKIniType(); 
 int32_t SysDataTemplateValues::FpDjIniType() const { return data_->FpDjIniType(); }
 std::vector<std::string> SysDataTemplateValues::GjbhDyb() const { return data_->GjbhDyb().Lines(); }
 
+namespace {
+
+// The current project's stirrup figures and layouts, and the system's figures.
+class CurrentProjectSelections : public SelectionSource {
+ public:
+  LibrarySet ProjectLibrary() const override {
+    const TGjCustomProject* project = GetCurrentProject();
+    return project ? LibraryOf(*project) : LibrarySet{};
+  }
+  LibrarySet SystemLibrary() const override {
+    const TGjCustomProject* system = GetSystemProject();
+    return system ? LibraryOf(*system) : LibrarySet{};
+  }
+  std::vector<std::string> LayoutNumbers() const override {
+    std::vector<std::string> numbers;
+    if (const TGjCustomProject* project = GetCurrentProject()) {
+      const TGjPjCollect& layouts = project->GjPjk();
+      for (int i = 0; i < layouts.Count(); ++i) {
+        if (const auto* layout = layouts.ItemAs<TGjPjkItem>(i)) numbers.push_back(layout->PjBh());
+      }
+    }
+    return numbers;
+  }
+  TDocItem* FindLayout(std::string_view number) const override {
+    const TGjCustomProject* project = GetCurrentProject();
+    TGjPjkItem* layout = project ? project->GjPjk().Find(number) : nullptr;
+    return layout ? &layout->PjData() : nullptr;
+  }
+};
+
+}  // namespace
+
 void InstallProjectLibraryHooks() {
+  static const CurrentProjectSelections selections;
+  SetSelectionSource(&selections);
   SetTemplateProjectProvider([]() -> const TemplateProjectValues* {
     // One set of values, bound to the current project's data on each call.
     static SysDataTemplateValues values;

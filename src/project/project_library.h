@@ -36,7 +36,8 @@ class SysDataTemplateValues : public TemplateProjectValues {
 };
 
 // Makes the current project the source of the templates' project values
-// (library_state.h); RegisterProjectClasses calls it.
+// and of what their selection boxes offer, with the system library's
+// project beside it (library_state.h); RegisterProjectClasses calls it.
 void InstallProjectLibraryHooks();
 
 }  // namespace vornak

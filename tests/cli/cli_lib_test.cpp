@@ -62,6 +62,26 @@ TEST_F(CliLib, ListsTheShippedLibraries) {
   EXPECT_NE(script.out.find("计算钢筋图(0);"), std::string::npos) << script.out;
 }
 
+// Templates holding drawings (bar lines, parameter, bar data, choice and
+// memo boxes, both selectors, a nested figure) read as any other.
+TEST_F(CliLib, ReadsLibrariesWhoseTemplatesHoldDrawings) {
+  const struct {
+    std::string text, file, expected;
+  } cases[] = {{"figures_drawn.txt", "drawn.GJK", "figures_drawn.expected"},
+               {"templates_drawn.txt", "drawn.MBK", "templates_drawn.expected"}};
+  for (const auto& c : cases) {
+    const std::string file = (dir / c.file).string();
+    ASSERT_EQ(RunCli({"convert", kLibraryData + "/" + c.text, file}).exitCode, 0) << c.text;
+    ProgramRun run = RunCli({"lib", file});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, ReadBytes(kLibraryData + "/" + c.expected)) << c.file;
+  }
+  ProgramRun script = RunCli({"lib", (dir / "drawn.GJK").string(), "201", "--script"});
+  EXPECT_EQ(script.exitCode, 0) << script.err;
+  EXPECT_EQ(script.out, "Var I,J,K:Integer;\n钢筋计算\nDlcd:=L+2*H;\n结束;\n");
+}
+
 TEST_F(CliLib, PrintsTheScriptATemplateGenerates) {
   ProgramRun run = RunCli({"lib", figures, "102", "--script"});
   EXPECT_EQ(run.exitCode, 0) << run.err;

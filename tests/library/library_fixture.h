@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/figures/custom_figure.h"
 #include "library/template_defaults.h"
 #include "library/tk_collections.h"
 
@@ -30,6 +31,20 @@ class FixedProjectValues : public TemplateProjectValues {
 // Adds an item numbered number (and typed type, for templates) with the text.
 TCustomTxSpaceItem& AddItem(TCustomTkCollect& list, const std::string& number, const std::string& type = {},
                             const std::vector<std::string>& text = {});
+
+// Libraries whose templates hold drawings.  Figures: "201" (a bent bar: a
+// bar line of three labelled segments with hooks, a parameter box, a bar
+// data box, a choice box, a memo and a stirrup selector) and "202" (a
+// straight bar line).  Templates: "KZ1" of type 柱 (a parameter box, both
+// selectors and a nested rebar figure with its own bar line).
+void FillDrawnFigures(TGjtCollect& list);
+void FillDrawnTemplates(TMbtCollect& list);
+
+// What a figure paints for the purpose, as the lines of a recording canvas
+// (which must end with its state as it began).
+std::string PaintedText(TCustomFigure& figure, PaintPurpose purpose = PaintPurpose::Normal);
+// How often `what` occurs in `text`.
+int Occurrences(const std::string& text, const std::string& what);
 
 // The numbers of the items, in list order.
 std::vector<std::string> Numbers(const TCustomTkCollect& list);

@@ -9,6 +9,7 @@
 #include "drawing/recording_canvas.h"
 #include "library/figure_items/parameter_boxes.h"
 #include "library/library_state.h"
+#include "library_fixture.h"
 #include "persist/object/class_registry.h"
 #include "persist/object/snapshot.h"
 #include "persist/object/tx_reader.h"
@@ -21,18 +22,8 @@ struct ParameterBoxesTest : ::testing::Test {
   static void SetUpTestSuite() { RegisterLibraryClasses(); }
 };
 
-std::string Painted(TCustomFigure& box, PaintPurpose purpose) {
-  RecordingCanvas canvas;
-  TTxFigureSetView view;
-  box.PaintNormal(canvas, view, {}, purpose);
-  return canvas.Text();
-}
-
-int Count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
+using test::Occurrences;
+using test::PaintedText;
 
 TEST_F(ParameterBoxesTest, EachPurposeShowsTextOrCaption) {
   struct Case {
@@ -54,11 +45,11 @@ TEST_F(ParameterBoxesTest, EachPurposeShowsTextOrCaption) {
     TGjCsEdit box;
     box.SetCaption(c.caption);
     box.SetText(c.text);
-    std::string painted = Painted(box, c.purpose);
+    std::string painted = PaintedText(box, c.purpose);
     std::string where = std::string(c.caption) + "/" + c.text + "/" + std::to_string(static_cast<int>(c.purpose));
     if (!c.shown) {
-      EXPECT_EQ(Count(painted, "text "), 0) << where << "\n" << painted;
-      EXPECT_EQ(Count(painted, "line "), 0) << where;
+      EXPECT_EQ(Occurrences(painted, "text "), 0) << where << "\n" << painted;
+      EXPECT_EQ(Occurrences(painted, "line "), 0) << where;
       continue;
     }
     if (*c.shown) {
@@ -67,11 +58,11 @@ TEST_F(ParameterBoxesTest, EachPurposeShowsTextOrCaption) {
       EXPECT_EQ(painted.find("变量"), std::string::npos) << where << "\n" << painted;
     }
     // Four frame sides on screen, none in print.
-    EXPECT_EQ(Count(painted, "line "), c.purpose == PaintPurpose::Printing ? 0 : 4) << where;
+    EXPECT_EQ(Occurrences(painted, "line "), c.purpose == PaintPurpose::Printing ? 0 : 4) << where;
   }
   // A choice box with an empty caption shows "变量" for purpose 3 as well.
   TGjRadio radio;
-  EXPECT_NE(Painted(radio, PaintPurpose::CaptionsAsIs).find("\"变量\""), std::string::npos);
+  EXPECT_NE(PaintedText(radio, PaintPurpose::CaptionsAsIs).find("\"变量\""), std::string::npos);
 }
 
 TEST_F(ParameterBoxesTest, AParameterBoxPrintsBlackWhileItsScreenFontIsBlue) {
@@ -79,8 +70,8 @@ TEST_F(ParameterBoxesTest, AParameterBoxPrintsBlackWhileItsScreenFontIsBlue) {
   box.SetText("3600");
   EXPECT_EQ(box.Font().Color(), 0xFF0000);
   EXPECT_EQ(box.EditStyle(), TEditStyle::ctByteEdit);
-  EXPECT_NE(Painted(box, PaintPurpose::Normal).find("color=clBlue"), std::string::npos);
-  std::string printed = Painted(box, PaintPurpose::Printing);
+  EXPECT_NE(PaintedText(box, PaintPurpose::Normal).find("color=clBlue"), std::string::npos);
+  std::string printed = PaintedText(box, PaintPurpose::Printing);
   EXPECT_EQ(printed.find("color=clBlue"), std::string::npos) << printed;
   TGjGhZjEdit bars;
   EXPECT_EQ(bars.TXWidth(), 300);
@@ -112,7 +103,7 @@ TEST_F(ParameterBoxesTest, EveryBoxClassStreamsAndSnapshotsBackEqual) {
     box.SetTXWidth(420);
     box.Yd().SetXY({15, 25});
     box.SetAlignment(TAlignment::taCenter);
-    box.SetFrame(kFrameLeft | kFrameBottom);
+    box.SetFrame(fsLeft | fsBottom);
     std::string bytes;
     TTxWriter(bytes).WriteObject(box);
     std::unique_ptr<TPersistent> read = TTxReader(bytes).ReadRoot();

@@ -15,6 +15,7 @@
 #include "persist/containers/rv_filer.h"
 #include "persist/object/scripted_prompt.h"
 #include "persist/object/snapshot.h"
+#include "persist/object/tx_writer.h"
 
 namespace vornak {
 namespace {
@@ -34,6 +35,12 @@ class LibraryFiles : public testing::Test {
 
   fs::path dir_;
 };
+
+std::string ObjectStream(const TPersistent& obj) {
+  std::string bytes;
+  TTxWriter(bytes).WriteObject(obj);
+  return bytes;
+}
 
 // Two figures and their GJK file.
 void FillFigures(TGjtCollect& list) {
@@ -60,6 +67,49 @@ TEST_F(LibraryFiles, AGjkAndAnMbkReadBackEqual) {
   read = ReadLibraryFile(File("b.mbk"), LibraryFileKind::Templates);
   EXPECT_EQ(TakeSnapshot(*read.items), TakeSnapshot(templates.MbtkList()));
   EXPECT_EQ(read.items->ClassName(), "TMbtCollect");
+}
+
+// Templates with drawings: every figure class of a template travels through
+// a real file and comes back equal, field by field and in its stored form.
+TEST_F(LibraryFiles, LibrariesWithDrawingsReadBackEqual) {
+  TGjtkFile figures;
+  test::FillDrawnFigures(figures.GjtkList());
+  TMbtkFile templates;
+  test::FillDrawnTemplates(templates.MbtkList());
+  const struct {
+    const TRvPersistent& file;
+    const TCustomTkCollect& items;
+    const char* name;
+    LibraryFileKind kind;
+  } cases[] = {{figures, figures.GjtkList(), "drawn.GJK", LibraryFileKind::Figures},
+               {templates, templates.MbtkList(), "drawn.MBK", LibraryFileKind::Templates}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveCompressedFile(File(c.name), c.file);
+    LibraryFileContent read = ReadLibraryFile(File(c.name), c.kind);
+    EXPECT_TRUE(read.warnings.empty()) << read.warnings.front();
+    EXPECT_TRUE(TakeSnapshot(*read.items) == TakeSnapshot(c.items));
+    EXPECT_TRUE(ObjectStream(*read.file) == ObjectStream(c.file));
+    for (int i = 0; i < c.items.Count(); ++i) {
+      TCustomMbSpace& space = read.items->Item(i)->TxSpace();
+      EXPECT_EQ(space.ParamList(), c.items.Item(i)->TxSpace().ParamList());
+      // The next change synchronises the boxes into the text: every box
+      // kept its value (a choice box, a selector), so the text stays.
+      space.NotifyChanged();
+      EXPECT_EQ(space.Text(), c.items.Item(i)->TxSpace().Text());
+    }
+  }
+  // What the drawings hold, by class, in figure order.
+  auto classes = [](const TCustomMbSpace& space) {
+    Lines names;
+    for (int i = 0; i < space.Figures().Count(); ++i) names.push_back(space.Figures().Figure(i).ClassName());
+    return names;
+  };
+  LibraryFileContent read = ReadLibraryFile(File("drawn.GJK"), LibraryFileKind::Figures);
+  EXPECT_EQ(classes(read.items->Item(0)->TxSpace()),
+            (Lines{"TGjSelectEdit", "TGjMemo", "TGjRadio", "TGjGhZjEdit", "TGjCsEdit", "TGjLine"}));
+  read = ReadLibraryFile(File("drawn.MBK"), LibraryFileKind::Templates);
+  EXPECT_EQ(classes(read.items->Item(0)->TxSpace()), (Lines{"TGjSpace", "TPjSelectEdit", "TGjSelectEdit", "TGjCsEdit"}));
 }
 
 TEST_F(LibraryFiles, KindsOfNames) {

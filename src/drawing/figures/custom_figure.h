@@ -17,6 +17,7 @@
 
 #include "drawing/canvas.h"
 #include "drawing/doc_item.h"
+#include "drawing/doc_view.h"
 #include "drawing/figure_interfaces.h"
 #include "drawing/picked_point.h"
 #include "geometry/geometry_types.h"
@@ -25,10 +26,6 @@
 namespace vornak {
 
 class TCustomFigureSet;
-
-// Why a figure is painted: the template boxes of the figure library show
-// captions instead of values for some purposes and print without frames.
-enum class PaintPurpose : uint8_t { Normal = 0, Captions = 1, Printing = 2, CaptionsAsIs = 3 };
 
 // What Draw gets: the canvas (pen and brush already the figure's), the view
 // painted for, the clip rectangle, the figure's origin in logical units, the

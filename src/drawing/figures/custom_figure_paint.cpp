@@ -40,7 +40,7 @@ PaintRecord TCustomFigure::MakeRecord(Canvas& canvas, TDocView& view, const Logi
 }
 
 void TCustomFigure::Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) {
-  PaintNormal(canvas, view, clip, view.Printing() ? PaintPurpose::Printing : PaintPurpose::Normal);
+  PaintNormal(canvas, view, clip, view.Purpose());
 }
 
 void TCustomFigure::PaintNormal(Canvas& canvas, TDocView& view, const LogicalRect& clip,

@@ -103,9 +103,11 @@ class TFigureSetScaler : public TRsPersistent {
   void ReadData(ValueReader& reader) override;
   void AssignTo(TPersistent& dest) const override;
 
- private:
-  // The two points from the distances and directions, quietly.
+  // The two points from the distances and directions, quietly (a stream
+  // also names the points, which may not agree with them).
   void PlacePoints();
+
+ private:
   // A point's distance and direction when it no longer lies where they say.
   void FollowPoints();
   void Set(Extended& field, Extended value, bool distance);

@@ -71,6 +71,7 @@ void TCustomFigureSet::Mirror(ModelPoint p1, ModelPoint p2, TDocView* view) {
 // Part of the update: a handle moved since the last applied state turns and
 // scales the set about its origin.  A set without owner only takes the state.
 void TCustomFigureSet::ApplyScaler() {
+  scaler_->PlacePoints();  // the handles follow the values, also after a read
   std::optional<std::pair<Extended, Extended>> pending = scaler_->PendingTransform();
   if (!pending) return;
   scaler_->MarkApplied();

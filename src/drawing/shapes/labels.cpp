@@ -210,16 +210,18 @@ const ClassInfo& TCustomTxEdit::StaticClassInfo() {
   return info;
 }
 
+std::vector<std::string> EditStyleNames() {
+  return {"ctEdit",      "ctShow",      "ctCallEditor",  "ctCallList", "ctCallListEditor",
+          "ctIntEdit",   "ctNumEdit",   "ctByteEdit",    "ctTPenStyle", "ctTPenMode",
+          "ctTBrushStyle", "ctTColor",  "ctTAlignment",  "ctTRectType"};
+}
+
 const ClassInfo& TTxEdit::StaticClassInfo() {
   using T = TTxEdit;
   static const ClassInfo info = ClassInfo::Of<T, TCustomTxEdit>(
       "TTxEdit",
       With<T>(LabelProperties<T>("TxWidth", "TxHeight"),
-              {Property::Enumeration<T>("EditStyle",
-                                        {"ctEdit", "ctShow", "ctCallEditor", "ctCallList", "ctCallListEditor",
-                                         "ctIntEdit", "ctNumEdit", "ctByteEdit", "ctTPenStyle", "ctTPenMode",
-                                         "ctTBrushStyle", "ctTColor", "ctTAlignment", "ctTRectType"},
-                                        &T::EditStyle, &T::SetEditStyle, 0),
+              {Property::Enumeration<T>("EditStyle", EditStyleNames(), &T::EditStyle, &T::SetEditStyle, 0),
                Property::Object<T>("Items", &T::Items), Property::Object<T>("ItemValues", &T::ItemValues),
                Property::Boolean<T>("Sorted", &T::Sorted, &T::SetSorted, false),
                Property::String<T>("InputValue", &T::InputValue, &T::SetInputValue)}));

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawing/shapes/text_boxes.h"
 #include "persist/object/string_list.h"
@@ -107,6 +108,8 @@ enum class TEditStyle : uint8_t {
   ctByteEdit, ctTPenStyle, ctTPenMode, ctTBrushStyle, ctTColor, ctTAlignment, ctTRectType,
 };
 inline constexpr int kEditStyleCount = 14;
+// Their stored names, in that order.
+std::vector<std::string> EditStyleNames();
 
 // The value a choice's item i stands for: ItemValues[i] when given and not
 // empty, else Items[i]; empty outside the items.

@@ -32,30 +32,26 @@ const ClassInfo& TCustomGjInput::StaticClassInfo() {
   return info;
 }
 
-PropertyInfo I::AlignmentProperty() {
-  return Property::Enumeration("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &I::Alignment,
-                               &I::SetAlignment, 0);
+PropertyInfo I::AlignmentProperty(TAlignment stored) {
+  return Property::Enumeration("Alignment", AlignmentNames(), &I::Alignment, &I::SetAlignment,
+                               static_cast<int>(stored));
 }
 PropertyInfo I::AutoSizeProperty() { return Property::Boolean("AutoSize", &I::AutoSize, &I::SetAutoSize, false); }
 PropertyInfo I::TextProperty() { return Property::String("Text", &I::Text, &I::SetText); }
 PropertyInfo I::FontProperty() { return Property::Object("Font", &I::Font); }
-PropertyInfo I::TransparentProperty() {
-  return Property::Boolean("Transparent", &I::Transparent, &I::SetTransparent, false);
+PropertyInfo I::TransparentProperty(bool stored) {
+  return Property::Boolean("Transparent", &I::Transparent, &I::SetTransparent, stored);
 }
 PropertyInfo I::WordWrapProperty() { return Property::Boolean("WordWrap", &I::WordWrap, &I::SetWordWrap, false); }
 PropertyInfo I::FrameProperty() {
   // The names text boxes and labels store their sides under.
-  return Property::Set("Frame", {"fsLeft", "fsTop", "fsRight", "fsBottom"}, &I::Frame, &I::SetFrame, kFrameAll);
+  return Property::Set("Frame", FrameSideNames(), &I::Frame, &I::SetFrame, kAllFrameSides);
 }
 PropertyInfo I::YdProperty() { return Property::Object("Yd", &I::Yd); }
 PropertyInfo I::WidthProperty(const char* name) { return Property::Float(name, &I::TXWidth, &I::SetTXWidth); }
 PropertyInfo I::HeightProperty(const char* name) { return Property::Float(name, &I::TXHeight, &I::SetTXHeight); }
 PropertyInfo I::EditStyleProperty() {
-  return Property::Enumeration("EditStyle",
-                               {"ctEdit", "ctShow", "ctCallEditor", "ctCallList", "ctCallListEditor", "ctIntEdit",
-                                "ctNumEdit", "ctByteEdit", "ctTPenStyle", "ctTPenMode", "ctTBrushStyle", "ctTColor",
-                                "ctTAlignment", "ctTRectType"},
-                               &I::EditStyle, &I::SetEditStyle);
+  return Property::Enumeration("EditStyle", EditStyleNames(), &I::EditStyle, &I::SetEditStyle);
 }
 PropertyInfo I::ItemsProperty() { return Property::Object("Items", &I::Items); }
 PropertyInfo I::ItemValuesProperty() { return Property::Object("ItemValues", &I::ItemValues); }
@@ -78,7 +74,7 @@ void TCustomGjInput::SetTXHeight(Extended v) {
 }
 
 void TCustomGjInput::SetAlignment(TAlignment a) {
-  if (static_cast<int>(a) <= 2) SetPlain(Alignment_, a);
+  if (static_cast<int>(a) < kAlignmentCount) SetPlain(Alignment_, a);
 }
 
 void TCustomGjInput::SetEditStyle(TEditStyle style) {
@@ -165,6 +161,7 @@ void TCustomGjInput::DrawLabel(PaintRecord& record, const std::string& text) {
     canvas.SetBrush({blackOnWhite ? kWhite : canvas.GetBrush().color, BrushStyle::Solid});
     canvas.FillRect(box);
   }
+  DrawContent(record, box);
   {
     CanvasStateSaver saver(canvas);
     canvas.SetBrush({kWhite, BrushStyle::Clear});
@@ -172,10 +169,10 @@ void TCustomGjInput::DrawLabel(PaintRecord& record, const std::string& text) {
   }
   if (printing || Frame_ == 0) return;
   if (blackOnWhite) canvas.SetPen({kBlack, canvas.GetPen().width});
-  if (Frame_ & kFrameLeft) canvas.Line({box.left, box.top}, {box.left, box.bottom});
-  if (Frame_ & kFrameTop) canvas.Line({box.left, box.bottom}, {box.right, box.bottom});
-  if (Frame_ & kFrameRight) canvas.Line({box.right, box.top}, {box.right, box.bottom});
-  if (Frame_ & kFrameBottom) canvas.Line({box.left, box.top}, {box.right, box.top});
+  // box is normalised: its top is the lower y, the bottom edge of the paper.
+  const LogicalPoint corners[4] = {
+      {box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+  DrawFrameSides(canvas, corners, Frame_);
 }
 
 void TCustomGjInput::Draw(PaintRecord& record) {
@@ -211,11 +208,11 @@ void TCustomGjInput::WriteData(ValueWriter& writer) const {
 
 void TCustomGjInput::ReadData(ValueReader& reader) {
   TCustomFigure::ReadData(reader);
-  ReadEnumByte(reader, Alignment_, 3);
+  ReadEnumByte(reader, Alignment_, kAlignmentCount);
   Yd_->ReadData(reader);
   ReadCheckedExtended(reader, TXWidth_, [](Extended v) { return v > 0; });
   ReadCheckedExtended(reader, TXHeight_, [](Extended v) { return v > 0; });
-  Frame_ = reader.ReadByte() & kFrameAll;
+  Frame_ = reader.ReadByte() & kAllFrameSides;
   Font_->SetName(reader.ReadString());
   Font_->SetColor(reader.ReadInteger());
   Font_->SetHeight(reader.ReadInteger());

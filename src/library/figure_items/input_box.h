@@ -17,21 +17,15 @@
 #include "drawing/figures/custom_figure.h"
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/tx_point.h"
+#include "drawing/shapes/box_text.h"
+#include "drawing/shapes/labels.h"
 #include "library/template_sync.h"
 #include "persist/object/string_list.h"
 
 namespace vornak {
 
-// Alignment of the text (stored by name).
-enum class TAlignment : uint8_t { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
-// The in-place editor of a box (stored by name, the platform's order).
-enum class TEditStyle : uint8_t {
-  ctEdit, ctShow, ctCallEditor, ctCallList, ctCallListEditor, ctIntEdit, ctNumEdit,
-  ctByteEdit, ctTPenStyle, ctTPenMode, ctTBrushStyle, ctTColor, ctTAlignment, ctTRectType,
-};
-inline constexpr int kEditStyleCount = 14;
-// The frame sides, bits of Frame (all four by default).
-inline constexpr uint8_t kFrameLeft = 1, kFrameTop = 2, kFrameRight = 4, kFrameBottom = 8, kFrameAll = 15;
+// The alignment (TAlignment), the edit styles (TEditStyle) and the frame
+// sides (FrameSide, bits of Frame, all four by default) are the shapes'.
 
 class TCustomGjInput : public TCustomFigure {
   VORNAK_CLASS(TCustomGjInput)
@@ -46,7 +40,7 @@ class TCustomGjInput : public TCustomFigure {
   Extended TXHeight() const { return TXHeight_; }
   void SetTXHeight(Extended v);  // > 0
   uint8_t Frame() const { return Frame_; }
-  void SetFrame(uint8_t sides) { SetPlain(Frame_, static_cast<uint8_t>(sides & kFrameAll)); }
+  void SetFrame(uint8_t sides) { SetPlain(Frame_, static_cast<uint8_t>(sides & kAllFrameSides)); }
   TAlignment Alignment() const { return Alignment_; }
   void SetAlignment(TAlignment a);
   bool AutoSize() const { return AutoSize_; }
@@ -93,11 +87,12 @@ class TCustomGjInput : public TCustomFigure {
   void AssignTo(TPersistent& dest) const override;
 
   // The published properties the boxes choose from.
-  static PropertyInfo AlignmentProperty();
+  // Alignment and Transparent take the class's own default (not stored).
+  static PropertyInfo AlignmentProperty(TAlignment stored = TAlignment::taLeftJustify);
   static PropertyInfo AutoSizeProperty();
   static PropertyInfo TextProperty();
   static PropertyInfo FontProperty();
-  static PropertyInfo TransparentProperty();
+  static PropertyInfo TransparentProperty(bool stored = false);
   static PropertyInfo WordWrapProperty();
   static PropertyInfo FrameProperty();
   static PropertyInfo YdProperty();
@@ -117,8 +112,11 @@ class TCustomGjInput : public TCustomFigure {
   std::string ShownText(PaintPurpose purpose) const;
   // The box in logical units (left < right, bottom < top).
   LogicalRect BoxRect() const;
-  // The label drawing: fill, text, frame (printing: no frame).
+  // The label drawing: fill, content, text, frame (printing: no frame).
   void DrawLabel(PaintRecord& record, const std::string& text);
+  // What a box draws inside itself under its text (box: logical, normalised);
+  // nothing here.
+  virtual void DrawContent(PaintRecord& /*record*/, const LogicalRect& /*box*/) {}
   // The text's lines inside the box; memos draw several.
   virtual void DrawText(PaintRecord& record, const LogicalRect& rect, const std::string& text);
   template <class T>
@@ -130,7 +128,7 @@ class TCustomGjInput : public TCustomFigure {
   std::unique_ptr<TTxPointOff> Yd_;
   Extended TXWidth_ = 100;
   Extended TXHeight_ = 100;
-  uint8_t Frame_ = kFrameAll;
+  uint8_t Frame_ = kAllFrameSides;
   TAlignment Alignment_ = TAlignment::taLeftJustify;
   bool AutoSize_ = false;
   bool Transparent_ = false;

@@ -102,7 +102,13 @@ void TGjRadio::SetItemIndex(int32_t index) {
 
 void TGjRadio::SetInputValue(const std::string& value) {
   for (int i = 0; i < Items().Count(); ++i) {
-    if (ItemValue(i) == value || Items().Strings(i) == value) return SetItemIndex(i);
+    if (ItemValue(i) != value && Items().Strings(i) != value) continue;
+    if (i != ItemIndex_) return SetItemIndex(i);
+    // The item chosen already (as a read gives ItemIndex before the value):
+    // the value and its item's text are still taken.
+    TCustomGjInput::SetInputValue(ItemValue(i));
+    TCustomGjInput::SetText(Items().Strings(i));
+    return;
   }
   TCustomGjInput::SetInputValue(value);
 }
@@ -186,8 +192,18 @@ void TGjMemo::SetText(const std::string& text) {
 }
 
 void TGjMemo::SetInputValue(const std::string& value) {
+  Strings_->SetText(value);  // first: the update takes Text from the lines
   TCustomGjInput::SetInputValue(value);
-  Strings_->SetText(Text());
+}
+
+void TGjMemo::UpdateFigure() {
+  TCustomGjInput::UpdateFigure();
+  std::string joined;
+  for (const std::string& line : Strings_->Lines()) joined += (joined.empty() ? "" : "\r\n") + line;
+  if (joined != Text()) {
+    LockScope quiet(*this);
+    TCustomGjInput::SetText(joined);
+  }
 }
 
 void TGjMemo::WriteData(ValueWriter& writer) const {

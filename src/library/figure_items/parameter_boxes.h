@@ -66,7 +66,9 @@ class TGjRadio : public TCustomGjInput {
   std::string Title_;
 };
 
-// A box of several lines (Strings); its Text is the lines joined.
+// A box of several lines (Strings); its Text is the lines joined by line
+// breaks.  Only Strings is stored, so the update after reading (or any
+// change) takes Text from them again.
 class TGjMemo : public TCustomGjInput {
   VORNAK_CLASS(TGjMemo)
  public:
@@ -75,6 +77,7 @@ class TGjMemo : public TCustomGjInput {
   void SetStrings(TRvStringList* lines);
   void SetText(const std::string& text) override;
   void SetInputValue(const std::string& value) override;
+  void UpdateFigure() override;
 
   void WriteData(ValueWriter& writer) const override;
   void ReadData(ValueReader& reader) override;

@@ -259,6 +259,21 @@ TEST_F(FigureSetFixture, TheScalerTransformsOnceAndNeverAfterReadingOrCopying) {
   EXPECT_EQ(positionAfter(dynamic_cast<TTxFigureSet&>(*read)), point->Dwd().Point()) << "loaded";
 }
 
+// A stream names the scaler's points besides its distances and angles; an
+// update puts the points where the values say, as a snapshot does.
+TEST_F(FigureSetFixture, AnUpdatePutsTheScalersPointsWhereItsValuesSay) {
+  TTxFigureSet set;
+  {
+    LockScope quiet(set.Stcaler());
+    set.Stcaler().YQd().SetXY({5, 7});
+  }
+  set.UpdateSet();
+  EXPECT_NE(set.Stcaler().YQd().Point(), (ModelPoint{5, 7}));
+  TTxFigureSet copy;
+  RestoreSnapshot(TakeSnapshot(set), copy);
+  EXPECT_EQ(TakeSnapshot(copy), TakeSnapshot(set));
+}
+
 TEST_F(FigureSetFixture, TransformFitsTheSheetInTheSetsOwnUnits) {
   testing::TSetDoc doc;
   auto group = std::make_unique<TTxFigureSet>();
