@@ -127,6 +127,47 @@ TEST_F(BarLineTest, ALineOfOnePointOrAZeroLengthEndSegmentDrawsNoHook) {
   EXPECT_NE(canvas.Text().find("polyline (0,0) (1000,0)\n"), std::string::npos) << canvas.Text();
 }
 
+TEST_F(BarLineTest, InPrintLegsWhoseLengthIsZeroAreLeftOutWithTheirTexts) {
+  // The U of Shape with the record's lengths: legs of 0 make a straight bar.
+  struct Case {
+    Extended left, right;
+    bool print;
+    std::string body;   // the body's polyline
+    std::string hook;   // where the start hook begins, empty when none
+    int texts;          // length texts written
+  } cases[] = {
+      {0, 0, true, "polyline (0,0) (1000,0)\n", "(0,0)", 1},
+      {150, 0, true, "polyline (0,100) (0,0) (1000,0)\n", "(0,100)", 2},
+      {0, 0, false, "polyline (0,100) (0,0) (1000,0) (1000,100)\n", "(0,100)", 3},  // on screen
+  };
+  for (const Case& c : cases) {
+    TGjLine line;
+    Shape(line);
+    line.HStart().SetStyle(TGjHeadStyle::gsHave);
+    line.Label(0)->SetLength(c.left);
+    line.Label(1)->SetLength(3900);
+    line.Label(2)->SetLength(c.right);
+    for (int i = 0; i < 3; ++i) line.Label(i)->SetCaption("L" + std::to_string(i));
+    line.SetPrintFlag(c.print);
+    RecordingCanvas canvas;
+    TTxFigureSetView view;
+    line.PaintNormal(canvas, view, {});
+    const std::string text = canvas.Text();
+    EXPECT_NE(text.find(c.body), std::string::npos) << text;
+    EXPECT_NE(text.find("polyline " + c.hook), std::string::npos) << text;
+    size_t texts = 0;
+    for (size_t at = text.find("text ("); at != std::string::npos; at = text.find("text (", at + 1)) ++texts;
+    EXPECT_EQ(texts, static_cast<size_t>(c.texts)) << text;
+  }
+  // Every length 0: nothing of the bar is printed, and no hook.
+  TGjLine none;
+  Shape(none);
+  for (int i = 0; i < 3; ++i) none.Label(i)->SetLength(0);
+  none.SetPrintFlag(true);
+  EXPECT_TRUE(none.StartHookPoints().empty());
+  EXPECT_EQ(Paint(none).solid, 0);
+}
+
 TEST_F(BarLineTest, HeadSettersKeepTheirRanges) {
   TGjHead head;
   EXPECT_TRUE(head.Fx());

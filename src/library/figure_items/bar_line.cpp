@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "drawing/figures/field_changes.h"
 #include "drawing/figures/model_points.h"
@@ -168,22 +169,48 @@ void TCustomGjLine::SetGh(int32_t grade) { SetPlainField(*this, Gh_, grade); }
 
 void TCustomGjLine::SetPrintFlag(bool on) { SetPlainField(*this, PrintFlag_, on); }
 
-std::vector<ModelPoint> TCustomGjLine::BodyPoints() const {
+std::vector<ModelPoint> TCustomGjLine::BodyPoints() const { return BodyPoints(0, DDList().Count() - 1); }
+
+// The edges follow the segments in order; a segment between two equal
+// points (not a circle) has none.
+std::vector<ModelPoint> TCustomGjLine::BodyPoints(int first, int last) const {
   std::vector<ModelPoint> points;
-  if (DDList().Count() == 0) return points;
-  points.push_back(DDList().Vertex(0).Dwd().Point());
-  for (const OutlineEdge& edge : Edges()) {
+  if (first < 0 || last >= DDList().Count() || first > last) return points;
+  points.push_back(DDList().Vertex(first).Dwd().Point());
+  const std::vector<OutlineEdge>& edges = Edges();
+  size_t e = 0;
+  for (int i = 0; i < last && e < edges.size(); ++i) {
+    const TTxPolygonBxdy& vertex = DDList().Vertex(i);
+    const bool hasEdge = vertex.Lx() == TBxlx::blCir ||
+                         !SamePoint(ToPoint(vertex.Dwd().Point()), ToPoint(DDList().Vertex(i + 1).Dwd().Point()));
+    if (!hasEdge) continue;
+    const OutlineEdge& edge = edges[e++];
+    if (i < first) continue;
     if (ToModelPoint(edge.Start) != points.back()) points.push_back(ToModelPoint(edge.Start));
     AppendEdge(points, edge);
   }
   return points;
 }
 
+// A segment whose applied length came out as 0 is a leg the bar does not
+// have: in print the bar runs without it, with its hook at the new end.
+std::pair<int, int> TCustomGjLine::PrintedSpan() const {
+  int first = 0, last = DDList().Count() - 1;
+  if (!PrintFlag_) return {first, last};
+  auto absent = [this](int i) {
+    const TTxGjBxdy* label = Label(i);
+    return label && !label->LengthText().empty() && !(label->Length() > kZeroLength);
+  };
+  while (first < last && absent(first)) ++first;
+  while (last > first && absent(last - 1)) --last;
+  return {first, last};
+}
+
 std::vector<ModelPoint> TCustomGjLine::HookAt(bool atStart, const TGjHead& head) const {
-  const int count = DDList().Count();
-  if (count < 2) return {};
-  ModelPoint end = DDList().Vertex(atStart ? 0 : count - 1).Dwd().Point();
-  ModelPoint inner = DDList().Vertex(atStart ? 1 : count - 2).Dwd().Point();
+  const auto [first, last] = PrintedSpan();
+  if (last - first < 1) return {};
+  ModelPoint end = DDList().Vertex(atStart ? first : last).Dwd().Point();
+  ModelPoint inner = DDList().Vertex(atStart ? first + 1 : last - 1).Dwd().Point();
   Extended length = LengthOf(inner, end);
   if (!(length > kZeroLength)) return {};
   const ModelPoint u{(end.x - inner.x) / length, (end.y - inner.y) / length};
@@ -197,8 +224,8 @@ std::vector<ModelPoint> TCustomGjLine::HookAt(bool atStart, const TGjHead& head)
     Extended along = std::sin(a), across = -std::cos(a);
     hook.push_back({c.x + r * (u.x * along + n.x * across), c.y + r * (u.y * along + n.y * across)});
   }
-  ModelPoint last = hook.back();
-  hook.push_back({last.x - u.x * head.Bj(), last.y - u.y * head.Bj()});
+  const ModelPoint tail = hook.back();
+  hook.push_back({tail.x - u.x * head.Bj(), tail.y - u.y * head.Bj()});
   return hook;
 }
 
@@ -238,7 +265,8 @@ void TCustomGjLine::DrawHook(Canvas& canvas, const std::vector<ModelPoint>& hook
 
 void TCustomGjLine::DrawLengths(PaintRecord& record) const {
   const bool captions = record.purpose == PaintPurpose::Captions || record.purpose == PaintPurpose::CaptionsAsIs;
-  for (int i = 0; i + 1 < DDList().Count(); ++i) {
+  const auto [first, last] = PrintedSpan();
+  for (int i = first; i < last; ++i) {
     const TTxGjBxdy* label = Label(i);
     if (!label || label->Caption().empty()) continue;
     const std::string& text = captions || label->LengthText().empty() ? label->Caption() : label->LengthText();
@@ -251,7 +279,8 @@ void TCustomGjLine::DrawLengths(PaintRecord& record) const {
 }
 
 void TCustomGjLine::Draw(PaintRecord& record) {
-  std::vector<ModelPoint> body = BodyPoints();
+  const auto [first, last] = PrintedSpan();
+  std::vector<ModelPoint> body = BodyPoints(first, last);
   if (PrintFlag_) {
     while (body.size() >= 2 && LengthOf(body[0], body[1]) <= kZeroLength) body.erase(body.begin());
     while (body.size() >= 2 && LengthOf(body[body.size() - 2], body.back()) <= kZeroLength) body.pop_back();

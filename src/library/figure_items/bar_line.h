@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/figures/mlt_line.h"
@@ -105,8 +106,15 @@ class TCustomGjLine : public TCustomMltLine {
 
   // The computed polylines, model units: the body through the vertices (arc
   // edges flattened), and each hook; a hook is empty when the line has
-  // fewer than two vertices or its end segment has no length.
+  // fewer than two vertices or its end segment has no length.  In print the
+  // hooks sit at the ends of the printed span.
   std::vector<ModelPoint> BodyPoints() const;
+  // The body through vertices first..last only.
+  std::vector<ModelPoint> BodyPoints(int first, int last) const;
+  // The vertices the bar runs between: all of them on screen; in print the
+  // end segments whose applied length is 0 (legs the bar does not have) are
+  // left out, with their length texts.
+  std::pair<int, int> PrintedSpan() const;
   std::vector<ModelPoint> StartHookPoints() const;
   std::vector<ModelPoint> EndHookPoints() const;
   // Whether a head of that style is drawn now.
@@ -114,7 +122,8 @@ class TCustomGjLine : public TCustomMltLine {
 
   // The polyline's bounds widened by 1.5 times the larger Bj.
   LogicalRect CalcBounds() const override;
-  // The body (in print without zero-length end segments), the hooks that
+  // The body (in print without zero-length end segments, and within the
+  // printed span), the hooks that
   // are drawn, then the segments' length texts (captions for the caption
   // purposes).
   void Draw(PaintRecord& record) override;
