@@ -199,6 +199,13 @@ TEST_F(BarLineTest, SegmentsShowTheirLengthsOrCaptions) {
   line.PaintNormal(canvas, view, {}, PaintPurpose::CaptionsAsIs);
   EXPECT_NE(canvas.Text().find("text (500,0) \"L\""), std::string::npos);
   EXPECT_EQ(line.Label(1)->DisplayText(), "(0,0,L)");
+  // A leg's text stands beside it, towards the bar's middle, not on the line.
+  line.Label(0)->SetLength(150);
+  line.Label(2)->SetLength(275);
+  canvas.ClearRecord();
+  line.PaintNormal(canvas, view, {});
+  EXPECT_NE(canvas.Text().find("text (25,50) \"150\""), std::string::npos) << canvas.Text();
+  EXPECT_NE(canvas.Text().find("text (975,50) \"275\""), std::string::npos) << canvas.Text();
 }
 
 TEST_F(BarLineTest, ABarLineStreamsAndSnapshotsBackEqual) {

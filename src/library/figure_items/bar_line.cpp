@@ -271,11 +271,25 @@ void TCustomGjLine::DrawLengths(PaintRecord& record) const {
     if (!label || label->Caption().empty()) continue;
     const std::string& text = captions || label->LengthText().empty() ? label->Caption() : label->LengthText();
     ModelPoint a = label->Dwd().Point(), b = DDList().Vertex(i + 1).Dwd().Point();
+    LogicalPoint at = ToLogical({(a.x + b.x) / 2, (a.y + b.y) / 2});
+    TextAlign align{TextAlignX::Center, TextAlignY::Bottom};
+    if (std::fabs(b.y - a.y) > std::fabs(b.x - a.x)) SetBesideLeg(at, align);
     CanvasStateSaver saver(record.canvas);
     record.canvas.SetBrush({kWhite, BrushStyle::Clear});
-    record.canvas.SetTextAlign({TextAlignX::Center, TextAlignY::Bottom});
-    record.canvas.TextOut(ToLogical({(a.x + b.x) / 2, (a.y + b.y) / 2}), text);
+    record.canvas.SetTextAlign(align);
+    record.canvas.TextOut(at, text);
   }
+}
+
+// A steep segment's text centred on it would have the line run through
+// it: it goes beside the segment, on the side of the bar's middle, where
+// it stays within the figure.
+void TCustomGjLine::SetBesideLeg(LogicalPoint& at, TextAlign& align) const {
+  const LogicalRect box = TCustomMltLine::CalcBounds().Normalized();
+  const int32_t gap = std::max<int32_t>(1, (box.right - box.left) / 40);
+  const bool middleIsRight = at.x <= box.left + (box.right - box.left) / 2;
+  align.x = middleIsRight ? TextAlignX::Left : TextAlignX::Right;
+  at.x += middleIsRight ? gap : -gap;
 }
 
 void TCustomGjLine::Draw(PaintRecord& record) {

@@ -138,6 +138,7 @@ class TCustomGjLine : public TCustomMltLine {
   std::vector<ModelPoint> HookAt(bool atStart, const TGjHead& head) const;
   void DrawHook(Canvas& canvas, const std::vector<ModelPoint>& hook, bool dotted) const;
   void DrawLengths(PaintRecord& record) const;
+  void SetBesideLeg(LogicalPoint& at, TextAlign& align) const;
 
   std::unique_ptr<TGjHead> HStart_;
   std::unique_ptr<TGjHead> HXLast_;
