@@ -317,6 +317,28 @@ TEST(ObjectText, BadTextsGiveTheLineOfTheFault) {
       {"object: T\n  A = 1\n", "end expected on line 3"},
       {"object: T\n  . = 1\nend\n", "Identifier expected on line 2"},
   };
+  // Names the stream would have to cut: a class, a property path, an
+  // identifier value (cut after its dot, it no longer read back), a set name.
+  const std::string n255(255, 'n'), n256(256, 'n');
+  const std::string tooLong[] = {
+      "object: " + n256 + "\nend\n",
+      "object: T\n  " + std::string(200, 'a') + "." + std::string(60, 'b') + " = 1\nend\n",
+      "object: T\n  A = " + std::string(250, 'x') + ".yyyyy\nend\n",
+      "object: T\n  A = [a, " + n256 + "]\nend\n",
+  };
+  for (const std::string& text : tooLong) {
+    std::string binary;
+    try {
+      ObjectTextToBinary(text, binary);
+      ADD_FAILURE() << "no error for " << text;
+    } catch (const EParserError& e) {
+      EXPECT_NE(std::string(e.what()).find("Name longer than 255 bytes on line"), std::string::npos) << e.what();
+    }
+  }
+  std::string fits, back;
+  ObjectTextToBinary("object: " + n255 + "\n  A = " + n255 + "\nend\n", fits);  // 255 bytes still fit
+  ObjectBinaryToText(fits, back);
+  EXPECT_NE(back.find("A = " + n255 + "\r\n"), std::string::npos);
   for (const auto& c : cases) {
     std::string binary;
     try {

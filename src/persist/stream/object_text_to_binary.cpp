@@ -34,7 +34,7 @@ class TextToBinary {
     in_.CheckKind(TokenKind::Symbol);
     out_.WriteListBegin();
     out_.WriteSignature();
-    out_.WriteShortStr(in_.Text());
+    out_.WriteShortStr(ShortName(in_.Text()));
     in_.Next();
     if (AtListFraming()) ConvertListFraming();
     while (!AtEndOfBody()) ConvertProperty();
@@ -54,10 +54,17 @@ class TextToBinary {
 
   // property -> name ("." name)* "=" value
   void ConvertProperty() {
-    out_.WriteShortStr(ReadDottedName());
+    out_.WriteShortStr(ShortName(ReadDottedName()));
     in_.CheckChar('=');
     in_.Next();
     ConvertValue();
+  }
+
+  // The stream keeps names in short strings of at most 255 bytes: a longer
+  // one would be cut, and the cut text might not even read back.
+  std::string_view ShortName(std::string_view name) const {
+    if (name.size() > kMaxShortStrBytes) in_.Error(texts::kNameTooLong);
+    return name;
   }
 
   std::string ReadDottedName() {
@@ -128,7 +135,7 @@ class TextToBinary {
     } else if (in_.IsSymbol(kPersistentIdent)) {
       in_.Error(texts::kInvalidPropertyValue);
     } else {
-      out_.WriteIdent(ReadDottedName());
+      out_.WriteIdent(ShortName(ReadDottedName()));
     }
   }
 
@@ -180,7 +187,7 @@ class TextToBinary {
     if (!in_.IsChar(']')) {
       for (;;) {
         if (in_.Kind() != TokenKind::Integer) in_.CheckKind(TokenKind::Symbol);
-        out_.WriteShortStr(in_.Text());
+        out_.WriteShortStr(ShortName(in_.Text()));
         in_.Next();
         if (in_.IsChar(']')) break;
         in_.CheckChar(',');

@@ -87,7 +87,7 @@ void ValueWriter::WriteSet(const std::vector<std::string>& memberNames) {
 }
 
 void ValueWriter::WriteShortStr(std::string_view bytes) {
-  if (bytes.size() > 255) bytes = bytes.substr(0, 255);
+  if (bytes.size() > kMaxShortStrBytes) bytes = bytes.substr(0, kMaxShortStrBytes);
   out_.push_back(static_cast<char>(bytes.size()));
   out_.append(bytes);
 }

@@ -78,6 +78,9 @@ class NestingLevel {
   int& depth_;
 };
 
+// The most bytes a ShortStr holds; WriteShortStr cuts longer texts.
+inline constexpr size_t kMaxShortStrBytes = 255;
+
 // Appends encoded values to a byte buffer.
 class ValueWriter {
  public:

@@ -50,6 +50,7 @@ inline constexpr std::string_view kErrorReading = "Error reading %s.%s: %s";
 // The text parser's texts; kParseErrorFormat adds the line.
 inline constexpr std::string_view kParseErrorFormat = "%s on line %d";
 inline constexpr std::string_view kIdentifierExpected = "Identifier expected";
+inline constexpr std::string_view kNameTooLong = "Name longer than 255 bytes";
 inline constexpr std::string_view kStringExpected = "String expected";
 inline constexpr std::string_view kNumberExpected = "Number expected";
 inline constexpr std::string_view kCharExpected = "'%c' expected";
