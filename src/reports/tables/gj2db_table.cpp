@@ -1,4 +1,4 @@
-// The summary tables and summaries held as lines.
+// The summary tables, and the value of a name=value line.
 #include "reports/tables/gj2db_table.h"
 
 #include "persist/text/format_float.h"
@@ -18,11 +18,6 @@ std::optional<std::string> LineValue(const std::vector<std::string>& lines, std:
       return line.substr(equals + 1);
   }
   return std::nullopt;
-}
-
-std::optional<std::string> SummaryLines::Value(int64_t row, std::string_view column) const {
-  if (row < 0 || row >= RowCount()) return std::nullopt;
-  return LineValue(rows_[static_cast<size_t>(row)], column);
 }
 
 const ClassInfo& TGj2DbTable::StaticClassInfo() {

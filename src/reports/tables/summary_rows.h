@@ -1,6 +1,6 @@
 // SummaryRows: what a summary table (统计表1, 统计表2) reads of a summary
 // list: its column names and, per row, the value of the line named like a
-// column.  SummaryLines is a summary held as name=value lines.
+// column.
 #pragma once
 
 #include <cstdint>
@@ -24,19 +24,5 @@ class SummaryRows {
 
 // The value of the first line "name=value" of `lines` whose name is `name`.
 std::optional<std::string> LineValue(const std::vector<std::string>& lines, std::string_view name);
-
-// A summary whose rows are lists of name=value lines.
-class SummaryLines : public SummaryRows {
- public:
-  SummaryLines(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows)
-      : columns_(std::move(columns)), rows_(std::move(rows)) {}
-  std::vector<std::string> ColumnNames() const override { return columns_; }
-  int64_t RowCount() const override { return static_cast<int64_t>(rows_.size()); }
-  std::optional<std::string> Value(int64_t row, std::string_view column) const override;
-
- private:
-  std::vector<std::string> columns_;
-  std::vector<std::vector<std::string>> rows_;
-};
 
 }  // namespace vornak

@@ -12,6 +12,7 @@ namespace vornak {
 namespace {
 
 using test::RowTexts;
+using test::SummaryLines;
 using test::TablesFixture;
 
 TEST(WeightTable, RowsAndTotalsByTheStirrupSetting) {

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/calc_state.h"
@@ -16,6 +19,24 @@
 #include "reports/tables/summary_rows.h"
 
 namespace vornak::test {
+
+// A summary whose rows are lists of name=value lines, as a summary list's
+// entries hold them.
+class SummaryLines : public SummaryRows {
+ public:
+  SummaryLines(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows)
+      : columns_(std::move(columns)), rows_(std::move(rows)) {}
+  std::vector<std::string> ColumnNames() const override { return columns_; }
+  int64_t RowCount() const override { return static_cast<int64_t>(rows_.size()); }
+  std::optional<std::string> Value(int64_t row, std::string_view column) const override {
+    if (row < 0 || row >= RowCount()) return std::nullopt;
+    return LineValue(rows_[static_cast<size_t>(row)], column);
+  }
+
+ private:
+  std::vector<std::string> columns_;
+  std::vector<std::vector<std::string>> rows_;
+};
 
 // A cutting-list row as the tables read it.
 struct BarRow {
