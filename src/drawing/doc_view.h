@@ -21,7 +21,7 @@ class TDocument;
 enum class MouseButton : uint8_t { Left, Right, Middle };
 
 // Keys the views handle themselves.
-enum class ViewKey : uint8_t { Other, Delete, Tab, Up, Down, Escape, X, C, V, Z };
+enum class ViewKey : uint8_t { Other, Delete, Tab, Up, Down, Escape, X, C, V, Z, Y };
 
 // Why a view paints its figures: the template boxes of the figure library
 // show captions instead of values for some purposes and print without
