@@ -102,18 +102,19 @@ inline constexpr std::array<std::string_view, 8> kChildCommands = {
 inline constexpr std::string_view kDataList = "数据";
 inline constexpr std::string_view kErrorList = "错误信息";
 inline constexpr std::string_view kGraphicPage = "图形界面";
+inline constexpr std::string_view kParamPage = "参数表";
+// The two index orders of the tree and the question for another.
+inline constexpr std::string_view kIndexByClass = "Fxgcdh,Gjbh,Csh,Srsm,Lx";
+inline constexpr std::string_view kIndexByFloor = "Csh,Fxgcdh,Gjbh,Srsm,Lx";
+inline constexpr std::string_view kIndexOrderCaption = "检索次序";
+inline constexpr std::string_view kIndexOrderPrompt = "索引字段(Csh,Fxgcdh,Gjbh,Srsm,Lx的次序):";
+inline constexpr std::string_view kBadIndexOrder = "检索次序必须由Csh,Fxgcdh,Gjbh,Srsm,Lx各一次组成";
 // The calculation item of the tables when the whole project is selected.
 inline constexpr std::string_view kWholeProject = "整个工程";
 inline constexpr std::string_view kRecordColumns[] = {"构件编号", "楼层", "数据说明"};
-inline constexpr std::string_view kFieldsCaption = "构件数据";
-// The place of "计算" in the tree's menu.
-inline constexpr int kCalculateMenuPosition = 3;
 // The calculation's progress dialog.
 inline constexpr std::string_view kProgressCaption = "正在计算,请等待...";
 inline constexpr std::string_view kProgressComponent = "构件: ";
 inline constexpr std::string_view kCancelCaption = "取消";
-// The record's fields, in the order shown.
-inline constexpr std::array<std::string_view, 11> kRecordFields = {
-    "楼层", "分项", "构件编号", "输入说明", "个数", "保护层", "搭接", "接头", "抗震", "类型", "图号"};
 
 }  // namespace vornak::app_texts

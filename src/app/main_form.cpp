@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "app/app_texts.h"
+#include "uikit/qt_text.h"
 #include "app/file_chooser.h"
 #include "app/password_dialog.h"
 #include "app/project_window.h"
@@ -34,7 +35,6 @@ using namespace app_texts;
 // How often a hand-over waiting for a dialog to close looks again.
 constexpr int kHandOverRetryMs = 200;
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The child windows still open: a closed one may wait for its deletion.
 QList<QMdiSubWindow*> OpenChildren(const QMdiArea& area) {

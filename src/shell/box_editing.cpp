@@ -61,8 +61,8 @@ TCustomGjInput* BoxAt(TCustomGjsjElement& element, LogicalPoint point, int toler
   return found;
 }
 
-BoxEditor EditorFor(const TCustomGjInput& box, const std::vector<std::string>& commonBarData) {
-  BoxEditor editor;
+BoxEditing EditorFor(const TCustomGjInput& box, const std::vector<std::string>& commonBarData) {
+  BoxEditing editor;
   editor.text = box.Text() == box.Caption() ? std::string() : box.Text();
   editor.choices = box.Items().Lines();
   if (editor.choices.empty() && dynamic_cast<const TGjGhZjEdit*>(&box)) editor.choices = commonBarData;
@@ -80,14 +80,22 @@ TCustomGjInput* NextBox(TCustomGjsjElement& element, const TCustomGjInput* curre
   return boxes[backwards ? (i + n - 1) % n : (i + 1) % n];
 }
 
-bool CommitBoxText(TCustomGjsjElement& element, const TCustomGjInput& box, const std::string& text) {
+std::string BoxValue(const TCustomGjInput& box, const std::string& text) {
   std::string value(TrimBlanks(text));
-  // A shown item stands for its stored value.
   const std::vector<std::string>& items = box.Items().Lines();
   const std::vector<std::string>& values = box.ItemValues().Lines();
   for (size_t i = 0; i < items.size() && i < values.size(); ++i) {
-    if (items[i] == value) value = values[i];
+    if (items[i] == value) return values[i];
   }
+  return value;
+}
+
+bool WouldChange(const TCustomGjsjElement& element, const TCustomGjInput& box, const std::string& text) {
+  return element.Data().FindValue(box.Caption()).value_or("") != BoxValue(box, text);
+}
+
+bool CommitBoxText(TCustomGjsjElement& element, const TCustomGjInput& box, const std::string& text) {
+  const std::string value = BoxValue(box, text);
   const std::string& name = box.Caption();
   std::optional<std::string> before = element.Data().FindValue(name);
   // The entry the synchronisation collects for the box, as it would show

@@ -17,7 +17,7 @@ class TCustomGjInput;
 class TCustomGjsjElement;
 
 // What the editor laid over a box shows.
-struct BoxEditor {
+struct BoxEditing {
   std::string text;                 // the box's Text, selected on opening
   std::vector<std::string> choices; // a drop-down list; empty: a plain line
   LogicalRect rect;                 // where the box is, logical units
@@ -32,11 +32,17 @@ TCustomGjInput* BoxAt(TCustomGjsjElement& element, LogicalPoint point, int toler
 
 // The editor for box; choices are the box's items, or for a bar data box the
 // project's common bar data texts.
-BoxEditor EditorFor(const TCustomGjInput& box, const std::vector<std::string>& commonBarData);
+BoxEditing EditorFor(const TCustomGjInput& box, const std::vector<std::string>& commonBarData);
 
 // The next (or previous) box after current in input order, wrapping round;
 // null when there is none.
 TCustomGjInput* NextBox(TCustomGjsjElement& element, const TCustomGjInput* current, bool backwards = false);
+
+// The value text stands for in box: trimmed, a shown item's stored value.
+std::string BoxValue(const TCustomGjInput& box, const std::string& text);
+
+// Whether writing text into box would change the element's entered value.
+bool WouldChange(const TCustomGjsjElement& element, const TCustomGjInput& box, const std::string& text);
 
 // Writes text as the box's value into the element's entered values (a
 // shown item stands for its stored value) and shows it on the template.
