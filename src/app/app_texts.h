@@ -65,6 +65,7 @@ inline constexpr std::string_view kAbout = "pI_About";
 inline constexpr std::string_view kCalculate = "pI_Calculate";  // also in the tree's menu
 inline constexpr std::string_view kCalculateCaption = "计算";
 inline constexpr std::string_view kMenuTitle = "";  // marks a menu's title row
+inline constexpr std::string_view kComponentMenuTitle = "构件(&G)";
 
 inline constexpr std::array<MenuCommand, 20> kMainMenu = {{
     {kMenuTitle, "文件(&F)"},
@@ -79,7 +80,7 @@ inline constexpr std::array<MenuCommand, 20> kMainMenu = {{
     {kExit, "退出"},
     {kMenuTitle, "查看(&V)"},
     {kBasicBar, "基本工具条"},
-    {kMenuTitle, "构件(&G)"},
+    {kMenuTitle, kComponentMenuTitle},
     {kCalculate, kCalculateCaption},
     {kMenuTitle, "窗口(&W)"},
     {kCascade, "层叠"},
