@@ -116,6 +116,8 @@ void SetDefaultMultiples(TCSBHEntry& floor) {
 }
 
 Extended UnitWeight(Extended d) {
+  constexpr Extended kLargestBar = 100;  // mm; the product standards end at 50
+  if (!(d > 0 && d <= kLargestBar)) return 0;
   const long long q = std::llround(2 * d);  // half millimetres
   for (const StandardWeight& w : kStandardWeights) {
     if (w.halfMillimetres == q) return Decimal(w.bz);

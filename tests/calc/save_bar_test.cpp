@@ -163,6 +163,45 @@ TEST_F(SaveBars, StirrupsSpliceByStockLengthWithoutChecks) {
   EXPECT_EQ(context_.alarmFlags, 0);
 }
 
+// A bar asked for that gives no row is an alarm line naming it; a diameter
+// that is no bar's is refused before anything is computed with it.
+TEST_F(SaveBars, ABarAskedForThatGivesNoRowIsAnAlarm) {
+  const struct {
+    Lines statements;
+    Lines alarms;
+  } cases[] = {
+      {{"Gh:=6;", "Zj:=12;", "Bz:='外箍';"}, {"KZ1 钢筋L12(外箍)在钢筋比重表中没有比重,没有计算"}},
+      {{"Gh:=2;", "Zj:=20;", "Gs:=-2;"}, {"KZ1 钢筋B20的根数或长度为负数,没有计算"}},
+      {{"Gh:=2;", "Zj:=20;", "Dlcd:=-1000;"}, {"KZ1 钢筋B20的根数或长度为负数,没有计算"}},
+      {{"Gh:=3;", "Zj:=2222222;"}, {"KZ1 钢筋C2222222的直径超出范围(0至100mm),没有计算"}},
+      {{"Gh:=3;", "Zj:=-8;"}, {"KZ1 钢筋C-8的直径超出范围(0至100mm),没有计算"}},
+      // The bar data that overflowed the unit weight's arithmetic.
+      {{"GSGHZJJJFBC:='B25C2222222222222222222222222210@@#$';"},
+       {"KZ1 钢筋\"B25C2222222222222222222222222210@@#$\"的直径超出范围(0至100mm),没有计算",
+        "KZ1 钢筋\"B25C2222222222222222222222222210@@#$\"的间距为0或负数"}},
+  };
+  for (const auto& c : cases) {
+    context_.alarms.clear();
+    context_.BeginComponent();
+    node_.bars.clear();
+    node_.stirrups.clear();
+    Lines statements = {"Gjtbh:='R1';", "Gs:=2;", "Dlcd:=1000;"};
+    statements.insert(statements.end(), c.statements.begin(), c.statements.end());
+    CalculateScript(With(statements, {"保存钢筋;", "Gjlx:=True;", "保存箍筋;"}));
+    EXPECT_TRUE(node_.bars.empty() && node_.stirrups.empty()) << c.alarms[0];
+    EXPECT_EQ(AlarmTexts(), c.alarms) << c.alarms[0];
+  }
+}
+
+// A script that saves bars without end stops at the bound of one
+// component, in moments, instead of running out of memory.
+TEST_F(SaveBars, AComponentSavingWithoutEndStopsAtTheBound) {
+  EXPECT_THROW(CalculateScript({"Gjtbh:='R1';", "Gh:=2;", "Zj:=20;", "Gs:=1;", "I:=0;",
+                                "while True do begin I:=I+1; Dlcd:=I; 保存钢筋; end;"}),
+               ECalcLimit);
+  EXPECT_EQ(context_.savedBars, t::kMaxSavedBars + 1);
+}
+
 TEST_F(SaveBars, ValuesBeyondTheTablesStopTheComponent) {
   CalculateScript({"Gh:=2;", "Zj:=20;", "Gs:=2000000000;", "Dlcd:=1000;", "保存钢筋;"}, {"1", "1", "KZ9,2", ""});
   EXPECT_TRUE(node_.bars.empty());
