@@ -83,7 +83,9 @@ void CMgcd(NativeCall& call) {
 }
 
 // The joint type of the class or component applies from its smallest
-// diameter on; a mechanical joint (length 0) adds no length.
+// diameter on; a mechanical joint (length 0) adds no length, and so does a
+// class without a joint type: its bars from that diameter on are welded
+// (GB 50010-2010 8.4.2: no lap splices of tension bars above 25 mm).
 void CDjcd(NativeCall& call) {
   TCustomGjsjElement* e = Current();
   if (!e) return call.result.SetInteger(0);

@@ -7,8 +7,10 @@
 //   L' = L + Trunc(k c d)          cut length with the splice lengths
 //   W = w L' n / 1000              weight of n bars, w in kg/m
 //
-// A bar asked for that gives no row, and a diameter that is no bar's, are
-// alarm lines.
+// c is the splice length of the grade group, or of the joint type of the
+// class or component from its smallest jointed diameter on: 0 there when
+// neither has a joint type (the bar is welded).  A bar asked for that gives
+// no row, and a diameter that is no bar's, are alarm lines.
 #include <cmath>
 
 #include "calc/bar_spec.h"
@@ -141,8 +143,11 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
   const int64_t spacing = Round(GetParamVar("Jj").ToReal());
   const Extended minZj = GetParamVar("GJJtMinZj").ToReal();
   const Extended jointDjcd = GetParamVar("GJJtDjcd").ToReal();
-  if (minZj >= 0 && jointDjcd >= 0 && bar.d >= minZj) {
-    dj = Round(jointDjcd);
+  // From the class's (or component's) smallest jointed diameter on, its
+  // joint type applies; a class without one welds (GB 50010 8.4.2 allows
+  // no lap splices of thick bars): joints are counted, no length added.
+  if (minZj >= 0 && bar.d >= minZj) {
+    dj = jointDjcd >= 0 ? Round(jointDjcd) : 0;
     bar.c = dj;
   }
   const TGjCustomProject* project = GetProject();

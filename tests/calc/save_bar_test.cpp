@@ -16,6 +16,8 @@ class SaveBars : public CalcTest {
   SaveBars() {
     AddFigure("R1", {"构件参数", "_L=0;", "钢筋计算", "Dlcd=_L;", "结束;"});
     AddFigure("460", {"构件参数", "_L=0;", "钢筋计算", "Dlcd=_L;", "结束;"});
+    // Class 1 (柱) welds from 25 mm on, so that the 20 mm bars below lap.
+    project_.SysData().Fxgck().FindClass(1)->SetDjZj(25);
   }
 };
 
@@ -161,6 +163,30 @@ TEST_F(SaveBars, StirrupsSpliceByStockLengthWithoutChecks) {
   EXPECT_DOUBLE_EQ(static_cast<double>(row.DjZL), 20.0 * 8 * 35 * 2.47 * 0.001);
   EXPECT_TRUE(node_.bars.empty());
   EXPECT_EQ(context_.alarmFlags, 0);
+}
+
+// From the class's smallest jointed diameter on, a class without a joint
+// type welds: joints counted, no lap length (GB 50010-2010 8.4.2); thinner
+// bars lap.  A 12 m C32 bar from 9 m stock is not lengthened by 56d.
+TEST_F(SaveBars, AClassWithoutAJointTypeWeldsFromItsSmallestDiameter) {
+  const struct {
+    const char* zj;
+    int32_t dlcd, djcd, djgs;
+  } cases[] = {
+      {"32", 12000, 0, 2},         // 32 >= 25: welded, one joint per bar
+      {"25", 12000, 0, 2},         // from the smallest diameter itself
+      {"18", 12000 + 1008, 56, 2}  // 18 < 25: lapped 56d = 1008
+  };
+  for (const auto& c : cases) {
+    node_.bars.clear();
+    CalculateScript({"TcDj:=9000;", "CDjcd4:=56;", "Gh:=3;", std::string("Zj:=") + c.zj + ";", "Gs:=2;",
+                     "Gjtbh:='R1';", "Dlcd:=12000;", "保存钢筋;"});
+    ASSERT_EQ(node_.bars.size(), 1u) << c.zj;
+    EXPECT_EQ(node_.bars[0].Dlcd, c.dlcd) << c.zj;
+    EXPECT_EQ(node_.bars[0].Djcd, c.djcd) << c.zj;
+    EXPECT_EQ(node_.bars[0].DjGs, c.djgs) << c.zj;
+  }
+  EXPECT_EQ(AlarmTexts(), Lines{});
 }
 
 // A bar asked for that gives no row is an alarm line naming it; a diameter
