@@ -52,6 +52,15 @@ bool DiameterOutOfRange(Extended zj) {
   return !std::isfinite(zj) || zj < 0 || zj > calc_texts::kMaxBarDiameter;
 }
 
+// The wall's edge distance of vertical bars: "@" is the spacing, "@/n" the
+// spacing divided by n ("@/2": half a spacing from the boundary element).
+std::optional<Extended> EdgeDistanceDivisor(std::string_view text) {
+  if (text.size() < 3 || text.substr(0, 2) != "@/") return std::nullopt;
+  std::optional<Extended> divisor = ParseExtended(text.substr(2));
+  if (!divisor || !(*divisor > 0)) return std::nullopt;
+  return divisor;
+}
+
 Variant Real(Extended value) { return Variant(static_cast<double>(value)); }
 
 }  // namespace
@@ -59,8 +68,17 @@ Variant Real(Extended value) { return Variant(static_cast<double>(value)); }
 Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
   const CalcEnvironment& env = Environment();
   std::string_view text = LookUp(env, name);
+  std::string scaled;
   // The wall's edge distance of vertical bars defaults to their spacing.
-  if (SameText(name, "QSxjZBJj") && (text.empty() || text == "@")) text = LookUp(env, "Jj");
+  if (SameText(name, "QSxjZBJj")) {
+    if (text.empty() || text == "@") {
+      text = LookUp(env, "Jj");
+    } else if (std::optional<Extended> divisor = EdgeDistanceDivisor(text)) {
+      const std::optional<Extended> spacing = ParseExtended(LookUp(env, "Jj"));
+      scaled = FloatToStr(spacing ? *spacing / *divisor : 0);
+      text = scaled;
+    }
+  }
   Variant result = ValueToVariant(name, text);
   if (result.IsString() && !text.empty() && !IsTextParameter(name)) NoteTextRead(name, text);
   const bool hadValue = !text.empty() || SameText(name, "VARNULL");
