@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/bar_spec.h"
 #include "calc/djtjb_list.h"
 #include "calc/gj_calc_cs.h"
 #include "calc/gj_input_data.h"
@@ -175,6 +176,8 @@ class TCustomGjsjElement : public TRecordElement {
   void StoreParam(std::string_view name, const Variant& value, std::string_view text);
   void SetFigureValue(int i, const Variant& value, std::string_view text);
   void CheckAlarms(int32_t grade, Extended diameter, int64_t spacing, int64_t count);
+  void CheckBarData(std::string_view text, const ParsedBarSpec& parsed, BarSpec& bar);
+  void NoteTextRead(std::string_view name, std::string_view text);
   void TakeEnvironment();
 
   std::string Mbbh_;                          // 模板编号 template or figure key
