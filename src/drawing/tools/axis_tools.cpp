@@ -173,10 +173,10 @@ void TTxHFzTool::CreateFromPoints(TDocView& view, const std::vector<PickedPoint>
   ModelPoint centre;
   Extended radius = 0;
   if (from.arc) {
-    centre = from.arc->centre;
-    radius = std::fabs(from.arc->radius);
+    centre = from.arc->Centre();
+    radius = from.arc->Radius();
     // The axis runs counter-clockwise: a clockwise arc is the same arc from its end.
-    if (from.arc->radius < 0) std::swap(from, to);
+    if (from.arc->Clockwise()) std::swap(from, to);
   } else {
     std::optional<Extended> asked = AskNumber(tool_texts::kRadiusPrompt);
     if (!asked || !(*asked > 0)) return;

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "drawing/figures/mlt_line.h"
+#include "drawing/figures/model_points.h"
+#include "drawing/shapes/band.h"
+#include "drawing/shapes/circle.h"
 #include "drawing/shapes/labels.h"
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/shape_classes.h"
@@ -212,6 +215,53 @@ TEST_F(ToolsTest, AnArcEdgeRunsThroughItsMiddlePoint) {
     const TTxPolygonBxdy& first = polygons[0]->DDList().Vertex(0);
     EXPECT_EQ(first.Clockwise(), c.clockwise);
     EXPECT_EQ(first.Centre(), (ModelPoint{500, 0}));
+  }
+}
+
+// Bands and bows drawn in arc mode from (0, 0) to (1000, 0): the arc runs
+// through the middle point whichever way it turns.  Each middle lies on a
+// circle of radius 625; `away` lies on the same circle beyond the chord.
+TEST_F(ToolsTest, ArcBandsAndBowsRunThroughTheirMiddlePoint) {
+  for (const ClassInfo* shape : {&TTxRectArc::StaticClassInfo(), &TTxCirpart::StaticClassInfo()}) {
+    auto tool = std::make_unique<TPosTwoPointTool>(shape);
+    tool->SetAllowArc(true);
+    tool->SetArcMode(true);
+    doc.RegisterTool(std::string(shape->Name()), std::string(shape->Name()), std::move(tool));
+  }
+  struct Case {
+    const char* what;
+    const char* tool;
+    ModelPoint middle, centre, away;
+  } cases[] = {
+      {"band, clockwise", "TTxRectArc", {500, 250}, {500, -375}, {500, -1000}},
+      {"band, counter-clockwise", "TTxRectArc", {500, -250}, {500, 375}, {500, 1000}},
+      {"band, clockwise past half a circle", "TTxRectArc", {500, 1000}, {500, 375}, {500, -250}},
+      {"bow, clockwise", "TTxCirpart", {500, 250}, {500, -375}, {500, -1000}},
+      {"bow, counter-clockwise", "TTxCirpart", {500, -250}, {500, 375}, {500, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    ScriptedPrompt prompt({std::string("625")});
+    PromptScope scope(prompt);
+    Draw(c.tool);
+    const std::string middle = std::to_string(static_cast<int>(c.middle.x)) + " " +
+                               std::to_string(static_cast<int>(c.middle.y));
+    test::Replay(view, "click 0 0\nclick " + middle + "\nclick 1000 0");
+    std::vector<TCustomWdbxFigure*> shapes = Items<TCustomWdbxFigure>();
+    ASSERT_EQ(shapes.size(), 1u);
+    const TShowDbxzx& outline = shapes[0]->Outline();
+    if (auto* band = dynamic_cast<TCustomRectArc*>(shapes[0])) {
+      EXPECT_EQ(band->Lx(), TBxlx::blArc);
+      EXPECT_NEAR(band->YBj(), 625, 1e-6);
+      EXPECT_NEAR(band->Yx().X(), c.centre.x, 1e-6);
+      EXPECT_NEAR(band->Yx().Y(), c.centre.y, 1e-6);
+      EXPECT_TRUE(outline.ContainsPoint(ToPoint(c.middle)));
+      EXPECT_FALSE(outline.ContainsPoint(ToPoint(c.away)));
+    } else {
+      EXPECT_TRUE(outline.PointOnOutline(ToPoint(c.middle), 1e-6));
+      EXPECT_FALSE(outline.PointOnOutline(ToPoint(c.away), 1));
+    }
   }
 }
 
