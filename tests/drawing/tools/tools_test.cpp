@@ -319,6 +319,20 @@ TEST_F(ToolsTest, AFlatZoomRectangleAndNonFiniteZoomsChangeNothing) {
   EXPECT_EQ(view.CurrentToolName(), "TDocItem");
 }
 
+TEST_F(ToolsTest, AFocusRectangleSelectsOnlyItemsOfTheToolsClass) {
+  TTxPolygon* square = Square(100);
+  auto line = std::make_unique<TTxLine>();
+  line->SetLine({0, 200}, {100, 200});
+  testing::AddTo(doc, std::move(line));
+  doc.RegisterTool("Polygons", "多边形", std::make_unique<TSelectTool>(&TTxPolygon::StaticClassInfo()));
+  view.SetTool("Polygons");
+  test::Replay(view, "down -50 -50\nmove 300 300\nup 300 300");
+  EXPECT_EQ(view.Selection(), std::vector<TDocItem*>{square});
+  view.SetTool("TDocItem");
+  test::Replay(view, "down -50 -50\nmove 300 300\nup 300 300");
+  EXPECT_EQ(view.Selection().size(), 2u);
+}
+
 TEST_F(ToolsTest, CancelInTheCopyQuestionLeavesTheDocument) {
   TTxPolygon* square = Square();
   view.Select(square, false);
