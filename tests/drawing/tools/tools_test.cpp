@@ -304,10 +304,23 @@ TEST_F(ToolsTest, OnlyAPressFlaggedAsADoubleClickIsSkipped) {
   EXPECT_EQ(view.Selection(), std::vector<TDocItem*>{b});
 }
 
-TEST_F(ToolsTest, AFlatZoomRectangleAndNonFiniteZoomsChangeNothing) {
+TEST_F(ToolsTest, ZoomRectanglesBelowTheThresholdInBothDirectionsAndNonFiniteZoomsChangeNothing) {
   view.SetTool("Zoom");
-  test::Replay(view, "down 0 0\nmove 200 2\nup 200 2");
-  EXPECT_EQ(view.Zoom(), 1);
+  struct Case {
+    const char* what;
+    const char* events;
+    Extended zoom;
+  } cases[] = {
+      {"both shares at most 0.02", "down 0 0\nmove 8 6\nup 8 6", 1},
+      {"a line", "down 0 0\nmove 200 0\nup 200 0", 1},
+      {"flat, one share above 0.02", "down 0 0\nmove 200 6\nup 200 6", 50},  // 1 / min(0.5, 0.02)
+  };
+  for (const Case& c : cases) {
+    view.SetZoom(1);
+    test::Replay(view, c.events);
+    EXPECT_NEAR(view.Zoom(), c.zoom, 1e-9) << c.what;
+  }
+  view.SetZoom(1);
   view.SetZoom(std::numeric_limits<Extended>::infinity());
   view.SetZoom(std::numeric_limits<Extended>::quiet_NaN());
   EXPECT_EQ(view.Zoom(), 1);
