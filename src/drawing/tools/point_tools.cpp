@@ -114,7 +114,9 @@ void TPosMltPointTool::MouseDown(TDocView& view, ShiftState shift, DevicePoint p
 
 void TPosMltPointTool::MouseMove(TDocView& view, ShiftState shift, DevicePoint p) {
   TDocTool::MouseMove(view, shift, p);
-  if (band_) view.InvalidateWhole();
+  if (!band_) return;
+  if (TCustomFiguresDoc* doc = FiguresDoc(view)) rubberEnd_ = doc->ModelToLogical(ConstrainedPick(view).point);
+  view.InvalidateWhole();
 }
 
 void TPosMltPointTool::MouseUp(TDocView& view, ShiftState shift, DevicePoint p) {
@@ -192,6 +194,7 @@ void TPosMltPointTool::RebuildBand(TDocView& view) {
   }
   band_->NotifyChanged();
   anchor_ = doc->ModelToLogical(arcMiddle_ ? *arcMiddle_ : points_.back().point);
+  rubberEnd_ = anchor_;
   view.InvalidateWhole();
 }
 
@@ -221,7 +224,7 @@ void TPosMltPointTool::Paint(Canvas& canvas, TDocView& view, const DeviceRect&) 
   if (!band_) return;
   CanvasStateSaver saver(canvas);
   band_->PaintNormal(canvas, view, {});
-  canvas.Line(anchor_, view.ViewToLogicalPoint(currentPoint_));
+  canvas.Line(anchor_, rubberEnd_);
 }
 
 // ---- two points

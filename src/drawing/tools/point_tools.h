@@ -72,6 +72,9 @@ class TPosMltPointTool : public TAddDocItemTool {
   const TTxMltLine* RubberBand() const { return band_.get(); }
   // The logical point the rubber line starts from.
   LogicalPoint Anchor() const { return anchor_; }
+  // Where it runs to: the point a press would add there, snapped and
+  // constrained by the view's move mode.
+  LogicalPoint RubberEnd() const { return rubberEnd_; }
 
   int RubberWidth() const { return rubberWidth_; }
   void SetRubberWidth(int width) { rubberWidth_ = width; }
@@ -94,6 +97,7 @@ class TPosMltPointTool : public TAddDocItemTool {
   std::unique_ptr<TTxMltLine> band_;
   std::optional<ModelPoint> arcMiddle_;
   LogicalPoint anchor_;
+  LogicalPoint rubberEnd_;
   int rubberWidth_ = 1;
   bool allowArc_ = false;
   bool arcMode_ = false;

@@ -9,6 +9,7 @@
 
 #include "drawing/figures/mlt_line.h"
 #include "drawing/figures/model_points.h"
+#include "drawing/recording_canvas.h"
 #include "drawing/shapes/band.h"
 #include "drawing/shapes/circle.h"
 #include "drawing/shapes/labels.h"
@@ -344,6 +345,30 @@ TEST_F(ToolsTest, AFocusRectangleSelectsOnlyItemsOfTheToolsClass) {
   view.SetTool("TDocItem");
   test::Replay(view, "down -50 -50\nmove 300 300\nup 300 300");
   EXPECT_EQ(view.Selection().size(), 2u);
+}
+
+TEST_F(ToolsTest, TheRubberLineRunsToThePointThatAPressWouldAdd) {
+  struct Case {
+    MoveMode mode;
+    const char* line;
+  } cases[] = {
+      {MoveMode::Free, "line (100,100)-(600,400)"},
+      {MoveMode::AlongX, "line (100,100)-(600,100)"},
+      {MoveMode::AlongY, "line (100,100)-(100,400)"},
+  };
+  for (const Case& c : cases) {
+    view.SetMoveMode(c.mode);
+    Draw("Polygon");
+    test::Replay(view, "click 100 100\nmove 600 400");
+    RecordingCanvas canvas;
+    polygonTool->Paint(canvas, view, {});
+    std::string last;
+    for (const std::string& record : canvas.Lines()) {
+      if (record.rfind("line ", 0) == 0) last = record;
+    }
+    EXPECT_EQ(last, c.line) << static_cast<int>(c.mode);
+    view.SetTool("TDocItem");
+  }
 }
 
 TEST_F(ToolsTest, CancelInTheCopyQuestionLeavesTheDocument) {
