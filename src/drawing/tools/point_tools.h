@@ -64,7 +64,7 @@ class TPosMltPointTool : public TAddDocItemTool {
   // Both forget the points collected.
   void Activate(TDocView& view) override;
   void Deactivate(TDocView& view) override;
-  // The rubber band and the line from its anchor to the pointer, in not-xor.
+  // The rubber band and the line from its anchor to RubberEnd, in not-xor.
   void Paint(Canvas& canvas, TDocView& view, const DeviceRect& clip) override;
 
   const std::vector<PickedPoint>& Points() const { return points_; }
