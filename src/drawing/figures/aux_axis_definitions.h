@@ -79,8 +79,8 @@ class TTxDefFzPyZz : public TCustomDefFz {
   void Shift(Extended d) override { SetPy(py_ + d); }
   // Through the coordinate system's AuxOffset; nothing without the system.
   std::optional<Extended> ShiftFor(Extended distance, ModelPoint at) const override;
-  // Py takes the perpendicular distance the axis was moved by (at the
-  // middle of its old carrier).
+  // Py takes the perpendicular distance the axis was moved by, through
+  // ShiftFor at the middle of its old carrier.
   void Follow(const TTxFoundBx& moved, const TTxFoundBx* old) override;
   void Translate(ModelPoint d) override;
   void WriteData(ValueWriter& writer) const override;
