@@ -73,12 +73,14 @@ void TDocView::Select(TDocItem* item, bool add) {
   }
 }
 
-void TDocView::SelectInRect(const DeviceRect& rect, int mode, bool add) {
+void TDocView::SelectInRect(const DeviceRect& rect, int mode, bool add, const ClassInfo* cls) {
   if (!add) Select(nullptr, false);
   if (!document_) return;
   std::vector<TDocItem*> found;
   document_->GetItemsInRect(this, ViewToLogicalRect(rect.Normalized()), found, mode);
-  for (TDocItem* item : found) Select(item, true);
+  for (TDocItem* item : found) {
+    if (!cls || item->InheritsFrom(*cls)) Select(item, true);
+  }
 }
 
 void TDocView::ClearSelection() { Select(nullptr, false); }

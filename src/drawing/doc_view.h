@@ -52,7 +52,9 @@ class TDocView : public ViewNotifications {
   bool IsSelected(const TDocItem* item) const;
   void Unselect(TDocItem* item);
   virtual void Select(TDocItem* item, bool add);
-  virtual void SelectInRect(const DeviceRect& rect, int mode, bool add);
+  // Selects the items the document finds in the rectangle that are of class
+  // cls (any class without one); without add the selection is cleared first.
+  virtual void SelectInRect(const DeviceRect& rect, int mode, bool add, const ClassInfo* cls = nullptr);
   virtual void ShowSelection() {}
   virtual void ClearSelection();
   virtual void Duplicate();
