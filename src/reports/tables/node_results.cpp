@@ -79,6 +79,17 @@ std::unique_ptr<NodeResults> LoadNodeResults(TGjProject& project, const TCustomN
   return results;
 }
 
+CalcRunResult CalculateNodeRecords(TGjProject& project, const TCustomNodeItem& node,
+                                   const std::vector<TGjsjkItem*>& records, CalcProgress* progress,
+                                   uint64_t maxScriptSteps) {
+  std::unique_ptr<TCustomGjNodeItem> tree = BuildResultTree(project);
+  TCustomGjNodeItem* target = ResultNodeAt(*tree, node);
+  if (!target) return {};
+  const RecordSet chosen(records.begin(), records.end());
+  return RunCalculationOf(*target, &project, CalcMode::Calculate, records.empty() ? nullptr : &chosen, progress,
+                          maxScriptSteps);
+}
+
 std::string PendingNotice(int pending) {
   return pending > 0 ? Format(rebar_table_texts::kPendingNotice, {pending}) : std::string();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/calc_context.h"
+#include "calc/calc_run.h"
 #include "calc/gj_node.h"
 #include "reports/tables/gj2db_summary.h"
 #include "reports/tables/rebar_tables.h"
@@ -19,6 +20,7 @@ namespace vornak {
 
 class TCustomNodeItem;
 class TGjProject;
+class TGjsjkItem;
 
 // What to do with the records below the node that need calculation.
 enum class MissingResults : uint8_t {
@@ -53,6 +55,15 @@ TCustomGjNodeItem* ResultNodeAt(TCustomGjNodeItem& root, const TCustomNodeItem& 
 // results in memory (the file only when it is saved).
 std::unique_ptr<NodeResults> LoadNodeResults(TGjProject& project, const TCustomNodeItem& node,
                                              MissingResults missing);
+
+// "计算" on node (a node of the project's tree) for the records given, as
+// RecordsNeedingCalculation lists them: those below node are calculated,
+// the others below it reload their stored results, the ancestors are
+// re-aggregated.  records empty: every record below node is calculated.
+// progress may be null.
+CalcRunResult CalculateNodeRecords(TGjProject& project, const TCustomNodeItem& node,
+                                   const std::vector<TGjsjkItem*>& records, CalcProgress* progress = nullptr,
+                                   uint64_t maxScriptSteps = CalcContext::kDefaultScriptSteps);
 
 // The tables' notice for pending records: "部分构件未计算: N 个构件", or
 // empty when N is 0.
