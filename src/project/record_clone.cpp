@@ -32,28 +32,6 @@ std::unique_ptr<TGjsjkItem> Restore(const std::string& snapshot) {
   return record;
 }
 
-std::optional<NewValue> ChooseFloor(const TGjCustomProject* project, int32_t current) {
-  std::vector<std::string> choices;
-  std::vector<int32_t> floors;
-  int preset = 0;
-  if (project) {
-    const TCsbhk& table = project->SysData().Csbhk();
-    for (int i = 0; i < table.Count(); ++i) {
-      const TCSBHEntry* floor = table.Entry(i);
-      if (!floor) continue;
-      if (floor->Csh() == current) preset = static_cast<int>(floors.size());
-      floors.push_back(floor->Csh());
-      choices.push_back(IntToStr(floor->Csh()) + " " + floor->Chsm());
-    }
-  }
-  if (floors.empty()) return std::nullopt;
-  std::optional<int> chosen = CurrentPrompt().Choose(std::string(texts::kChooseFloorCaption), choices, preset);
-  if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(floors.size())) return std::nullopt;
-  NewValue value;
-  value.csh = floors[static_cast<size_t>(*chosen)];
-  return value;
-}
-
 std::optional<NewValue> AskNumberAndCount(const TGjsjkDoc& doc, const TGjsjkItem& source) {
   UserPrompt& prompt = CurrentPrompt();
   const std::string caption(texts::kInputCaption);
@@ -106,6 +84,26 @@ std::optional<CloneSource> TakeCloneSource(const TCustomNodeItem& node) {
   return source;
 }
 
+std::optional<int32_t> ChooseFloor(const TGjCustomProject* project, int32_t current) {
+  std::vector<std::string> choices;
+  std::vector<int32_t> floors;
+  int preset = 0;
+  if (project) {
+    const TCsbhk& table = project->SysData().Csbhk();
+    for (int i = 0; i < table.Count(); ++i) {
+      const TCSBHEntry* floor = table.Entry(i);
+      if (!floor) continue;
+      if (floor->Csh() == current) preset = static_cast<int>(floors.size());
+      floors.push_back(floor->Csh());
+      choices.push_back(IntToStr(floor->Csh()) + " " + floor->Chsm());
+    }
+  }
+  if (floors.empty()) return std::nullopt;
+  std::optional<int> chosen = CurrentPrompt().Choose(std::string(texts::kChooseFloorCaption), choices, preset);
+  if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(floors.size())) return std::nullopt;
+  return floors[static_cast<size_t>(*chosen)];
+}
+
 std::optional<std::string> CheckGjbhText(const std::string& text) {
   std::string gjbh(TrimBlanks(text));
   if (gjbh.find(',') != std::string::npos) {
@@ -128,7 +126,10 @@ std::vector<TGjsjkItem*> CloneRecords(TGjsjkDoc& doc, const CloneSource& source,
     return {};
   }
   if (SameText(source.field, "Csh")) {
-    value = ChooseFloor(project ? project : ProjectOf(doc), first->Csh());
+    if (std::optional<int32_t> csh = ChooseFloor(project ? project : ProjectOf(doc), first->Csh())) {
+      value = NewValue{};
+      value->csh = csh;
+    }
   } else if (SameText(source.field, "Gjbh")) {
     value = AskNumberAndCount(doc, *first);
   } else {

@@ -14,6 +14,7 @@
 // The copies are added after one undo snapshot and need calculation.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ std::optional<CloneSource> TakeCloneSource(const TCustomNodeItem& node);
 // gives the floor table (the document's project when null).
 std::vector<TGjsjkItem*> CloneRecords(TGjsjkDoc& doc, const CloneSource& source,
                                       TGjCustomProject* project = nullptr);
+
+// A floor of the project's floor table chosen by the user ("选择楼层",
+// lines "number description", the current floor offered first); nullopt
+// when cancelled or when the table is empty.
+std::optional<int32_t> ChooseFloor(const TGjCustomProject* project, int32_t current);
 
 // A component number the user typed: nullopt when it holds "," or is empty
 // (the error "构件编号"…"不能含逗号" or "构件编号不能为空" is shown).
