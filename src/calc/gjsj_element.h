@@ -108,10 +108,12 @@ class TCustomGjsjElement : public TRecordElement {
   // ---- The template and the entered values
   void InitInput() override;
   std::string GetInputText() const override;
+  std::vector<std::string> InputLines() const override { return Data_->Lines(); }
   void SetInputText(const std::string& text) override;
   void SetInputValue(const std::string& name, const std::string& value) override;
   void RenameInInput(const std::string& oldWord, const std::string& newWord) override;
   void ClearResults() override;
+  bool HasResults() const override;
   // ParamText := the template's text cut after its parameter section, with
   // the project's bar-number table applied.
   virtual void LoadParamText();

@@ -125,12 +125,16 @@ class WorkbookWriter {
 
  private:
   lxw_format* NumberFormat(const std::string& format);
-  void WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout);
-  // Every row of every page from sheet row 1 on; returns the page totals
-  // added up, when the pages have totals.
-  std::optional<PageTotal> WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table, lxw_row_t& row);
+  // The captions in sheet row `row`, the rows above them frozen too.
+  void WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout, lxw_row_t row);
+  // Every row of every page from sheet row `first` on; returns the page
+  // totals added up, when the pages have totals.
+  std::optional<PageTotal> WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table, lxw_row_t first,
+                                     lxw_row_t& row);
   void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const ReportCell& cell);
-  void WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const ReportRow& totals, int32_t columns);
+  // Number cells become sums of the entry rows first .. row - 1.
+  void WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t first, lxw_row_t row, const ReportRow& totals,
+                      int32_t columns);
 
   lxw_workbook* workbook_ = nullptr;
   lxw_format* header_ = nullptr;
@@ -157,13 +161,13 @@ void WorkbookWriter::WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t co
   }
 }
 
-// Number cells become sums of the entry rows above (sheet rows 1 .. row - 1).
-void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const ReportRow& totals, int32_t columns) {
+void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t first, lxw_row_t row, const ReportRow& totals,
+                                    int32_t columns) {
   for (int32_t c = 1; c <= columns; ++c) {
     const ReportCell& cell = totals.Cell(c);
     const auto column = static_cast<lxw_col_t>(c - 1);
-    if (cell.IsNumber() && std::isfinite(*cell.number) && row > 1) {
-      Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, 1, row - 1).c_str(),
+    if (cell.IsNumber() && std::isfinite(*cell.number) && row > first) {
+      Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, first, row - 1).c_str(),
                                         NumberFormat(cell.numberFormat), *cell.number));
     } else {
       WriteCell(sheet, row, column, cell);
@@ -172,26 +176,26 @@ void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const R
 }
 
 // Each column's caption lines, one under the other, and its printed width.
-void WorkbookWriter::WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout) {
+void WorkbookWriter::WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout, lxw_row_t row) {
   for (int32_t c = 1; c <= layout.ColCount(); ++c) {
     const TReportColumn& column = layout.Column(c);
     std::string caption;
     for (const std::string& line : column.Captions) caption += (caption.empty() ? "" : "\n") + line;
     const auto col = static_cast<lxw_col_t>(c - 1);
     Check(worksheet_set_column(sheet, col, col, SheetColumnWidth(column.Width), nullptr));
-    Check(worksheet_write_string(sheet, 0, col, SheetText(caption).c_str(), header_));
+    Check(worksheet_write_string(sheet, row, col, SheetText(caption).c_str(), header_));
   }
-  worksheet_freeze_panes(sheet, 1, 0);
+  worksheet_freeze_panes(sheet, row + 1, 0);
 }
 
 std::optional<PageTotal> WorkbookWriter::WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table,
-                                                   lxw_row_t& row) {
+                                                   lxw_row_t first, lxw_row_t& row) {
   const int32_t columns = table.Layout().ColCount();
   std::optional<PageTotal> pageTotals;
   table.ForEachPage([&](const ReportPage& page) {
     for (const ReportRow& each : page.rows) {
       if (each.totals) {
-        WriteTotalsRow(sheet, row, each, columns);
+        WriteTotalsRow(sheet, first, row, each, columns);
       } else {
         for (int32_t c = 1; c <= columns; ++c) WriteCell(sheet, row, static_cast<lxw_col_t>(c - 1), each.Cell(c));
       }
@@ -208,13 +212,19 @@ void WorkbookWriter::AddTable(const TRVCustomTable& table) {
   lxw_worksheet* sheet = workbook_add_worksheet(workbook_, SheetName(workbook_, table.SheetName(), sheetNames_).c_str());
   if (!sheet) Fail(table.SheetName());
   const int32_t columns = table.Layout().ColCount();
-  WriteCaptions(sheet, table.Layout());
-  lxw_row_t row = 1;
-  std::optional<PageTotal> pageTotals = WriteRows(sheet, table, row);
-  if (pageTotals && row > 1 && pageTotals->column >= 1 && pageTotals->column <= columns) {
+  lxw_row_t captions = 0;
+  if (!table.Notice().empty()) {
+    Check(worksheet_write_string(sheet, 0, 0, SheetText(table.Notice()).c_str(), nullptr));
+    captions = 1;
+  }
+  WriteCaptions(sheet, table.Layout(), captions);
+  const lxw_row_t first = captions + 1;
+  lxw_row_t row = first;
+  std::optional<PageTotal> pageTotals = WriteRows(sheet, table, first, row);
+  if (pageTotals && row > first && pageTotals->column >= 1 && pageTotals->column <= columns) {
     const auto column = static_cast<lxw_col_t>(pageTotals->column - 1);
     if (column > 0) Check(worksheet_write_string(sheet, row, 0, report_texts::kSheetTotalLabel, nullptr));
-    Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, 1, row - 1).c_str(),
+    Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, first, row - 1).c_str(),
                                       NumberFormat(pageTotals->numberFormat), pageTotals->value));
   }
 }
