@@ -109,6 +109,11 @@ inline constexpr std::string_view kIndexByClass = "Fxgcdh,Gjbh,Csh,Srsm,Lx";
 inline constexpr std::string_view kIndexByFloor = "Csh,Fxgcdh,Gjbh,Srsm,Lx";
 inline constexpr std::string_view kIndexOrderCaption = "检索次序";
 inline constexpr std::string_view kIndexOrderPrompt = "索引字段(Csh,Fxgcdh,Gjbh,Srsm,Lx的次序):";
+// "计算" on a node where only some records lack their results.
+inline constexpr std::string_view kCalculateStaleQuestion =
+    "%d个构件需要计算(共%d个构件)。\n是: 只计算这些构件   否: 全部重新计算";
+// What a batch command changed.
+inline constexpr std::string_view kBatchDone = "%d个构件已修改";
 inline constexpr std::string_view kBadIndexOrder = "检索次序必须由Csh,Fxgcdh,Gjbh,Srsm,Lx各一次组成";
 // The calculation item of the tables when the whole project is selected.
 inline constexpr std::string_view kWholeProject = "整个工程";

@@ -31,6 +31,9 @@
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
 #include "project/project_session.h"
+#include "project/record_results.h"
+#include "persist/object/user_prompt.h"
+#include "persist/text/format.h"
 #include "reports/tables/node_results.h"
 #include "reports/tables/rebar_tables.h"
 #include "reports/ui/report_window.h"
@@ -279,7 +282,8 @@ void TfDef_Gjsj::FillChildren(const TCustomNodeItem& node) {
 void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
   // The new lists are in place before the old ones go.
   std::unique_ptr<NodeResults> results = LoadNodeResults(Project(), node, MissingResults::ShowNone);
-  tables_->Show(&Project(), results ? results->Lists() : RebarResultLists{}, CalcItemText(node));
+  tables_->Show(&Project(), results ? results->Lists() : RebarResultLists{}, CalcItemText(node),
+                results ? PendingNotice(results->pending) : std::string());
   results_ = std::move(results);
   for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
 }
@@ -302,10 +306,23 @@ bool TfDef_Gjsj::Calculate() {
   CommitPendingEdits();
   TCustomNodeItem* node = SelectedNode();
   if (!node) return false;
-  CalculationOutcome outcome;
+  // Where only some records lack results, those alone may do.
+  std::vector<TGjsjkItem*> stale = RecordsNeedingCalculation(*node);
+  std::vector<TPersistent*> all;
+  node->CollectData(all, TGjsjkItem::StaticClassInfo());
+  bool staleOnly = false;
+  if (!stale.empty() && stale.size() < all.size()) {
+    switch (CurrentPrompt().AskYesNoCancel(Format(kCalculateStaleQuestion, {static_cast<int64_t>(stale.size()),
+                                                                             static_cast<int64_t>(all.size())}))) {
+      case YesNoCancel::Cancel: return false;
+      case YesNoCancel::Yes: staleOnly = true; break;
+      case YesNoCancel::No: break;
+    }
+  }
+  CalcRunResult outcome;
   {
     CalcProgressDialog progress(this);
-    outcome = CalculateNode(Project(), *node, &progress);
+    outcome = CalculateNodeRecords(Project(), *node, staleOnly ? stale : std::vector<TGjsjkItem*>{}, &progress);
   }
   ShowAlarms(outcome.alarms);
   if (TCustomNodeItem* selected = SelectedNode()) {

@@ -1,6 +1,7 @@
 // The project window's editing: its commands, "定义数据项参数", the boxes
 // typed in place, the "参数表" text, index orders.
 #include <QApplication>
+#include <QInputDialog>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -28,6 +29,11 @@
 #include "project/current_project.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
+#include "project/model_texts.h"
+#include "project/record_batch.h"
+#include "project/record_clone.h"
+#include "library/tk_items.h"
+#include "persist/text/format.h"
 #include "shell/box_editing.h"
 #include "shell/component_record.h"
 #include "shell/record_figure_doc.h"
@@ -336,8 +342,96 @@ void TfDef_Gjsj::DefineIndexOrder() {
 
 // ---- clone and batch commands
 
-void TfDef_Gjsj::CloneSelected() {}
+void TfDef_Gjsj::CloneSelected() {
+  TCustomNodeItem* node = SelectedNode();
+  if (!node) return;
+  LeaveRecord();
+  std::optional<CloneSource> source = TakeCloneSource(*node);
+  if (!source) return;
+  DropRecord();
+  std::vector<TGjsjkItem*> added = CloneRecords(Project().ZGjsjk(), *source, &Project());
+  if (added.empty()) return;
+  treeView_->Reset();
+  SelectRecord(*added.front());
+}
 
-void TfDef_Gjsj::RunBatch(ProjectCommand) {}
+namespace {
+
+// The lines of a multi-line box (empty lines dropped); nullopt on Cancel.
+std::optional<std::vector<std::string>> AskLines(QWidget* parent, std::string_view caption, std::string_view format,
+                                                 const std::string& start) {
+  bool ok = false;
+  QString text = QInputDialog::getMultiLineText(parent, ToQ(caption), ToQ(format), ToQ(start), &ok);
+  if (!ok) return std::nullopt;
+  std::vector<std::string> lines;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    std::string trimmed(TrimBlanks(FromQ(line)));
+    if (!trimmed.empty()) lines.push_back(trimmed);
+  }
+  return lines;
+}
+
+}  // namespace
+
+void TfDef_Gjsj::RunBatch(ProjectCommand command) {
+  TCustomNodeItem* node = SelectedNode();
+  if (!node) return;
+  LeaveRecord();
+  std::vector<TPersistent*> found;
+  node->CollectData(found, TGjsjkItem::StaticClassInfo());
+  std::vector<TGjsjkItem*> records;
+  for (TPersistent* record : found) records.push_back(static_cast<TGjsjkItem*>(record));
+  if (records.empty()) return;
+  // The current record's values start the boxes: they can be copied from it.
+  std::string current;
+  if (currentRecord_) {
+    if (auto* element = dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement())) {
+      for (const std::string& line : element->Data().Lines()) current += line + "\n";
+    }
+  }
+  const TGjsjkItem& first = currentRecord_ ? *currentRecord_ : *records.front();
+  TGjsjkDoc& doc = Project().ZGjsjk();
+  std::optional<BatchResult> result;
+  switch (command) {
+    case ProjectCommand::QuickReplace: {
+      TDataList offered;
+      Project().CollectLibrary(offered, first.Lx(), first.ZElement().Mbbh());
+      std::vector<std::string> keys;
+      for (int i = 0; i < offered.Count(); ++i) {
+        if (auto* item = dynamic_cast<TCustomTxSpaceItem*>(offered.Items(i))) keys.push_back(item->Number());
+      }
+      if (keys.empty()) return;
+      std::optional<int> chosen = CurrentPrompt().Choose(std::string(model_texts::kFigureReplaceCaption), keys, 0);
+      if (!chosen) return;
+      DropRecord();
+      result = ReplaceFigure(doc, records, keys[static_cast<size_t>(*chosen)]);
+      break;
+    }
+    case ProjectCommand::CopyParameters: {
+      auto lines = AskLines(this, model_texts::kParameterCopyCaption, model_texts::kByNameFormat, current);
+      if (!lines) return;
+      DropRecord();
+      result = CopyParameters(doc, records, {FigureKeyOf(first)}, *lines);
+      break;
+    }
+    case ProjectCommand::ChangeByName: {
+      auto lines = AskLines(this, model_texts::kChangeByNameCaption, model_texts::kByNameFormat, current);
+      if (!lines) return;
+      DropRecord();
+      result = ChangeParametersByName(doc, records, *lines);
+      break;
+    }
+    case ProjectCommand::ReplaceByValue: {
+      auto lines = AskLines(this, model_texts::kReplaceByValueCaption, model_texts::kByValueFormat, "");
+      if (!lines) return;
+      DropRecord();
+      result = ReplaceParameterValues(doc, records, *lines);
+      break;
+    }
+    default: return;
+  }
+  CurrentPrompt().ShowMessage(Format(kBatchDone, {static_cast<int64_t>(result->changed)}));
+  NodeSelected(*node);
+}
 
 }  // namespace vornak

@@ -32,9 +32,11 @@ namespace {
 // second floor none.
 std::string StoredResults() { return VORNAK_SOURCE_DIR "/tests/cli/data/stored_results.txt"; }
 
-// The first `count` rows of the table's text export, without the caption line.
+// The first `count` rows of the table's text export, without the caption
+// line and the notice of records that still need calculation.
 QStringList FirstRows(const TCustomGjTable& table, int count) {
   QStringList lines = QString::fromStdString(TableText(table, TextExportForm::Utf8Lf)).split('\n');
+  if (!lines.isEmpty() && lines.first().startsWith(QStringLiteral("部分构件未计算"))) lines.removeFirst();
   return lines.mid(1, count);
 }
 
