@@ -75,6 +75,38 @@ const ClassInfo& TNodeGjsjkGjbh::StaticClassInfo() {
   return info;
 }
 
+const ClassInfo& TNodeGjsjkTable::StaticClassInfo() {
+  static const ClassInfo info = ClassInfo::Of<TNodeGjsjkTable, TGjsjkNode>("TNodeGjsjkTable");
+  return info;
+}
+
+TGjCustomProject* TNodeGjsjkTable::FindProject() const {
+  for (TGjsjkItem* record : Records()) {
+    if (TGjCustomProject* project = record->Project()) return project;
+  }
+  for (TRvPersistent* p = GetDocument(); p; p = p->Owner()) {
+    if (auto* project = dynamic_cast<TGjCustomProject*>(p)) return project;
+  }
+  return nullptr;
+}
+
+bool TNodeGjsjkTable::EditCaption(const std::string& edited) {
+  std::string text(TrimBlanks(edited));
+  TGjCustomProject* project = FindProject();
+  if (text.empty() || !project) return false;
+  if (SameText(field_, "Csh")) {
+    TCSBHEntry* floor = project->SysData().Csbhk().FindFloor(code_);
+    if (!floor) return false;
+    floor->SetChsm(text);
+  } else {
+    TFXGCKEntry* klass = project->SysData().Fxgck().FindClass(code_);
+    if (!klass) return false;
+    klass->SetFxgcmc(text);
+  }
+  SetDescription(text);
+  return true;
+}
+
 std::vector<TGjsjkItem*> TGjsjkNode::Records() const {
   std::vector<TGjsjkItem*> records;
   CollectRecords(*this, records);

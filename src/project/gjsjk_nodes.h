@@ -3,6 +3,7 @@
 // (TNodeGjsjkGjbh), which renames every record below it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace vornak {
 
 class TGjsjkItem;
+class TGjCustomProject;
 
 class TGjsjkNode : public TNodeDocItem {
   VORNAK_CLASS(TGjsjkNode)
@@ -41,6 +43,28 @@ class TNodeGjsjkGjbh : public TGjsjkNode {
   // database already holds asks "构件编号%s已存在,是否继续?"; Cancel
   // applies nothing.
   bool EditCaption(const std::string& text) override;
+};
+
+// A floor's or a class's node: its text is the floor's description (Chsm)
+// or the class's name (Fxgcmc), and editing it renames the floor or class in
+// the project's tables, so the new name stays after the tree is rebuilt.
+class TNodeGjsjkTable : public TGjsjkNode {
+  VORNAK_CLASS(TNodeGjsjkTable)
+ public:
+  using TGjsjkNode::TGjsjkNode;
+  // field: "Csh" or "Fxgcdh"; code: the floor number or class code.
+  void SetEntry(std::string field, int32_t code) {
+    field_ = std::move(field);
+    code_ = code;
+  }
+  // An empty text, or a floor or class the tables lack, is refused.
+  bool EditCaption(const std::string& text) override;
+
+ private:
+  TGjCustomProject* FindProject() const;
+
+  std::string field_;
+  int32_t code_ = 0;
 };
 
 }  // namespace vornak

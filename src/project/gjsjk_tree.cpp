@@ -31,9 +31,17 @@ std::string TreeDescription(const TGjsjkItem& record, const std::string& field,
 std::unique_ptr<TCustomNodeItem> MakeNode(const std::string& field, const std::string& key,
                                           const std::string& description, int imageIndex) {
   std::unique_ptr<TCustomNodeItem> node;
-  if (SameText(field, "Gjbh")) node = std::make_unique<TNodeGjsjkGjbh>();
-  else if (SameText(field, "Srsm")) node = std::make_unique<TNodeGjsjkSrsm>();
-  else node = std::make_unique<TNodeDocItem>();
+  if (SameText(field, "Gjbh")) {
+    node = std::make_unique<TNodeGjsjkGjbh>();
+  } else if (SameText(field, "Srsm")) {
+    node = std::make_unique<TNodeGjsjkSrsm>();
+  } else if (SameText(field, "Csh") || SameText(field, "Fxgcdh")) {
+    auto table = std::make_unique<TNodeGjsjkTable>();
+    table->SetEntry(field, SortableKeyToInt(key).value_or(0));
+    node = std::move(table);
+  } else {
+    node = std::make_unique<TNodeDocItem>();
+  }
   node->SetCaption(key);
   node->SetDescription(description);
   node->SetDescriptionFromObject(dynamic_cast<TGjsjkNode*>(node.get()) != nullptr);
@@ -86,7 +94,9 @@ void GjsjkTreeBuilder::AddFloorNodes(TCustomNodeItem& parent, const TGjCustomPro
     if (!floor || floor->Csh() < kMinKeyCode || floor->Csh() > kMaxKeyCode) continue;
     std::string key = IntToSortableKey(floor->Csh());
     if (FindChild(parent, key)) continue;
-    auto node = std::make_unique<TNodeDocItem>();
+    auto node = std::make_unique<TNodeGjsjkTable>();
+    node->SetEntry("Csh", floor->Csh());
+    node->SetDescriptionFromObject(true);
     node->SetCaption(key);
     node->SetDescription(floor->Chsm());
     node->SetImageIndex(imageIndex);

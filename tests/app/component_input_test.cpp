@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -24,6 +25,8 @@
 #include "drawing/ui/tile_view.h"
 #include "library/figure_items/input_box.h"
 #include "persist/object/node_item.h"
+#include "persist/object/scripted_prompt.h"
+#include "project/csbh_entry.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
@@ -85,6 +88,8 @@ class ComponentInputTest : public QObject {
   void initTestCase();
   void AColumnIsEnteredTypedInPlaceAndCalculated();
   void TheDialogRefusesBadFieldsAndCancelKeepsTheRecord();
+  void ChangedClonedAndPastedRecordsAreMarkedUntilCalculated();
+  void RenamingAFloorWritesTheFloorTable();
 
  private:
   QTemporaryDir dir_;
@@ -191,6 +196,111 @@ void ComponentInputTest::TheDialogRefusesBadFieldsAndCancelKeepsTheRecord() {
   std::vector<TDocItem*> records;
   window->Project().ZGjsjk().GetAllItems(records);
   QCOMPARE(records.size(), size_t(0));
+}
+
+namespace {
+
+// The first line of the cutting list's text: the notice of records still to
+// calculate, or the table's caption line.
+QString FirstLine(TfDef_Gjsj& window) {
+  return QString::fromStdString(TableText(window.Tables().Table(RebarTableKind::CuttingList), TextExportForm::Utf8Lf))
+      .section('\n', 0, 0);
+}
+
+// A new project with the column KZ1 of "矩形柱" on floor 1, calculated.
+TfDef_Gjsj* ColumnProject(TMainForm& form) {
+  TfDef_Gjsj* window = form.NewDocument();
+  window->TreeView().SelectRoot();
+  OnDialog([](ComponentInputDialog& dialog) {
+    ChooseFigure(dialog, QStringLiteral("柱"), QStringLiteral("矩形柱"));
+    Type(dialog, "GjBh", QStringLiteral("KZ1"));
+    dialog.accept();
+  });
+  window->AddComponent();
+  window->TreeView().SelectRoot();
+  window->Calculate();
+  return window;
+}
+
+}  // namespace
+
+void ComponentInputTest::ChangedClonedAndPastedRecordsAreMarkedUntilCalculated() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = ColumnProject(form);
+  QVERIFY(!FirstLine(*window).startsWith(QStringLiteral("部分构件未计算")));
+  std::vector<TDocItem*> records;
+  window->Project().ZGjsjk().GetAllItems(records);
+  QCOMPARE(records.size(), size_t(1));
+  auto* column = static_cast<TGjsjkItem*>(records[0]);
+  QVERIFY(!column->NeedsCalculation());
+
+  // A new count through the dialog: the tables say so until "计算".
+  window->TreeView().ShowItem(column);
+  QCOMPARE(window->CurrentRecord(), column);
+  OnDialog([](ComponentInputDialog& dialog) {
+    Type(dialog, "Xtgs", QStringLiteral("3"));
+    dialog.accept();
+  });
+  QVERIFY(window->EditComponent());
+  QCOMPARE(column->Xtgs(), 3);
+  QVERIFY(column->NeedsCalculation());
+  window->TreeView().SelectRoot();
+  QCOMPARE(FirstLine(*window), QStringLiteral("部分构件未计算: 1 个构件"));
+  window->Calculate();
+  QVERIFY(!column->NeedsCalculation());
+  QVERIFY(!FirstLine(*window).startsWith(QStringLiteral("部分构件未计算")));
+
+  // 克隆 of the first floor onto the second: the copy needs calculation.
+  int second = -1;
+  const TCsbhk& floors = window->Project().SysData().Csbhk();
+  for (int i = 0; i < floors.Count(); ++i) {
+    if (floors.Entry(i)->Csh() == 2) second = i;
+  }
+  QTreeWidgetItem* floor1 = window->TreeView().TreeView()->topLevelItem(0)->child(0);
+  window->TreeView().TreeView()->SelectNode(floor1);
+  {
+    ScriptedPrompt prompt({ScriptedPrompt::Choice{second}});
+    PromptScope scope(prompt);
+    window->Action(ProjectCommand::Clone)->trigger();
+  }
+  records.clear();
+  window->Project().ZGjsjk().GetAllItems(records);
+  QCOMPARE(records.size(), size_t(2));
+  auto* clone = static_cast<TGjsjkItem*>(records[0] == column ? records[1] : records[0]);
+  QCOMPARE(clone->Csh(), 2);
+  QVERIFY(clone->NeedsCalculation());
+  QVERIFY(!column->NeedsCalculation());
+
+  // Copy and paste of the column: the pasted record needs calculation too.
+  window->TreeView().SelectRoot();
+  window->Calculate();
+  window->TreeView().ShowItem(column);
+  window->Action(ProjectCommand::Copy)->trigger();
+  window->TreeView().SelectRoot();
+  window->Action(ProjectCommand::Paste)->trigger();
+  records.clear();
+  window->Project().ZGjsjk().GetAllItems(records);
+  QCOMPARE(records.size(), size_t(3));
+  int pending = 0;
+  for (TDocItem* record : records) pending += static_cast<TGjsjkItem*>(record)->NeedsCalculation() ? 1 : 0;
+  QCOMPARE(pending, 1);
+  // One undo takes the pasted record away again.
+  window->Action(ProjectCommand::Undo)->trigger();
+  records.clear();
+  window->Project().ZGjsjk().GetAllItems(records);
+  QCOMPARE(records.size(), size_t(2));
+  QVERIFY(!window->CurrentRecord());
+}
+
+void ComponentInputTest::RenamingAFloorWritesTheFloorTable() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = ColumnProject(form);
+  auto& tree = static_cast<TGjsjListTreeView&>(*window->TreeView().TreeView());
+  QTreeWidgetItem* floor1 = tree.topLevelItem(0)->child(0);
+  tree.NodeEdited(floor1, "首层");
+  QCOMPARE(window->Project().SysData().Csbhk().FindFloor(1)->Chsm(), std::string("首层"));
+  window->Action(ProjectCommand::Refresh)->trigger();  // the tree is built anew
+  QCOMPARE(tree.topLevelItem(0)->child(0)->text(0), QStringLiteral("首层"));
 }
 
 }  // namespace vornak
