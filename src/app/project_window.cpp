@@ -101,6 +101,11 @@ TfDef_Gjsj::TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* p
     RefreshCommands();
     commands_->AddTo(menu, kTreeMenu);
   });
+  // A double click on a record opens its values in "定义数据项参数".
+  connect(treeView_->TreeView(), &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+    TCustomNodeItem* item = TNodeListTreeView::NodeItemOf(node);
+    if (item && dynamic_cast<TGjsjkItem*>(item->Data())) Run(ProjectCommand::EditRecord);
+  });
   treeView_->SetDocument(&Project().ZGjsjk());
   treeView_->SelectRoot();
   UpdateCaption();

@@ -4,8 +4,9 @@
 #include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
-#include "project/model_texts.h"
 #include "project/record_element.h"
+#include "project/records_from_dialog.h"
+#include "persist/text/integer_text.h"
 
 namespace vornak {
 
@@ -32,7 +33,13 @@ ComponentInfo InfoForNewRecord(const TGjCustomProject& project, const std::vecto
   } else {
     const TSysIniData& data = project.SysData();
     if (data.Csbhk().Count() > 0) info.csh = data.Csbhk().Entry(0)->Csh();
-    if (data.Fxgck().Count() > 0) info.fxgcdh = data.Fxgck().Entry(0)->Fxgcdh();
+    // The classes sort as text, which puts negative codes first; the
+    // smallest code from 0 up comes first in a building.
+    const TFxgck& classes = data.Fxgck();
+    for (int i = 0; i < classes.Count(); ++i) {
+      const int32_t code = classes.Entry(i)->Fxgcdh();
+      if (i == 0 || (code >= 0 && (info.fxgcdh < 0 || code < info.fxgcdh))) info.fxgcdh = code;
+    }
   }
   // The levels below the root fix their fields, read back as the tree
   // wrote them.
@@ -60,22 +67,21 @@ ComponentInfo InfoForNewRecord(const TGjCustomProject& project, const std::vecto
 }
 
 void ApplyComponentInfo(TGjsjkItem& record, const ComponentInfo& info) {
-  record.SetCsh(info.csh);
-  record.SetFxgcdh(info.fxgcdh);
-  record.SetGjBh(info.gjbh);
-  record.SetXtgs(info.xtgs);
-  record.SetBhchd(info.bhchd);
-  record.SetDjlx(info.djlx);
-  record.SetKzLx(info.kzlx);
-  record.SetLx(info.kind);
+  NewRecordValues values;
+  values.csh = IntToStr(info.csh);
+  values.fxgcdh = IntToStr(info.fxgcdh);
+  values.gjbh = info.gjbh;
+  values.xtgs = info.xtgs;
+  values.bhchd = info.bhchd;
+  values.djlx = info.djlx;
+  values.kzLx = info.kzlx;
+  values.kind = IntToStr(info.kind) + ":" + info.templateId;
+  values.description = info.srsm;
+  const std::string before = record.Lx() == info.kind ? record.ZElement().Mbbh() : std::string();
+  FillRecordFromDialog(record, values);
+  // A new figure, or a new record, starts from the figure's own values.
   TRecordElement& element = record.ZElement();
-  if (!SameText(element.Mbbh(), info.templateId) || element.GetInputText().empty()) {
-    element.SetMbbh(info.templateId);
-    element.InitInput();
-  }
-  if (info.kind == 1) record.SetSrsm(std::string(model_texts::kStirrupSrsm));
-  else if (info.kind != 0) record.SetSrsm(info.templateId);
-  else record.SetSrsm(info.srsm);
+  if (!SameText(before, info.templateId) || element.GetInputText().empty()) element.InitInput();
 }
 
 }  // namespace vornak

@@ -24,11 +24,11 @@ ComponentInfo InfoOfRecord(const TGjsjkItem& record);
 ComponentInfo InfoForNewRecord(const TGjCustomProject& project, const std::vector<std::string>& indexFields,
                                const std::vector<std::string>& path, const std::optional<ComponentInfo>& remembered);
 
-// Applies confirmed values to record: keys, count, cover, splice and seismic
-// types; a new kind replaces the element; a new figure takes the figure's
-// parameters as the entered values; the description is "箍筋" for
-// stirrups, the figure for templates and the typed text for single bars.
-// Throws Error for a floor or class outside the key range.
+// Applies confirmed values to record as a record made from the dialog
+// (FillRecordFromDialog: keys, count, cover, splice and seismic types, kind,
+// figure, description); a new figure, or a record without entered values,
+// takes the figure's parameters as its entered values.  Throws Error naming
+// a field that is refused.
 void ApplyComponentInfo(TGjsjkItem& record, const ComponentInfo& info);
 
 }  // namespace vornak

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "uikit/busy_cursor.h"
 #include "uikit/qt_text.h"
 #include "drawing/doc_item.h"
 #include "drawing/indexed_doc_item.h"
@@ -29,11 +30,6 @@ constexpr int kNodeRole = Qt::UserRole + 1;           // the node item shown
 constexpr int kSelectedImageRole = Qt::UserRole + 2;  // the image index when selected
 
 
-// The busy cursor for a scope.
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // Sets a flag for a scope and puts the old value back.
 struct FlagScope {

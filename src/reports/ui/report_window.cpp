@@ -18,6 +18,7 @@
 #include <cmath>
 #include <exception>
 
+#include "uikit/busy_cursor.h"
 #include "uikit/qt_text.h"
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_printer.h"
@@ -68,15 +69,6 @@ const ExportChoice& ChoiceOfFilter(const QString& description) {
 QString ZoomText(double zoom) {
   return ToQ(Format(t::kZoomPercent, {static_cast<int>(std::lround(zoom * 100))}));
 }
-
-// The hourglass while pages are printed or a file written.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 }  // namespace
 
