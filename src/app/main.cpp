@@ -3,6 +3,8 @@
 //                        when there is one, and this process ends
 //   --screenshot PNG     opens FILE, writes a picture of the main window to
 //                        PNG and ends (no hand-over, no settings written)
+#include <csignal>
+
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -51,6 +53,9 @@ void TakeScreenshot(vornak::TMainForm& form, const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A write beyond the file-size limit then fails as a write error with its
+  // message, instead of killing the program with a half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vornak"));
   Arguments args = ParseArguments(QApplication::arguments());

@@ -144,9 +144,9 @@ TEST(FileContainers, OnlyRegularFilesAreRead) {
     std::string path;
     std::string message;
   } cases[] = {
-      {folder, folder + " is a folder, not a file"},
-      {"/dev/zero", "/dev/zero is not a file"},
-      {folder + "/none", "Cannot open file " + folder + "/none"},
+      {folder, folder + "是文件夹，不是文件"},
+      {"/dev/zero", "/dev/zero不是普通文件"},
+      {folder + "/none", "不能打开文件" + folder + "/none: 文件或文件夹不存在"},
   };
   for (const auto& c : cases) {
     for (auto read : {+[](const std::string& p) { ReadWholeFile(p, 1 << 20); },
