@@ -5,6 +5,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 #include "persist/containers/byte_stream.h"
 #include "persist/containers/container_errors.h"
 #include "persist/containers/container_text.h"
+#include "persist/containers/file_error.h"
 #include "persist/text/text_codec.h"
 #include "reports/custom_table.h"
 #include "reports/report_texts.h"
@@ -22,6 +25,9 @@ namespace {
 
 constexpr uint64_t kMostWorkbookBytes = uint64_t{1} << 32;
 constexpr size_t kMostCellBytes = 32767;  // the spreadsheet's limit, in characters
+// The title block above the captions: the heading, the project, the node.
+constexpr lxw_row_t kCaptionRow = 3;
+constexpr lxw_row_t kFirstDataRow = kCaptionRow + 1;
 
 [[noreturn]] void Fail(std::string_view reason) {
   throw EFileError(container_text::Format(report_texts::kSpreadsheetFailed, reason));
@@ -125,8 +131,9 @@ class WorkbookWriter {
 
  private:
   lxw_format* NumberFormat(const std::string& format);
+  void WriteTitle(lxw_worksheet* sheet, const TRVCustomTable& table);
   void WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout);
-  // Every row of every page from sheet row 1 on; returns the page totals
+  // Every row of every page from the first data row on; returns the page totals
   // added up, when the pages have totals.
   std::optional<PageTotal> WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table, lxw_row_t& row);
   void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const ReportCell& cell);
@@ -148,27 +155,53 @@ lxw_format* WorkbookWriter::NumberFormat(const std::string& format) {
   return at->second;
 }
 
-// A number the spreadsheet cannot hold (not finite) is written as its text.
+// A whole number in decimal digits, as a grouping count is repeated.
+std::optional<double> WholeNumber(std::string_view text) {
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return static_cast<double>(value);
+}
+
+// A number the spreadsheet cannot hold (not finite) is written as its text;
+// a grouping value the page leaves blank is written on every row.
 void WorkbookWriter::WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const ReportCell& cell) {
-  if (cell.IsNumber() && std::isfinite(*cell.number)) {
+  if (cell.text.empty() && !cell.repeated.empty()) {
+    if (std::optional<double> count = WholeNumber(cell.repeated)) {
+      Check(worksheet_write_number(sheet, row, column, *count, nullptr));
+    } else {
+      Check(worksheet_write_string(sheet, row, column, SheetText(cell.repeated).c_str(), nullptr));
+    }
+  } else if (cell.IsNumber() && std::isfinite(*cell.number)) {
     Check(worksheet_write_number(sheet, row, column, *cell.number, NumberFormat(cell.numberFormat)));
   } else if (!cell.text.empty()) {
     Check(worksheet_write_string(sheet, row, column, SheetText(cell.text).c_str(), nullptr));
   }
 }
 
-// Number cells become sums of the entry rows above (sheet rows 1 .. row - 1).
+// Number cells become sums of the entry rows above (from the first data row
+// to row - 1).
 void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const ReportRow& totals, int32_t columns) {
   for (int32_t c = 1; c <= columns; ++c) {
     const ReportCell& cell = totals.Cell(c);
     const auto column = static_cast<lxw_col_t>(c - 1);
-    if (cell.IsNumber() && std::isfinite(*cell.number) && row > 1) {
-      Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, 1, row - 1).c_str(),
+    if (cell.IsNumber() && std::isfinite(*cell.number) && row > kFirstDataRow) {
+      Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, kFirstDataRow, row - 1).c_str(),
                                         NumberFormat(cell.numberFormat), *cell.number));
     } else {
       WriteCell(sheet, row, column, cell);
     }
   }
+}
+
+// What the printed page's header says of the table: its heading, the
+// project and the node (the text after "计算项目:").
+void WorkbookWriter::WriteTitle(lxw_worksheet* sheet, const TRVCustomTable& table) {
+  Check(worksheet_write_string(sheet, 0, 0, SheetText(table.Heading()).c_str(), header_));
+  const std::string project = std::string(report_texts::kProjectNameLabel) + " " + table.ProjectName();
+  Check(worksheet_write_string(sheet, 1, 0, SheetText(project).c_str(), nullptr));
+  const std::string item = std::string(report_texts::kCalcItemLabel) + " " + table.CalcItem();
+  Check(worksheet_write_string(sheet, 2, 0, SheetText(item).c_str(), nullptr));
 }
 
 // Each column's caption lines, one under the other, and its printed width.
@@ -179,9 +212,9 @@ void WorkbookWriter::WriteCaptions(lxw_worksheet* sheet, const TShowedTable& lay
     for (const std::string& line : column.Captions) caption += (caption.empty() ? "" : "\n") + line;
     const auto col = static_cast<lxw_col_t>(c - 1);
     Check(worksheet_set_column(sheet, col, col, SheetColumnWidth(column.Width), nullptr));
-    Check(worksheet_write_string(sheet, 0, col, SheetText(caption).c_str(), header_));
+    Check(worksheet_write_string(sheet, kCaptionRow, col, SheetText(caption).c_str(), header_));
   }
-  worksheet_freeze_panes(sheet, 1, 0);
+  worksheet_freeze_panes(sheet, kFirstDataRow, 0);
 }
 
 std::optional<PageTotal> WorkbookWriter::WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table,
@@ -208,13 +241,14 @@ void WorkbookWriter::AddTable(const TRVCustomTable& table) {
   lxw_worksheet* sheet = workbook_add_worksheet(workbook_, SheetName(workbook_, table.SheetName(), sheetNames_).c_str());
   if (!sheet) Fail(table.SheetName());
   const int32_t columns = table.Layout().ColCount();
+  WriteTitle(sheet, table);
   WriteCaptions(sheet, table.Layout());
-  lxw_row_t row = 1;
+  lxw_row_t row = kFirstDataRow;
   std::optional<PageTotal> pageTotals = WriteRows(sheet, table, row);
-  if (pageTotals && row > 1 && pageTotals->column >= 1 && pageTotals->column <= columns) {
+  if (pageTotals && row > kFirstDataRow && pageTotals->column >= 1 && pageTotals->column <= columns) {
     const auto column = static_cast<lxw_col_t>(pageTotals->column - 1);
     if (column > 0) Check(worksheet_write_string(sheet, row, 0, report_texts::kSheetTotalLabel, nullptr));
-    Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, 1, row - 1).c_str(),
+    Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, kFirstDataRow, row - 1).c_str(),
                                       NumberFormat(pageTotals->numberFormat), pageTotals->value));
   }
 }
@@ -225,7 +259,7 @@ class TemporaryFile {
   TemporaryFile() {
     path_ = (std::filesystem::temp_directory_path() / "vornak-xlsx-XXXXXX").string();
     int fd = ::mkstemp(path_.data());
-    if (fd < 0) throw EFileError(container_text::Format(container_text::kCannotWriteFile, path_));
+    if (fd < 0) throw FileError(container_text::kCannotWriteFile, path_, errno);
     ::close(fd);
   }
   ~TemporaryFile() { ::unlink(path_.c_str()); }
