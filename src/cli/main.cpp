@@ -90,7 +90,8 @@ void AddStreamCommand(CLI::App& app, Runner& run, const std::string& name, const
                       size_t files, int (*command)(const StreamOptions&)) {
   auto options = std::make_shared<StreamOptions>();
   CLI::App* sub = AddCommand(app, name, description);
-  sub->add_option(files == 1 ? "FILE" : "IN_OUT", options->files, files == 1 ? "the file" : "the file read, the file written")
+  const bool one = files == 1;
+  sub->add_option(one ? "FILE" : "IN_OUT", options->files, one ? "the file" : "the file read, the file written")
       ->required()
       ->expected(static_cast<int>(files))
       ->type_name("");
@@ -121,7 +122,9 @@ void AddLib(CLI::App& app, Runner& run) {
   sub->add_flag("--script", *script, "print the script the template KEY generates");
   sub->final_callback([&run, arguments, script] {
     const size_t count = arguments->size();
-    if (*script ? count == 0 : count > 1) throw CLI::ValidationError(*script ? "--script needs a KEY" : "Too many files");
+    if (*script ? count == 0 : count > 1) {
+      throw CLI::ValidationError(*script ? "--script needs a KEY" : "Too many files");
+    }
     LibOptions options;
     if (*script) options.key = arguments->back();
     if (count == (*script ? 2u : 1u)) options.file = arguments->front();

@@ -68,7 +68,8 @@ TEST(CliSkippedData, ASaveThatLosesDataNeedsForceAndKeepsTheOriginalsBackup) {
   // the only copy of the original.
   ProgramRun again = RunCli({"calc", saved, "--out", saved});
   EXPECT_EQ(again.exitCode, 0) << again.err;
-  EXPECT_EQ(again.err, "Warning: " + backup + " holds data this program skips: it is kept, and no new backup is made\n");
+  EXPECT_EQ(again.err,
+            "Warning: " + backup + " holds data this program skips: it is kept, and no new backup is made\n");
   EXPECT_EQ(ReadBytes(backup), original);
 }
 
