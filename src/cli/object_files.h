@@ -4,9 +4,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "cli/commands.h"
 #include "persist/containers/compound_file.h"
 
 namespace vornak::cli {
