@@ -94,6 +94,12 @@ TEST(CliOutputTargets, EachTargetIsWrittenIntoOrRefusedNeverReplaced) {
          EXPECT_EQ(got, ReadBytes(VORNAK_SOURCE_DIR "/tests/reports/tables/data/bars.csv"));
          ::close(pipeReader);
        }},
+      {"FIFO nobody reads",
+       [](const ScratchDir& dir) -> std::optional<std::vector<std::string>> {
+         EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+         return Report(dir / "fifo");
+       },
+       1, "fifo: 没有程序在读这个管道", [](const ScratchDir& dir) { EXPECT_EQ(FileType(dir / "fifo"), S_IFIFO); }},
       {"socket",
        [&](const ScratchDir& dir) -> std::optional<std::vector<std::string>> {
          socketFd = BindSocket(dir / "socket");

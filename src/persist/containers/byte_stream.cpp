@@ -204,9 +204,12 @@ bool WriteIntoStreamFile(const std::filesystem::path& path, std::string_view byt
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !(S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) return false;
   const std::string name = path.string();
-  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  // Not blocking at the open: a pipe nobody reads is an error (ENXIO), not
+  // a wait without end.  The writes then block as usual.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw FileError(container_text::kCannotWriteFile, name, errno);
-  int error = WriteAll(fd, bytes);
+  int error = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? 0 : errno;
+  if (error == 0) error = WriteAll(fd, bytes);
   if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error != 0) throw FileError(container_text::kCannotWriteFile, name, error);
   return true;

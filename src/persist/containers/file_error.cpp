@@ -21,7 +21,7 @@ std::string SystemReason(int error) {
     case EMFILE:
     case ENFILE: return "打开的文件太多";
     case EIO: return "输入输出错误";
-    case ENXIO: return "设备或套接字不能这样打开";
+    case ENXIO: return "没有程序在读这个管道，或设备不存在";
     case EBUSY: return "文件正被使用";
     case ETXTBSY: return "文件正被执行";
     case EXDEV: return "不能跨文件系统改名";
