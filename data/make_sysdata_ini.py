@@ -52,16 +52,26 @@ FLOORS = [(i + 1, 3300, FLOOR_NAMES[i], 1) for i in range(10)]
 MULTIPLES = [(35, 49), (33, 46), (30, 35), (40, 56), (49, 69)]
 CONCRETE = 'C30'
 
-# code, name, cover (mm), quota number, splice type, minimum diameter
-CLASSES = [(0, '基础', 70), (1, '柱', 25), (-1, '桩', 70), (2, '梁', 25), (3, '墙', 15),
-           (4, '板', 15), (5, '楼梯', 15), (6, '阳台', 15), (7, '构造柱', 15), (8, '圈梁', 25)]
-MINOR = [(9, '过梁', 25), (10, '雨篷', 15), (11, '挑檐', 15)]
+# code, name, cover (mm), quota number; every class line also gets splice
+# type 0 and minimum diameter 20.  The quota numbers are the program's own
+# series beside the joint codes 4-4-42 and 4-4-43 below, one per class so
+# that each class's weight is a row of its own in 套定额表; no quota book is
+# behind them: a project sets its region's numbers in 构件分类.  The program's
+# built-in classes (src/project/default_sys_data.cpp) are the same.
+CLASSES = [(0, '基础', 70, '4-4-2'), (1, '柱', 25, '4-4-3'), (-1, '桩', 70, '4-4-1'),
+           (2, '梁', 25, '4-4-4'), (3, '墙', 15, '4-4-5'), (4, '板', 15, '4-4-6'),
+           (5, '楼梯', 15, '4-4-7'), (6, '阳台', 15, '4-4-8'), (7, '构造柱', 15, '4-4-9'),
+           (8, '圈梁', 25, '4-4-10')]
+MINOR = [(9, '过梁', 25, '4-4-11'), (10, '雨篷', 15, '4-4-12'), (11, '挑檐', 15, '4-4-13')]
 MAIN_STRUCTURE = [c for c in CLASSES if c[0] in (-1, 0, 1, 2, 3, 4)]
 MINOR_ALL = [c for c in CLASSES if c[0] in (5, 6, 7, 8)] + MINOR
 
-# type, name, quota code, length in d (0: a joint that adds no length)
+# type, name, quota code, length in d (0: a joint that adds no length).
+# Flash butt welds and threaded couplers take the next numbers of the joint
+# series (the program's own, like the class numbers above), so that they are
+# never quoted as electroslag welds.
 SPLICES = [(1, '绑扎', '', 35), (2, '电焊接头', '4-4-42', 10), (3, '电渣压力焊', '4-4-43', 0),
-           (4, '闪光对焊', '', 0), (5, '直螺纹连接', '', 0)]
+           (4, '闪光对焊', '4-4-44', 0), (5, '直螺纹连接', '4-4-45', 0)]
 
 DIAMETERS = [Decimal(d) for d in range(3, 51)] + [Decimal('6.5')]
 TWISTED = [('5', '0.16'), ('6.5', '0.234'), ('8', '0.331'), ('10', '0.491')]
@@ -121,7 +131,7 @@ CY_GHZJ = ['A6@200', 'A8@200', 'A8@150', 'A8@100', 'A10@200', 'A10@150', 'A12@20
 
 def class_lines(rows):
     rows = sorted(rows, key=lambda r: text_key(str(r[0])))
-    return [f'{c};{n};{num(b)};;0;20' for c, n, b in rows]
+    return [f'{c};{n};{num(b)};{q};0;20' for c, n, b, q in rows]
 
 
 def cysz_line(desc, name, value):

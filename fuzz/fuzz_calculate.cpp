@@ -5,7 +5,8 @@
 // the stirrup figure G2, the column template KZ-A), so a script can run
 // them.  Whatever the script does, the calculation ends with rows, alarm
 // lines or both, and the rows merge into lists; a run budget bounds every
-// script.
+// script and a bound the bars one component saves.  A diameter that is no
+// bar's is refused before any arithmetic (seed huge_diameter).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -83,7 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDjtjbList joints;
   ListCalcNode node(rows, joints);
   context.BeginComponent();
-  element.Calculate(&node);
+  try {
+    element.Calculate(&node);
+  } catch (const ECalcLimit&) {
+    // Past the bars one component may save: the run ends the component
+    // with an alarm, as here.
+    context.AddAlarm(setting.record, "limit");
+  }
   context.AddFlagAlarms(setting.record);
   return 0;
 }

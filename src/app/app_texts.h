@@ -65,6 +65,7 @@ inline constexpr std::string_view kAbout = "pI_About";
 inline constexpr std::string_view kCalculate = "pI_Calculate";  // also in the tree's menu
 inline constexpr std::string_view kCalculateCaption = "计算";
 inline constexpr std::string_view kMenuTitle = "";  // marks a menu's title row
+inline constexpr std::string_view kComponentMenuTitle = "构件(&G)";
 
 inline constexpr std::array<MenuCommand, 20> kMainMenu = {{
     {kMenuTitle, "文件(&F)"},
@@ -79,7 +80,7 @@ inline constexpr std::array<MenuCommand, 20> kMainMenu = {{
     {kExit, "退出"},
     {kMenuTitle, "查看(&V)"},
     {kBasicBar, "基本工具条"},
-    {kMenuTitle, "构件(&G)"},
+    {kMenuTitle, kComponentMenuTitle},
     {kCalculate, kCalculateCaption},
     {kMenuTitle, "窗口(&W)"},
     {kCascade, "层叠"},
@@ -102,18 +103,19 @@ inline constexpr std::array<std::string_view, 8> kChildCommands = {
 inline constexpr std::string_view kDataList = "数据";
 inline constexpr std::string_view kErrorList = "错误信息";
 inline constexpr std::string_view kGraphicPage = "图形界面";
+inline constexpr std::string_view kParamPage = "参数表";
+// The two index orders of the tree and the question for another.
+inline constexpr std::string_view kIndexByClass = "Fxgcdh,Gjbh,Csh,Srsm,Lx";
+inline constexpr std::string_view kIndexByFloor = "Csh,Fxgcdh,Gjbh,Srsm,Lx";
+inline constexpr std::string_view kIndexOrderCaption = "检索次序";
+inline constexpr std::string_view kIndexOrderPrompt = "索引字段(Csh,Fxgcdh,Gjbh,Srsm,Lx的次序):";
+inline constexpr std::string_view kBadIndexOrder = "检索次序必须由Csh,Fxgcdh,Gjbh,Srsm,Lx各一次组成";
 // The calculation item of the tables when the whole project is selected.
 inline constexpr std::string_view kWholeProject = "整个工程";
 inline constexpr std::string_view kRecordColumns[] = {"构件编号", "楼层", "数据说明"};
-inline constexpr std::string_view kFieldsCaption = "构件数据";
-// The place of "计算" in the tree's menu.
-inline constexpr int kCalculateMenuPosition = 3;
 // The calculation's progress dialog.
 inline constexpr std::string_view kProgressCaption = "正在计算,请等待...";
 inline constexpr std::string_view kProgressComponent = "构件: ";
 inline constexpr std::string_view kCancelCaption = "取消";
-// The record's fields, in the order shown.
-inline constexpr std::array<std::string_view, 11> kRecordFields = {
-    "楼层", "分项", "构件编号", "输入说明", "个数", "保护层", "搭接", "接头", "抗震", "类型", "图号"};
 
 }  // namespace vornak::app_texts

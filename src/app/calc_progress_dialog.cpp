@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/app_texts.h"
+#include "uikit/qt_text.h"
 
 namespace vornak {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 // Events are let in at most this often while a script runs.
 constexpr qint64 kEventIntervalMs = 50;
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 

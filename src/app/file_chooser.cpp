@@ -5,11 +5,11 @@
 #include <QStringList>
 
 #include "app/app_texts.h"
+#include "uikit/qt_text.h"
 
 namespace vornak {
 namespace {
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 

@@ -10,18 +10,6 @@
 
 namespace vornak {
 
-TGjsjListTreeView::TGjsjListTreeView(QWidget* parent) : TTxListTreeView(parent) {
-  InsertMenuItem(app_texts::kCalculateMenuPosition, app_texts::kCalculate, app_texts::kCalculateCaption);
-}
-
-void TGjsjListTreeView::MenuClick(QAction* item) {
-  if (item->objectName() == QString::fromUtf8(app_texts::kCalculate.data(), app_texts::kCalculate.size())) {
-    if (OnCalculate) OnCalculate();
-    return;
-  }
-  TTxListTreeView::MenuClick(item);
-}
-
 void TGjsjListTreeView::NodeEdited(QTreeWidgetItem* node, std::string text) {
   auto* item = dynamic_cast<TGjsjkNode*>(NodeItemOf(node));
   if (!item) {

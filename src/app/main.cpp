@@ -3,6 +3,8 @@
 //                        when there is one, and this process ends
 //   --screenshot PNG     opens FILE, writes a picture of the main window to
 //                        PNG and ends (no hand-over, no settings written)
+//   --scenario input DIR enters and calculates a column in a new project,
+//                        writing a picture of each step into DIR, and ends
 #include <csignal>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include "app/gjsj_tree_view.h"
+#include "app/input_scenario.h"
 #include "app/main_form.h"
 #include "app/message_box_prompt.h"
 #include "app/project_window.h"
@@ -27,12 +30,15 @@ namespace {
 struct Arguments {
   QString file;
   QString screenshot;
+  QString scenario;  // the folder of the input scenario's pictures
 };
 
 Arguments ParseArguments(const QStringList& list) {
   Arguments args;
   for (qsizetype i = 1; i < list.size(); ++i) {
     if (list[i] == QStringLiteral("--screenshot") && i + 1 < list.size()) args.screenshot = list[++i];
+    else if (list[i] == QStringLiteral("--scenario") && i + 2 < list.size() && list[i + 1] == QStringLiteral("input"))
+      args.scenario = list[i += 2];
     else if (args.file.isEmpty()) args.file = list[i];
   }
   return args;
@@ -61,7 +67,8 @@ int main(int argc, char* argv[]) {
   Arguments args = ParseArguments(QApplication::arguments());
 
   vornak::SingleInstance instance;
-  if (args.screenshot.isEmpty() && instance.Start(args.file) != vornak::SingleInstance::Role::First) return 0;
+  const bool unattended = !args.screenshot.isEmpty() || !args.scenario.isEmpty();
+  if (!unattended && instance.Start(args.file) != vornak::SingleInstance::Role::First) return 0;
 
   vornak::RegisterCalcClasses();
   vornak::TMainForm form(vornak::LoadProgramSettings());
@@ -80,6 +87,7 @@ int main(int argc, char* argv[]) {
     vornak::LoadSystemLibrary();
     if (!args.file.isEmpty()) form.OpenDocument(args.file.toStdString());
     if (!args.screenshot.isEmpty()) TakeScreenshot(form, args.screenshot);
+    if (!args.scenario.isEmpty()) vornak::RunInputScenario(form, args.scenario);
   });
   return QApplication::exec();
 }

@@ -15,9 +15,11 @@
 #include <QToolBar>
 
 #include "app/app_texts.h"
+#include "uikit/qt_text.h"
 #include "app/file_chooser.h"
 #include "app/password_dialog.h"
 #include "app/project_window.h"
+#include "uikit/window_state.h"
 #include "app/single_instance.h"
 #include "app/status_progress.h"
 #include "calc/calc_classes.h"
@@ -34,7 +36,6 @@ using namespace app_texts;
 // How often a hand-over waiting for a dialog to close looks again.
 constexpr int kHandOverRetryMs = 200;
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The child windows still open: a closed one may wait for its deletion.
 QList<QMdiSubWindow*> OpenChildren(const QMdiArea& area) {
@@ -79,7 +80,11 @@ TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
   autoBackupTimer_->setObjectName(QStringLiteral("autoBackupTimer"));
   connect(autoBackupTimer_, &QTimer::timeout, this, &TMainForm::AutoBackup);
   autoBackupTimer_->start(session_.Settings().AutoBackupMilliseconds());
+  setObjectName(QStringLiteral("MainForm"));
   resize(1024, 700);
+  RestoreWindowState(*this);
+  // The active window's own command states show in "构件(&G)".
+  connect(componentMenu_, &QMenu::aboutToShow, this, &TMainForm::RebuildComponentMenu);
 }
 
 TMainForm::~TMainForm() {
@@ -115,6 +120,7 @@ void TMainForm::BuildMenus() {
   for (const MenuCommand& entry : kMainMenu) {
     if (entry.name == kMenuTitle) {
       menu = menuBar()->addMenu(ToQ(entry.caption));
+      if (entry.caption == kComponentMenuTitle) componentMenu_ = menu;
     } else if (entry.name == "-") {
       menu->addSeparator();
     } else if (entry.name == kReopen) {
@@ -178,6 +184,22 @@ void TMainForm::Run(std::string_view command) {
     CurrentPrompt().ShowMessage(Format(kAboutFormat, {std::string(kProductName), std::string(kVersion)}));
   }
   RebuildRecentMenu();  // opening and saving put files first
+}
+
+// "计算" of the main window, then the active project window's commands
+// with the states that window gives them.
+void TMainForm::RebuildComponentMenu() {
+  componentMenu_->clear();
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  if (!window) {
+    componentMenu_->addAction(Command(kCalculate));
+    return;
+  }
+  window->RefreshCommands();
+  for (ProjectCommand id : kTreeMenu) {
+    if (id == ProjectCommand::Count) componentMenu_->addSeparator();
+    else componentMenu_->addAction(window->Action(id));
+  }
 }
 
 void TMainForm::UpdateMenuItems() {
@@ -329,6 +351,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
       return;
     }
   }
+  SaveWindowState(*this);
   try {
     SaveProgramSettings(Settings());
   } catch (const std::exception& e) {

@@ -73,6 +73,7 @@ class TMainForm : public QMainWindow {
   void BuildMenus();
   void BuildStatusBar();
   void RebuildRecentMenu();
+  void RebuildComponentMenu();
   void Run(std::string_view command);
   void SetStatus(std::string_view text);
   void ShowStatus(std::string_view text, bool busy);
@@ -84,6 +85,7 @@ class TMainForm : public QMainWindow {
   ProjectSession session_;
   QMdiArea* area_;
   QMenu* recentMenu_ = nullptr;
+  QMenu* componentMenu_ = nullptr;  // "构件(&G)": the active project window's commands
   QToolBar* basicBar_ = nullptr;
   QLabel* statusText_;
   QLabel* hintText_;

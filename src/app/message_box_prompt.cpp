@@ -6,11 +6,11 @@
 #include <QMessageBox>
 
 #include "app/app_texts.h"
+#include "uikit/qt_text.h"
 
 namespace vornak {
 namespace {
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString Title() { return ToQ(app_texts::kProductName); }
 

@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include "uikit/qt_text.h"
 #include "project/project_file_texts.h"
 
 namespace vornak {
@@ -12,7 +13,6 @@ namespace {
 
 namespace file_texts = project_file_texts;
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QLineEdit* AddPasswordField(QFormLayout& form, std::string_view label, std::string_view name) {
   auto* field = new QLineEdit();

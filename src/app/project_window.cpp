@@ -1,11 +1,14 @@
-// The project window: layout, node selection, record fields, file commands.
+// The project window: layout, node selection, the tables, calculation,
+// file commands.
 #include "app/project_window.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -16,22 +19,58 @@
 #include "app/calc_progress_dialog.h"
 #include "app/gjsj_tree_view.h"
 #include "app/node_calculation.h"
+#include "calc/gjsj_element.h"
+#include "drawing/doc_view.h"
+#include "drawing/ui/box_editor.h"
+#include "drawing/ui/figure_image.h"
+#include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/tile_view.h"
+#include "library/figure_items/template_views.h"
 #include "persist/object/node_item.h"
+#include "project/gj_project.h"
 #include "project/gjsjk_item.h"
 #include "project/open_project.h"
 #include "project/project_session.h"
 #include "reports/tables/node_results.h"
 #include "reports/tables/rebar_tables.h"
 #include "reports/ui/report_window.h"
+#include "shell/record_figure_doc.h"
+#include "uikit/qt_text.h"
+#include "uikit/window_state.h"
 
 namespace vornak {
 namespace {
 
 using namespace app_texts;
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+constexpr int kGraphicPageIndex = 0;
+constexpr int kParamPageIndex = 1;
+constexpr int kRecordTileWidth = 300;
+constexpr int kRecordTileHeight = 200;
 
 }  // namespace
+
+// Tells the window when records may have been freed or replaced: it lets go
+// of the current record before anything paints it again.
+class TfDef_Gjsj::RecordWatcher : public TDocView {
+ public:
+  explicit RecordWatcher(TfDef_Gjsj& window) : window_(window) {}
+  void Reset() override {
+    TDocView::Reset();
+    window_.DropRecord();
+  }
+  void DocumentRefreshed() override { window_.DropRecord(); }
+  void ItemDeleted(TDocItem* item, TDocView* sender) override {
+    TDocView::ItemDeleted(item, sender);
+    if (item == window_.currentRecord_) window_.DropRecord();
+  }
+  void ItemChanged(TDocItem* item) override {
+    if (item == window_.currentRecord_) window_.RecordChanged();
+  }
+
+ private:
+  TfDef_Gjsj& window_;
+};
 
 std::string CalcItemText(const TCustomNodeItem& node) {
   std::vector<std::string> lines;
@@ -44,20 +83,36 @@ std::string CalcItemText(const TCustomNodeItem& node) {
 }
 
 TfDef_Gjsj::TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* parent)
-    : QWidget(parent), session_(session), project_(&project), tables_(std::make_unique<RebarTables>()) {
+    : QWidget(parent),
+      session_(session),
+      project_(&project),
+      figureDoc_(std::make_unique<TShowFiguresDoc>()),
+      watcher_(std::make_unique<RecordWatcher>(*this)),
+      tables_(std::make_unique<RebarTables>()) {
   setAttribute(Qt::WA_DeleteOnClose);
+  BuildCommands();
   BuildLayout();
+  watcher_->SetDocument(&Project().ZGjsjk());
   treeView_->OnSelectNode = [this](TCustomNodeItem& node, TTxInheritView&) { NodeSelected(node); };
-  static_cast<TGjsjListTreeView*>(treeView_->TreeView())->OnCalculate = [this] { Calculate(); };
+  treeView_->TreeView()->UseMenu([this](QMenu& menu) {
+    RefreshCommands();
+    commands_->AddTo(menu, kTreeMenu);
+  });
   treeView_->SetDocument(&Project().ZGjsjk());
   treeView_->SelectRoot();
   UpdateCaption();
+  RefreshCommands();
 }
 
 TfDef_Gjsj::~TfDef_Gjsj() {
-  // The views leave the document before the project goes, the report pages
+  // The views leave the documents before the project goes, the report pages
   // their tables before the tables go.
-  if (project_) treeView_->SetDocument(nullptr);
+  DropRecord();
+  if (project_) {
+    treeView_->SetDocument(nullptr);
+    watcher_->SetDocument(nullptr);
+  }
+  inputView_->View().SetDocument(nullptr);
   for (ReportWindow* page : tablePages_) page->SetTable(nullptr);
 }
 
@@ -68,32 +123,74 @@ const std::filesystem::path& TfDef_Gjsj::FileName() const { return project_->Fil
 bool TfDef_Gjsj::IsNew() const { return project_->IsNew(); }
 
 void TfDef_Gjsj::BuildLayout() {
-  auto* splitter = new QSplitter(Qt::Horizontal, this);
-  auto* left = new QSplitter(Qt::Vertical, splitter);
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setObjectName(QStringLiteral("projectSplitter"));
+  auto* left = new QSplitter(Qt::Vertical, splitter_);
   treeView_ = new TGjsjInheritView(left);
   childrenList_ = new QListWidget(left);
+  childrenList_->setObjectName(QStringLiteral("children"));
   childrenList_->setToolTip(ToQ(kDataList));
+  childrenList_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (ProjectCommand id : kListMenu) childrenList_->addAction(Action(id));
+  connect(childrenList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    // A child of the selected node: select it in the tree.
+    QTreeWidgetItem* node = treeView_->TreeView()->currentItem();
+    int row = childrenList_->row(item);
+    if (node && row >= 0 && row < node->childCount()) treeView_->TreeView()->SelectNode(node->child(row));
+  });
   errorList_ = new QListWidget(left);
+  errorList_->setObjectName(QStringLiteral("alarms"));
   errorList_->setToolTip(ToQ(kErrorList));
   errorList_->hide();  // shown while the calculation reports errors
   connect(errorList_, &QListWidget::itemDoubleClicked, this, &TfDef_Gjsj::AlarmChosen);
 
-  pages_ = new QTabWidget(splitter);
-  graphicPage_ = new QStackedWidget();
-  pages_->addTab(graphicPage_, ToQ(kGraphicPage));
+  pages_ = new QTabWidget(splitter_);
+  pages_->addTab(BuildGraphicPage(), ToQ(kGraphicPage));
+  paramText_ = new QPlainTextEdit();
+  paramText_->setObjectName(QStringLiteral("paramText"));
+  paramText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  paramText_->setFont(QFont(QStringLiteral("宋体"), 9));
+  pages_->addTab(paramText_, ToQ(kParamPage));
+  for (size_t i = 0; i < kRebarTableNames.size(); ++i) {
+    tablePages_[i] = new ReportWindow();
+    tablePages_[i]->SetTable(&tables_->Table(kRebarTableNames[i].kind));
+    pages_->addTab(tablePages_[i], ToQ(kRebarTableNames[i].page));
+  }
+  connect(pages_, &QTabWidget::currentChanged, this, &TfDef_Gjsj::PageChanged);
 
-  fieldsPanel_ = new QWidget();
-  auto* panelLayout = new QVBoxLayout(fieldsPanel_);
-  auto* caption = new QLabel(ToQ(kFieldsCaption));
-  caption->setStyleSheet(QStringLiteral("font-weight: bold"));
-  panelLayout->addWidget(caption);
-  fields_ = new QFormLayout();
-  for (std::string_view label : kRecordFields) fields_->addRow(ToQ(label), new QLabel());
-  panelLayout->addLayout(fields_);
-  panelLayout->addStretch();
-  graphicPage_->addWidget(fieldsPanel_);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 2);
+  left->setStretchFactor(0, 3);
+  left->setStretchFactor(1, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter_);
+  splitter_->setSizes({260, 520});
+  RestoreSplitterState(*splitter_);
+  connect(splitter_, &QSplitter::splitterMoved, this, [this] { SaveSplitterState(*splitter_); });
+}
+
+QWidget* TfDef_Gjsj::BuildGraphicPage() {
+  graphicPage_ = new QStackedWidget();
+  inputView_ = new GraphicViewWidget();
+  inputView_->setObjectName(QStringLiteral("inputView"));
+  TGjInputView& view = inputView_->UseView<TGjInputView>();
+  view.SetDocument(figureDoc_.get());
+  inputView_->viewport()->installEventFilter(this);
+  boxEditor_ = new BoxEditor(inputView_->viewport());
+  connect(boxEditor_, &BoxEditor::committed, this, &TfDef_Gjsj::BoxEditFinished);
+  connect(boxEditor_, &BoxEditor::cancelled, this, [this] { editedBox_ = nullptr; });
+  graphicPage_->addWidget(inputView_);
+
+  recordTiles_ = new TileView();
+  recordTiles_->setObjectName(QStringLiteral("recordTiles"));
+  recordTiles_->SetTileSize(QSize(kRecordTileWidth, kRecordTileHeight));
+  connect(recordTiles_, &TileView::tileActivated, this,
+          [this](const QString& key) { SelectPath(NodePathFromKey(key)); });
+  graphicPage_->addWidget(recordTiles_);
 
   recordList_ = new QTreeWidget();
+  recordList_->setObjectName(QStringLiteral("recordList"));
   recordList_->setRootIsDecorated(false);
   recordList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   recordList_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -103,80 +200,79 @@ void TfDef_Gjsj::BuildLayout() {
   recordList_->setColumnWidth(0, 150);
   recordList_->setColumnWidth(1, 100);
   recordList_->setColumnWidth(2, 150);
+  connect(recordList_, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* row) { SelectPath(NodePathFromKey(row->data(0, Qt::UserRole).toString())); });
   graphicPage_->addWidget(recordList_);
-
-  for (size_t i = 0; i < kRebarTableNames.size(); ++i) {
-    tablePages_[i] = new ReportWindow();
-    tablePages_[i]->SetTable(&tables_->Table(kRebarTableNames[i].kind));
-    pages_->addTab(tablePages_[i], ToQ(kRebarTableNames[i].page));
-  }
-
-  splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 2);
-  left->setStretchFactor(0, 3);
-  left->setStretchFactor(1, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(splitter);
-  splitter->setSizes({260, 520});
+  return graphicPage_;
 }
 
 // ---- selection
 
 void TfDef_Gjsj::NodeSelected(TCustomNodeItem& node) {
+  LeaveRecord();
   if (auto* record = dynamic_cast<TGjsjkItem*>(node.Data())) {
-    currentRecord_ = record;
-    ShowRecordFields(*record);
+    ShowRecord(*record);
   } else {
-    currentRecord_ = nullptr;
-    ShowRecordList(node);
+    DropRecord();
+    ShowNodeRecords(node);
   }
   FillChildren(node);
   ShowNodeTables(node);
+  RefreshCommands();
 }
 
-void TfDef_Gjsj::ShowRecordFields(const TGjsjkItem& record) {
-  const TGjProject& project = Project();
-  const std::string values[] = {
-      std::to_string(record.Csh()) + " " + project.FloorText(record.Csh()),
-      std::to_string(record.Fxgcdh()) + " " + project.ClassText(record.Fxgcdh()),
-      record.GjBh(),
-      record.Srsm(),
-      std::to_string(record.Xtgs()),
-      std::to_string(record.Bhchd()),
-      std::to_string(record.Djcd()),
-      std::to_string(record.Djlx()),
-      std::to_string(record.KzLx()),
-      std::to_string(record.Lx()),
-      record.ZElement().Mbbh(),
-  };
-  static_assert(std::size(values) == kRecordFields.size());
-  for (int row = 0; row < fields_->rowCount(); ++row) {
-    auto* label = static_cast<QLabel*>(fields_->itemAt(row, QFormLayout::FieldRole)->widget());
-    label->setText(QString::fromStdString(values[row]));
+void TfDef_Gjsj::ShowRecord(TGjsjkItem& record) {
+  if (currentRecord_ != &record) DropRecord();
+  currentRecord_ = &record;
+  figureDoc_->Show(dynamic_cast<TCustomGjsjElement*>(&record.ZElement()));
+  graphicPage_->setCurrentWidget(inputView_);
+  inputView_->View().FitToWindow();
+  LoadParamText();
+}
+
+void TfDef_Gjsj::DropRecord() {
+  if (boxEditor_ && boxEditor_->IsOpen()) {
+    editedBox_ = nullptr;
+    boxEditor_->Cancel();
   }
-  graphicPage_->setCurrentWidget(fieldsPanel_);
+  editedBox_ = nullptr;
+  currentRecord_ = nullptr;
+  if (figureDoc_) figureDoc_->Show(nullptr);
+  if (paramText_) {
+    paramText_->clear();
+    paramText_->document()->setModified(false);
+  }
 }
 
-void TfDef_Gjsj::ShowRecordList(const TCustomNodeItem& node) {
-  recordList_->clear();
+// A node's records as tiles of their figures, or as a list.
+void TfDef_Gjsj::ShowNodeRecords(const TCustomNodeItem& node) {
   std::vector<TPersistent*> records;
   node.CollectData(records, TGjsjkItem::StaticClassInfo());
+  recordList_->clear();
+  recordTiles_->clear();
+  TGjShowView view;
+  const QSize size = recordTiles_->TileSize();
   for (TPersistent* data : records) {
     auto* record = static_cast<TGjsjkItem*>(data);
+    const QString key = NodePathKey(RecordPath(*record));
     auto* row = new QTreeWidgetItem(recordList_);
-    row->setText(0, QString::fromStdString(record->GjBh()));
-    row->setText(1, QString::fromStdString(Project().FloorText(record->Csh())));
-    row->setText(2, QString::fromStdString(record->GetDescription()));
+    row->setText(0, ToQ(record->GjBh()));
+    row->setText(1, ToQ(Project().FloorText(record->Csh())));
+    row->setText(2, ToQ(record->GetDescription()));
+    row->setData(0, Qt::UserRole, key);
+    if (showTiles_) {
+      QImage image = RenderItemImage(record->ZElement(), view, size);
+      recordTiles_->AddTile(key, ToQ(record->GjBh() + " " + record->Srsm()), image);
+    }
   }
-  graphicPage_->setCurrentWidget(recordList_);
+  graphicPage_->setCurrentWidget(showTiles_ ? static_cast<QWidget*>(recordTiles_) : recordList_);
 }
 
 void TfDef_Gjsj::FillChildren(const TCustomNodeItem& node) {
   childrenList_->clear();
   if (!node.Children()) return;
   for (int i = 0; i < node.Children()->Count(); ++i) {
-    childrenList_->addItem(QString::fromStdString(node.Children()->Nodes(i)->GetDescription()));
+    childrenList_->addItem(ToQ(node.Children()->Nodes(i)->GetDescription()));
   }
 }
 
@@ -188,6 +284,13 @@ void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
   for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
 }
 
+void TfDef_Gjsj::PageChanged(int page) {
+  if (lastPage_ == kParamPageIndex && page != kParamPageIndex) ApplyParamText();
+  if (page == kParamPageIndex) LoadParamText();
+  if (lastPage_ == kGraphicPageIndex && boxEditor_->IsOpen()) boxEditor_->Commit();
+  lastPage_ = page;
+}
+
 // ---- calculation
 
 TCustomNodeItem* TfDef_Gjsj::SelectedNode() const {
@@ -197,49 +300,55 @@ TCustomNodeItem* TfDef_Gjsj::SelectedNode() const {
 bool TfDef_Gjsj::Calculate() {
   if (!project_ || !SelectedNode()) return false;
   CommitPendingEdits();
+  TCustomNodeItem* node = SelectedNode();
+  if (!node) return false;
   CalculationOutcome outcome;
   {
     CalcProgressDialog progress(this);
-    outcome = CalculateNode(Project(), *SelectedNode(), &progress);
+    outcome = CalculateNode(Project(), *node, &progress);
   }
   ShowAlarms(outcome.alarms);
-  if (TCustomNodeItem* node = SelectedNode()) ShowNodeTables(*node);
+  if (TCustomNodeItem* selected = SelectedNode()) {
+    ShowNodeTables(*selected);
+    if (currentRecord_) figureDoc_->Show(dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()));
+  }
   return !outcome.cancelled;
 }
 
-// One line per alarm, the record it is about kept with it.
+// One line per alarm, with the key path of the record it is about.
 void TfDef_Gjsj::ShowAlarms(const std::vector<AlarmLine>& alarms) {
   errorList_->clear();
   for (const AlarmLine& alarm : alarms) {
-    auto* line = new QListWidgetItem(QString::fromStdString(alarm.text), errorList_);
-    line->setData(Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(alarm.record)));
+    auto* line = new QListWidgetItem(ToQ(alarm.text), errorList_);
+    if (alarm.record) line->setData(Qt::UserRole, NodePathKey(RecordPath(*alarm.record)));
   }
   errorList_->setVisible(!alarms.empty());
 }
 
-// Goes to the line's record when it is still in the project.
+// Goes to the line's record when a record of that path is still there.
 void TfDef_Gjsj::AlarmChosen(QListWidgetItem* line) {
-  const auto* wanted = reinterpret_cast<const TPersistent*>(line->data(Qt::UserRole).value<quintptr>());
-  std::vector<TDocItem*> records;
-  Project().ZGjsjk().GetAllItems(records);
-  for (TDocItem* record : records) {
-    if (record == wanted) treeView_->ShowItem(record);
-  }
+  QString key = line->data(Qt::UserRole).toString();
+  if (!key.isEmpty()) SelectPath(NodePathFromKey(key));
 }
 
 // ---- file
 
-void TfDef_Gjsj::UpdateCaption() { setWindowTitle(QString::fromStdString(project_->Caption())); }
+void TfDef_Gjsj::UpdateCaption() { setWindowTitle(ToQ(project_->Caption())); }
 
-void TfDef_Gjsj::CommitPendingEdits() { treeView_->TreeView()->CommitEdit(); }
+void TfDef_Gjsj::CommitPendingEdits() {
+  treeView_->TreeView()->CommitEdit();
+  LeaveRecord();
+}
 
 bool TfDef_Gjsj::Save() {
+  CommitPendingEdits();
   bool saved = project_->Save();
   UpdateCaption();
   return saved;
 }
 
 bool TfDef_Gjsj::SaveAs() {
+  CommitPendingEdits();
   bool saved = project_->SaveAs();
   UpdateCaption();
   return saved;
@@ -248,13 +357,14 @@ bool TfDef_Gjsj::SaveAs() {
 bool TfDef_Gjsj::ChangePassword() { return project_->ChangePassword(); }
 
 void TfDef_Gjsj::closeEvent(QCloseEvent* event) {
+  if (project_) CommitPendingEdits();
   if (project_ && !session_.Close(*project_)) {
     event->ignore();
     return;
   }
   // The session freed the project; its documents detached the views.
+  DropRecord();
   project_ = nullptr;
-  currentRecord_ = nullptr;
   event->accept();
 }
 

@@ -1,38 +1,55 @@
-// TfDef_Gjsj: the window of one open project: the calculation tree of
-// floors, classes, component numbers and records on the left, on the right
-// the selected record's fields or the node's records, and the six rebar
-// tables of the selected node, each on a page of its own with the report
-// window's printing and export.  "计算" calculates the selected node with
-// a progress dialog that can cancel; the alarm lines of the run are listed
-// under the tree ("错误信息"), a double-click goes to the record.  Its file commands (save, save as,
-// password, closing) go through the project lifecycle.
+// TfDef_Gjsj: the window of one open project.  Left, the calculation tree
+// of floors, classes, component numbers and records, the selected node's
+// children and the alarm list of the last calculation ("错误信息", a
+// double-click goes to the record).  Right, "图形界面": the selected
+// record's template with its values, typed into its boxes in place (a
+// click opens a box, Enter and Tab go on in input order), or the node's
+// records as tiles or as a list; "参数表": the record's entered values as
+// text; then the six rebar tables of the selected node, each with the report
+// window's printing and export.  Components are added, changed, cloned,
+// re-indexed and changed in bulk through the commands of the project
+// command table (shell/project_commands.h); the file commands go through
+// the project lifecycle.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class QFormLayout;
+#include "drawing/ui/node_list_tree_view.h"
+#include "shell/component_info.h"
+#include "shell/project_commands.h"
+#include "uikit/command_actions.h"
+
 class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTreeWidget;
-class QLabel;
-class QListWidgetItem;
+class QTreeWidgetItem;
 
 namespace vornak {
 
+class BoxEditor;
+class GraphicViewWidget;
+class TCustomGjInput;
+class TCustomGjsjElement;
 class TCustomNodeItem;
 class TGjsjInheritView;
 class TGjsjkItem;
 class TGjProject;
+class TShowFiguresDoc;
 class OpenProject;
 class ProjectSession;
 class RebarTables;
 class ReportWindow;
+class TileView;
 struct NodeResults;
 struct AlarmLine;
 
@@ -53,7 +70,8 @@ class TfDef_Gjsj : public QWidget {
   TGjsjInheritView& TreeView() const { return *treeView_; }
   const std::filesystem::path& FileName() const;
   bool IsNew() const;
-  // The record whose fields are shown, or null.
+  // The record whose template is shown, or null.  Dropped whenever the
+  // records may have been freed (a delete, an undo, a rebuilt tree).
   TGjsjkItem* CurrentRecord() const { return currentRecord_; }
   // The six tables of the selected node and the pages that show them, in
   // the order of kRebarTableNames.
@@ -64,18 +82,48 @@ class TfDef_Gjsj : public QWidget {
   QListWidget& AlarmList() const { return *errorList_; }
   // The node the tree selects, or null.
   TCustomNodeItem* SelectedNode() const;
+  // The input view of "图形界面" and its document, the box editor over it,
+  // the tiles and the list of a node's records, the text of "参数表".
+  GraphicViewWidget& InputView() const { return *inputView_; }
+  TShowFiguresDoc& FigureDoc() const { return *figureDoc_; }
+  BoxEditor& BoxEdit() const { return *boxEditor_; }
+  TileView& RecordTiles() const { return *recordTiles_; }
+  QTreeWidget& RecordList() const { return *recordList_; }
+  QPlainTextEdit& ParamText() const { return *paramText_; }
+  QListWidget& ChildrenList() const { return *childrenList_; }
+
+  // ---- commands (the tree's menu, the record list's, the main window's)
+  QAction* Action(ProjectCommand command) const { return (*commands_)[command]; }
+  ProjectWindowState State() const;
+  // Applies the commands' states; called after every change of selection,
+  // document or page.
+  void RefreshCommands();
+  void Run(ProjectCommand command);
+
+  // "增加": a new component under the selected node through "定义数据项参数";
+  // false when cancelled.
+  bool AddComponent();
+  // The current record's values in "定义数据项参数".
+  bool EditComponent();
 
   // "计算": the selected node's records calculated, the progress dialog
   // shown and asked for a cancel, then the alarm list and the tables
   // refreshed.  False when nothing is selected or the run was cancelled.
   bool Calculate();
 
+  // ---- in-place editing of the current record's boxes
+  // Opens the editor over the box (false: no record, or not its box).
+  bool EditBox(TCustomGjInput* box);
+  // The box being edited, or null.
+  TCustomGjInput* EditedBox() const { return editedBox_; }
+
   // The file commands of the project: true when it was saved (the password
   // changed); a refusal, Cancel or a failure shown in a box gives false.
   bool Save();
   bool SaveAs();
   bool ChangePassword();
-  // Applies what is still being typed into the tree before a save.
+  // Applies what is still being typed (a tree node's text, a box, the
+  // "参数表" text) before a save, a calculation or an export.
   void CommitPendingEdits();
 
  protected:
@@ -83,12 +131,16 @@ class TfDef_Gjsj : public QWidget {
   // 部分保存在文件 %s 中吗?..."); Cancel, or a save that fails, keeps the
   // window open.
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  class RecordWatcher;
   void BuildLayout();
+  void BuildCommands();
+  QWidget* BuildGraphicPage();
   void NodeSelected(TCustomNodeItem& node);
-  void ShowRecordFields(const TGjsjkItem& record);
-  void ShowRecordList(const TCustomNodeItem& node);
+  void ShowRecord(TGjsjkItem& record);
+  void ShowNodeRecords(const TCustomNodeItem& node);
   void FillChildren(const TCustomNodeItem& node);
   // The tables take the results stored with the records below node,
   // gathered by the calculation's reload (summaries included).
@@ -96,20 +148,52 @@ class TfDef_Gjsj : public QWidget {
   void ShowAlarms(const std::vector<AlarmLine>& alarms);
   void AlarmChosen(QListWidgetItem* line);
   void UpdateCaption();
+  void PageChanged(int page);
+
+  // The current record goes: the input view shows nothing, the box editor
+  // closes without writing.
+  void DropRecord();
+  // Pending edits of the current record are written into it.
+  void LeaveRecord();
+  void LoadParamText();
+  void ApplyParamText();
+  void BoxEditFinished(const QString& text, int step);
+  void RecordChanged();
+  // The tree node of the record, found by its key path, made current.
+  void SelectRecord(const TGjsjkItem& record);
+  std::vector<std::string> RecordPath(const TGjsjkItem& record) const;
+  // The deepest tree node along path (a record's path reaches its leaf
+  // before its last index field); null when not even the root is there.
+  QTreeWidgetItem* NodeAlong(const std::vector<std::string>& path) const;
+  void SelectPath(const std::vector<std::string>& path);
+  void SetIndexOrder(const std::string& fields);
+  void DefineIndexOrder();
+  void CloneSelected();
+  void RunBatch(ProjectCommand command);
 
   ProjectSession& session_;
   // Owned by the session; null once closed, when the project's documents
   // have let go of the views.
   OpenProject* project_;
   TGjsjkItem* currentRecord_ = nullptr;  // a record of the project; not owned
+  TCustomGjInput* editedBox_ = nullptr;  // a box of its template; not owned
+  std::optional<ComponentInfo> remembered_;  // the values confirmed last
+  std::unique_ptr<CommandActions<ProjectCommand, kProjectCommands.size()>> commands_;
+  std::unique_ptr<TShowFiguresDoc> figureDoc_;
+  std::unique_ptr<RecordWatcher> watcher_;
   TGjsjInheritView* treeView_;
   QListWidget* childrenList_;
   QListWidget* errorList_;
+  QSplitter* splitter_;
   QTabWidget* pages_;
   QStackedWidget* graphicPage_;
-  QWidget* fieldsPanel_;
-  QFormLayout* fields_;
+  GraphicViewWidget* inputView_;
+  BoxEditor* boxEditor_;
+  TileView* recordTiles_;
   QTreeWidget* recordList_;
+  QPlainTextEdit* paramText_;
+  bool showTiles_ = true;  // a node's records as tiles, else as a list
+  int lastPage_ = 0;
   std::unique_ptr<RebarTables> tables_;
   std::unique_ptr<NodeResults> results_;  // what the tables show now
   std::array<ReportWindow*, 6> tablePages_{};

@@ -47,6 +47,7 @@ class BarSpecReader {
     } else if (c == '@') {
       if (part_ >= Part::Spacing) result_.faulty = true;
       part_ = Part::Spacing;
+      result_.hasSpacing = true;
     } else {
       if (part_ >= Part::Diameter) result_.faulty = true;
       result_.bar.Gh = GradeOf(c);
@@ -59,8 +60,12 @@ class BarSpecReader {
     if (!token.empty()) {
       if (part_ == Part::Count) {
         std::optional<int32_t> count = ParseInt32(token);
-        if (count) result_.bar.Gs = *count;
-        else result_.faulty = true;
+        if (count) {
+          result_.bar.Gs = *count;
+          result_.hasCount = true;
+        } else {
+          result_.faulty = true;
+        }
       } else if (std::optional<Extended> value = ParseExtended(token)) {
         Real() = *value;
         if (part_ == Part::Diameter) result_.hasDiameter = true;

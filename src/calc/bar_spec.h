@@ -29,6 +29,8 @@ struct ParsedBarSpec {
   BarSpec bar;
   bool hasDiameter = false;  // a diameter was read
   bool faulty = false;       // a number did not read, or the parts were out of order
+  bool hasCount = false;     // a count was read (bar.Gs, which may be below 0)
+  bool hasSpacing = false;   // the text has "@" (a spacing asked for)
 };
 
 // Reads the text left to right.  Each of "#", "$", "@" and the grade letters

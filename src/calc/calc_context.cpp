@@ -3,9 +3,11 @@
 
 #include "calc/calc_state.h"
 #include "calc/calc_texts.h"
+#include "calc/gjsj_element.h"
 #include "library/mb_space.h"
 #include "library/template_sync.h"
 #include "persist/containers/ini_file.h"
+#include "persist/text/format.h"
 #include "persist/text/number_parse.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
@@ -84,6 +86,9 @@ CalcContext* CalcContext::Active() { return ActiveSlot(); }
 
 void CalcContext::BeginComponent() {
   alarmFlags = 0;
+  savedBars = 0;
+  lastTextName.clear();
+  lastTextValue.clear();
   componentAlarms_ = alarms.size();
 }
 
@@ -94,6 +99,16 @@ void CalcContext::AddAlarm(const TGjsjkItem* record, std::string_view text) {
     if (alarms[i].record == record && alarms[i].text == line) return;
   }
   alarms.push_back({std::move(line), record});
+}
+
+void CalcContext::AddCurrentAlarm(std::string_view text) {
+  AddAlarm(currentElement ? currentElement->Record() : nullptr, text);
+}
+
+void CalcContext::CountSavedBar() {
+  if (++savedBars > t::kMaxSavedBars) {
+    throw ECalcLimit(Format(t::kTooManyBars, {static_cast<int64_t>(t::kMaxSavedBars)}));
+  }
 }
 
 void CalcContext::AddFlagAlarms(const TGjsjkItem* record) {

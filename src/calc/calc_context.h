@@ -27,6 +27,13 @@ class ECalcCancelled : public Error {
   using Error::Error;
 };
 
+// A component went past a bound of the calculation (the bars it may save);
+// the component ends with an alarm and keeps no half results.
+class ECalcLimit : public Error {
+ public:
+  using Error::Error;
+};
+
 class IniFile;
 class TCustomGjsjElement;
 class TCustomMbSpace;
@@ -84,6 +91,11 @@ class CalcContext {
   // The element whose Calculate runs (not owned); null between components.
   TCustomGjsjElement* currentElement = nullptr;
   uint16_t alarmFlags = 0;        // the alarm bits of the current component
+  uint64_t savedBars = 0;         // bars and stirrups the component saved
+  // The last parameter read whose value is a text where a number was
+  // expected: a script error about a text that is not a number names it.
+  std::string lastTextName;
+  std::string lastTextValue;
   std::vector<AlarmLine> alarms;  // the alarm list of the run
   // Asked between components and by the routines that save bars and run
   // scripts: true cancels the run.
@@ -93,8 +105,14 @@ class CalcContext {
   static constexpr uint64_t kDefaultScriptSteps = 10'000'000;
   uint64_t maxScriptSteps = kDefaultScriptSteps;
 
-  // A new component: its alarm bits are cleared.
+  // A new component: its alarm bits and its count of saved bars are
+  // cleared.
   void BeginComponent();
+  // Adds an alarm line of the component being calculated (the record of
+  // the current element).
+  void AddCurrentAlarm(std::string_view text);
+  // Counts a saved bar of the component; ECalcLimit past kMaxSavedBars.
+  void CountSavedBar();
   // Adds the line of record: its number, its remark, then text.  The same
   // text is added once per component.
   void AddAlarm(const TGjsjkItem* record, std::string_view text);

@@ -30,4 +30,9 @@ int64_t RoundToModulus(Extended value, Extended modulus) {
   return Round(static_cast<Extended>(Round(whole / modulus + 1e-7L)) * modulus);
 }
 
+int64_t RoundUpToModulus(Extended value, Extended modulus) {
+  if (!(modulus >= 1)) modulus = 1;
+  return Round(std::ceil(value / modulus - 1e-7L) * modulus + 1e-7L);
+}
+
 }  // namespace vornak

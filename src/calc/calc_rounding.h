@@ -21,4 +21,10 @@ int64_t MakeInt(Extended x, int32_t makeIntType, Extended carryThreshold);
 // modulus 10, 1234.4 gives 1230 and 1234.5 (1235) gives 1240.
 int64_t RoundToModulus(Extended value, Extended modulus);
 
+// A length that is a code minimum (an anchorage, a bend, a hook) rounded up
+// to a multiple of modulus, so that rounding never takes it below itself:
+// with modulus 10, 144 gives 150 and 150 stays (a value within 1e-7 of a
+// multiple is that multiple).  Throws EInvalidOp beyond the 64-bit range.
+int64_t RoundUpToModulus(Extended value, Extended modulus);
+
 }  // namespace vornak

@@ -23,6 +23,7 @@ constexpr BuiltinEntry kRoutines[] = {
     {"CMgcd", kFunction, "", CMgcd},
     {"CDjcd", kFunction, "", CDjcd},
     {"MakeInt", kFunction, "x", MakeIntRoutine},
+    {"CeilQzms", kFunction, "x", CeilQzms},
     {"保存钢筋", kProcedure, "", SaveBarRoutine},
     {"保存箍筋", kProcedure, "", SaveStirrupRoutine},
     {"计算钢筋图", kProcedure, "x", BarFigure},

@@ -26,8 +26,8 @@ TCustomGjsjElement* ElementOf(const TGjsjkItem& record) {
 // so that a cancel can rebuild them from what was finished.
 class Run {
  public:
-  Run(CalcContext& context, CalcMode mode, CalcProgress* progress)
-      : context_(context), mode_(mode), progress_(progress) {}
+  Run(CalcContext& context, CalcMode mode, CalcProgress* progress, const RecordSet* chosen)
+      : context_(context), mode_(mode), progress_(progress), chosen_(chosen) {}
 
   void Process(TCustomGjNodeItem& node) {
     if (TGjsjkItem* record = node.Record(); record && node.ChildCount() == 0) return ProcessLeaf(node, *record);
@@ -61,6 +61,7 @@ class Run {
   void ProcessLeaf(TCustomGjNodeItem& node, TGjsjkItem& record) {
     TCustomGjsjElement* element = ElementOf(record);
     if (mode_ == CalcMode::AggregateOnly || !element) return;
+    if (mode_ == CalcMode::Calculate && chosen_ && !chosen_->contains(&record)) return Reload(node, *element);
     context_.CheckCancelled();
     if (progress_) progress_->Step(std::string(result_texts::kProgressComponent) + record.KeyText());
     ++components_;
@@ -71,6 +72,7 @@ class Run {
     try {
       element->Calculate(&node);
       CompleteComponent(node, record, *element, context_);
+      record.SetCalculated();
     } catch (const ECalcCancelled&) {
       Reload(node, *element);  // the results it had before this run
       throw;
@@ -80,6 +82,7 @@ class Run {
       node.ClearLists();
       node.SetTotalWeight(0);
       element->ClearResults();
+      record.SetCalculated();  // its alarm lines say why it has no rows
     }
   }
 
@@ -90,6 +93,7 @@ class Run {
   CalcContext& context_;
   CalcMode mode_;
   CalcProgress* progress_;
+  const RecordSet* chosen_;  // null: every leaf
   std::vector<TCustomGjNodeItem*> open_;
   int components_ = 0;
 };
@@ -105,18 +109,33 @@ int CountComponents(const TCustomGjNodeItem& node) {
   return count;
 }
 
+int CountComponents(const TCustomGjNodeItem& node, const RecordSet& chosen) {
+  if (TGjsjkItem* record = node.Record(); record && node.ChildCount() == 0) return chosen.contains(record) ? 1 : 0;
+  int count = 0;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    if (const TCustomGjNodeItem* child = node.GjChild(i)) count += CountComponents(*child, chosen);
+  }
+  return count;
+}
+
 CalcRunResult RunCalculation(TCustomGjNodeItem& node, TGjCustomProject* project, CalcMode mode,
                              CalcProgress* progress, uint64_t maxScriptSteps) {
+  return RunCalculationOf(node, project, mode, nullptr, progress, maxScriptSteps);
+}
+
+CalcRunResult RunCalculationOf(TCustomGjNodeItem& node, TGjCustomProject* project, CalcMode mode,
+                               const RecordSet* chosen, CalcProgress* progress, uint64_t maxScriptSteps) {
   std::optional<CurrentProjectScope> current;
   if (project) current.emplace(project);
   CalcContext context(project);
   context.maxScriptSteps = maxScriptSteps;
   CalcRunScope scope(context);
   context.cancelled = [progress] { return progress && progress->CancelRequested(); };
-  if (progress) progress->Begin(CountComponents(node));
+  if (progress) progress->Begin(chosen && mode == CalcMode::Calculate ? CountComponents(node, *chosen)
+                                                                      : CountComponents(node));
 
   CalcRunResult result;
-  Run run(context, mode, progress);
+  Run run(context, mode, progress, chosen);
   try {
     run.Process(node);
   } catch (const ECalcCancelled&) {

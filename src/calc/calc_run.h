@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "calc/calc_context.h"
@@ -21,6 +22,10 @@ namespace vornak {
 
 class TCustomGjNodeItem;
 class TGjCustomProject;
+class TGjsjkItem;
+
+// Component records a run calculates (not owned).
+using RecordSet = std::unordered_set<const TGjsjkItem*>;
 
 enum class CalcMode {
   Calculate,      // leaves run their scripts and are completed
@@ -56,7 +61,18 @@ CalcRunResult RunCalculation(TCustomGjNodeItem& node, TGjCustomProject* project,
                              CalcProgress* progress = nullptr,
                              uint64_t maxScriptSteps = CalcContext::kDefaultScriptSteps);
 
-// The component records below node (its leaves with a record).
+// As RunCalculation, but in the mode Calculate only the leaves whose record
+// is in chosen are calculated, the others below node reload their stored
+// results (chosen null: every leaf is calculated).  A leaf calculated,
+// also one whose errors became alarm lines, counts as calculated for its
+// record (TGjsjkItem::SetCalculated).
+CalcRunResult RunCalculationOf(TCustomGjNodeItem& node, TGjCustomProject* project, CalcMode mode,
+                               const RecordSet* chosen, CalcProgress* progress = nullptr,
+                               uint64_t maxScriptSteps = CalcContext::kDefaultScriptSteps);
+
+// The component records below node (its leaves with a record); with
+// chosen, only those in it.
 int CountComponents(const TCustomGjNodeItem& node);
+int CountComponents(const TCustomGjNodeItem& node, const RecordSet& chosen);
 
 }  // namespace vornak

@@ -83,6 +83,22 @@ inline constexpr std::string_view kScriptFailed = " 计算%s出错: %s";
 inline constexpr std::string_view kBarOutOfRange = "钢筋数据超出范围";
 // Scripts running scripts deeper than the calculation allows.
 inline constexpr std::string_view kNestedTooDeep = "图形计算嵌套太深";
+// A bar group the record asks for that the calculation cannot give as asked:
+// the group (its parameter and bar data, or its grade, diameter and remark)
+// and what is wrong.  Each is an alarm line of the component.
+inline constexpr std::string_view kSpacingNotPositive = " 钢筋%s的间距为0或负数";
+inline constexpr std::string_view kCountNegative = " 钢筋%s的根数为负数";
+inline constexpr std::string_view kDiameterOutOfRange = " 钢筋%s的直径超出范围(0至100mm),没有计算";
+inline constexpr std::string_view kNoUnitWeight = " 钢筋%s在钢筋比重表中没有比重,没有计算";
+inline constexpr std::string_view kNegativeBar = " 钢筋%s的根数或长度为负数,没有计算";
+inline constexpr std::string_view kNegativeFigureValue = " 图形%s的参数%s=%s为负数,按0计算";
+// The largest diameter a bar can have, mm; above it a diameter is a typing
+// error, not a bar (the product standards end at 50 mm).
+inline constexpr long double kMaxBarDiameter = 100;
+// The bars one component may save before its calculation ends: a script
+// saving without end stops in seconds instead of filling the memory.
+inline constexpr uint64_t kMaxSavedBars = 200'000;
+inline constexpr std::string_view kTooManyBars = "构件保存的钢筋超过%d次,计算中止";
 // The user cancelled the calculation.
 inline constexpr std::string_view kCalculationCancelled = "计算已取消";
 

@@ -95,6 +95,11 @@ void TCustomGjsjElement::Calculate(CalcNode* node) {
     RunTemplateScript(*space);
   } catch (const ECalcScriptError& e) {
     context->AddAlarm(Record(), Format(t::kScriptFailed, {e.Script(), std::string(e.what())}));
+  } catch (const ECalcLimit& e) {
+    // Inside a run the component ends there without its half results; a
+    // calculation of its own keeps the alarm.
+    if (!ownContext) throw;
+    context->AddAlarm(Record(), std::string(" ") + e.what());
   }
 }
 

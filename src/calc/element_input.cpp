@@ -19,11 +19,13 @@ void TCustomGjsjElement::InitInput() {
   if (!Template_) return;
   LoadParamText();
   Template_->ResetValues();
+  const std::string before = GetInputText();
   const TGjsjkItem* record = Record();
   if (record && Mbbh_.find(t::kFlatMethodMark) != std::string::npos) {
     Template_->ApplyValues({std::string(t::kBeamNumberParam) + "=" + record->GjBh()});
   }
   Data_->AssignLines(Template_->ParamList());
+  if (GetInputText() != before) InputChanged();
 }
 
 void TCustomGjsjElement::LoadParamText() {
@@ -70,9 +72,11 @@ void TCustomGjsjElement::ReadInputFromText(const std::vector<std::string>& lines
 }
 
 void TCustomGjsjElement::SetInputText(const std::string& text) {
+  const std::string before = GetInputText();
   Data_->MergeCommaText(text);
   WriteInputToParamText();
   PushInputToTemplate();
+  if (GetInputText() != before) InputChanged();
 }
 
 // Later statements first, so that a cut never moves the place of one still
@@ -96,11 +100,15 @@ void TCustomGjsjElement::StripParamComments() {
 }
 
 void TCustomGjsjElement::SetInputValue(const std::string& name, const std::string& value) {
+  const std::string before = GetInputText();
   Data_->MergeCommaText(JoinCommaText({name + "=" + value}));
+  if (GetInputText() != before) InputChanged();
 }
 
 void TCustomGjsjElement::RenameInInput(const std::string& oldWord, const std::string& newWord) {
+  const std::string before = GetInputText();
   Data_->ReplaceWord(oldWord, newWord);
+  if (GetInputText() != before) InputChanged();
 }
 
 }  // namespace vornak

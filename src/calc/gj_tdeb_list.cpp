@@ -20,7 +20,7 @@ const ClassInfo& TGjTdeEntry::StaticClassInfo() {
 
 TGjTdeEntry::TGjTdeEntry(TRvPersistent* owner) : TDocItem(owner) {}
 
-std::string TGjTdeEntry::GetCaption() const { return NormalizedQuotaCode(Dedh_, RegionalVariant()); }
+std::string TGjTdeEntry::GetCaption() const { return QuotaRowKey(Dedh_, DeMc_, RegionalVariant()); }
 
 void TGjTdeEntry::AssignTo(TPersistent& dest) const {
   auto* target = dynamic_cast<E*>(&dest);
@@ -59,7 +59,7 @@ TGjTdebList::TGjTdebList(TRvPersistent* owner) : TDataList(owner) {
 }
 
 void TGjTdebList::Add(const std::string& dedh, const std::string& demc, Extended zl, const std::string& dedw) {
-  const int at = IndexOfCaption(NormalizedQuotaCode(dedh, RegionalVariant()));
+  const int at = IndexOfCaption(QuotaRowKey(dedh, demc, RegionalVariant()));
   if (TGjTdeEntry* entry = at >= 0 ? Entry(at) : nullptr) {
     entry->SetZL(entry->ZL() + zl);
     return;

@@ -59,9 +59,14 @@ void TCustomGjsjElement::SetMbbh(const std::string& value) {
   Changing();
   Mbbh_ = value;
   Changed();
+  InputChanged();
 }
 
-void TCustomGjsjElement::SetData(TCustomGjInputData* value) { CopyInto(value, *Data_); }
+void TCustomGjsjElement::SetData(TCustomGjInputData* value) {
+  const std::string before = GetInputText();
+  CopyInto(value, *Data_);
+  if (GetInputText() != before) InputChanged();
+}
 void TCustomGjsjElement::SetGjylb(TGjylbList* value) { CopyInto(value, *Gjylb_); }
 void TCustomGjsjElement::SetGjtjb(TGjtjbList* value) { CopyInto(value, *Gjtjb_); }
 void TCustomGjsjElement::SetDjtjb(TDjtjbList* value) { CopyInto(value, *Djtjb_); }
@@ -72,6 +77,10 @@ void TCustomGjsjElement::ClearResults() {
   Gjtjb_->Clear();
   Djtjb_->Clear();
   GjTdeb_->Clear();
+}
+
+bool TCustomGjsjElement::HasResults() const {
+  return Gjylb_->Count() + Gjtjb_->Count() + Djtjb_->Count() + GjTdeb_->Count() > 0;
 }
 
 TGjsjkItem* TCustomGjsjElement::Record() const { return dynamic_cast<TGjsjkItem*>(Owner()); }

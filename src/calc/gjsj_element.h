@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/bar_spec.h"
 #include "calc/djtjb_list.h"
 #include "calc/gj_calc_cs.h"
 #include "calc/gj_input_data.h"
@@ -107,10 +108,12 @@ class TCustomGjsjElement : public TRecordElement {
   // ---- The template and the entered values
   void InitInput() override;
   std::string GetInputText() const override;
+  std::vector<std::string> InputLines() const override { return Data_->Lines(); }
   void SetInputText(const std::string& text) override;
   void SetInputValue(const std::string& name, const std::string& value) override;
   void RenameInInput(const std::string& oldWord, const std::string& newWord) override;
   void ClearResults() override;
+  bool HasResults() const override;
   // ParamText := the template's text cut after its parameter section, with
   // the project's bar-number table applied.
   virtual void LoadParamText();
@@ -175,6 +178,8 @@ class TCustomGjsjElement : public TRecordElement {
   void StoreParam(std::string_view name, const Variant& value, std::string_view text);
   void SetFigureValue(int i, const Variant& value, std::string_view text);
   void CheckAlarms(int32_t grade, Extended diameter, int64_t spacing, int64_t count);
+  void CheckBarData(std::string_view text, const ParsedBarSpec& parsed, BarSpec& bar);
+  void NoteTextRead(std::string_view name, std::string_view text);
   void TakeEnvironment();
 
   std::string Mbbh_;                          // 模板编号 template or figure key

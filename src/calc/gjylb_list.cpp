@@ -86,18 +86,20 @@ bool SameBar(const RowIdentity& a, const RowIdentity& b, unsigned switches) {
   return true;
 }
 
-// A stirrup's pieces add up in one row only when they are of one kind,
-// grade and diameter: a bar or another size never takes a stirrup's length
-// and weight.
+// Stirrups of one figure, kind, grade, diameter and cut length share a row,
+// whatever the format switches: the row's cut length stays the length of one
+// bar, and saving the figure in several groups (dense and normal zones, two
+// layouts sharing an outer stirrup) adds their counts.
 size_t StirrupHash(const RowIdentity& r, unsigned) {
   Hasher h;
-  h.Add(r.Lx), h.Add(r.Gh), h.Add(r.Zj10);
+  h.Add(r.Lx), h.Add(r.Gh), h.Add(r.Zj10), h.Add(r.Dlcd);
   h.Add(r.Csh), h.Add(r.Fxgcdh), h.Add(r.Gjbh), h.Add(r.Gjtbh), h.Add(r.TxCs), h.Add(r.Bz);
   return h.Value();
 }
 
 bool SameStirrup(const RowIdentity& a, const RowIdentity& b) {
-  return a.Lx == b.Lx && a.Gh == b.Gh && a.Zj10 == b.Zj10 && a.Csh == b.Csh && a.Fxgcdh == b.Fxgcdh &&
+  return a.Lx == b.Lx && a.Gh == b.Gh && a.Zj10 == b.Zj10 && a.Dlcd == b.Dlcd && a.Csh == b.Csh &&
+         a.Fxgcdh == b.Fxgcdh &&
          a.Gjbh == b.Gjbh && a.Gjtbh == b.Gjtbh && a.TxCs == b.TxCs && a.Bz == b.Bz;
 }
 
@@ -209,14 +211,7 @@ void TGjylbList::AddStirrupRow(const GjylbRowValues& v) {
     Append(v);
     return;
   }
-  TGjylbEntry* row = Row(at);
-  row->SetDlcd(CheckedSum(row->Dlcd(), v.Dlcd));
-  row->SetDjGs(CheckedSum(row->DjGs(), v.DjGs));
-  row->SetZL(row->ZL() + v.ZL);
-  row->SetDjZL(row->DjZL() + v.DjZL);
-  // The cut length is part of a bar's identity: the bar index finds the row
-  // under its new length too (the old entry no longer matches).
-  if (at < bars_.indexed) bars_.rows[EntryBarHash(*row, bars_.switches)].push_back(at);
+  AddCounts(*Row(at), v);
 }
 
 }  // namespace vornak

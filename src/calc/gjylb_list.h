@@ -52,10 +52,10 @@ class TGjylbList : public TDataList {
   void AddRow(const GjylbRowValues& values);
   // The same; a new row then gets the floor and class texts given.
   void AddNamedRow(const GjylbRowValues& values, const std::string& chSm, const std::string& fxSm);
-  // A row of the same stirrup (Lx, Gh, diameter, Csh, Fxgcdh, Gjbh, Gjtbh,
-  // TxCs, Bz; the switches are not asked) takes the cut length, weight,
-  // joints and joint weight added (its count stays); otherwise a new row is
-  // appended.
+  // A row of the same stirrup (Lx, Gh, diameter, Dlcd, Csh, Fxgcdh, Gjbh,
+  // Gjtbh, TxCs, Bz; the switches are not asked) takes the count, weight,
+  // joints and joint weight added; otherwise a new row is appended.  The
+  // cut length stays the length of one bar.
   void AddStirrupRow(const GjylbRowValues& values);
   // Forgets the look-up indexes; the next add indexes the rows again.  Call
   // it after changing identity fields of rows through their setters.

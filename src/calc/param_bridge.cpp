@@ -1,5 +1,8 @@
 // The variable bridge: how a script reads and writes the names it does not
 // declare, and the figure parameters (FigureCs).
+#include <cmath>
+#include <optional>
+
 #include "calc/bar_spec.h"
 #include "calc/calc_context.h"
 #include "calc/calc_rounding.h"
@@ -7,6 +10,8 @@
 #include "calc/figure_lookup.h"
 #include "calc/gjsj_element.h"
 #include "calc/param_values.h"
+#include "persist/text/float_text.h"
+#include "persist/text/format.h"
 #include "persist/text/number_parse.h"
 #include "persist/text/rounding.h"
 #include "persist/text/text_codec.h"
@@ -30,6 +35,32 @@ std::string_view LookUp(const CalcEnvironment& env, std::string_view name) {
 
 bool IsAngle(std::string_view name) { return UpperCaseAscii(name).find("JD") != std::string::npos; }
 
+// The group a bar-data text stands for in alarms: the entered bar-data
+// parameter ("@" in its name) that holds it, as "GJ@=C10@0", else the text.
+std::string BarGroup(const CalcEnvironment& env, std::string_view text) {
+  for (const TGjCalcCs* list : {&env.InputCs, &env.FigureCs, &env.WorkCs}) {
+    for (int i = 0; i < list->Count(); ++i) {
+      const std::string& name = list->NameAt(i);
+      if (name.find('@') != std::string::npos && list->ValueAt(i) == text) return name + "=" + std::string(text);
+    }
+  }
+  return "\"" + std::string(text) + "\"";
+}
+
+// A diameter that is no bar's: not a number, below 0 or above the largest.
+bool DiameterOutOfRange(Extended zj) {
+  return !std::isfinite(zj) || zj < 0 || zj > calc_texts::kMaxBarDiameter;
+}
+
+// The wall's edge distance of vertical bars: "@" is the spacing, "@/n" the
+// spacing divided by n ("@/2": half a spacing from the boundary element).
+std::optional<Extended> EdgeDistanceDivisor(std::string_view text) {
+  if (text.size() < 3 || text.substr(0, 2) != "@/") return std::nullopt;
+  std::optional<Extended> divisor = ParseExtended(text.substr(2));
+  if (!divisor || !(*divisor > 0)) return std::nullopt;
+  return divisor;
+}
+
 Variant Real(Extended value) { return Variant(static_cast<double>(value)); }
 
 }  // namespace
@@ -37,9 +68,19 @@ Variant Real(Extended value) { return Variant(static_cast<double>(value)); }
 Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
   const CalcEnvironment& env = Environment();
   std::string_view text = LookUp(env, name);
+  std::string scaled;
   // The wall's edge distance of vertical bars defaults to their spacing.
-  if (SameText(name, "QSxjZBJj") && (text.empty() || text == "@")) text = LookUp(env, "Jj");
+  if (SameText(name, "QSxjZBJj")) {
+    if (text.empty() || text == "@") {
+      text = LookUp(env, "Jj");
+    } else if (std::optional<Extended> divisor = EdgeDistanceDivisor(text)) {
+      const std::optional<Extended> spacing = ParseExtended(LookUp(env, "Jj"));
+      scaled = FloatToStr(spacing ? *spacing / *divisor : 0);
+      text = scaled;
+    }
+  }
   Variant result = ValueToVariant(name, text);
+  if (result.IsString() && !text.empty() && !IsTextParameter(name)) NoteTextRead(name, text);
   const bool hadValue = !text.empty() || SameText(name, "VARNULL");
   // What SetParamVar("VARNULL", ...) does, without writing the number.
   StoreParam("VARNULL", Variant(hadValue ? kHadValue : 0), hadValue ? kHadValueText : "0");
@@ -53,16 +94,42 @@ void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value
     SetFigure(text);
   } else if (SameText(name, "GSGHZJJJFBC")) {
     const ParsedBarSpec parsed = ParseBarSpec(text);
-    if (parsed.faulty) {
-      if (CalcContext* context = CalcContext::Active()) context->alarmFlags |= calc_texts::kAlarmBarData;
-    }
-    const BarSpec& bar = parsed.bar;
+    BarSpec bar = parsed.bar;
+    CheckBarData(text, parsed, bar);
     if (bar.Gs >= 0) SetParamVar("Gs", Variant(bar.Gs));
     SetParamVar("Gh", Variant(std::max(bar.Gh, int32_t{0})));
     SetParamVar("Zj", Real(std::max(bar.Zj, Extended{0})));
     SetParamVar("Jj", Real(std::max(bar.Jj, Extended{0})));
     SetParamVar("Fbc", Real(std::max(bar.Fbc, Extended{0})));
     SetParamVar("Mgcd", bar.Mgcd >= 0 ? Real(bar.Mgcd) : Variant::Text(""));
+  }
+}
+
+// A bar-data text that asks for bars the calculation cannot give as asked
+// gets an alarm line naming its group; a diameter out of range is refused
+// (0: the group has no diameter) before anything is computed with it.
+void TCustomGjsjElement::CheckBarData(std::string_view text, const ParsedBarSpec& parsed, BarSpec& bar) {
+  namespace t = calc_texts;
+  CalcContext* context = CalcContext::Active();
+  if (!context) return;
+  if (parsed.faulty) context->alarmFlags |= t::kAlarmBarData;
+  const CalcEnvironment& env = Environment();
+  auto alarm = [&](std::string_view pattern) { context->AddCurrentAlarm(Format(pattern, {BarGroup(env, text)})); };
+  if (parsed.hasDiameter && DiameterOutOfRange(bar.Zj)) {
+    context->alarmFlags |= t::kAlarmBarData;
+    alarm(t::kDiameterOutOfRange);
+    bar.Zj = 0;
+  }
+  if (parsed.hasCount && bar.Gs < 0) alarm(t::kCountNegative);
+  if (parsed.hasSpacing && !(bar.Jj > 0)) alarm(t::kSpacingNotPositive);
+}
+
+// A value read as text where the name would take a number: a script error
+// about a text that is not a number names it.
+void TCustomGjsjElement::NoteTextRead(std::string_view name, std::string_view text) {
+  if (CalcContext* context = CalcContext::Active()) {
+    context->lastTextName = std::string(name);
+    context->lastTextValue = std::string(text);
   }
 }
 
@@ -126,9 +193,15 @@ void TCustomGjsjElement::SetFigureLines(const std::vector<std::string>& lines) {
 
 void TCustomGjsjElement::ClampFigureValues() {
   TGjCalcCs& figure = Environment().FigureCs;
+  CalcContext* context = CalcContext::Active();
   for (int i = 0; i < figure.Count(); ++i) {
     std::optional<Extended> number = ParseExtended(figure.ValueAt(i));
-    if (number && *number < 0) figure.SetValueAt(i, "0");
+    if (!number || !(*number < 0)) continue;
+    if (context) {
+      const std::string key(LookUp(Environment(), "Gjtbh"));
+      context->AddCurrentAlarm(Format(calc_texts::kNegativeFigureValue, {key, figure.NameAt(i), figure.ValueAt(i)}));
+    }
+    figure.SetValueAt(i, "0");
   }
 }
 

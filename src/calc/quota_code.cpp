@@ -66,4 +66,9 @@ std::string NormalizedQuotaCode(std::string_view original, int32_t regionalVaria
   return key + Padded(parts.back(), 8) + suffix;
 }
 
+std::string QuotaRowKey(std::string_view code, std::string_view name, int32_t regionalVariant) {
+  if (!code.empty()) return NormalizedQuotaCode(code, regionalVariant);
+  return "~" + std::string(name);
+}
+
 }  // namespace vornak

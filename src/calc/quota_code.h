@@ -18,4 +18,9 @@ namespace vornak {
 
 std::string NormalizedQuotaCode(std::string_view code, int32_t regionalVariant = 0);
 
+// The key of a quota row: its normalized code, or for a row without a code
+// its name after a byte that sorts after every code, so that a row without
+// a code is its own row and never merges into another item's.
+std::string QuotaRowKey(std::string_view code, std::string_view name, int32_t regionalVariant = 0);
+
 }  // namespace vornak

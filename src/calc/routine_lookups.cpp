@@ -83,7 +83,9 @@ void CMgcd(NativeCall& call) {
 }
 
 // The joint type of the class or component applies from its smallest
-// diameter on; a mechanical joint (length 0) adds no length.
+// diameter on; a mechanical joint (length 0) adds no length, and so does a
+// class without a joint type: its bars from that diameter on are welded
+// (GB 50010-2010 8.4.2: no lap splices of tension bars above 25 mm).
 void CDjcd(NativeCall& call) {
   TCustomGjsjElement* e = Current();
   if (!e) return call.result.SetInteger(0);
@@ -91,8 +93,8 @@ void CDjcd(NativeCall& call) {
   const double zj = Real(*e, "Zj");
   const double minZj = Real(*e, "GJJtMinZj");
   const double djcd = Real(*e, "GJJtDjcd");
-  if (minZj >= 0 && djcd >= 0 && minZj <= zj) {
-    return call.result.SetInteger(static_cast<int32_t>(Round(static_cast<Extended>(djcd))));
+  if (minZj >= 0 && minZj <= zj) {
+    return call.result.SetInteger(djcd >= 0 ? static_cast<int32_t>(Round(static_cast<Extended>(djcd))) : 0);
   }
   call.result.SetReal(Real(*e, "CDjcd" + std::to_string(GradeGroup(grade))));
 }
@@ -101,6 +103,19 @@ void MakeIntRoutine(NativeCall& call) {
   const CalcContext* context = CalcContext::Active();
   if (!context || !context->currentElement) return call.result.SetInteger(0);
   const int64_t r = MakeInt(call.ArgReal(0), context->settings.MakeIntType, context->carryThreshold);
+  if (r >= INT32_MIN && r <= INT32_MAX) {
+    call.result.SetInteger(static_cast<int32_t>(r));
+  } else {
+    call.result.SetReal(static_cast<double>(r));
+  }
+}
+
+// A code minimum rounded up to the modulus GjQzms in force, so that the
+// rounding of figure parameters never takes it below itself.
+void CeilQzms(NativeCall& call) {
+  TCustomGjsjElement* e = Current();
+  if (!e) return call.result.SetInteger(0);
+  const int64_t r = RoundUpToModulus(call.ArgReal(0), e->RoundModulus());
   if (r >= INT32_MIN && r <= INT32_MAX) {
     call.result.SetInteger(static_cast<int32_t>(r));
   } else {

@@ -31,6 +31,7 @@ void WZTZ135(NativeCall& call);
 void CMgcd(NativeCall& call);
 void CDjcd(NativeCall& call);
 void MakeIntRoutine(NativeCall& call);
+void CeilQzms(NativeCall& call);
 
 void SaveBarRoutine(NativeCall& call);
 void SaveStirrupRoutine(NativeCall& call);

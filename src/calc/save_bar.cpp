@@ -6,6 +6,13 @@
 //   k = (L - T) div t + 1          joints per bar of length L > T (else 0)
 //   L' = L + Trunc(k c d)          cut length with the splice lengths
 //   W = w L' n / 1000              weight of n bars, w in kg/m
+//
+// c is the splice length of the grade group, or of the joint type of the
+// class or component from its smallest jointed diameter on: 0 there when
+// neither has a joint type (the bar is welded).  A bar asked for that gives
+// no row, and a diameter that is no bar's, are alarm lines.
+#include <cmath>
+
 #include "calc/bar_spec.h"
 #include "calc/calc_context.h"
 #include "calc/calc_node.h"
@@ -13,6 +20,8 @@
 #include "calc/count_range.h"
 #include "calc/gjsj_element.h"
 #include "calc/unit_weight.h"
+#include "persist/text/float_text.h"
+#include "persist/text/format.h"
 #include "persist/text/number_parse.h"
 #include "persist/text/rounding.h"
 #include "persist/text/text_codec.h"
@@ -91,19 +100,54 @@ bool HasValueAbove(const TGjCalcCs& list, Extended limit) {
   return false;
 }
 
+// The bar in alarm lines: grade, diameter and remark ("L6(外箍)").
+std::string BarText(const BarReading& bar) {
+  std::string text;
+  if (const char letter = GradeLetter(bar.gh)) text += letter;
+  text += FloatToStr(bar.d);
+  if (!bar.bz.empty()) text += "(" + bar.bz + ")";
+  return text;
+}
+
+// A diameter that is no bar's is refused before anything is computed with it.
+bool RefuseDiameter(CalcContext& context, const BarReading& bar) {
+  if (std::isfinite(bar.d) && bar.d >= 0 && bar.d <= t::kMaxBarDiameter) return false;
+  context.alarmFlags |= t::kAlarmBarData;
+  BarReading shown = bar;
+  shown.d = std::isfinite(bar.d) ? bar.d : 0;
+  context.AddCurrentAlarm(Format(t::kDiameterOutOfRange, {BarText(shown)}));
+  return true;
+}
+
+// A bar asked for that gives no row: a negative count or length, or a
+// grade and diameter without a unit weight.  A bar of count, length or
+// diameter 0 asks for nothing.
+void AlarmLostBar(CalcContext& context, const BarReading& bar, Extended w) {
+  if (bar.n < 0 || bar.length < 0) {
+    context.AddCurrentAlarm(Format(t::kNegativeBar, {BarText(bar)}));
+  } else if (bar.n > 0 && bar.length > 0 && bar.d > 0 && !(w > 0)) {
+    context.AddCurrentAlarm(Format(t::kNoUnitWeight, {BarText(bar)}));
+  }
+}
+
 }  // namespace
 
 void TCustomGjsjElement::SaveBar(std::string_view flag) {
   CalcContext* context = CalcContext::Active();
   if (!context || !CalcNode_) return;
   context->CheckCancelled();
+  context->CountSavedBar();
   BarReading bar = ReadBar(*this);
+  if (RefuseDiameter(*context, bar)) return;
   int64_t dj = GetParamVar("Djcd").ToInteger();
   const int64_t spacing = Round(GetParamVar("Jj").ToReal());
   const Extended minZj = GetParamVar("GJJtMinZj").ToReal();
   const Extended jointDjcd = GetParamVar("GJJtDjcd").ToReal();
-  if (minZj >= 0 && jointDjcd >= 0 && bar.d >= minZj) {
-    dj = Round(jointDjcd);
+  // From the class's (or component's) smallest jointed diameter on, its
+  // joint type applies; a class without one welds (GB 50010 8.4.2 allows
+  // no lap splices of thick bars): joints are counted, no length added.
+  if (minZj >= 0 && bar.d >= minZj) {
+    dj = jointDjcd >= 0 ? Round(jointDjcd) : 0;
     bar.c = dj;
   }
   const TGjCustomProject* project = GetProject();
@@ -133,6 +177,8 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
     if (flagJoints > 0) {
       CalcNode_->AddJoint({bar.gh, 1, bar.d, 0, CheckedCount(dj), "", CheckedCount(flagJoints), flagWeight});
     }
+  } else if (project) {
+    AlarmLostBar(*context, bar, w);
   }
   CheckAlarms(bar.gh, bar.d, spacing, bar.n);
 }
@@ -157,7 +203,9 @@ void TCustomGjsjElement::SaveStirrup() {
   CalcContext* context = CalcContext::Active();
   if (!context || !CalcNode_) return;
   context->CheckCancelled();
+  context->CountSavedBar();
   const BarReading bar = ReadBar(*this);
+  if (RefuseDiameter(*context, bar)) return;
   const TGjCustomProject* project = GetProject();
   const Extended w = project ? UnitWeight(*project, bar.gh, bar.d) : 0;
   int64_t length = bar.length;
@@ -173,7 +221,11 @@ void TCustomGjsjElement::SaveStirrup() {
     }
   }
   const Extended weight = w * (length * 0.001L * bar.n);
-  if (weight > 0) CalcNode_->AddStirrup(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
+  if (weight > 0) {
+    CalcNode_->AddStirrup(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
+  } else if (project) {
+    AlarmLostBar(*context, bar, w);
+  }
 }
 
 }  // namespace vornak

@@ -5,6 +5,7 @@
 
 #include "calc/calc_context.h"
 #include "calc/calc_texts.h"
+#include "calc/script_error_text.h"
 #include "calc/gjsj_element.h"
 #include "library/mb_space.h"
 #include "library/tk_items.h"
@@ -82,10 +83,15 @@ void RunCalcScript(THalComp& host, std::string_view script) {
     throw ECalcCancelled(e.what());
   } catch (const ECalcScriptError&) {
     throw;
+  } catch (const ECalcLimit&) {
+    throw;
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception& e) {
-    throw ECalcScriptError(std::string(script), e.what());
+    const CalcContext* context = CalcContext::Active();
+    throw ECalcScriptError(std::string(script),
+                           context ? ScriptErrorText(e.what(), context->lastTextName, context->lastTextValue)
+                                   : ScriptErrorText(e.what(), {}, {}));
   }
 }
 

@@ -1,6 +1,7 @@
 // Unit weights from the project's weight tables.
 #include "calc/unit_weight.h"
 
+#include "calc/calc_texts.h"
 #include "persist/text/format.h"
 #include "project/default_sys_data.h"
 #include "project/gj_project.h"
@@ -12,6 +13,7 @@ constexpr int32_t kTwistedGrade = 6;  // L, weighed by the twisted-bar table
 }  // namespace
 
 Extended UnitWeight(const TGjCustomProject& project, int32_t grade, Extended diameter) {
+  if (!(diameter > 0 && diameter <= calc_texts::kMaxBarDiameter)) return 0;
   const TGjbzbk& table = grade == 6 ? project.SysData().NGjbzbk() : project.SysData().Gjbzbk();
   const int at = table.IndexOfCaption(Format("%1.2g", {diameter}));
   if (const TBzbEntry* entry = at >= 0 ? table.Entry(at) : nullptr) return entry->bz();

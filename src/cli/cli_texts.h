@@ -17,6 +17,7 @@ inline constexpr const char* kXlsxNeedsOut = "The xlsx format needs --out FILE";
 inline constexpr const char* kNodeNotFound = "No node %s in the project tree";
 inline constexpr const char* kNoRecords = "No component records below node %s";
 inline constexpr const char* kAlarm = "Alarm: %s";
+inline constexpr const char* kCalculatedPending = "Calculated %s component records without results";
 // The node of the empty path in messages.
 inline constexpr const char* kWholeProject = "/";
 // An error the tolerant reader dropped (the property or item was skipped).

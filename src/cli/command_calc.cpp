@@ -18,6 +18,7 @@
 #include "cli/commands.h"
 #include "persist/text/errors.h"
 #include "persist/text/float_text.h"
+#include "persist/text/format_float.h"
 #include "persist/text/format.h"
 #include "persist/text/persist_texts.h"
 #include "project/system_library.h"
@@ -44,6 +45,11 @@ class TerminalProgress : public CalcProgress {
 };
 
 std::string Weight(Extended kg) { return Format("%.3f", {kg}); }
+
+// A quota quantity in the unit its row names: the list keeps thousandths
+// (kg of a weight in t, a joint count times 1000 in 只), as the quota table
+// shows it.
+std::string QuotaQuantity(Extended thousandths) { return FormatFloat("0.###", thousandths * 0.001L); }
 
 // "C25", "A6.5": the grade letter and the diameter.
 std::string GradeDiameter(int32_t grade, int32_t zj10) {
@@ -100,7 +106,7 @@ void PrintStats(const TCustomGjNodeItem& node) {
   for (int i = 0; i < node.GjTdeb().Count(); ++i) {
     const TGjTdeEntry* e = node.GjTdeb().Entry(i);
     std::printf("%s\t%s\t%s\t%s\n", e->Dedh().c_str(), e->DeMc().c_str(), e->Dedw().c_str(),
-                Weight(e->ZL()).c_str());
+                QuotaQuantity(e->ZL()).c_str());
   }
 }
 

@@ -1,7 +1,8 @@
 // vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx]
 // [--out FILE]: one rebar table of a node of a project, from the results
-// stored with its records, or calculated when none are stored (the alarm
-// lines of that calculation go to stderr).  Without --out the table goes to stdout (text:
+// stored with its records; the records below the node without results are
+// calculated first, in memory (stderr says how many, with the alarm lines
+// of that calculation).  Without --out the table goes to stdout (text:
 // UTF-8 with LF; csv as in the file); with it the file gets the format's
 // exact bytes (text: GBK with CR LF), replaced atomically.  The format is
 // --format's, else the one the output's extension names, else text.
@@ -56,7 +57,7 @@ void WriteStdout(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.
 
 int CommandReport(const ReportOptions& options) {
   const ReportRequest request = CheckReportOptions(options);
-  // Opened and, for a node without stored results, calculated as `calc`
+  // Opened and, for the records without results, calculated as `calc`
   // opens and calculates.
   CommandProject opened(options.file);
   TGjProject& project = opened.File().GjProject();
@@ -64,12 +65,15 @@ int CommandReport(const ReportOptions& options) {
   const PathResults found = LoadPathResults(project, options.node);
   if (found.results->records == 0)
     throw Error(FormatText(texts::kNoRecords, options.node.empty() ? texts::kWholeProject : options.node));
+  if (found.results->calculated > 0)
+    std::fprintf(stderr, "%s\n", FormatText(texts::kCalculatedPending, std::to_string(found.results->calculated)).c_str());
   for (const AlarmLine& alarm : found.results->alarms)
     std::fprintf(stderr, "%s\n", FormatText(texts::kAlarm, alarm.text).c_str());
 
   RebarTables tables;
   tables.Show(&project, found.results->Lists(),
-              found.description.empty() ? std::nullopt : std::optional(found.description));
+              found.description.empty() ? std::nullopt : std::optional(found.description),
+              PendingNotice(found.results->pending));
   const TCustomGjTable& table = tables.Table(request.table);
   const TableFileFormat format = request.format.value_or(TableFileFormat::Text);
   if (!options.out.empty()) {

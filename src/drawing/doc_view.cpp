@@ -73,12 +73,14 @@ void TDocView::Select(TDocItem* item, bool add) {
   }
 }
 
-void TDocView::SelectInRect(const DeviceRect& rect, int mode, bool add) {
+void TDocView::SelectInRect(const DeviceRect& rect, int mode, bool add, const ClassInfo* cls) {
   if (!add) Select(nullptr, false);
   if (!document_) return;
   std::vector<TDocItem*> found;
   document_->GetItemsInRect(this, ViewToLogicalRect(rect.Normalized()), found, mode);
-  for (TDocItem* item : found) Select(item, true);
+  for (TDocItem* item : found) {
+    if (!cls || item->InheritsFrom(*cls)) Select(item, true);
+  }
 }
 
 void TDocView::ClearSelection() { Select(nullptr, false); }
@@ -264,8 +266,17 @@ bool TDocView::KeyDown(ViewKey key, ShiftState shift) {
       case ViewKey::Escape: CancelTool(); return true;
       case ViewKey::X: if (ctrl) Cut(); return ctrl;
       case ViewKey::C: if (ctrl) Copy(); return ctrl;
-      case ViewKey::V: if (ctrl) Paste(); return ctrl;
-      case ViewKey::Z: if (ctrl) PasteInPlace(); return ctrl;  // not undo
+      // Ctrl+Shift+V pastes in place; Ctrl+Z undoes, Ctrl+Shift+Z and
+      // Ctrl+Y redo, as everywhere else on the desktop.
+      case ViewKey::V:
+        if (ctrl && (shift & shift::kShift)) PasteInPlace();
+        else if (ctrl) Paste();
+        return ctrl;
+      case ViewKey::Z:
+        if (ctrl && (shift & shift::kShift)) Redo();
+        else if (ctrl) Undo();
+        return ctrl;
+      case ViewKey::Y: if (ctrl) Redo(); return ctrl;
       case ViewKey::Other: return false;
     }
   } catch (const std::exception& e) {

@@ -21,7 +21,7 @@ class TDocument;
 enum class MouseButton : uint8_t { Left, Right, Middle };
 
 // Keys the views handle themselves.
-enum class ViewKey : uint8_t { Other, Delete, Tab, Up, Down, Escape, X, C, V, Z };
+enum class ViewKey : uint8_t { Other, Delete, Tab, Up, Down, Escape, X, C, V, Z, Y };
 
 // Why a view paints its figures: the template boxes of the figure library
 // show captions instead of values for some purposes and print without
@@ -52,7 +52,9 @@ class TDocView : public ViewNotifications {
   bool IsSelected(const TDocItem* item) const;
   void Unselect(TDocItem* item);
   virtual void Select(TDocItem* item, bool add);
-  virtual void SelectInRect(const DeviceRect& rect, int mode, bool add);
+  // Selects the items the document finds in the rectangle that are of class
+  // cls (any class without one); without add the selection is cleared first.
+  virtual void SelectInRect(const DeviceRect& rect, int mode, bool add, const ClassInfo* cls = nullptr);
   virtual void ShowSelection() {}
   virtual void ClearSelection();
   virtual void Duplicate();

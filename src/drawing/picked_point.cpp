@@ -1,9 +1,16 @@
 // Picked points and the copy of their definitions.
 #include "drawing/picked_point.h"
 
+#include <cmath>
+
 #include "persist/object/class_registry.h"
 
 namespace vornak {
+
+PickedArc::PickedArc(ModelPoint centre, Extended radius, bool clockwise)
+    : centre_(centre), signedRadius_(clockwise ? -std::fabs(radius) : std::fabs(radius)) {}
+
+Extended PickedArc::Radius() const { return std::fabs(signedRadius_); }
 
 std::unique_ptr<TRvPersistent> CopyPersistent(const TRvPersistent& obj) {
   if (!obj.GetClassInfo().CanCreate()) return nullptr;

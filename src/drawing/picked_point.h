@@ -13,11 +13,26 @@
 
 namespace vornak {
 
-// The circle an arc-mode pick lies on, in model units.
-struct PickedArc {
-  ModelPoint centre;
-  Extended radius = 0;
+// The arc an arc-mode pick starts: the circle it lies on, in model units,
+// and the way it runs from this pick to the next one.  The way is kept in
+// the sign of the stored radius -- negative for a clockwise arc, whose
+// middle point lies on the left of the chord from this pick to the next
+// (above a chord drawn from left to right) -- and is read only through
+// Radius() and Clockwise().
+class PickedArc {
+ public:
+  PickedArc() = default;
+  // radius: its size is taken, the way comes from `clockwise`.
+  PickedArc(ModelPoint centre, Extended radius, bool clockwise);
+
+  ModelPoint Centre() const { return centre_; }
+  Extended Radius() const;  // >= 0
+  bool Clockwise() const { return signedRadius_ < 0; }
   friend bool operator==(const PickedArc&, const PickedArc&) = default;
+
+ private:
+  ModelPoint centre_;
+  Extended signedRadius_ = 0;
 };
 
 class PickedPoint {

@@ -18,10 +18,16 @@ struct BuiltInClass {
   int code;
   const char* name;
   Extended cover;
+  const char* quota;
 };
+// Quota numbers: the program's own series beside the joint codes below, one
+// per class so that each class's weight is a row of its own in the quota
+// table (data/make_sysdata_ini.py, which writes the same classes).
 constexpr BuiltInClass kClasses[] = {
-    {0, "基础", 70}, {1, "柱", 25},   {-1, "桩", 70},  {2, "梁", 25},     {3, "墙", 15},
-    {4, "板", 15},   {5, "楼梯", 15}, {6, "阳台", 15}, {7, "构造柱", 15}, {8, "圈梁", 25}};
+    {0, "基础", 70, "4-4-2"}, {1, "柱", 25, "4-4-3"},   {-1, "桩", 70, "4-4-1"},
+    {2, "梁", 25, "4-4-4"},   {3, "墙", 15, "4-4-5"},   {4, "板", 15, "4-4-6"},
+    {5, "楼梯", 15, "4-4-7"}, {6, "阳台", 15, "4-4-8"}, {7, "构造柱", 15, "4-4-9"},
+    {8, "圈梁", 25, "4-4-10"}};
 
 struct BuiltInSplice {
   int lx;
@@ -30,12 +36,13 @@ struct BuiltInSplice {
   Extended cd;
 };
 // Lap length 35d for tied laps, 10d for single-sided welds; the other
-// joints add no length.  Quota codes of the welded joints.
+// joints add no length.  Quota codes of the welded and coupled joints, each
+// its own, so that no joint is quoted as another kind.
 constexpr BuiltInSplice kSplices[] = {{1, "绑扎", "", 35},
                                       {2, "电焊接头", "4-4-42", 10},
                                       {3, "电渣压力焊", "4-4-43", 0},
-                                      {4, "闪光对焊", "", 0},
-                                      {5, "直螺纹连接", "", 0}};
+                                      {4, "闪光对焊", "4-4-44", 0},
+                                      {5, "直螺纹连接", "4-4-45", 0}};
 
 struct TwistedWeight {
   const char* zj;
@@ -89,6 +96,7 @@ void AddClasses(TFxgck& classes) {
     e->SetFxgcdh(c.code);
     e->SetFxgcmc(c.name);
     e->SetBhchd(c.cover);
+    e->SetDedh(c.quota);
     classes.Add(std::move(e));
   }
 }
@@ -116,6 +124,8 @@ void SetDefaultMultiples(TCSBHEntry& floor) {
 }
 
 Extended UnitWeight(Extended d) {
+  constexpr Extended kLargestBar = 100;  // mm; the product standards end at 50
+  if (!(d > 0 && d <= kLargestBar)) return 0;
   const long long q = std::llround(2 * d);  // half millimetres
   for (const StandardWeight& w : kStandardWeights) {
     if (w.halfMillimetres == q) return Decimal(w.bz);

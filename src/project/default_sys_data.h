@@ -53,7 +53,8 @@ void SetDefaultMultiples(TCSBHEntry& floor);
 // millimetre): the theoretical weight of GB/T 1499.1-2017 and GB/T
 // 1499.2-2018 for the diameters they list (3.85 for 25 mm, where the formula
 // gives 3.856), else 0.00617 * d^2 rounded half up to 3 decimals; 4 mm keeps
-// its table value 0.1.
+// its table value 0.1.  A diameter that is no bar's (not a number, 0 or
+// below, above 100 mm) weighs 0.
 Extended UnitWeight(Extended d);
 
 // Appends the built-in floors, classes, weights, twisted-bar weights and

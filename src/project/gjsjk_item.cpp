@@ -6,6 +6,7 @@
 #include "drawing/record_fields.h"
 #include "drawing/sortable_key.h"
 #include "persist/object/class_registry.h"
+#include "persist/object/loading.h"
 #include "persist/text/errors.h"
 #include "persist/text/float_text.h"
 #include "persist/text/format.h"
@@ -61,26 +62,31 @@ void TGjsjkItem::ReplaceElement(std::unique_ptr<TRecordElement> element) {
   ZElement_->SetOwner(this);
 }
 
+template <class V>
+void TGjsjkItem::SetInput(V& field, const V& value) {
+  if (SetField(*this, field, value)) InputChanged();
+}
+
 void TGjsjkItem::SetCsh(int32_t value) {
   CheckKeyCode(value, model_texts::kFloorOutOfRange);
-  SetField(*this, Csh_, value);
+  SetInput(Csh_, value);
 }
 
 void TGjsjkItem::SetFxgcdh(int32_t value) {
   CheckKeyCode(value, model_texts::kClassOutOfRange);
-  SetField(*this, Fxgcdh_, value);
+  SetInput(Fxgcdh_, value);
 }
 
-void TGjsjkItem::SetGjBh(const std::string& value) { SetField(*this, GjBh_, value); }
-void TGjsjkItem::SetSrsm(const std::string& value) { SetField(*this, Srsm_, value); }
-void TGjsjkItem::SetXtgs(int32_t value) { SetField(*this, Xtgs_, value); }
-void TGjsjkItem::SetBhchd(int32_t value) { SetField(*this, Bhchd_, value); }
-void TGjsjkItem::SetDjlx(int32_t value) { SetField(*this, Djlx_, value); }
-void TGjsjkItem::SetKzLx(int32_t value) { SetField(*this, KzLx_, value); }
+void TGjsjkItem::SetGjBh(const std::string& value) { SetInput(GjBh_, value); }
+void TGjsjkItem::SetSrsm(const std::string& value) { SetInput(Srsm_, value); }
+void TGjsjkItem::SetXtgs(int32_t value) { SetInput(Xtgs_, value); }
+void TGjsjkItem::SetBhchd(int32_t value) { SetInput(Bhchd_, value); }
+void TGjsjkItem::SetDjlx(int32_t value) { SetInput(Djlx_, value); }
+void TGjsjkItem::SetKzLx(int32_t value) { SetInput(KzLx_, value); }
 
 void TGjsjkItem::SetDjcd(int32_t value) {
   if (value < 0 || value > 50) return;
-  SetField(*this, Djcd_, value);
+  SetInput(Djcd_, value);
 }
 
 void TGjsjkItem::SetLx(int32_t value) {
@@ -89,6 +95,20 @@ void TGjsjkItem::SetLx(int32_t value) {
   Lx_ = value;
   ReplaceElement(CreateRecordElement(ElementRole::Record, value));
   Changed();
+  InputChanged();
+}
+
+// ---- Results
+
+bool TGjsjkItem::NeedsCalculation() const { return !calculated_ && !ZElement_->HasResults(); }
+
+void TGjsjkItem::OutdateResults() {
+  ZElement_->ClearResults();
+  calculated_ = false;
+}
+
+void TGjsjkItem::InputChanged() {
+  if (!IsLoading()) OutdateResults();
 }
 
 void TGjsjkItem::SetZElement(TRecordElement* value) {
@@ -236,10 +256,17 @@ void TGjsjkItem::AssignTo(TPersistent& dest) const {
   target->Djlx_ = Djlx_;
   target->KzLx_ = KzLx_;
   target->Lx_ = Lx_;
+  target->calculated_ = calculated_;
   auto element = std::unique_ptr<TRecordElement>(
       static_cast<TRecordElement*>(ZElement_->GetClassInfo().Create(nullptr).release()));
   ZElement_->AssignTo(*element);
   target->ReplaceElement(std::move(element));
+}
+
+std::unique_ptr<TDocItem> TGjsjkItem::Clone() const {
+  std::unique_ptr<TDocItem> copy = TCustomIndexedDocItem::Clone();
+  if (auto* record = dynamic_cast<TGjsjkItem*>(copy.get())) record->OutdateResults();
+  return copy;
 }
 
 void TGjsjkItem::WriteData(ValueWriter& writer) const {
@@ -252,6 +279,7 @@ void TGjsjkItem::WriteData(ValueWriter& writer) const {
   for (int32_t v : {Xtgs_, Bhchd_, Djcd_, Djlx_, KzLx_, Lx_}) writer.WriteInteger(v);
   writer.WriteString(ZElement_->ClassName());
   ZElement_->WriteData(writer);
+  writer.WriteBoolean(calculated_);
 }
 
 void TGjsjkItem::ReadData(ValueReader& reader) {
@@ -268,6 +296,7 @@ void TGjsjkItem::ReadData(ValueReader& reader) {
   made.release();
   ReplaceElement(std::unique_ptr<TRecordElement>(element));
   ZElement_->ReadData(reader);
+  calculated_ = reader.ReadBoolean();
 }
 
 }  // namespace vornak

@@ -57,6 +57,24 @@ class TGjsjkItem : public TCustomIndexedDocItem {
   // Copies value into the held element.
   void SetZElement(TRecordElement* value);
 
+  // ---- Results
+  // The element's stored results are either those of the record as it is
+  // or absent.  A record needs calculation unless a calculation ran since
+  // its last change or (read from a file or a copy of one) it holds stored
+  // rows: the in-memory flag tells "calculated, gave no rows" from "not
+  // calculated".  Undo snapshots carry the flag; files never do.
+  bool NeedsCalculation() const;
+  bool Calculated() const { return calculated_; }
+  // The calculation run: the stored results are those of the record now.
+  void SetCalculated() { calculated_ = true; }
+  // Clears the stored results; the record needs calculation.
+  void OutdateResults();
+  // A change of the record's input (its fields, its element's template or
+  // entered values) outside reading a stream or snapshot: outdates the
+  // results.  The one place that decides it; the setters and the element
+  // call it.
+  void InputChanged();
+
   // The project above the record (through its list and document), else the
   // current project; may be null.
   TGjCustomProject* Project() const;
@@ -88,16 +106,22 @@ class TGjsjkItem : public TCustomIndexedDocItem {
   void MoveBy(TDocView* view, Extended dx, Extended dy) override { ZElement_->MoveBy(view, dx, dy); }
   TRvPersistent* CurrentProject() const override;
 
-  // Deep: the element is copied too.
+  // Deep: the element and the calculated flag are copied too.
   void AssignTo(TPersistent& dest) const override;
+  // A copy for the document's paste and duplicate: without results, needing
+  // calculation.
+  std::unique_ptr<TDocItem> Clone() const override;
   // Snapshot after the TDocItem data: Csh, Fxgcdh, GjBh, Srsm, GjData, Xtgs,
-  // Bhchd, Djcd, Djlx, KzLx, Lx, the element's class name, its snapshot.
+  // Bhchd, Djcd, Djlx, KzLx, Lx, the element's class name, its snapshot,
+  // the calculated flag (boolean).
   void WriteData(ValueWriter& writer) const override;
   void ReadData(ValueReader& reader) override;
 
  private:
   std::string GjbhDescription(const TGjCustomProject* project) const;
   void ReplaceElement(std::unique_ptr<TRecordElement> element);
+  template <class V>
+  void SetInput(V& field, const V& value);
 
   int32_t Csh_ = 0;        // 层号 floor number
   int32_t Fxgcdh_ = 0;     // 分项号 component class code
@@ -110,6 +134,7 @@ class TGjsjkItem : public TCustomIndexedDocItem {
   int32_t KzLx_ = 0;       // 抗震 seismic (stirrup hook) type
   int32_t Lx_ = 0;         // 类型 element kind code
   std::unique_ptr<TRecordElement> ZElement_;  // 计算元素 the element; owned
+  bool calculated_ = false;  // calculated since the last change; in memory only
 };
 
 // Throws Error (message with the code) unless kMinKeyCode <= code <= kMaxKeyCode.

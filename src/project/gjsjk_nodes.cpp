@@ -12,6 +12,7 @@
 #include "project/gjsjk_doc.h"
 #include "project/gjsjk_item.h"
 #include "project/model_texts.h"
+#include "project/record_clone.h"
 #include "project/text_split.h"
 
 namespace vornak {
@@ -92,6 +93,8 @@ bool TNodeGjsjkGjbh::EditCaption(const std::string& edited) {
   size_t paren = text.find('(');
   std::string gjbh(TrimBlanks(std::string_view(text).substr(0, paren)));
   bool gjbhChanged = gjbh != old[0];
+  // A number with "," would read back as a number and its counts.
+  if (gjbhChanged && !CheckGjbhText(gjbh)) return false;
   CountedValues counted;
   if (paren != std::string::npos && text.size() > paren + 1) {
     counted = ParsePairs(std::string_view(text).substr(paren + 1, text.size() - paren - 2), old);

@@ -36,8 +36,10 @@ class TNodeGjsjkGjbh : public TGjsjkNode {
  public:
   using TGjsjkNode::TGjsjkNode;
   // text: new GjBh ["(" name "=" value {"," name "=" value} ")"], names
-  // "个数", "保护层", "接头", "抗震", "搭接".  A new GjBh that the database
-  // already holds asks "构件编号%s已存在,是否继续?"; Cancel applies nothing.
+  // "个数", "保护层", "接头", "抗震", "搭接".  A new GjBh with "," or an
+  // empty one is refused with a message (CheckGjbhText); one that the
+  // database already holds asks "构件编号%s已存在,是否继续?"; Cancel
+  // applies nothing.
   bool EditCaption(const std::string& text) override;
 };
 

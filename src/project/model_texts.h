@@ -56,4 +56,35 @@ inline constexpr std::string_view kProjectFileFilter = "工程文件(*.GJW)|*.GJ
 inline constexpr std::string_view kProjectFileExt = "GJW";
 inline constexpr std::string_view kOverwriteFile = "文件名%s已存在,确实要覆盖?";
 
+// ---- Batch commands of the project window
+inline constexpr std::string_view kFigureReplaceCaption = "快速图形替换";
+inline constexpr std::string_view kParameterCopyCaption = "整图拷贝参数";
+inline constexpr std::string_view kChangeByNameCaption = "参数按名称统一修改";
+inline constexpr std::string_view kReplaceByValueCaption = "参数按值统一替换";
+inline constexpr std::string_view kByNameFormat = "格式：参数名=参数值（可复制参数表中的内容）";
+inline constexpr std::string_view kByValueFormat = "格式：原参数值=替换参数值";
+// One message for all bad lines: the command, the lines, the format.
+inline constexpr std::string_view kBadLines = "%s: 下列行格式不对，没有执行:\n%s\n%s";
+// A figure replacement without a figure.
+inline constexpr std::string_view kNoFigure = "请选择替换后的图";
+
+// ---- Clone and component numbers
+inline constexpr std::string_view kCannotCloneClass = "项目不能克隆！";
+inline constexpr std::string_view kInputCaption = "请输入";
+inline constexpr std::string_view kNewGjbhPrompt = "新构件编号";
+inline constexpr std::string_view kCountPrompt = "个数";
+inline constexpr std::string_view kChooseFloorCaption = "选择楼层";
+inline constexpr std::string_view kCommaInGjbh = "构件编号\"%s\"不能含逗号\",\"";
+inline constexpr std::string_view kEmptyGjbh = "构件编号不能为空";
+inline constexpr std::string_view kBadCount = "个数\"%s\"不对,应为正整数";
+
+// ---- Records from the new-component dialog: a field that refuses its value
+inline constexpr std::string_view kBadDialogField = "%s\"%s\"不对";
+inline constexpr std::string_view kFieldCsh = "层号";
+inline constexpr std::string_view kFieldFxgcdh = "分项号";
+inline constexpr std::string_view kFieldBhchd = "保护层";
+inline constexpr std::string_view kFieldDjlx = "接头";
+inline constexpr std::string_view kFieldKzLx = "抗震";
+inline constexpr std::string_view kFieldKind = "类型";
+
 }  // namespace vornak::model_texts

@@ -147,6 +147,10 @@ bool OpenProject::SaveShowingErrors(const fs::path& name) {
 
 bool OpenProject::Save() {
   if (isNew_ || HasExtension(fileName_, file_texts::kAutoBackupExtension)) return SaveAs();
+  if (session_.FindOpen(fileName_, this)) {
+    CurrentPrompt().ShowError(FormatText(file_texts::kOpenInAnotherWindow, fileName_.string()));
+    return false;
+  }
   if (!fileIsOurs_ && Files().IsFile(fileName_) &&
       !CurrentPrompt().Confirm(FormatText(file_texts::kOverwriteQuestion, fileName_.string()))) {
     return false;
@@ -179,7 +183,7 @@ bool OpenProject::SaveAs() {
   fs::path name = AskSaveName();
   if (name.empty()) return false;
   UserPrompt& prompt = CurrentPrompt();
-  if (OpenProject* other = session_.FindOpen(name); other && other != this) {
+  if (session_.FindOpen(name, this)) {
     prompt.ShowError(FormatText(file_texts::kOpenInAnotherWindow, name.string()));
     return false;
   }

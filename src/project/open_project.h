@@ -49,7 +49,9 @@ class OpenProject {
   // password changed); a refusal, Cancel or an error (shown through the
   // prompt) returns false and changes nothing.
   // Save: a new project goes to SaveAs; saving over an existing FileName
-  // that was neither read nor written by this window asks first.
+  // that was neither read nor written by this window asks first; a file
+  // another open project has (ProjectSession::FindOpen) is refused with
+  // "文件%s已在另一个窗口中打开,不能覆盖!".  Save As refuses it likewise.
   bool Save();
   // SaveAs: the save dialog, the question for an existing file, the save;
   // then the old auto-backup is deleted and the project takes the name.

@@ -52,6 +52,17 @@ bool HasAnyExtension(const fs::path& name, std::initializer_list<std::string_vie
                      [&](std::string_view extension) { return HasExtension(name, extension); });
 }
 
+// The name of the window a file opens in: a project's text form, backups
+// and plain compressed forms belong to the ".GJW" of the same name.
+fs::path ProjectNameOf(const fs::path& name) {
+  if (HasAnyExtension(name, {file_texts::kProjectExtension, file_texts::kBackupExtension,
+                             file_texts::kAutoBackupExtension, file_texts::kTextExtension,
+                             file_texts::kSysExtension, file_texts::kBinExtension})) {
+    return WithExtension(name, file_texts::kProjectExtension);
+  }
+  return name;
+}
+
 // Reads the "Info" header of a ".GJW" or ".~JW" into header and checks its
 // version and password: nullopt when the file may open.
 // A header that cannot be read: a compound file cut short or damaged says
@@ -120,10 +131,11 @@ ProjectSession::~ProjectSession() {
 
 FileLayer& ProjectSession::Files() const { return options_.files ? *options_.files : DiskFiles(); }
 
-OpenProject* ProjectSession::FindOpen(const fs::path& fileName) const {
+OpenProject* ProjectSession::FindOpen(const fs::path& fileName, const OpenProject* except) const {
+  const fs::path projectName = ProjectNameOf(AbsoluteName(fileName));
   for (const auto& project : projects_) {
-    if (project->IsNew()) continue;
-    if (SameFile(fileName, project->FileName()) || SameFile(fileName, project->LoadedFrom())) {
+    if (project->IsNew() || project.get() == except) continue;
+    if (SameFile(projectName, project->FileName()) || SameFile(fileName, project->LoadedFrom())) {
       return project.get();
     }
   }

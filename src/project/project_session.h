@@ -67,7 +67,8 @@ class ProjectSession {
 
   // Opens a file: ".GJW" and ".~JW" after the version and password checks,
   // the text form ".txt" and plain compressed ".sys" and ".bin" as they are.
-  // A file that is open already (by any of its names) is not opened twice.
+  // A file that is open already (by any of its names, FindOpen) is not
+  // opened twice: AlreadyOpen with the open project.
   OpenResult OpenDocument(const std::filesystem::path& fileName);
   // A new project "新文件" + a number never used before in this session
   // (nor by an auto-backup in the unnamed folder), its system data filled.
@@ -81,8 +82,11 @@ class ProjectSession {
   // projects are still saved.
   void AutoBackup();
 
-  // The open project whose file (or the file it was read from) is fileName.
-  OpenProject* FindOpen(const std::filesystem::path& fileName) const;
+  // The open project (other than except) whose file, or the file it was
+  // read from, is fileName: names compared as canonical paths, a project's
+  // text form, backups and compressed forms (".txt", ".~JW", ".$$$",
+  // ".sys", ".bin") standing for its ".GJW" of the same name.
+  OpenProject* FindOpen(const std::filesystem::path& fileName, const OpenProject* except = nullptr) const;
   const std::vector<std::unique_ptr<OpenProject>>& Projects() const { return projects_; }
 
   RecentFiles& Recent() { return recent_; }

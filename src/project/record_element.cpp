@@ -2,6 +2,7 @@
 #include "project/record_element.h"
 
 #include "persist/text/errors.h"
+#include "project/gjsjk_item.h"
 #include "project/model_texts.h"
 
 namespace vornak {
@@ -16,6 +17,10 @@ RecordElementFactory& FactorySlot() {
 const ClassInfo& TRecordElement::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<TRecordElement, TDocItem>("TRecordElement");
   return info;
+}
+
+void TRecordElement::InputChanged() {
+  if (auto* record = dynamic_cast<TGjsjkItem*>(Owner())) record->InputChanged();
 }
 
 void SetRecordElementFactory(RecordElementFactory factory) { FactorySlot() = std::move(factory); }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawing/doc_item.h"
 
@@ -28,6 +29,8 @@ class TRecordElement : public TDocItem {
   virtual void InitInput() = 0;
   // The entered values as comma text (no quoting).
   virtual std::string GetInputText() const = 0;
+  // The entered values as lines name "=" value; none here.
+  virtual std::vector<std::string> InputLines() const { return {}; }
   // Merges comma text into the entered values (names not entered are
   // ignored) and shows them on the template.
   virtual void SetInputText(const std::string& text) = 0;
@@ -38,10 +41,17 @@ class TRecordElement : public TDocItem {
 
   // Clears the stored results of the last calculation.
   virtual void ClearResults() = 0;
+  // Whether stored results are held; none here.
+  virtual bool HasResults() const { return false; }
   // Adds a span to a beam element; false for kinds without spans.
   virtual bool AddBeamSpan(const std::string& /*name*/, bool /*bendLeft*/, bool /*bendRight*/) {
     return false;
   }
+
+ protected:
+  // Tells the owning component record that the template or the entered
+  // values changed (its results no longer hold); nothing without one.
+  void InputChanged();
 };
 
 // What an element is made for: a component record of kind lx, or the

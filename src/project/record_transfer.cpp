@@ -40,6 +40,8 @@ std::vector<TGjsjkItem*> ImportRecords(TGjsjkDoc& doc, const std::filesystem::pa
     auto* record = dynamic_cast<TGjsjkItem*>(item.get());
     if (!record) continue;
     item.release();
+    // Results calculated in another project's setting do not hold here.
+    record->OutdateResults();
     TDocItem* placed = doc.AddItem(std::unique_ptr<TDocItem>(record), LogicalPoint{}, nullptr);
     if (auto* stored = dynamic_cast<TGjsjkItem*>(placed)) added.push_back(stored);
   }

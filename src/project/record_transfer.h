@@ -17,7 +17,8 @@ bool ExportRecords(const std::vector<const TGjsjkItem*>& records,
                    const std::filesystem::path& fileName);
 
 // Reads a project file and moves its records into the document (an undo
-// snapshot first when there are any); returns the records added.  A file
+// snapshot first when there are any); returns the records added, which need
+// calculation (their results were calculated in another project).  A file
 // that cannot be read throws Error and the document stays as it was.
 std::vector<TGjsjkItem*> ImportRecords(TGjsjkDoc& doc, const std::filesystem::path& fileName);
 

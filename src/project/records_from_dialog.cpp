@@ -1,6 +1,9 @@
 // Records from the new-component dialog.
 #include "project/records_from_dialog.h"
 
+#include "drawing/sortable_key.h"
+#include "persist/text/errors.h"
+#include "persist/text/format.h"
 #include "persist/text/integer_text.h"
 #include "persist/text/number_parse.h"
 #include "persist/text/text_codec.h"
@@ -19,6 +22,44 @@ std::string CantileverTemplate(char type, int32_t pflIniType) {
 
 std::string SpanName(int position, std::string_view name) {
   return IntToStr(position) + ":" + std::string(name);
+}
+
+[[noreturn]] void Refuse(std::string_view field, std::string_view value) {
+  throw Error(Format(model_texts::kBadDialogField, {field, value}));
+}
+
+// A floor or class code as a number or a tree key.
+int32_t ReadCode(const std::string& text, std::string_view field) {
+  std::optional<int32_t> code = KeyOrIntegerToInt(std::string(TrimBlanks(text)));
+  if (!code) Refuse(field, text);
+  return *code;
+}
+
+// The dialog's values read and checked as the record will take them.
+struct CheckedValues {
+  int32_t csh;
+  int32_t fxgcdh;
+  std::string gjbh;
+  int32_t kind;
+  std::string templateId;
+};
+
+CheckedValues Check(const NewRecordValues& values) {
+  CheckedValues checked{};
+  checked.csh = ReadCode(values.csh, model_texts::kFieldCsh);
+  CheckKeyCode(checked.csh, model_texts::kFloorOutOfRange);
+  checked.fxgcdh = ReadCode(values.fxgcdh, model_texts::kFieldFxgcdh);
+  CheckKeyCode(checked.fxgcdh, model_texts::kClassOutOfRange);
+  checked.gjbh = TrimBlanks(values.gjbh);
+  if (checked.gjbh.find(',') != std::string::npos) throw Error(Format(model_texts::kCommaInGjbh, {checked.gjbh}));
+  if (checked.gjbh.empty()) throw Error(std::string(model_texts::kEmptyGjbh));
+  if (values.xtgs <= 0) throw Error(Format(model_texts::kBadCount, {IntToStr(values.xtgs)}));
+  const size_t colon = values.kind.find(':');
+  std::optional<int32_t> kind = ParseInt32(TrimBlanks(std::string_view(values.kind).substr(0, colon)));
+  if (!kind) Refuse(model_texts::kFieldKind, values.kind);
+  checked.kind = *kind;
+  checked.templateId = colon == std::string::npos ? "" : values.kind.substr(colon + 1);
+  return checked;
 }
 
 }  // namespace
@@ -66,12 +107,16 @@ BeamRecordPlan PlanBeamRecord(const BeamWizardValues& wizard, int32_t pflIniType
 
 void FillRecordFromDialog(TGjsjkItem& record, const NewRecordValues& values,
                           const BeamWizardValues* wizard) {
-  record.SetFieldText("Csh", values.csh);
-  record.SetFieldText("Fxgcdh", values.fxgcdh);
-  record.SetFieldText("Gjbh", values.gjbh);
-  size_t colon = values.kind.find(':');
-  int32_t kind = ParseInt32(TrimBlanks(std::string_view(values.kind).substr(0, colon))).value_or(0);
-  std::string templateId = colon == std::string::npos ? "" : values.kind.substr(colon + 1);
+  const CheckedValues checked = Check(values);
+  record.SetCsh(checked.csh);
+  record.SetFxgcdh(checked.fxgcdh);
+  record.SetGjBh(checked.gjbh);
+  record.SetXtgs(values.xtgs);
+  record.SetBhchd(values.bhchd);
+  record.SetDjlx(values.djlx);
+  record.SetKzLx(values.kzLx);
+  const int32_t kind = checked.kind;
+  const std::string& templateId = checked.templateId;
   if (kind == kBeamWizardKind && wizard) {
     const TGjCustomProject* project = record.Project();
     BeamRecordPlan plan = PlanBeamRecord(*wizard, project ? project->SysData().PFLIniType() : 0);

@@ -11,13 +11,16 @@ namespace vornak {
 
 class TGjsjkItem;
 
-// The dialog's values in index order: Csh, Fxgcdh, Gjbh (GjBh and up to
-// four comma-separated numbers: Xtgs, Bhchd, Djlx, KzLx), and Lx as the
-// kind, ":" and the template id.
+// The dialog's values, each in a field of its own (a component number is
+// never packed with its numbers into one text).
 struct NewRecordValues {
-  std::string csh;
-  std::string fxgcdh;
-  std::string gjbh;
+  std::string csh;          // 层号: a floor number or its tree key ("0000001")
+  std::string fxgcdh;       // 分项号: a class code or its tree key
+  std::string gjbh;         // 构件编号: not empty, without ","
+  int32_t xtgs = 1;         // 个数: at least 1
+  int32_t bhchd = 0;        // 保护层, mm; 0 = the class's
+  int32_t djlx = 0;         // 接头; 0 = the class's
+  int32_t kzLx = 0;         // 抗震
   std::string kind;         // "kind:template"
   std::string description;  // the dialog's description (Srsm of kind 0)
 };
@@ -56,7 +59,8 @@ BeamRecordPlan PlanBeamRecord(const BeamWizardValues& wizard, int32_t pflIniType
 
 // Fills record from the values; the beam kind with wizard values becomes a
 // beam record (its spans go to the element when the element keeps spans).
-// Throws Error for a floor or class outside the key range.
+// A value the record refuses throws Error naming the field (层号, 分项号,
+// 构件编号, 个数, 类型), before anything of the record changed.
 void FillRecordFromDialog(TGjsjkItem& record, const NewRecordValues& values,
                           const BeamWizardValues* wizard = nullptr);
 

@@ -68,6 +68,10 @@ void AppendCell(std::string& out, const ReportCell& cell) {
 std::string TableCsv(const TRVCustomTable& table) {
   const TShowedTable& layout = table.Layout();
   std::string out(kByteOrderMark);
+  if (!table.Notice().empty()) {
+    AppendField(out, table.Notice());
+    out += kRecordEnd;
+  }
   for (int32_t c = 1; c <= layout.ColCount(); ++c) {
     if (c > 1) out += ',';
     AppendText(out, layout.Column(c).CaptionText());

@@ -33,6 +33,12 @@ void TRVCustomTable::SetCalcItem(std::string text) {
   UpdateViews(ViewUpdate::Whole);
 }
 
+void TRVCustomTable::SetNotice(std::string text) {
+  if (text == notice_) return;
+  notice_ = std::move(text);
+  UpdateViews(ViewUpdate::Whole);
+}
+
 std::string TRVCustomTable::PrintDate() const {
   if (!printDate_.empty()) return printDate_;
   std::time_t now = std::time(nullptr);

@@ -82,6 +82,11 @@ class TRVCustomTable : public TRVRootReport {
   // survives every rebuild of the layout.
   const std::string& CalcItem() const { return layout_.CalcItem; }
   void SetCalcItem(std::string text);
+  // A warning line of the header ("部分构件未计算: 3 个构件"); none when
+  // empty.  Painted under the heading on every page and written as the
+  // first line of every export, so nothing incomplete leaves unmarked.
+  const std::string& Notice() const { return notice_; }
+  void SetNotice(std::string text);
   // The date after "打印日期:"; empty means today's (yyyy-mm-dd).
   void SetPrintDate(std::string date) { printDate_ = std::move(date); }
   std::string PrintDate() const;
@@ -179,6 +184,7 @@ class TRVCustomTable : public TRVRootReport {
   std::string client_;
   std::string author_;
   std::optional<std::string> calcItem_;  // set by the window; the table's default otherwise
+  std::string notice_;                   // the header's warning line
   std::string printDate_;
 };
 

@@ -14,10 +14,13 @@ namespace {
 
 int32_t RoundToInt(Extended value) { return static_cast<int32_t>(Round(value)); }
 
-void UseFont(Canvas& canvas, int32_t height) {
+constexpr Color kNoticeColor = 0x0000FF;  // red (0x00BBGGRR)
+
+void UseFont(Canvas& canvas, int32_t height, Color color = kBlack) {
   Font font;
   font.name = report_texts::kFontName;
   font.height = height;
+  font.color = color;
   canvas.SetFont(font);
 }
 
@@ -98,6 +101,11 @@ void TRVCustomTable::DrawHeader(Canvas& canvas, const TShowedTable& layout, cons
   TextAt(canvas, HeaderRight(), at.infoY, TextAlignX::Right, report_texts::kCalcItemLabel + layout.CalcItem);
   TextAt(canvas, HeaderRight(), at.pageNumberY, TextAlignX::Right,
          Format(report_texts::kPageNumber, {page.number, page.pageCount}));
+  if (!Notice().empty()) {
+    UseFont(canvas, at.infoFont, kNoticeColor);
+    TextAt(canvas, HeaderLeft(), at.pageNumberY, TextAlignX::Left, Notice());
+    UseFont(canvas, at.infoFont);
+  }
   TextAt(canvas, HeaderLeft(), at.authorY, TextAlignX::Left, Format(report_texts::kAuthor, {Author()}));
   TextAt(canvas, HeaderLeft(), at.dateY, TextAlignX::Left, Format(report_texts::kPrintDate, {PrintDate()}));
 }

@@ -50,6 +50,10 @@ std::string TableText(const TRVCustomTable& table, TextExportForm form) {
   const std::string_view lineEnd = form == TextExportForm::GbkCrLf ? "\r\n" : "\n";
   const int32_t columns = table.Layout().ColCount();
   std::string out;
+  if (!table.Notice().empty()) {
+    AppendOnOneLine(out, table.Notice());
+    out += lineEnd;
+  }
   table.ForEachPage([&](const ReportPage& page) {
     AppendCaptionLine(out, page, lineEnd);
     for (const ReportRow& row : page.rows) AppendRowLine(out, row, columns, lineEnd);

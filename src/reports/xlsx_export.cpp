@@ -5,8 +5,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -26,8 +26,7 @@ namespace {
 constexpr uint64_t kMostWorkbookBytes = uint64_t{1} << 32;
 constexpr size_t kMostCellBytes = 32767;  // the spreadsheet's limit, in characters
 // The title block above the captions: the heading, the project, the node.
-constexpr lxw_row_t kCaptionRow = 3;
-constexpr lxw_row_t kFirstDataRow = kCaptionRow + 1;
+constexpr lxw_row_t kTitleRows = 3;
 
 [[noreturn]] void Fail(std::string_view reason) {
   throw EFileError(container_text::Format(report_texts::kSpreadsheetFailed, reason));
@@ -132,12 +131,16 @@ class WorkbookWriter {
  private:
   lxw_format* NumberFormat(const std::string& format);
   void WriteTitle(lxw_worksheet* sheet, const TRVCustomTable& table);
-  void WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout);
-  // Every row of every page from the first data row on; returns the page totals
-  // added up, when the pages have totals.
-  std::optional<PageTotal> WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table, lxw_row_t& row);
+  // The captions in sheet row `row`, the rows above them frozen too.
+  void WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout, lxw_row_t row);
+  // Every row of every page from sheet row `first` on; returns the page
+  // totals added up, when the pages have totals.
+  std::optional<PageTotal> WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table, lxw_row_t first,
+                                     lxw_row_t& row);
   void WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const ReportCell& cell);
-  void WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const ReportRow& totals, int32_t columns);
+  // Number cells become sums of the entry rows first .. row - 1.
+  void WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t first, lxw_row_t row, const ReportRow& totals,
+                      int32_t columns);
 
   lxw_workbook* workbook_ = nullptr;
   lxw_format* header_ = nullptr;
@@ -179,14 +182,13 @@ void WorkbookWriter::WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t co
   }
 }
 
-// Number cells become sums of the entry rows above (from the first data row
-// to row - 1).
-void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t row, const ReportRow& totals, int32_t columns) {
+void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t first, lxw_row_t row, const ReportRow& totals,
+                                    int32_t columns) {
   for (int32_t c = 1; c <= columns; ++c) {
     const ReportCell& cell = totals.Cell(c);
     const auto column = static_cast<lxw_col_t>(c - 1);
-    if (cell.IsNumber() && std::isfinite(*cell.number) && row > kFirstDataRow) {
-      Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, kFirstDataRow, row - 1).c_str(),
+    if (cell.IsNumber() && std::isfinite(*cell.number) && row > first) {
+      Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, first, row - 1).c_str(),
                                         NumberFormat(cell.numberFormat), *cell.number));
     } else {
       WriteCell(sheet, row, column, cell);
@@ -205,26 +207,26 @@ void WorkbookWriter::WriteTitle(lxw_worksheet* sheet, const TRVCustomTable& tabl
 }
 
 // Each column's caption lines, one under the other, and its printed width.
-void WorkbookWriter::WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout) {
+void WorkbookWriter::WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout, lxw_row_t row) {
   for (int32_t c = 1; c <= layout.ColCount(); ++c) {
     const TReportColumn& column = layout.Column(c);
     std::string caption;
     for (const std::string& line : column.Captions) caption += (caption.empty() ? "" : "\n") + line;
     const auto col = static_cast<lxw_col_t>(c - 1);
     Check(worksheet_set_column(sheet, col, col, SheetColumnWidth(column.Width), nullptr));
-    Check(worksheet_write_string(sheet, kCaptionRow, col, SheetText(caption).c_str(), header_));
+    Check(worksheet_write_string(sheet, row, col, SheetText(caption).c_str(), header_));
   }
-  worksheet_freeze_panes(sheet, kFirstDataRow, 0);
+  worksheet_freeze_panes(sheet, row + 1, 0);
 }
 
 std::optional<PageTotal> WorkbookWriter::WriteRows(lxw_worksheet* sheet, const TRVCustomTable& table,
-                                                   lxw_row_t& row) {
+                                                   lxw_row_t first, lxw_row_t& row) {
   const int32_t columns = table.Layout().ColCount();
   std::optional<PageTotal> pageTotals;
   table.ForEachPage([&](const ReportPage& page) {
     for (const ReportRow& each : page.rows) {
       if (each.totals) {
-        WriteTotalsRow(sheet, row, each, columns);
+        WriteTotalsRow(sheet, first, row, each, columns);
       } else {
         for (int32_t c = 1; c <= columns; ++c) WriteCell(sheet, row, static_cast<lxw_col_t>(c - 1), each.Cell(c));
       }
@@ -242,13 +244,19 @@ void WorkbookWriter::AddTable(const TRVCustomTable& table) {
   if (!sheet) Fail(table.SheetName());
   const int32_t columns = table.Layout().ColCount();
   WriteTitle(sheet, table);
-  WriteCaptions(sheet, table.Layout());
-  lxw_row_t row = kFirstDataRow;
-  std::optional<PageTotal> pageTotals = WriteRows(sheet, table, row);
-  if (pageTotals && row > kFirstDataRow && pageTotals->column >= 1 && pageTotals->column <= columns) {
+  lxw_row_t captions = kTitleRows;
+  if (!table.Notice().empty()) {
+    Check(worksheet_write_string(sheet, captions, 0, SheetText(table.Notice()).c_str(), nullptr));
+    ++captions;
+  }
+  WriteCaptions(sheet, table.Layout(), captions);
+  const lxw_row_t first = captions + 1;
+  lxw_row_t row = first;
+  std::optional<PageTotal> pageTotals = WriteRows(sheet, table, first, row);
+  if (pageTotals && row > first && pageTotals->column >= 1 && pageTotals->column <= columns) {
     const auto column = static_cast<lxw_col_t>(pageTotals->column - 1);
     if (column > 0) Check(worksheet_write_string(sheet, row, 0, report_texts::kSheetTotalLabel, nullptr));
-    Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, kFirstDataRow, row - 1).c_str(),
+    Check(worksheet_write_formula_num(sheet, row, column, SumFormula(column, first, row - 1).c_str(),
                                       NumberFormat(pageTotals->numberFormat), pageTotals->value));
   }
 }

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "uikit/qt_text.h"
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
 #include "app/message_box_prompt.h"
@@ -38,7 +39,6 @@ namespace fs = std::filesystem;
 namespace file_texts = project_file_texts;
 using test::DialogScript;
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 QString PathQ(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 // The main window with its message boxes, as the program starts it.

@@ -128,15 +128,17 @@ void ProjectWindowTest::TablePagesAreNamedAsTheTables() {
   TMainForm form{ProgramSettings{}};
   TfDef_Gjsj* window = form.OpenDocument(SavedProject(StoredResults(), QStringLiteral("pages.GJW")));
   QVERIFY(window);
-  QCOMPARE(window->Pages().count(), 7);
+  QCOMPARE(window->Pages().count(), 8);
+  QCOMPARE(window->Pages().tabText(0), QStringLiteral("图形界面"));
+  QCOMPARE(window->Pages().tabText(1), QStringLiteral("参数表"));
   for (int i = 0; i < 6; ++i) {
-    QCOMPARE(window->Pages().tabText(i + 1), QString::fromUtf8(kRebarTableNames[i].page));
+    QCOMPARE(window->Pages().tabText(i + 2), QString::fromUtf8(kRebarTableNames[i].page));
     QCOMPARE(window->TablePage(i).Table(), &window->Tables().Table(kRebarTableNames[i].kind));
-    QCOMPARE(window->Pages().widget(i + 1), &window->TablePage(i));
+    QCOMPARE(window->Pages().widget(i + 2), &window->TablePage(i));
   }
   // The cutting list's page is painted: its view shows ink.
   window->resize(900, 700);
-  window->Pages().setCurrentIndex(1);
+  window->Pages().setCurrentIndex(2);
   form.show();
   QImage image = window->TablePage(0).ViewWidget().grab().toImage();
   int ink = 0;
@@ -178,8 +180,9 @@ void ProjectWindowTest::AlarmListShowsAMissingTemplate() {
   TfDef_Gjsj* window = form.OpenDocument(SavedCalcProject(QStringLiteral("missing.GJW")));
   QVERIFY(window);
   TNodeListTreeView& tree = *window->TreeView().TreeView();
-  QAction* calculate = tree.Menu()->actions().at(3);
+  QAction* calculate = window->Action(ProjectCommand::Calculate);
   QCOMPARE(calculate->text(), QStringLiteral("计算"));
+  QCOMPARE(calculate->objectName(), QStringLiteral("pI_Calculate"));
   tree.setCurrentItem(Root(*window)->child(1));
   calculate->trigger();
   // The completed component weighs nothing, which is an alarm of its own.

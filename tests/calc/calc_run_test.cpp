@@ -150,6 +150,21 @@ TEST_F(CalcRun, ACancelledRunLeavesEveryNodeConsistent) {
   EXPECT_LT(root_->TotalWeight(), before);
 }
 
+// A component saving bars without end stops at the bound, in moments, with
+// an alarm line and no half results; the other components calculate.
+TEST_F(CalcRun, AComponentSavingWithoutEndStopsWithAnAlarm) {
+  AddTemplate("LOOP", {"构件参数", "钢筋计算", "Gjtbh:='201';", "GSGHZJJJFBC:='C20';", "Gs:=1;",
+                       "while True do begin Dlcd:=Dlcd+1; 保存钢筋; end;", "结束;"});
+  ElementOf(AddRecord({"1", "1", "KZ9", "", "2:LOOP"})).InitInput();
+  root_ = BuildResultTree(project_);
+  const CalcRunResult run = Run(*root_);
+  std::vector<std::string> alarms;
+  for (const AlarmLine& line : run.alarms) alarms.push_back(line.text);
+  EXPECT_EQ(alarms, Lines{"KZ9 构件保存的钢筋超过200000次,计算中止"});
+  EXPECT_EQ(Node("1/1/KZ9").Gjylb().Count(), 0);
+  EXPECT_GT(Node("1/1/KZ1").Gjylb().Count(), 0);
+}
+
 TEST_F(CalcRun, ReloadingGivesTheCalculatedLists) {
   Run(*root_);
   const Extended weight = root_->TotalWeight();

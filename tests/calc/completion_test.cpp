@@ -115,7 +115,10 @@ TEST_F(Completion, JointNamesAndQuotaRows) {
       {"the component's type", 3, 0, 16, 35, "电渣压力焊", "4-4-43", "电渣压力焊"},
       {"the class's type", 0, 2, 25, 35, "电焊接头", "4-4-42", "电焊接头"},
       {"thinner than the class's threshold", 0, 2, 16, 35, "绑扎", "", ""},
-      {"a type without quota code", 5, 0, 25, 0, "直螺纹连接", "4-4-43", "电渣压力焊"},
+      // Couplers and flash butt welds have their own codes: never quoted as
+      // electroslag welds.
+      {"a coupler", 5, 0, 25, 0, "直螺纹连接", "4-4-45", "直螺纹连接"},
+      {"a flash butt weld", 4, 0, 25, 0, "闪光对焊", "4-4-44", "闪光对焊"},
   };
   TFXGCKEntry& cls = *project_.SysData().Fxgck().FindClass(1);
   for (const Case& c : cases) {

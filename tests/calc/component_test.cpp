@@ -46,12 +46,13 @@ TEST_F(Components, AColumnGivesItsBarsAndStirrups) {
   ASSERT_EQ(node_.stirrups.size(), 1u);
   EXPECT_TRUE(node_.joints.empty());
   // Vertical bars: _L = 3 x 3300 + 500, bent 12d = 300 at the top, no bend
-  // deduction in the geometric method: 10700.  Stock 9000 (the shipped TCDj)
-  // minus the 56 d splice leaves 7600, so one joint per bar adds 56 x 25.
-  ExpectRow(node_.bars[0], {.Csh = 0, .Fxgcdh = 0, .Gjbh = "", .Lx = 0, .Gh = 3, .Zj = 25, .Gs = 24, .Gsxs = 2, .Djcd = 56, .Dlcd = 12100,
+  // deduction in the geometric method: 10700.  Longer than the stock 9000
+  // (the shipped TCDj), so one joint per bar; 25 mm reaches the class's
+  // smallest jointed diameter (20) and the class has no joint type, so the
+  // joint is welded and adds no length.
+  ExpectRow(node_.bars[0], {.Csh = 0, .Fxgcdh = 0, .Gjbh = "", .Lx = 0, .Gh = 3, .Zj = 25, .Gs = 24, .Gsxs = 2, .Djcd = 0, .Dlcd = 10700,
                             .Gjtbh = "201", .TxCs = {"_L=10400", "_H1=0", "_H2=300"}, .GjBz = 3.85L,
-                            .ZL = 3.85L * (12100 * 0.001L * 24), .DjGs = 24,
-                            .DjZL = 24 * 56 * 25 * 3.85L * 0.001L, .Bz = "纵筋"});
+                            .ZL = 3.85L * (10700 * 0.001L * 24), .DjGs = 24, .DjZL = 0, .Bz = "纵筋"});
   // Stirrups: (3300 - 100) / 200 + 1 = 17 per column; 2 x (550 + 550) plus
   // two seismic hooks of 10 d.
   ExpectRow(node_.stirrups[0], {.Csh = 0, .Fxgcdh = 0, .Gjbh = "", .Lx = -1, .Gh = 1, .Zj = 10, .Gs = 34, .Gsxs = 2, .Djcd = 49, .Dlcd = 2400,
@@ -69,8 +70,9 @@ TEST_F(Components, TheCuttingMethodAndTheEnteredValues) {
   element.SetInputText("B=500,GJGH=A8@100");
   element.Calculate(&node_);
   ASSERT_EQ(node_.bars.size(), 1u);
-  // One 90° bend of grade C: 10700 - 2.29 x 25 = 10642.75, rounded to 10643.
-  EXPECT_EQ(node_.bars[0].Dlcd, 10643 + 1400);
+  // One 90° bend of grade C: 10700 - 2.29 x 25 = 10642.75, rounded to 10643;
+  // the stock-length joint is welded (no length).
+  EXPECT_EQ(node_.bars[0].Dlcd, 10643);
   ASSERT_EQ(node_.stirrups.size(), 1u);
   // 2 x (450 + 550) + 16 d (DLGKWGCD1, grade A); (3200 / 100) + 1 = 33.
   EXPECT_EQ(node_.stirrups[0].Dlcd, 2000 + 128);

@@ -97,6 +97,14 @@ TEST_F(ParamBridge, WallEdgeDistanceDefaultsToTheSpacing) {
   EXPECT_EQ(e.GetParamVar("QSxjZBJj").ToReal(), 150);
   e.SetParamVar("QSxjZBJj", Variant(int32_t{75}));
   EXPECT_EQ(e.GetParamVar("QSxjZBJj").ToReal(), 75);
+  // "@/n": the spacing divided by n (the first bar s/2 from the boundary
+  // element); "@/0" and "@/x" are no distance and read as texts.
+  e.SetParamVar("QSxjZBJj", Variant::Text("@/2"));
+  EXPECT_EQ(e.GetParamVar("QSxjZBJj").ToReal(), 75);
+  e.SetParamVar("QSxjZBJj", Variant::Text("@/4"));
+  EXPECT_EQ(e.GetParamVar("QSxjZBJj").ToReal(), 37.5);
+  e.SetParamVar("QSxjZBJj", Variant::Text("@/0"));
+  EXPECT_TRUE(e.GetParamVar("QSxjZBJj").IsString());
 }
 
 TEST(ParamValues, TypingByNameAndText) {

@@ -6,6 +6,7 @@
 #include "calc/calc_classes.h"
 #include "calc/calc_state.h"
 #include "calc/gj2db_list.h"
+#include "calc/gj_tdeb_list.h"
 #include "calc/gjylb_list.h"
 #include "calc/list_keys.h"
 #include "calc/quota_code.h"
@@ -94,49 +95,40 @@ TEST(ResultLists, ManyRowsMergeLikeALinearSearch) {
   EXPECT_EQ(list.Row(0)->Gs(), 2);
 }
 
-// A stirrup row adds up cut lengths, not counts; a bar of the new length
-// then finds it.
-TEST(ResultLists, StirrupRowsAddTheirLengths) {
-  RegisterCalcClasses();
-  TGjylbList list;
-  GjylbRowValues stirrup = Bar("KZ1", 1200, 10, "箍筋");
-  stirrup.Lx = -1;
-  list.AddStirrupRow(stirrup);
-  list.AddStirrupRow(stirrup);
-  ASSERT_EQ(list.Count(), 1);
-  EXPECT_EQ(list.Row(0)->Dlcd(), 2400);
-  EXPECT_EQ(list.Row(0)->Gs(), 10);
-  stirrup.Dlcd = 2400;
-  list.AddRow(stirrup);
-  ASSERT_EQ(list.Count(), 1);
-  EXPECT_EQ(list.Row(0)->Gs(), 20);
-}
-
-// Only pieces of one kind, grade and diameter add up: a stirrup never adds
-// its length and weight to a bar row or to a stirrup of another size.
-TEST(ResultLists, StirrupRowsAddOnlyToTheSameKindGradeAndDiameter) {
+// A cutting-list row's cut length is the length of one bar: stirrups of one
+// figure saved in groups (dense and normal zones, two layouts sharing an
+// outer stirrup) add their counts, and a stirrup of another length, kind,
+// grade or diameter is a row of its own.
+TEST(ResultLists, StirrupRowsAddCountsOfOneCutLength) {
   RegisterCalcClasses();
   struct Case {
     const char* name;
     int32_t Lx, Gh;
     Extended Zj;
-    int rows;
+    int32_t Dlcd, Gs;
+    Lines rows;  // Gs x Dlcd of each row
   };
-  const Case cases[] = {{"same stirrup", -1, 3, 25, 1},
-                        {"a bar row", 0, 3, 25, 2},
-                        {"another grade", -1, 1, 25, 2},
-                        {"another diameter", -1, 3, 8, 2}};
+  const Case cases[] = {{"dense and normal zones", -1, 3, 25, 1800, 15, {"35x1800"}},
+                        {"another cut length", -1, 3, 25, 2040, 15, {"20x1800", "15x2040"}},
+                        {"a bar row", 0, 3, 25, 1800, 15, {"20x1800", "15x1800"}},
+                        {"another grade", -1, 1, 25, 1800, 15, {"20x1800", "15x1800"}},
+                        {"another diameter", -1, 3, 8, 1800, 15, {"20x1800", "15x1800"}}};
   for (const Case& c : cases) {
     TGjylbList list;
-    GjylbRowValues first = Bar("KZ1", 1200, 10, "箍筋");
+    GjylbRowValues first = Bar("KZ1", 1800, 20, "箍筋");
     first.Lx = -1;
     list.AddStirrupRow(first);
-    GjylbRowValues second = first;
-    second.Lx = c.Lx, second.Gh = c.Gh, second.Zj = c.Zj;
+    GjylbRowValues second = Bar("KZ1", c.Dlcd, c.Gs, "箍筋");
+    second.Lx = c.Lx, second.Gh = c.Gh, second.Zj = c.Zj, second.TxCs = first.TxCs;
     list.AddStirrupRow(second);
-    ASSERT_EQ(list.Count(), c.rows) << c.name;
-    EXPECT_EQ(list.Row(0)->Dlcd(), c.rows == 1 ? 2400 : 1200) << c.name;
-    EXPECT_EQ(list.Row(0)->ZL(), c.rows == 1 ? 2 * first.ZL : first.ZL) << c.name;
+    Lines rows;
+    Extended weight = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+      rows.push_back(std::to_string(list.Row(i)->Gs()) + "x" + std::to_string(list.Row(i)->Dlcd()));
+      weight += list.Row(i)->ZL();
+    }
+    EXPECT_EQ(rows, c.rows) << c.name;
+    EXPECT_EQ(weight, first.ZL + second.ZL) << c.name;
   }
 }
 
@@ -174,6 +166,23 @@ TEST(ResultLists, QuotaCodesSortAsNumbers) {
        }) {
     EXPECT_EQ(NormalizedQuotaCode(c.code, c.variant), c.key) << c.code;
   }
+}
+
+// A row without a code is its own row: it never takes another item's
+// weight, and never merges with a code-less row of another name.
+TEST(ResultLists, QuotaRowsWithoutACodeStayApart) {
+  RegisterCalcClasses();
+  TGjTdebList quota;
+  quota.Add("", "柱", 1000, "t");
+  quota.Add("", "梁", 500, "t");
+  quota.Add("4-4-3", "柱", 200, "t");
+  quota.Add("", "柱", 10, "t");
+  Lines rows;
+  for (int i = 0; i < quota.Count(); ++i) {
+    const TGjTdeEntry* e = quota.Entry(i);
+    rows.push_back(e->Dedh() + " " + e->DeMc() + " " + Format("%g", {e->ZL()}));
+  }
+  EXPECT_EQ(rows, (Lines{"4-4-3 柱 200", " 梁 500", " 柱 1010"}));
 }
 
 GjylbRowValues SlabBar(Lines txcs, int32_t dlcd, int32_t gs, std::string bz) {

@@ -39,5 +39,20 @@ TEST(FigureRounding, WholeMillimetresThenTheModulus) {
   }
 }
 
+// A code minimum rounded to the modulus never goes below itself.
+TEST(FigureRounding, MinimumsRoundUpToTheModulus) {
+  struct Case {
+    Extended value, modulus;
+    int64_t result;
+  };
+  const Case cases[] = {
+      {144, 10, 150}, {150, 10, 150}, {150.0000000001L, 10, 150}, {140.01L, 10, 150},
+      {75, 10, 80},   {375, 10, 380}, {144.2L, 1, 145},           {144, 0, 144},  {-5, 10, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoundUpToModulus(c.value, c.modulus), c.result) << static_cast<double>(c.value);
+  }
+}
+
 }  // namespace
 }  // namespace vornak

@@ -64,7 +64,10 @@ TEST_F(Routines, AnchorageAndSpliceByGradeGroup) {
       {6, "CMgcd", {}, "30"},  // L: group 3
       {3, "CMgcd", {}, "40"},
       {4, "CMgcd", {}, "49"},
-      {3, "CDjcd", {"Zj:=20;"}, "56"},
+      {3, "CDjcd", {"Zj:=18;"}, "56"},
+      // From the class's smallest jointed diameter (20) on, a class without
+      // a joint type welds: no length.
+      {3, "CDjcd", {"Zj:=20;"}, "0"},
       // A mechanical joint from 22 mm adds no length at 25 mm, but not at 20 mm.
       {3, "CDjcd", {"GJJtMinZj:=22;", "GJJtDjcd:=0;", "Zj:=25;"}, "0"},
       {3, "CDjcd", {"GJJtMinZj:=22;", "GJJtDjcd:=0;", "Zj:=20;"}, "56"},

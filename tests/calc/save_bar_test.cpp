@@ -16,6 +16,8 @@ class SaveBars : public CalcTest {
   SaveBars() {
     AddFigure("R1", {"构件参数", "_L=0;", "钢筋计算", "Dlcd=_L;", "结束;"});
     AddFigure("460", {"构件参数", "_L=0;", "钢筋计算", "Dlcd=_L;", "结束;"});
+    // Class 1 (柱) welds from 25 mm on, so that the 20 mm bars below lap.
+    project_.SysData().Fxgck().FindClass(1)->SetDjZj(25);
   }
 };
 
@@ -161,6 +163,69 @@ TEST_F(SaveBars, StirrupsSpliceByStockLengthWithoutChecks) {
   EXPECT_DOUBLE_EQ(static_cast<double>(row.DjZL), 20.0 * 8 * 35 * 2.47 * 0.001);
   EXPECT_TRUE(node_.bars.empty());
   EXPECT_EQ(context_.alarmFlags, 0);
+}
+
+// From the class's smallest jointed diameter on, a class without a joint
+// type welds: joints counted, no lap length (GB 50010-2010 8.4.2); thinner
+// bars lap.  A 12 m C32 bar from 9 m stock is not lengthened by 56d.
+TEST_F(SaveBars, AClassWithoutAJointTypeWeldsFromItsSmallestDiameter) {
+  const struct {
+    const char* zj;
+    int32_t dlcd, djcd, djgs;
+  } cases[] = {
+      {"32", 12000, 0, 2},         // 32 >= 25: welded, one joint per bar
+      {"25", 12000, 0, 2},         // from the smallest diameter itself
+      {"18", 12000 + 1008, 56, 2}  // 18 < 25: lapped 56d = 1008
+  };
+  for (const auto& c : cases) {
+    node_.bars.clear();
+    CalculateScript({"TcDj:=9000;", "CDjcd4:=56;", "Gh:=3;", std::string("Zj:=") + c.zj + ";", "Gs:=2;",
+                     "Gjtbh:='R1';", "Dlcd:=12000;", "保存钢筋;"});
+    ASSERT_EQ(node_.bars.size(), 1u) << c.zj;
+    EXPECT_EQ(node_.bars[0].Dlcd, c.dlcd) << c.zj;
+    EXPECT_EQ(node_.bars[0].Djcd, c.djcd) << c.zj;
+    EXPECT_EQ(node_.bars[0].DjGs, c.djgs) << c.zj;
+  }
+  EXPECT_EQ(AlarmTexts(), Lines{});
+}
+
+// A bar asked for that gives no row is an alarm line naming it; a diameter
+// that is no bar's is refused before anything is computed with it.
+TEST_F(SaveBars, ABarAskedForThatGivesNoRowIsAnAlarm) {
+  const struct {
+    Lines statements;
+    Lines alarms;
+  } cases[] = {
+      {{"Gh:=6;", "Zj:=12;", "Bz:='外箍';"}, {"KZ1 钢筋L12(外箍)在钢筋比重表中没有比重,没有计算"}},
+      {{"Gh:=2;", "Zj:=20;", "Gs:=-2;"}, {"KZ1 钢筋B20的根数或长度为负数,没有计算"}},
+      {{"Gh:=2;", "Zj:=20;", "Dlcd:=-1000;"}, {"KZ1 钢筋B20的根数或长度为负数,没有计算"}},
+      {{"Gh:=3;", "Zj:=2222222;"}, {"KZ1 钢筋C2222222的直径超出范围(0至100mm),没有计算"}},
+      {{"Gh:=3;", "Zj:=-8;"}, {"KZ1 钢筋C-8的直径超出范围(0至100mm),没有计算"}},
+      // The bar data that overflowed the unit weight's arithmetic.
+      {{"GSGHZJJJFBC:='B25C2222222222222222222222222210@@#$';"},
+       {"KZ1 钢筋\"B25C2222222222222222222222222210@@#$\"的直径超出范围(0至100mm),没有计算",
+        "KZ1 钢筋\"B25C2222222222222222222222222210@@#$\"的间距为0或负数"}},
+  };
+  for (const auto& c : cases) {
+    context_.alarms.clear();
+    context_.BeginComponent();
+    node_.bars.clear();
+    node_.stirrups.clear();
+    Lines statements = {"Gjtbh:='R1';", "Gs:=2;", "Dlcd:=1000;"};
+    statements.insert(statements.end(), c.statements.begin(), c.statements.end());
+    CalculateScript(With(statements, {"保存钢筋;", "Gjlx:=True;", "保存箍筋;"}));
+    EXPECT_TRUE(node_.bars.empty() && node_.stirrups.empty()) << c.alarms[0];
+    EXPECT_EQ(AlarmTexts(), c.alarms) << c.alarms[0];
+  }
+}
+
+// A script that saves bars without end stops at the bound of one
+// component, in moments, instead of running out of memory.
+TEST_F(SaveBars, AComponentSavingWithoutEndStopsAtTheBound) {
+  EXPECT_THROW(CalculateScript({"Gjtbh:='R1';", "Gh:=2;", "Zj:=20;", "Gs:=1;", "I:=0;",
+                                "while True do begin I:=I+1; Dlcd:=I; 保存钢筋; end;"}),
+               ECalcLimit);
+  EXPECT_EQ(context_.savedBars, t::kMaxSavedBars + 1);
 }
 
 TEST_F(SaveBars, ValuesBeyondTheTablesStopTheComponent) {

@@ -35,6 +35,7 @@ TEST(CliCalc, RowsOfANodeOneALineAfterTheHeader) {
             "2\t柱\tKZ1\t700\tA10\t96\t6\t2400\t142.157\t0\t0\t箍筋\n");
 }
 
+// Quota quantities in the units their rows name: t and 只 (joints).
 TEST(CliCalc, StatisticsJointsAndQuotaOfTheProject) {
   ProgramRun run = RunCli({"calc", kCalcProject, "--stats"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -48,9 +49,9 @@ TEST(CliCalc, StatisticsJointsAndQuotaOfTheProject) {
             "C25\t0\t0\t0\t电渣压力焊\t108\t0.000\n"
             "套定额\n"
             "定额编号\t定额名称\t单位\t数量\n"
-            "4-4-43\t电渣压力焊\t只\t108000.000\n"
-            "5-1-1\t柱\tt\t4317.057\n"
-            "5-1-2\t芯柱\tt\t183.637\n");
+            "4-4-43\t电渣压力焊\t只\t108\n"
+            "5-1-1\t柱\tt\t4.317\n"
+            "5-1-2\t芯柱\tt\t0.184\n");
 }
 
 // The results are stored with the project; a second run writes the same bytes.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
+#include "persist/text/text_codec.h"
 #include "support/scratch_dir.h"
 #include "zip_reader.h"
 
@@ -18,6 +19,13 @@ namespace {
 
 const std::string kGolden = VORNAK_SOURCE_DIR "/tests/cli/data/example_report/";
 const char* const kTables[] = {"bars", "weights", "summary1", "summary2", "joints", "quota"};
+
+// The file's bytes as a terminal gets them: UTF-8 with LF.
+std::string TerminalText(const std::string& gbk) {
+  std::string text = GbkToUtf8(gbk);
+  std::erase(text, '\r');
+  return text;
+}
 
 // Writes the table of project into dir as name.extension and returns its bytes.
 std::string Report(const std::string& project, const std::string& table, const ScratchDir& dir,
@@ -57,6 +65,27 @@ TEST(CliExampleReport, StoredResultsShowAsTheirCalculation) {
   ASSERT_EQ(RunCli({"calc", kExampleProject, "--out", saved}).exitCode, 0);
   for (const char* table : kTables)
     EXPECT_EQ(Report(saved, table, dir, "txt"), ReadBytes(kGolden + table + ".txt")) << table;
+}
+
+// A file whose first floor was calculated and saved, the second not (as a
+// window saves it after "计算" on one floor): report used to reload the
+// first floor alone (1791.22 kg where calc gives 5752.54); it calculates
+// the records without results first and says so, and agrees with calc.
+TEST(CliExampleReport, RecordsWithoutResultsAreCalculatedFirst) {
+  ScratchDir dir;
+  const std::string partial = (dir.Path() / "partial.GJW").string();
+  ASSERT_EQ(RunCli({"calc", kExampleProject, "--node", "1", "--out", partial}).exitCode, 0);
+  ProgramRun run = RunCli({"report", partial, "--table", "weights"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.err.find("Calculated 2 component records without results\n"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, TerminalText(ReadBytes(kGolden + "weights.txt")));
+  EXPECT_EQ(RunCli({"calc", partial}).out, ReadBytes(VORNAK_SOURCE_DIR "/tests/cli/data/example_calc/summary.expected"));
+  // Only in memory: the file's second floor still has no results, its first
+  // floor needs no calculation.
+  run = RunCli({"report", partial, "--table", "weights", "--node", "第一层"});
+  EXPECT_EQ(run.err.find("Calculated"), std::string::npos) << run.err;
+  run = RunCli({"report", partial, "--table", "weights"});
+  EXPECT_NE(run.err.find("Calculated 2 component records without results\n"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ void Look(NativeCall& call) {
 }
 
 void MakeIntStub(NativeCall& call) { call.result = Variant(static_cast<int32_t>(std::floor(call.ArgReal(0) + 0.5))); }
+// The calculation's modulus is 1 outside a calculation: a whole millimetre up.
+void CeilQzmsStub(NativeCall& call) { call.result = Variant(static_cast<int32_t>(std::ceil(call.ArgReal(0) - 1e-7))); }
 void Nothing(NativeCall&) {}
 
 constexpr NativeKind kFunction = NativeKind::Function;
@@ -33,6 +35,7 @@ constexpr BuiltinEntry kStandIns[] = {
     {"CMgcd", kFunction, "", Look<&RoutineValues::CMgcd>},
     {"CDjcd", kFunction, "", Look<&RoutineValues::CDjcd>},
     {"MakeInt", kFunction, "x", MakeIntStub},
+    {"CeilQzms", kFunction, "x", CeilQzmsStub},
     {"保存钢筋", kProcedure, "", Nothing},
     {"保存箍筋", kProcedure, "", Nothing},
     {"计算钢筋图", kProcedure, "x", Nothing},

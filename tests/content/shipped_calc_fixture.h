@@ -19,6 +19,9 @@ class ShippedCalcTest : public CalcTest {
   // calculated into node_; the run must give no alarm.
   TCustomGjsjElement& CalculateRecord(const std::string& kindAndKey, const std::string& input,
                                       const std::string& fxgcdh = "1", int32_t cover = 0);
+  // The same, whatever the alarms (AlarmTexts() gives them).
+  TCustomGjsjElement& CalculateAnyRecord(const std::string& kindAndKey, const std::string& input,
+                                         const std::string& fxgcdh = "1", int32_t cover = 0);
 
  private:
   TGjCustomProject* previousSystem_;

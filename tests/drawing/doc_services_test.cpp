@@ -65,9 +65,24 @@ TEST_F(ClipboardFixture, CopyAndPasteThroughTheKeys) {
   ASSERT_EQ(view.Selection().size(), 2u);
   EXPECT_EQ(view.Selection()[0]->Bounds(), (LogicalRect{400, 200, 500, 300}));
   EXPECT_EQ(view.Selection()[1]->Bounds(), (LogicalRect{500, 300, 600, 400}));
-  view.KeyDown(ViewKey::Z, shift::kCtrl);  // paste in place, not undo
+  view.KeyDown(ViewKey::V, shift::kCtrl | shift::kShift);  // paste in place
   ASSERT_EQ(doc.Set().FigureCount(), 6);
   EXPECT_EQ(view.Selection()[0]->Bounds(), (LogicalRect{0, 0, 100, 100}));
+}
+
+// Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo; none of them pastes.
+TEST_F(ClipboardFixture, CtrlZUndoesAndCtrlYRedoes) {
+  view.Select(doc.AddItem(std::make_unique<TTestFigure>(0, 0, 5, 5), {}, &view), false);
+  view.KeyDown(ViewKey::C, shift::kCtrl);
+  view.KeyDown(ViewKey::V, shift::kCtrl);
+  ASSERT_EQ(doc.Set().FigureCount(), 2);
+  EXPECT_TRUE(view.KeyDown(ViewKey::Z, shift::kCtrl));
+  EXPECT_EQ(doc.Set().FigureCount(), 1);
+  view.KeyDown(ViewKey::Z, shift::kCtrl | shift::kShift);
+  EXPECT_EQ(doc.Set().FigureCount(), 2);
+  view.KeyDown(ViewKey::Z, shift::kCtrl);
+  view.KeyDown(ViewKey::Y, shift::kCtrl);
+  EXPECT_EQ(doc.Set().FigureCount(), 2);
 }
 
 TEST_F(ClipboardFixture, CutCopiesThenDeletes) {

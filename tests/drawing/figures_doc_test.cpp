@@ -243,7 +243,7 @@ TEST(PickedPoint, CopiesCopyTheDefinition) {
   TCapPersistent definition;
   definition.SetCaption("A/100");
   PickedPoint first({1, 2}, definition);
-  first.arc = PickedArc{{0, 0}, 5};
+  first.arc = PickedArc({0, 0}, 5, true);
   definition.SetCaption("B");
   PickedPoint second = first;
   ASSERT_NE(second.Definition(), nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "persist/stream/value_stream.h"
@@ -27,6 +28,11 @@ TEST(BuiltInSysData, UnitWeightTable) {
       {10, 0.617L}, {12, 0.888L},  {14, 1.21L},  {18, 2.0L},   {22, 2.98L},   {25, 3.85L},
       {26, 4.171L}, {28, 4.83L},   {32, 6.31L},  {36, 7.99L},  {40, 9.87L},   {50, 15.42L}};
   for (auto [d, w] : cases) EXPECT_EQ(UnitWeight(d), w) << static_cast<double>(d);
+  // A diameter that is no bar's weighs nothing, without arithmetic on it.
+  for (Extended d : {0.0L, -8.0L, 100.5L, 2.2e27L, std::numeric_limits<Extended>::infinity(),
+                     std::numeric_limits<Extended>::quiet_NaN()}) {
+    EXPECT_EQ(UnitWeight(d), 0) << static_cast<double>(d);
+  }
 }
 
 TEST(BuiltInSysData, FloorsTakeTheDefaultMultiples) {

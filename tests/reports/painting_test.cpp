@@ -85,6 +85,22 @@ TEST(TablePainting, PageWithoutRowsShowsFrameAndCaptionsOnly) {
   EXPECT_EQ(LinesStartingWith(canvas, "text").size(), 7u + 6);  // header, captions
 }
 
+// The notice stands left in the header, in red, on every page.
+TEST(TablePainting, TheNoticeIsPaintedInTheHeader) {
+  TTestTable table;
+  table.SetNotice("部分构件未计算: 2 个构件");
+  RecordingCanvas canvas;
+  table.RenderPage(canvas);
+  const std::vector<std::string>& lines = canvas.Lines();
+  const auto text = std::find(lines.begin(), lines.end(), "text (88,136) \"部分构件未计算: 2 个构件\"");
+  ASSERT_NE(text, lines.end());
+  const auto font = std::find_if(std::make_reverse_iterator(text), lines.rend(),
+                                 [](const std::string& line) { return line.starts_with("font "); });
+  ASSERT_NE(font, lines.rend());
+  EXPECT_NE(font->find("color=clRed"), std::string::npos) << *font;
+  EXPECT_EQ(LinesStartingWith(canvas, "text").size(), 7u + 6 + 1);
+}
+
 TEST(TablePainting, ColumnsNarrowerThanTheirPaddingsShowNothing) {
   // Widths 0 and 6 leave no room inside paddings of 3.
   TTestTable table(TestTableOptions{.weights = {1, 34, 9965}});

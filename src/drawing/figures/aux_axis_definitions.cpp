@@ -39,6 +39,8 @@ void TCustomDefFz::SetActive(bool active) { SetPlainField(*this, active_, active
 
 const TCustomFigureSet* TCustomDefFz::ContextSet() const { return FindOwnerSet(*this); }
 
+std::optional<Extended> TCustomDefFz::ShiftFor(Extended distance, ModelPoint) const { return distance; }
+
 void TCustomDefFz::WriteData(ValueWriter& writer) const {
   TRsPersistent::WriteData(writer);
   writer.WriteBoolean(active_);
@@ -104,10 +106,25 @@ void TTxDefFzPyZz::SetPy(Extended offset) {
   SetCheckedField(*this, py_, offset, [](Extended v) { return std::fabs(v) < kLargestOffset; });
 }
 
-std::unique_ptr<TTxFoundBx> TTxDefFzPyZz::MakeCarrier() const {
+const TTxFoundZbx* TTxDefFzPyZz::System() const {
   const TCustomFigureSet* set = ContextSet();
-  const TTxFoundZbx* system = set ? set->FindCoordSystem(zbx_) : nullptr;
+  return set ? set->FindCoordSystem(zbx_) : nullptr;
+}
+
+std::unique_ptr<TTxFoundBx> TTxDefFzPyZz::MakeCarrier() const {
+  const TTxFoundZbx* system = System();
   return system ? system->AuxCarrier(zxbh_, py_) : nullptr;
+}
+
+std::optional<Extended> TTxDefFzPyZz::ShiftFor(Extended distance, ModelPoint at) const {
+  const TTxFoundZbx* system = System();
+  return system ? system->AuxOffset(zxbh_, distance, at) : std::nullopt;
+}
+
+// A straight carrier moved `distance` across, measured at its middle.
+void TTxDefFzPyZz::ShiftStraight(const TTxFoundBx& carrier, Extended distance) {
+  Segment s = carrier.Shape().segment;
+  if (std::optional<Extended> d = ShiftFor(distance, ToModelPoint((s.start + s.end) * 0.5L))) SetPy(py_ + *d);
 }
 
 void TTxDefFzPyZz::Follow(const TTxFoundBx& moved, const TTxFoundBx* old) {
@@ -117,7 +134,7 @@ void TTxDefFzPyZz::Follow(const TTxFoundBx& moved, const TTxFoundBx* old) {
     case CarrierKind::Segment:
     case CarrierKind::Line: {
       Extended degrees = old->StartDirection();
-      SetPy(py_ + SignedDistance(b.segment.start, {a.segment.start, degrees * kDegree}));
+      ShiftStraight(*old, SignedDistance(b.segment.start, {a.segment.start, degrees * kDegree}));
       return;
     }
     case CarrierKind::Arc:
@@ -129,7 +146,7 @@ void TTxDefFzPyZz::Translate(ModelPoint d) {
   std::unique_ptr<TTxFoundBx> carrier = MakeCarrier();
   if (!carrier || (carrier->Kind() != CarrierKind::Segment && carrier->Kind() != CarrierKind::Line)) return;
   ModelPoint left = LeftOf(carrier->StartDirection());
-  SetPy(py_ + d.x * left.x + d.y * left.y);
+  ShiftStraight(*carrier, d.x * left.x + d.y * left.y);
 }
 
 void TTxDefFzPyZz::WriteData(ValueWriter& writer) const {

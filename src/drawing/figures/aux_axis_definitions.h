@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "drawing/figures/axes.h"
@@ -18,6 +19,7 @@
 namespace vornak {
 
 class TCustomFigureSet;
+class TTxFoundZbx;
 
 class TCustomDefFz : public TRsPersistent {
   VORNAK_CLASS(TCustomDefFz)
@@ -29,8 +31,13 @@ class TCustomDefFz : public TRsPersistent {
   void SetActive(bool active);
   // The carrier the definition gives now, or null.
   virtual std::unique_ptr<TTxFoundBx> MakeCarrier() const = 0;
-  // Shifts the definition by d across its axis (see TTxFoundFz::OffsetCopy).
+  // Shifts the definition by d across its axis (see TTxFoundFz::OffsetCopy),
+  // d in the unit of ShiftFor.
   virtual void Shift(Extended d) = 0;
+  // The d of Shift that moves the axis `distance` millimetres at the point
+  // `at` (on the axis): the distance itself unless the kind says otherwise;
+  // nothing when no shift does it.
+  virtual std::optional<Extended> ShiftFor(Extended distance, ModelPoint at) const;
   // Takes the geometry of a carrier that was moved from `old`.
   virtual void Follow(const TTxFoundBx& moved, const TTxFoundBx* old) = 0;
   virtual void Translate(ModelPoint d) = 0;
@@ -52,7 +59,11 @@ class TCustomDefFz : public TRsPersistent {
   bool active_ = true;
 };
 
-// Published: Active, Zbx, Zxbh, Py (|Py| >= 1e10 is not taken).
+// Published: Active, Zbx, Zxbh, Py (|Py| >= 1e10 is not taken).  Py is the
+// offset of TTxFoundZbx::AuxCarrier: millimetres across a straight axis or
+// added to an arc's radius, but degrees turned about the centre (counter-
+// clockwise positive) for a radial axis of an arc system.  Lengths that the
+// user gives or drags become degrees through ShiftFor.
 class TTxDefFzPyZz : public TCustomDefFz {
   VORNAK_CLASS(TTxDefFzPyZz)
  public:
@@ -66,7 +77,10 @@ class TTxDefFzPyZz : public TCustomDefFz {
 
   std::unique_ptr<TTxFoundBx> MakeCarrier() const override;
   void Shift(Extended d) override { SetPy(py_ + d); }
-  // Py takes the perpendicular distance the axis was moved by.
+  // Through the coordinate system's AuxOffset; nothing without the system.
+  std::optional<Extended> ShiftFor(Extended distance, ModelPoint at) const override;
+  // Py takes the perpendicular distance the axis was moved by, through
+  // ShiftFor at the middle of its old carrier.
   void Follow(const TTxFoundBx& moved, const TTxFoundBx* old) override;
   void Translate(ModelPoint d) override;
   void WriteData(ValueWriter& writer) const override;
@@ -74,6 +88,9 @@ class TTxDefFzPyZz : public TCustomDefFz {
   void AssignTo(TPersistent& dest) const override;
 
  private:
+  const TTxFoundZbx* System() const;
+  void ShiftStraight(const TTxFoundBx& carrier, Extended distance);
+
   std::string zbx_;
   std::string zxbh_;
   Extended py_ = 0;

@@ -74,9 +74,16 @@ class TTxFoundZbx : public TCustomFigure, public CoordSystemInterface {
                                           Extended horizontalOffset) const override;
   std::optional<AxisOffsets> NearestAxes(ModelPoint p) const override;
   // A carrier d from the named axis (FirstAxes, then SecondAxes): a straight
-  // axis shifted across (to the left for d > 0), a concentric arc of radius
-  // R + d, a radial axis turned by d degrees; null when there is none.
+  // axis shifted across by d millimetres (to the left for d > 0), a
+  // concentric arc of radius R + d millimetres, a radial axis of an arc
+  // system turned about the centre by d degrees (counter-clockwise for
+  // d > 0); null when there is none.
   std::unique_ptr<TTxFoundBx> AuxCarrier(const std::string& name, Extended d) const;
+  // The d of AuxCarrier that lies `distance` millimetres from the named axis
+  // at the point `at`: the distance itself, but for a radial axis of an arc
+  // system the turn in degrees whose arc at the radius of `at` is that long.
+  // Nothing for a missing axis or, on a radial axis, at the centre.
+  std::optional<Extended> AuxOffset(const std::string& name, Extended distance, ModelPoint at) const;
   // The carrier of the named axis of one list, or null.
   const TTxFoundBx* AxisCarrier(const std::string& name, bool first) const;
   // The centre of an arc system (its origin).
@@ -107,6 +114,7 @@ class TTxFoundZbx : public TCustomFigure, public CoordSystemInterface {
   void AssignTo(TPersistent& dest) const override;
 
  private:
+  const TTxFoundBx* AnyAxisCarrier(const std::string& name) const;
   void ForgetDerivedItems();
   void BuildRectangular(const TTxDefZjZbx& definition);
   void BuildArcs(const TTxDefHZbx& definition);

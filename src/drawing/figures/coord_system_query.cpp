@@ -113,9 +113,23 @@ std::optional<AxisOffsets> TTxFoundZbx::NearestAxes(ModelPoint p) const {
   return AxisOffsets{v.axis->Caption(), v.offset, h.axis->Caption(), h.offset, direction};
 }
 
-std::unique_ptr<TTxFoundBx> TTxFoundZbx::AuxCarrier(const std::string& name, Extended d) const {
+// The named axis of either list, FirstAxes first.
+const TTxFoundBx* TTxFoundZbx::AnyAxisCarrier(const std::string& name) const {
   const TTxFoundBx* axis = AxisCarrier(name, true);
-  if (!axis) axis = AxisCarrier(name, false);
+  return axis ? axis : AxisCarrier(name, false);
+}
+
+std::optional<Extended> TTxFoundZbx::AuxOffset(const std::string& name, Extended distance, ModelPoint at) const {
+  const TTxFoundBx* axis = AnyAxisCarrier(name);
+  if (!axis || !std::isfinite(distance)) return std::nullopt;
+  if (!IsArcSystem() || !IsStraight(axis)) return distance;
+  Extended radius = Distance(ToPoint(at), ToPoint(Centre()));
+  if (!(radius > kGeomEpsilon)) return std::nullopt;
+  return distance / radius / kDegree;
+}
+
+std::unique_ptr<TTxFoundBx> TTxFoundZbx::AuxCarrier(const std::string& name, Extended d) const {
+  const TTxFoundBx* axis = AnyAxisCarrier(name);
   if (!axis || !std::isfinite(d)) return nullptr;
   CarrierShape shape = axis->Shape();
   switch (shape.kind) {

@@ -197,7 +197,7 @@ void TCustomMltLine::SetPoints(const std::vector<PickedPoint>& points) {
     for (const PickedPoint& pick : points) {
       TTxPolygonBxdy& vertex = vertices_->AddVertex(pick.point);
       vertex.Dwd().SetPicked(pick);
-      if (pick.arc) vertex.SetArc(pick.arc->centre, pick.arc->radius, pick.arc->radius < 0);
+      if (pick.arc) vertex.SetArc(pick.arc->Centre(), pick.arc->Radius(), pick.arc->Clockwise());
     }
   }
   Changed();

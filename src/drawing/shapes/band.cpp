@@ -185,12 +185,15 @@ void TCustomRectArc::SetPoints(const std::vector<PickedPoint>& points) {
   if (points.size() < 2) return;
   {
     LockScope quiet(*this);
-    qd_->SetPicked(points[0]);
-    zd_->SetPicked(points[1]);
-    if (points[0].arc) {
+    // The band runs counter-clockwise from Qd to Zd: a clockwise arc is the same arc from its end.
+    const std::optional<PickedArc>& arc = points[0].arc;
+    const bool reversed = arc && arc->Clockwise();
+    qd_->SetPicked(points[reversed ? 1 : 0]);
+    zd_->SetPicked(points[reversed ? 0 : 1]);
+    if (arc) {
       lx_ = TBxlx::blArc;
-      yx_->Relocate(points[0].arc->centre);
-      if (points[0].arc->radius >= 0) yBj_ = points[0].arc->radius;
+      yx_->Relocate(arc->Centre());
+      yBj_ = arc->Radius();
     }
   }
   FitCentre();

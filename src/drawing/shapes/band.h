@@ -44,7 +44,8 @@ class TCustomRectArc : public TCustomWdbxFigure {
   void Transform(ModelPoint centre, TDocView* view, Extended angle, Extended sx, Extended sy) override;
   void Mirror(ModelPoint p1, ModelPoint p2, TDocView* view) override;
   // Qd, Zd from the first two picks (an arc-mode first pick makes the band
-  // an arc with the pick's centre and radius); then FitCentre.
+  // an arc with the pick's centre and radius, and a clockwise one takes the
+  // picks the other way round); then FitCentre.
   void SetPoints(const std::vector<PickedPoint>& points) override;
   // With Qd != Zd: Yx becomes the centre of radius YBj through both ends
   // nearer to the previous Yx; without one, YBj becomes the distance D of

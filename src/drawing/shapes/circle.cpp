@@ -229,9 +229,9 @@ void TCustomCirpart::SetPoints(const std::vector<PickedPoint>& points) {
     LockScope quiet(*this);
     dqd_->SetPicked(points[0]);
     dzd_->SetPicked(points[1]);
-    if (points[0].arc && points[0].arc->radius > 0) {
-      yx_->Relocate(points[0].arc->centre);
-      yBj_ = points[0].arc->radius;
+    if (points[0].arc && points[0].arc->Radius() > 0) {
+      yx_->Relocate(points[0].arc->Centre());
+      yBj_ = points[0].arc->Radius();
     }
   }
   Changed();

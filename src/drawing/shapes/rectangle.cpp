@@ -5,6 +5,7 @@
 
 #include "drawing/figures/field_changes.h"
 #include "drawing/shapes/box_frame.h"
+#include "drawing/shapes/box_mirror.h"
 #include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/plane.h"
@@ -99,10 +100,12 @@ void TCustomRectangle::Transform(ModelPoint centre, TDocView*, Extended angle, E
   if (sx == 0 || sy == 0 || !std::isfinite(angle) || !std::isfinite(sx) || !std::isfinite(sy)) return;
   {
     LockScope quiet(*this);
+    // The rotation is read before Yd moves: its axis direction may differ where it lands.
+    const Extended rotation = Rotation() + angle / kDegree;
     yd_->Relocate(ToModelPoint(RotateScale(ToPoint(yd_->Point()), ToPoint(centre), angle, sx, sy)));
     yWidth_ *= std::fabs(sx);
     yHeight_ *= std::fabs(sy);
-    xzjd_ += angle / kDegree;
+    xzjd_ = rotation - yd_->AxisDirection();
   }
   Changed();
 }
@@ -111,9 +114,7 @@ void TCustomRectangle::Mirror(ModelPoint p1, ModelPoint p2, TDocView*) {
   if (p1 == p2) return;
   {
     LockScope quiet(*this);
-    yd_->Relocate(ReflectAcross(yd_->Point(), p1, p2));
-    Extended axis = Direction(ToPoint(p1), ToPoint(p2)) / kDegree;
-    xzjd_ = 2 * axis - Rotation() - yd_->AxisDirection();
+    MirrorTurnedBox(*yd_, xzjd_, true, p1, p2);
   }
   Changed();
 }
@@ -189,6 +190,8 @@ void TCustomXRect::SetJd(Extended degrees) { SetFiniteField(*this, jd_, degrees)
 // With c the midpoint, D the distance, gamma Qd's axis direction and
 // beta = direction(Qd->Zd) - Jd - gamma: centred on c, D cos(beta) by
 // D sin(beta), turned by gamma + Jd.
+Extended TCustomXRect::Rotation() const { return qd_->AxisDirection() + jd_; }
+
 std::array<ModelPoint, 4> TCustomXRect::Corners() const {
   ModelPoint a = qd_->Point(), b = zd_->Point();
   Extended gamma = qd_->AxisDirection();
@@ -234,6 +237,17 @@ void TCustomXRect::MapEnds(F f) {
   Changed();
 }
 
+template <class F>
+void TCustomXRect::MapEndsTurnedTo(Extended rotation, F f) {
+  {
+    LockScope quiet(*this);
+    qd_->Relocate(f(qd_->Point()));
+    zd_->Relocate(f(zd_->Point()));
+    jd_ = rotation - qd_->AxisDirection();
+  }
+  Changed();
+}
+
 void TCustomXRect::PlaceAt(TDocView*, ModelPoint p) {
   ModelPoint q = qd_->Point();
   Translate({p.x - q.x, p.y - q.y});
@@ -245,14 +259,13 @@ void TCustomXRect::Translate(ModelPoint d) {
 
 void TCustomXRect::Transform(ModelPoint centre, TDocView*, Extended angle, Extended sx, Extended sy) {
   if (sx == 0 || sy == 0 || !std::isfinite(angle) || !std::isfinite(sx) || !std::isfinite(sy)) return;
-  jd_ += angle / kDegree;
-  MapEnds([&](ModelPoint p) { return ToModelPoint(RotateScale(ToPoint(p), ToPoint(centre), angle, sx, sy)); });
+  MapEndsTurnedTo(Rotation() + angle / kDegree,
+                  [&](ModelPoint p) { return ToModelPoint(RotateScale(ToPoint(p), ToPoint(centre), angle, sx, sy)); });
 }
 
 void TCustomXRect::Mirror(ModelPoint p1, ModelPoint p2, TDocView*) {
   if (p1 == p2) return;
-  jd_ = 2 * Direction(ToPoint(p1), ToPoint(p2)) / kDegree - jd_;
-  MapEnds([&](ModelPoint q) { return ReflectAcross(q, p1, p2); });
+  MapEndsTurnedTo(MirroredRotation(p1, p2, Rotation()), [&](ModelPoint q) { return ReflectAcross(q, p1, p2); });
 }
 
 void TCustomXRect::SetPoints(const std::vector<PickedPoint>& points) {

@@ -77,6 +77,8 @@ class TCustomXRect : public TCustomWdbxFigure {
   TTxPointOff& Zd() const { return *zd_; }
   Extended Jd() const { return jd_; }
   void SetJd(Extended degrees);
+  // The rotation in degrees: Qd's axis direction + Jd.
+  Extended Rotation() const;
   std::array<ModelPoint, 4> Corners() const;
 
   void UpdateFigure() override;
@@ -101,6 +103,10 @@ class TCustomXRect : public TCustomWdbxFigure {
  private:
   template <class F>
   void MapEnds(F f);
+  // MapEnds, then Jd is set so that the rotation is `rotation` whatever
+  // axis direction Qd takes where it lands.
+  template <class F>
+  void MapEndsTurnedTo(Extended rotation, F f);
 
   std::unique_ptr<TTxPointOff> qd_;
   std::unique_ptr<TTxPointOff> zd_;

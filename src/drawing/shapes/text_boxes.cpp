@@ -8,6 +8,7 @@
 #include "drawing/figures/model_points.h"
 #include "drawing/figures/snapshot_values.h"
 #include "drawing/shapes/box_frame.h"
+#include "drawing/shapes/box_mirror.h"
 #include "drawing/shapes/shape_texts.h"
 #include "geometry/plane.h"
 #include "persist/text/rounding.h"
@@ -351,9 +352,7 @@ void TCustomERectangle::Mirror(ModelPoint p1, ModelPoint p2, TDocView*) {
   if (p1 == p2) return;
   {
     LockScope quiet(*this);
-    yd_->Relocate(ReflectAcross(yd_->Point(), p1, p2));
-    Extended axis = Direction(ToPoint(p1), ToPoint(p2)) / kDegree;
-    xzjd_ = 2 * axis - xzjd_;
+    MirrorTurnedBox(*yd_, xzjd_, false, p1, p2);
   }
   Changed();
 }

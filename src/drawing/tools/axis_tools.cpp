@@ -173,10 +173,10 @@ void TTxHFzTool::CreateFromPoints(TDocView& view, const std::vector<PickedPoint>
   ModelPoint centre;
   Extended radius = 0;
   if (from.arc) {
-    centre = from.arc->centre;
-    radius = std::fabs(from.arc->radius);
+    centre = from.arc->Centre();
+    radius = from.arc->Radius();
     // The axis runs counter-clockwise: a clockwise arc is the same arc from its end.
-    if (from.arc->radius < 0) std::swap(from, to);
+    if (from.arc->Clockwise()) std::swap(from, to);
   } else {
     std::optional<Extended> asked = AskNumber(tool_texts::kRadiusPrompt);
     if (!asked || !(*asked > 0)) return;
@@ -208,21 +208,28 @@ void TTxPzFzTool::MouseDown(TDocView& view, ShiftState shift, DevicePoint p) {
   doc->SetMousePos(at);
   if (Marked()) return OffsetFrom(view, doc->GetSnappedPoint());
   auto* axis = dynamic_cast<TTxFoundZx*>(doc->ItemAt(at, &view, itemClass_));
-  if (axis && axis->Carrier()) Mark(*axis);
+  if (axis && axis->Carrier()) Mark(*axis, doc->LogicalToModel(at));
   view.InvalidateWhole();
 }
 
-void TTxPzFzTool::Mark(const TTxFoundZx& axis) {
+// The offset's unit is taken at the pressed point: a radial axis of an arc
+// system turns, so its millimetres become degrees at that radius.
+void TTxPzFzTool::Mark(const TTxFoundZx& axis, ModelPoint at) {
   Forget();
+  std::optional<Extended> perMillimetre;
   if (auto* aux = dynamic_cast<const TTxFoundFz*>(&axis)) {
+    perMillimetre = aux->DefFz().ShiftFor(1, at);
     markedAux_ = aux->OffsetCopy(0);
   } else {
     // A main axis lies in its system's list of axes.
     auto* system = axis.Owner() ? dynamic_cast<TTxFoundZbx*>(axis.Owner()->Owner()) : nullptr;
     if (!system) return;
+    perMillimetre = system->AuxOffset(axis.Caption(), 1, at);
     systemName_ = system->Caption();
     axisName_ = axis.Caption();
   }
+  if (!perMillimetre) return Forget();
+  offsetPerMillimetre_ = *perMillimetre;
   markedCarrier_ = axis.Carrier()->Copy();
 }
 
@@ -231,10 +238,12 @@ void TTxPzFzTool::Forget() {
   markedAux_.reset();
   systemName_.clear();
   axisName_.clear();
+  offsetPerMillimetre_ = 1;
 }
 
 void TTxPzFzTool::OffsetFrom(TDocView& view, ModelPoint side) {
   const bool positive = OnPositiveSide(*markedCarrier_, side);
+  const Extended perMillimetre = offsetPerMillimetre_;
   std::unique_ptr<TTxFoundFz> aux = std::move(markedAux_);
   std::string systemName = systemName_, axisName = axisName_;
   Forget();
@@ -242,7 +251,7 @@ void TTxPzFzTool::OffsetFrom(TDocView& view, ModelPoint side) {
   std::optional<std::string> text = CurrentPrompt().InputText(tool_texts::kInputCaption, tool_texts::kOffsetPrompt, "0");
   std::optional<Extended> value = text ? ParseExtended(*text) : std::nullopt;
   if (!value || !std::isfinite(*value) || *value == 0) return;
-  Extended d = positive ? *value : -*value;
+  Extended d = (positive ? *value : -*value) * perMillimetre;
   if (aux) {
     AddAuxAxis(view, aux->OffsetCopy(d));
     return;

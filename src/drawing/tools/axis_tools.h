@@ -69,7 +69,9 @@ class TTxHFzTool : public TPosTwoPointTool {
 // the side (left of the axis's direction positive, right negative), the
 // offset is asked ("输入" / "偏移值(mm)") and a non-zero one adds an axis
 // of kind 0 offset from the main axis -- or, for an auxiliary axis, an
-// offset copy of it.  A press off any axis starts afresh.
+// offset copy of it; from a radial axis of an arc system the offset is a
+// turn whose arc at the first press's radius is that many millimetres.  A
+// press off any axis, or at the centre of a radial one, starts afresh.
 class TTxPzFzTool : public TDocTool {
  public:
   TTxPzFzTool();
@@ -84,7 +86,7 @@ class TTxPzFzTool : public TDocTool {
  private:
   // Keeps what the offset needs, never the axis itself: main axes are
   // built anew whenever their system changes, and undo replaces them all.
-  void Mark(const TTxFoundZx& axis);
+  void Mark(const TTxFoundZx& axis, ModelPoint at);
   void Forget();
   void OffsetFrom(TDocView& view, ModelPoint side);
 
@@ -92,6 +94,7 @@ class TTxPzFzTool : public TDocTool {
   std::unique_ptr<TTxFoundFz> markedAux_;  // an auxiliary axis's copy
   std::string systemName_;                 // a main axis: its system
   std::string axisName_;                   // and its name
+  Extended offsetPerMillimetre_ = 1;       // the offset's unit at the press
 };
 
 // "剪切辅轴": a press on an auxiliary axis marks a point on it; a press on

@@ -114,7 +114,9 @@ void TPosMltPointTool::MouseDown(TDocView& view, ShiftState shift, DevicePoint p
 
 void TPosMltPointTool::MouseMove(TDocView& view, ShiftState shift, DevicePoint p) {
   TDocTool::MouseMove(view, shift, p);
-  if (band_) view.InvalidateWhole();
+  if (!band_) return;
+  if (TCustomFiguresDoc* doc = FiguresDoc(view)) rubberEnd_ = doc->ModelToLogical(ConstrainedPick(view).point);
+  view.InvalidateWhole();
 }
 
 void TPosMltPointTool::MouseUp(TDocView& view, ShiftState shift, DevicePoint p) {
@@ -159,9 +161,9 @@ void TPosMltPointTool::AppendArcEnd(TDocView& view, const PickedPoint& p) {
                                                              FormatFloat("0.##", circle->radius));
   std::optional<Extended> radius = text ? ParseExtended(*text) : std::nullopt;
   if (!radius || !(*radius > 0)) return;
-  // A clockwise arc (middle on the left of start -> end) keeps a negative radius.
+  // Clockwise when the middle lies on the left of start -> end.
   bool clockwise = Cross(ToPoint(p.point) - ToPoint(points_.back().point), ToPoint(middle) - ToPoint(points_.back().point)) > 0;
-  points_.back().arc = PickedArc{ToModelPoint(circle->centre), clockwise ? -*radius : *radius};
+  points_.back().arc = PickedArc(ToModelPoint(circle->centre), *radius, clockwise);
   points_.push_back(p);
   (void)view;
 }
@@ -185,13 +187,14 @@ void TPosMltPointTool::RebuildBand(TDocView& view) {
     LogicalPoint at = doc->ModelToLogical(pick.point);
     TTxPolygonBxdy& vertex = band_->AddVertex({static_cast<Extended>(at.x), static_cast<Extended>(at.y)});
     if (pick.arc) {
-      LogicalPoint c = doc->ModelToLogical(pick.arc->centre);
-      Extended r = doc->ToLogicalLength(std::fabs(pick.arc->radius));
-      vertex.SetArc({static_cast<Extended>(c.x), static_cast<Extended>(c.y)}, r, pick.arc->radius < 0);
+      LogicalPoint c = doc->ModelToLogical(pick.arc->Centre());
+      Extended r = doc->ToLogicalLength(pick.arc->Radius());
+      vertex.SetArc({static_cast<Extended>(c.x), static_cast<Extended>(c.y)}, r, pick.arc->Clockwise());
     }
   }
   band_->NotifyChanged();
   anchor_ = doc->ModelToLogical(arcMiddle_ ? *arcMiddle_ : points_.back().point);
+  rubberEnd_ = anchor_;
   view.InvalidateWhole();
 }
 
@@ -221,7 +224,7 @@ void TPosMltPointTool::Paint(Canvas& canvas, TDocView& view, const DeviceRect&) 
   if (!band_) return;
   CanvasStateSaver saver(canvas);
   band_->PaintNormal(canvas, view, {});
-  canvas.Line(anchor_, view.ViewToLogicalPoint(currentPoint_));
+  canvas.Line(anchor_, rubberEnd_);
 }
 
 // ---- two points

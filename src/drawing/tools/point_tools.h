@@ -64,7 +64,7 @@ class TPosMltPointTool : public TAddDocItemTool {
   // Both forget the points collected.
   void Activate(TDocView& view) override;
   void Deactivate(TDocView& view) override;
-  // The rubber band and the line from its anchor to the pointer, in not-xor.
+  // The rubber band and the line from its anchor to RubberEnd, in not-xor.
   void Paint(Canvas& canvas, TDocView& view, const DeviceRect& clip) override;
 
   const std::vector<PickedPoint>& Points() const { return points_; }
@@ -72,6 +72,9 @@ class TPosMltPointTool : public TAddDocItemTool {
   const TTxMltLine* RubberBand() const { return band_.get(); }
   // The logical point the rubber line starts from.
   LogicalPoint Anchor() const { return anchor_; }
+  // Where it runs to: the point a press would add there, snapped and
+  // constrained by the view's move mode.
+  LogicalPoint RubberEnd() const { return rubberEnd_; }
 
   int RubberWidth() const { return rubberWidth_; }
   void SetRubberWidth(int width) { rubberWidth_ = width; }
@@ -94,6 +97,7 @@ class TPosMltPointTool : public TAddDocItemTool {
   std::unique_ptr<TTxMltLine> band_;
   std::optional<ModelPoint> arcMiddle_;
   LogicalPoint anchor_;
+  LogicalPoint rubberEnd_;
   int rubberWidth_ = 1;
   bool allowArc_ = false;
   bool arcMode_ = false;

@@ -119,7 +119,8 @@ void TSelectTool::MouseUp(TDocView& view, ShiftState shift, DevicePoint p) {
   currentPoint_ = p;
   if (dragState_ == kFocusRect) {
     view.InvalidateWhole();
-    view.SelectInRect(DeviceRect{startPoint_.x, startPoint_.y, p.x, p.y}.Normalized(), view.DefaultSelectMode(), true);
+    view.SelectInRect(DeviceRect{startPoint_.x, startPoint_.y, p.x, p.y}.Normalized(), view.DefaultSelectMode(), true,
+                      itemClass_);
     LogicalPoint at = view.ViewToLogicalPoint(p);
     for (TDocItem* item : view.Selection()) item->Selected(&view, at);
   }

@@ -1,6 +1,6 @@
-// TSelectTool: selects items by click or focus rectangle, drags the
-// selection or one handle of a single selected item in the view's move mode,
-// and activates the selection on a double click.  A drag starts only once
+// TSelectTool: selects items of its ItemClass by click or focus rectangle,
+// drags the selection or one handle of a single selected item in the view's
+// move mode, and activates the selection on a double click.  A drag starts only once
 // the pointer left a square of 15 / Zoom logical units, so a click never
 // moves anything nor takes an undo snapshot.
 #pragma once

@@ -30,9 +30,11 @@ void TZoomTool::MouseUp(TDocView& view, ShiftState shift, DevicePoint p) {
   view.InvalidateWhole();
   Extended rx = std::abs(p.x - startPoint_.x) / static_cast<Extended>(graphic->ClientWidth());
   Extended ry = std::abs(p.y - startPoint_.y) / static_cast<Extended>(graphic->ClientHeight());
-  if (rx <= kMinShare || ry <= kMinShare) return;
+  if (rx <= kMinShare && ry <= kMinShare) return;
+  const bool zoomIn = p.x >= startPoint_.x;
+  if (zoomIn && !(std::min(rx, ry) > 0)) return;  // a line gives no scale to zoom in to
   LogicalRect target = view.ViewToLogicalRect(DeviceRect{startPoint_.x, startPoint_.y, p.x, p.y}.Normalized());
-  Extended zoom = p.x >= startPoint_.x ? view.Zoom() / std::min(rx, ry) : view.Zoom() * std::fabs(1 - std::max(rx, ry));
+  Extended zoom = zoomIn ? view.Zoom() / std::min(rx, ry) : view.Zoom() * std::fabs(1 - std::max(rx, ry));
   graphic->SetZoom(zoom);
   graphic->ScrollToRect(view.LogicalToViewRect(target));
 }

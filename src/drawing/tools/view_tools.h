@@ -14,9 +14,9 @@ class TZoomTool : public TDocTool {
   void MouseDown(TDocView& view, ShiftState shift, DevicePoint p) override;
   void MouseMove(TDocView& view, ShiftState shift, DevicePoint p) override;
   // With rx, ry the rectangle's share of the client width and height:
-  // nothing when either is <= 0.02; drawn left to right the zoom becomes
-  // Zoom / min(rx, ry), else Zoom * |1 - max(rx, ry)|; the rectangle is
-  // scrolled into the middle.
+  // nothing when both are <= 0.02; drawn left to right the zoom becomes
+  // Zoom / min(rx, ry) (nothing for a share of 0), else
+  // Zoom * |1 - max(rx, ry)|; the rectangle is scrolled into the middle.
   void MouseUp(TDocView& view, ShiftState shift, DevicePoint p) override;
   void RightMouseDown(TDocView& view, ShiftState shift, DevicePoint p) override;
   void Paint(Canvas& canvas, TDocView& view, const DeviceRect& clip) override;

@@ -14,6 +14,7 @@ ViewKey ToViewKey(int qtKey) {
     case Qt::Key_C: return ViewKey::C;
     case Qt::Key_V: return ViewKey::V;
     case Qt::Key_Z: return ViewKey::Z;
+    case Qt::Key_Y: return ViewKey::Y;
     default: return ViewKey::Other;
   }
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "uikit/qt_text.h"
 #include "drawing/doc_item.h"
 #include "drawing/indexed_doc_item.h"
 #include "drawing/node_doc_item.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kNodeRole = Qt::UserRole + 1;           // the node item shown
 constexpr int kSelectedImageRole = Qt::UserRole + 2;  // the image index when selected
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The busy cursor for a scope.
 struct BusyCursor {
@@ -110,7 +110,30 @@ QAction* TNodeListTreeView::MenuItem(std::string_view name) const {
   return nullptr;
 }
 
-void TNodeListTreeView::contextMenuEvent(QContextMenuEvent* event) { menu_->exec(event->globalPos()); }
+QString NodePathKey(const NodePath& path) {
+  QStringList parts;
+  for (const std::string& caption : path) parts << ToQ(caption);
+  return parts.join(QChar(0x1f));  // the unit separator: never in a caption
+}
+
+NodePath NodePathFromKey(const QString& key) {
+  NodePath path;
+  if (key.isEmpty()) return path;
+  for (const QString& part : key.split(QChar(0x1f))) path.push_back(part.toStdString());
+  return path;
+}
+
+void TNodeListTreeView::UseMenu(std::function<void(QMenu&)> fill) { fillMenu_ = std::move(fill); }
+
+void TNodeListTreeView::contextMenuEvent(QContextMenuEvent* event) {
+  if (!fillMenu_) {
+    menu_->exec(event->globalPos());
+    return;
+  }
+  QMenu menu(this);
+  fillMenu_(menu);
+  menu.exec(event->globalPos());
+}
 
 void TNodeListTreeView::MenuClick(QAction* item) {
   QString name = item->objectName();
@@ -319,7 +342,7 @@ bool TNodeListTreeView::CanDrop(QTreeWidgetItem* node, QTreeWidgetItem* target) 
 // Keys reach the tree first, then (unless a text is being edited) the view.
 void TNodeListTreeView::keyPressEvent(QKeyEvent* event) {
   QTreeWidget::keyPressEvent(event);
-  if (state() == QAbstractItemView::EditingState || !inheritView_) return;
+  if (state() == QAbstractItemView::EditingState || !inheritView_ || fillMenu_) return;
   inheritView_->KeyDown(ToViewKey(event->key()), ToShiftState(event->modifiers(), Qt::NoButton));
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QTreeWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ class TTxInheritView;
 
 // A path: captions from the top of the tree down.
 using NodePath = std::vector<std::string>;
+// A path as one text (for item data and tiles) and back.
+QString NodePathKey(const NodePath& path);
+NodePath NodePathFromKey(const QString& key);
 
 class TNodeListTreeView : public QTreeWidget {
   Q_OBJECT
@@ -35,6 +39,9 @@ class TNodeListTreeView : public QTreeWidget {
   void SetFilling(bool on) { filling_ = on; }
   bool Deleting() const { return deleting_; }
   QMenu* Menu() const { return menu_; }
+  // The context menu is built by fill from the owner's command actions each
+  // time it opens, and keys are left to those actions' shortcuts.
+  void UseMenu(std::function<void(QMenu&)> fill);
   // The menu item of that name (case-insensitive), or null.
   QAction* MenuItem(std::string_view name) const;
 
@@ -102,6 +109,7 @@ class TNodeListTreeView : public QTreeWidget {
   static QTreeWidgetItem* ChildHolding(QTreeWidgetItem* node, const TPersistent* item);
   void OnItemChanged(QTreeWidgetItem* node, int column);
 
+  std::function<void(QMenu&)> fillMenu_;    // the owner's menu, when set
   TCustomNodeList* nodeList_ = nullptr;     // not owned
   TTxInheritView* inheritView_ = nullptr;   // not owned
   bool filling_ = false;

@@ -1,12 +1,15 @@
 // A node's results for its tables, through the calculation run.
 #include "reports/tables/node_results.h"
 
+#include <algorithm>
+
 #include "calc/calc_run.h"
-#include "calc/gjsj_element.h"
 #include "calc/result_tree.h"
 #include "persist/object/node_item.h"
 #include "project/gj_project.h"
+#include "persist/text/format.h"
 #include "project/gjsjk_item.h"
+#include "reports/tables/rebar_table_texts.h"
 
 namespace vornak {
 namespace {
@@ -19,19 +22,20 @@ std::vector<int> PlaceInTree(const TCustomNodeItem& node) {
   return place;
 }
 
-bool HoldsStoredResults(const TGjsjkItem& record) {
-  auto* element = dynamic_cast<const TCustomGjsjElement*>(&record.ZElement());
-  return element && element->Gjylb().Count() + element->Gjtjb().Count() > 0;
-}
-
-void CountRecords(const TCustomGjNodeItem& node, NodeResults& results) {
+// The records of the leaves below node; those needing calculation into pending.
+void CollectRecords(const TCustomGjNodeItem& node, int& records, RecordSet& pending) {
   if (const TGjsjkItem* record = node.Record(); record && node.ChildCount() == 0) {
-    ++results.records;
-    if (HoldsStoredResults(*record)) ++results.stored;
+    ++records;
+    if (record->NeedsCalculation()) pending.insert(record);
     return;
   }
   for (int i = 0; i < node.ChildCount(); ++i)
-    if (const TCustomGjNodeItem* child = node.GjChild(i)) CountRecords(*child, results);
+    if (const TCustomGjNodeItem* child = node.GjChild(i)) CollectRecords(*child, records, pending);
+}
+
+int CountPending(const RecordSet& records) {
+  return static_cast<int>(std::count_if(records.begin(), records.end(),
+                                        [](const TGjsjkItem* record) { return record->NeedsCalculation(); }));
 }
 
 }  // namespace
@@ -62,14 +66,32 @@ std::unique_ptr<NodeResults> LoadNodeResults(TGjProject& project, const TCustomN
   results->tree = BuildResultTree(project);
   results->node = ResultNodeAt(*results->tree, node);
   if (!results->node) return nullptr;
-  CountRecords(*results->node, *results);
-  results->calculated = results->stored == 0 && results->records > 0 && missing == MissingResults::Calculate;
-  CalcRunResult run = RunCalculation(*results->node, &project,
-                                     results->calculated ? CalcMode::Calculate : CalcMode::Reload);
+  RecordSet pending;
+  CollectRecords(*results->node, results->records, pending);
+  const bool calculate = !pending.empty() && missing == MissingResults::Calculate;
+  CalcRunResult run = RunCalculationOf(*results->node, &project, calculate ? CalcMode::Calculate : CalcMode::Reload,
+                                       calculate ? &pending : nullptr);
+  if (calculate) results->calculated = run.components;
+  results->pending = CountPending(pending);
   results->alarms = std::move(run.alarms);
   results->bySize_ = std::make_unique<Gj2DbSummary>(results->node->BarSizeSummary());
   results->bySubNode_ = std::make_unique<Gj2DbSummary>(results->node->SubNodeSummary());
   return results;
+}
+
+CalcRunResult CalculateNodeRecords(TGjProject& project, const TCustomNodeItem& node,
+                                   const std::vector<TGjsjkItem*>& records, CalcProgress* progress,
+                                   uint64_t maxScriptSteps) {
+  std::unique_ptr<TCustomGjNodeItem> tree = BuildResultTree(project);
+  TCustomGjNodeItem* target = ResultNodeAt(*tree, node);
+  if (!target) return {};
+  const RecordSet chosen(records.begin(), records.end());
+  return RunCalculationOf(*target, &project, CalcMode::Calculate, records.empty() ? nullptr : &chosen, progress,
+                          maxScriptSteps);
+}
+
+std::string PendingNotice(int pending) {
+  return pending > 0 ? Format(rebar_table_texts::kPendingNotice, {pending}) : std::string();
 }
 
 }  // namespace vornak

@@ -25,6 +25,9 @@ inline constexpr const char* kQuotaItem = "钢筋套定额表";
 inline constexpr const char* kSummaryHeading = "钢筋统计表";
 inline constexpr const char* kSummaryItem = "钢筋统计表";
 
+// The header line while records below the node lack results.
+inline constexpr const char* kPendingNotice = "部分构件未计算: %d 个构件";
+
 // Cells.
 inline constexpr const char* kTotalsLabel = "  总计:";
 inline constexpr const char* kPageTotal = "本页小记(kg): %1.2f";

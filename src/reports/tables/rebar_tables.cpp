@@ -26,7 +26,7 @@ std::optional<RebarTableKind> RebarTableNamed(std::string_view name) {
 RebarTables::RebarTables() { bars_.SetShapeSource(&shapes_); }
 
 void RebarTables::Show(const TGjCustomProject* project, const RebarResultLists& lists,
-                       std::optional<std::string> calcItem) {
+                       std::optional<std::string> calcItem, const std::string& notice) {
   bars_.SetList(lists.bars);
   weights_.SetList(lists.weights);
   summary1_.SetList(lists.summary1);
@@ -37,6 +37,7 @@ void RebarTables::Show(const TGjCustomProject* project, const RebarResultLists& 
     TCustomGjTable& table = Table(each.kind);
     table.SetProject(project);
     if (calcItem) table.SetCalcItem(*calcItem);
+    table.SetNotice(notice);
   }
 }
 

@@ -46,9 +46,11 @@ class RebarTables {
   // The cutting list draws its bars' figures from the libraries.
   RebarTables();
   // Gives every table the project and its list; the calculation item, when
-  // given, replaces the tables' default texts after "计算项目:".
+  // given, replaces the tables' default texts after "计算项目:"; notice is
+  // every table's header warning (PendingNotice of the node's results), or
+  // empty.
   void Show(const TGjCustomProject* project, const RebarResultLists& lists,
-            std::optional<std::string> calcItem = std::nullopt);
+            std::optional<std::string> calcItem = std::nullopt, const std::string& notice = {});
   TCustomGjTable& Table(RebarTableKind kind);
 
  private:

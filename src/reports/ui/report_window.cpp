@@ -18,6 +18,7 @@
 #include <cmath>
 #include <exception>
 
+#include "uikit/qt_text.h"
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_printer.h"
 #include "persist/text/format.h"
@@ -31,7 +32,6 @@ namespace vornak {
 namespace t = report_texts;
 namespace {
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr double kZoomSteps[] = {0.25, 0.5, 0.75, 1, 1.25, 1.5, 2, 3, 4};
 // The zoom box's entries after the steps, by what they hold as data.

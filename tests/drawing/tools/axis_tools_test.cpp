@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/figures/aux_axis_definitions.h"
+#include "drawing/figures/model_points.h"
 #include "drawing/shapes/shape_classes.h"
 #include "figure_test_support.h"
 #include "persist/object/scripted_prompt.h"
@@ -198,6 +199,62 @@ TEST_F(AxisToolsTest, TheOffsetToolOffsetsFromTheSidePressed) {
     ASSERT_NE(AuxAxes().Axis(0).Carrier(), nullptr);
     EXPECT_NEAR(AuxAxes().Axis(0).Carrier()->StartPoint().x, 6000 + *c.py, 1e-6);
   }
+}
+
+// The offset tool on an arc system centred at (30000, 0): radial axes 1 at
+// 0 and 2 at 90 degrees, arcs A (5000) and B (8000).  The offset is typed in
+// millimetres; a radial axis turns, by the angle whose arc at the pressed
+// radius is that long.
+TEST_F(AxisToolsTest, OffsetsFromAnArcSystemAreMillimetresAtThePressedPoint) {
+  TTxFoundZbx* wheel = testing::AddTo(doc, testing::ArcSystem("W", {{"1", 0}, {"2", 90}}, {{"A", 5000}, {"B", 3000}}));
+  wheel->Yd().SetXY({30000, 0});
+  const ModelPoint centre{30000, 0};
+  struct Case {
+    const char* what;
+    ModelPoint press, side;
+    const char* axis;
+    Extended py;
+  } cases[] = {
+      {"radial, pressed at 6000, to the left", {36000, 0}, {36000, 500}, "1", 100 / 6000.0L / kDegree},
+      {"radial, pressed at 4000, to the right", {34000, 0}, {34000, -500}, "1", -100 / 4000.0L / kDegree},
+      {"arc A, outside", Polar(centre, 45, 5000), Polar(centre, 45, 5400), "A", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearAuxAxes();
+    ScriptedPrompt prompt({std::string("100")});
+    PromptScope scope(prompt);
+    Use("偏主辅轴");
+    ClickAt(c.press);
+    ClickAt(c.side);
+    ASSERT_EQ(AuxAxes().Count(), 1);
+    auto& definition = dynamic_cast<TTxDefFzPyZz&>(AuxAxes().Axis(0).DefFz());
+    EXPECT_EQ(definition.Zxbh(), c.axis);
+    EXPECT_NEAR(definition.Py(), c.py, 1e-9);
+  }
+  // The radial axis turned by 100 mm at radius 6000 lies 100 mm of arc from
+  // it there; offsetting that auxiliary axis by 100 mm more doubles the turn.
+  ClearAuxAxes();
+  ScriptedPrompt prompt({std::string("100"), std::string("100")});
+  PromptScope scope(prompt);
+  Use("偏主辅轴");
+  ClickAt({36000, 0});
+  ClickAt({36000, 500});
+  ASSERT_EQ(AuxAxes().Count(), 1);
+  TTxFoundFz* turned = &AuxAxes().Axis(0);
+  ASSERT_NE(turned->Carrier(), nullptr);
+  Extended degrees = turned->Carrier()->StartDirection();
+  EXPECT_NEAR(degrees * kDegree * 6000, 100, 1e-6);
+  ClickAt(Polar(centre, degrees, 6000));
+  ClickAt(Polar(centre, 10, 6000));
+  ASSERT_EQ(AuxAxes().Count(), 2);
+  TTxFoundFz& copy = &AuxAxes().Axis(0) == turned ? AuxAxes().Axis(1) : AuxAxes().Axis(0);
+  EXPECT_NEAR(dynamic_cast<TTxDefFzPyZz&>(copy.DefFz()).Py(), 200 / 6000.0L / kDegree, 0.01);
+  // Moved 100 mm across, it turns by 100 mm of arc at its middle (radius 6500).
+  auto& definition = dynamic_cast<TTxDefFzPyZz&>(turned->DefFz());
+  const Extended before = definition.Py();
+  turned->Translate({-100 * std::sin(degrees * kDegree), 100 * std::cos(degrees * kDegree)});
+  EXPECT_NEAR(definition.Py() - before, 100 / 6500.0L / kDegree, 1e-6);
 }
 
 TEST_F(AxisToolsTest, OffsettingAnAuxiliaryAxisCopiesIt) {

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "drawing/figures/mlt_line.h"
+#include "drawing/figures/model_points.h"
+#include "drawing/recording_canvas.h"
+#include "drawing/shapes/band.h"
+#include "drawing/shapes/circle.h"
 #include "drawing/shapes/labels.h"
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/shape_classes.h"
@@ -215,6 +219,53 @@ TEST_F(ToolsTest, AnArcEdgeRunsThroughItsMiddlePoint) {
   }
 }
 
+// Bands and bows drawn in arc mode from (0, 0) to (1000, 0): the arc runs
+// through the middle point whichever way it turns.  Each middle lies on a
+// circle of radius 625; `away` lies on the same circle beyond the chord.
+TEST_F(ToolsTest, ArcBandsAndBowsRunThroughTheirMiddlePoint) {
+  for (const ClassInfo* shape : {&TTxRectArc::StaticClassInfo(), &TTxCirpart::StaticClassInfo()}) {
+    auto tool = std::make_unique<TPosTwoPointTool>(shape);
+    tool->SetAllowArc(true);
+    tool->SetArcMode(true);
+    doc.RegisterTool(std::string(shape->Name()), std::string(shape->Name()), std::move(tool));
+  }
+  struct Case {
+    const char* what;
+    const char* tool;
+    ModelPoint middle, centre, away;
+  } cases[] = {
+      {"band, clockwise", "TTxRectArc", {500, 250}, {500, -375}, {500, -1000}},
+      {"band, counter-clockwise", "TTxRectArc", {500, -250}, {500, 375}, {500, 1000}},
+      {"band, clockwise past half a circle", "TTxRectArc", {500, 1000}, {500, 375}, {500, -250}},
+      {"bow, clockwise", "TTxCirpart", {500, 250}, {500, -375}, {500, -1000}},
+      {"bow, counter-clockwise", "TTxCirpart", {500, -250}, {500, 375}, {500, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc.Clear();
+    ScriptedPrompt prompt({std::string("625")});
+    PromptScope scope(prompt);
+    Draw(c.tool);
+    const std::string middle = std::to_string(static_cast<int>(c.middle.x)) + " " +
+                               std::to_string(static_cast<int>(c.middle.y));
+    test::Replay(view, "click 0 0\nclick " + middle + "\nclick 1000 0");
+    std::vector<TCustomWdbxFigure*> shapes = Items<TCustomWdbxFigure>();
+    ASSERT_EQ(shapes.size(), 1u);
+    const TShowDbxzx& outline = shapes[0]->Outline();
+    if (auto* band = dynamic_cast<TCustomRectArc*>(shapes[0])) {
+      EXPECT_EQ(band->Lx(), TBxlx::blArc);
+      EXPECT_NEAR(band->YBj(), 625, 1e-6);
+      EXPECT_NEAR(band->Yx().X(), c.centre.x, 1e-6);
+      EXPECT_NEAR(band->Yx().Y(), c.centre.y, 1e-6);
+      EXPECT_TRUE(outline.ContainsPoint(ToPoint(c.middle)));
+      EXPECT_FALSE(outline.ContainsPoint(ToPoint(c.away)));
+    } else {
+      EXPECT_TRUE(outline.PointOnOutline(ToPoint(c.middle), 1e-6));
+      EXPECT_FALSE(outline.PointOnOutline(ToPoint(c.away), 1));
+    }
+  }
+}
+
 TEST_F(ToolsTest, ADragUnderTheThresholdMovesNothingAndTakesNoSnapshot) {
   struct Case {
     const char* what;
@@ -254,10 +305,23 @@ TEST_F(ToolsTest, OnlyAPressFlaggedAsADoubleClickIsSkipped) {
   EXPECT_EQ(view.Selection(), std::vector<TDocItem*>{b});
 }
 
-TEST_F(ToolsTest, AFlatZoomRectangleAndNonFiniteZoomsChangeNothing) {
+TEST_F(ToolsTest, ZoomRectanglesBelowTheThresholdInBothDirectionsAndNonFiniteZoomsChangeNothing) {
   view.SetTool("Zoom");
-  test::Replay(view, "down 0 0\nmove 200 2\nup 200 2");
-  EXPECT_EQ(view.Zoom(), 1);
+  struct Case {
+    const char* what;
+    const char* events;
+    Extended zoom;
+  } cases[] = {
+      {"both shares at most 0.02", "down 0 0\nmove 8 6\nup 8 6", 1},
+      {"a line", "down 0 0\nmove 200 0\nup 200 0", 1},
+      {"flat, one share above 0.02", "down 0 0\nmove 200 6\nup 200 6", 50},  // 1 / min(0.5, 0.02)
+  };
+  for (const Case& c : cases) {
+    view.SetZoom(1);
+    test::Replay(view, c.events);
+    EXPECT_NEAR(view.Zoom(), c.zoom, 1e-9) << c.what;
+  }
+  view.SetZoom(1);
   view.SetZoom(std::numeric_limits<Extended>::infinity());
   view.SetZoom(std::numeric_limits<Extended>::quiet_NaN());
   EXPECT_EQ(view.Zoom(), 1);
@@ -267,6 +331,44 @@ TEST_F(ToolsTest, AFlatZoomRectangleAndNonFiniteZoomsChangeNothing) {
   EXPECT_EQ(view.Zoom(), 4);  // Zoom / min(100 / 400, 100 / 300)
   view.MouseDown(MouseButton::Right, shift::kRight, a);
   EXPECT_EQ(view.CurrentToolName(), "TDocItem");
+}
+
+TEST_F(ToolsTest, AFocusRectangleSelectsOnlyItemsOfTheToolsClass) {
+  TTxPolygon* square = Square(100);
+  auto line = std::make_unique<TTxLine>();
+  line->SetLine({0, 200}, {100, 200});
+  testing::AddTo(doc, std::move(line));
+  doc.RegisterTool("Polygons", "多边形", std::make_unique<TSelectTool>(&TTxPolygon::StaticClassInfo()));
+  view.SetTool("Polygons");
+  test::Replay(view, "down -50 -50\nmove 300 300\nup 300 300");
+  EXPECT_EQ(view.Selection(), std::vector<TDocItem*>{square});
+  view.SetTool("TDocItem");
+  test::Replay(view, "down -50 -50\nmove 300 300\nup 300 300");
+  EXPECT_EQ(view.Selection().size(), 2u);
+}
+
+TEST_F(ToolsTest, TheRubberLineRunsToThePointThatAPressWouldAdd) {
+  struct Case {
+    MoveMode mode;
+    const char* line;
+  } cases[] = {
+      {MoveMode::Free, "line (100,100)-(600,400)"},
+      {MoveMode::AlongX, "line (100,100)-(600,100)"},
+      {MoveMode::AlongY, "line (100,100)-(100,400)"},
+  };
+  for (const Case& c : cases) {
+    view.SetMoveMode(c.mode);
+    Draw("Polygon");
+    test::Replay(view, "click 100 100\nmove 600 400");
+    RecordingCanvas canvas;
+    polygonTool->Paint(canvas, view, {});
+    std::string last;
+    for (const std::string& record : canvas.Lines()) {
+      if (record.rfind("line ", 0) == 0) last = record;
+    }
+    EXPECT_EQ(last, c.line) << static_cast<int>(c.mode);
+    view.SetTool("TDocItem");
+  }
 }
 
 TEST_F(ToolsTest, CancelInTheCopyQuestionLeavesTheDocument) {

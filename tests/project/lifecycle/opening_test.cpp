@@ -82,7 +82,7 @@ TEST_F(Opening, EachExtensionOpensWhatItHolds) {
       {"c.sys", OpenOutcome::Opened, "c.GJW"},    {"d.bin", OpenOutcome::Opened, "d.GJW"},
       {"e.gjw", OpenOutcome::Opened, "e.gjw"},    {"f.~JW", OpenOutcome::Opened, "f.GJW"},
       {"g.GXW", OpenOutcome::CuttingList, ""},    {"h.~xw", OpenOutcome::CuttingList, ""},
-      {"i.doc", OpenOutcome::NotAProject, ""},    {"a.$$$", OpenOutcome::NotAProject, ""},
+      {"i.doc", OpenOutcome::NotAProject, ""},    {"j.$$$", OpenOutcome::NotAProject, ""},
   };
   for (const Case& c : cases) {
     OpenResult result = Session().OpenDocument(Path(c.name));
@@ -213,7 +213,16 @@ TEST_F(Opening, TheSameFileByAnyNameGivesTheOpenWindow) {
   // b.txt by the file it was read from and by the name of its window.
   EXPECT_EQ(Session().OpenDocument(Path("b.txt")).project, b);
   EXPECT_EQ(Session().OpenDocument(Path("b.GJW")).project, b);
+  // A project's text form, backups and compressed forms are the project
+  // itself: they would open a second window of the same ".GJW".
+  WriteProject(Path("a.~JW"), *MakeProject("以前"));
+  for (const char* name : {"a.txt", "a.~JW", "a.$$$", "sub/../a.sys", "a.bin", "b.~JW"}) {
+    OpenResult result = Session().OpenDocument(Path(name));
+    EXPECT_EQ(result.outcome, OpenOutcome::AlreadyOpen) << name;
+    EXPECT_EQ(result.project, name[0] == 'b' ? b : a) << name;
+  }
   EXPECT_EQ(Session().Projects().size(), 2u);
+  EXPECT_EQ(TakeShown(), Shown{}) << "no question, no recovery offer";
   // A relative name is taken from the working folder.
   fs::path here = fs::current_path();
   fs::current_path(dir_);

@@ -84,6 +84,13 @@ TEST_F(Saving, SaveAsRefusesTheFileOfAnotherWindow) {
   EXPECT_FALSE(b.SaveAs());
   EXPECT_EQ(TakeShown(), Shown{FormatText(texts::kOpenInAnotherWindow, Path("a.GJW").string())});
   EXPECT_TRUE(b.IsNew());
+  // Nor its text form or backups, which are the same project's.
+  for (const char* name : {"a.txt", "a.~JW", "a.$$$"}) {
+    ChooseNext(Path(name));
+    EXPECT_FALSE(b.SaveAs()) << name;
+    EXPECT_EQ(TakeShown(), Shown{FormatText(texts::kOpenInAnotherWindow, Path(name).string())}) << name;
+    EXPECT_FALSE(fs::exists(Path(name))) << name;
+  }
   // Its own file is no other window's.
   ChooseNext(Path("a.GJW"));
   Answer({true});

@@ -85,6 +85,9 @@ TEST(GlobalsScript, ParameterLinesBecomeAssignments) {
       {{"{混凝土强度}C=30", "{常用}", "GjQzms=10"}, {"Begin", "C:=30;", "", "GjQzms:=10;", "End;"}},
       {{"  A:=1 ", "B:=2;", "{x}y=1;"}, {"Begin", "A:=1;", "B:=2;", "y:=1;", "End;"}},
       {{"{说明}Name", "Begin{"}, {"Begin", "Name;", "Begin{;", "End;"}},
+      // A value in terms of the spacing stays a text for the calculation.
+      {{"{墙竖向筋距边距离(@为间距)}QSxjZBJj=@/2;", "a=@", "b= @'x"},
+       {"Begin", "QSxjZBJj:='@/2';", "a:='@';", "b:='@''x';", "End;"}},
       {{}, {"Begin", "End;"}},
   };
   for (const ScriptCase& c : cases) EXPECT_EQ(GlobalsScriptLines(c.cysz), c.script);

@@ -198,6 +198,20 @@ TEST_F(TreeTest, RenamingToAnExistingNumberAsksFirst) {
   EXPECT_EQ(a.Xtgs(), 5);
 }
 
+// "KL1,2" would come back from the tree key as KL1 with the count 2.
+TEST_F(TreeTest, RenamingRefusesACommaInTheNumber) {
+  TGjsjkItem& a = test::AddRecord(project_, {"1", "1", "KZ1,1,0,0", "", "0:"});
+  Build();
+  auto* number = dynamic_cast<TNodeGjsjkGjbh*>(Node({"0000001", "0000001", "KZ1,1,0,0"}));
+  ASSERT_NE(number, nullptr);
+  ScriptedPrompt prompt;
+  PromptScope scope(prompt);
+  EXPECT_FALSE(number->EditCaption("KL1,2"));
+  EXPECT_EQ(a.GjBh(), "KZ1");
+  EXPECT_EQ(a.Xtgs(), 1);
+  EXPECT_EQ(prompt.Shown(), std::vector<std::string>{"构件编号\"KL1,2\"不能含逗号\",\""});
+}
+
 TEST_F(TreeTest, EditingADescriptionNode) {
   TGjsjkItem& a = test::AddRecord(project_, {"1", "1", "KZ1,1,0,0", "上部", "0:"});
   Build();

@@ -8,6 +8,7 @@
 
 #include "persist/text/text_codec.h"
 #include "reports/csv_export.h"
+#include "reports/tables/node_results.h"
 #include "reports/tables/rebar_tables.h"
 #include "reports/text_export.h"
 #include "reports/xlsx_export.h"
@@ -122,6 +123,36 @@ TEST(TablesExport, SpreadsheetHoldsSixSheetsWithNumbersAndFormulas) {
   ASSERT_NE(CellXml(cuttingSheet, "D5"), "");
   EXPECT_EQ(CellXml(cuttingSheet, "B6"), CellXml(cuttingSheet, "B5").replace(7, 1, "6")) << cuttingSheet;
   EXPECT_EQ(CellXml(cuttingSheet, "D6"), CellXml(cuttingSheet, "D5").replace(7, 1, "6")) << cuttingSheet;
+}
+
+// While records lack results every export starts with the notice, and the
+// spreadsheet's sums still cover exactly the entry rows below the captions.
+TEST(TablesExport, ThePendingNoticeLeadsEveryExport) {
+  SwitchesScope scope;
+  TablesFixture fixture;
+  SixTables tables(fixture);
+  EXPECT_EQ(PendingNotice(0), "");
+  const std::string notice = PendingNotice(3);
+  EXPECT_EQ(notice, "部分构件未计算: 3 个构件");
+  const std::string plainText = TableText(tables.joints(), TextExportForm::Utf8Lf);
+  tables.tables.Show(&fixture.project,
+                     {.bars = &fixture.bars, .weights = &fixture.weights, .joints = &fixture.joints},
+                     std::nullopt, notice);
+  for (TCustomGjTable* table : tables.All()) EXPECT_EQ(table->Notice(), notice) << table->Heading();
+  EXPECT_EQ(TableText(tables.joints(), TextExportForm::Utf8Lf), notice + "\n" + plainText);
+  EXPECT_TRUE(GbkToUtf8(TableText(tables.bars())).starts_with(notice + "\r\n序号\t"));
+  EXPECT_TRUE(TableCsv(tables.bars()).starts_with("\xEF\xBB\xBF" + notice + "\r\n序号,"));
+
+  const TRVCustomTable* weights = &tables.tables.Table(RebarTableKind::Weights);
+  const std::map<std::string, std::string> zip = test::ReadZip(TablesXlsx({&weights, 1}));
+  const std::string& sheet = zip.at("xl/worksheets/sheet1.xml");
+  EXPECT_NE(CellXml(sheet, "A1"), "");
+  EXPECT_NE(CellXml(sheet, "E3").find("><v>71.04"), std::string::npos) << sheet;
+  EXPECT_NE(CellXml(sheet, "E6").find("<f>SUM(E3:E5)</f>"), std::string::npos) << sheet;
+  EXPECT_NE(zip.at("xl/sharedStrings.xml").find(notice), std::string::npos);
+
+  tables.tables.Show(&fixture.project, {.joints = &fixture.joints});
+  EXPECT_EQ(TableText(tables.joints(), TextExportForm::Utf8Lf), plainText) << "the notice goes with its count";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "uikit/qt_text.h"
 #include "dialog_script.h"
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_printer.h"
@@ -35,7 +36,6 @@ using test::NumberedEntries;
 using test::TestEntry;
 using test::TTestTable;
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A table of n numbered rows shown in a window of 900 x 700 pixels.
 struct ShownTable {

@@ -1,0 +1,91 @@
+// The input scenario's steps and pictures.
+#include "app/input_scenario.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/dialogs/component_input_dialog.h"
+#include "app/gjsj_tree_view.h"
+#include "app/main_form.h"
+#include "app/project_window.h"
+#include "calc/gjsj_element.h"
+#include "drawing/ui/box_editor.h"
+#include "drawing/ui/tile_view.h"
+#include "library/figure_items/input_box.h"
+#include "project/gjsjk_item.h"
+#include "shell/box_editing.h"
+
+namespace vornak {
+namespace {
+
+bool Grab(QWidget& widget, const QString& folder, const char* name) {
+  QApplication::processEvents();
+  return widget.grab().save(QDir(folder).filePath(QString::fromLatin1(name)), "PNG");
+}
+
+// The dialog's steps: its first look, then a column of "矩形柱".
+void AnswerDialog(const QString& folder, bool& ok) {
+  QTimer::singleShot(200, [folder, &ok] {
+    auto* dialog = qobject_cast<ComponentInputDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ok = false;
+      return;
+    }
+    ok = Grab(*dialog, folder, "1-dialog.png") && ok;
+    auto* kinds = dialog->findChild<QListWidget*>(QStringLiteral("kinds"));
+    QList<QListWidgetItem*> column = kinds->findItems(QStringLiteral("柱"), Qt::MatchExactly);
+    if (!column.isEmpty()) kinds->setCurrentItem(column.first());
+    dialog->findChild<TileView*>(QStringLiteral("figureTiles"))->SelectKey(QStringLiteral("矩形柱"));
+    dialog->findChild<QComboBox*>(QStringLiteral("Fxgcdh"))->setEditText(QStringLiteral("1: 柱"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("GjBh"))->setText(QStringLiteral("KZ1"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("Xtgs"))->setText(QStringLiteral("2"));
+    ok = Grab(*dialog, folder, "2-figure.png") && ok;
+    dialog->accept();
+  });
+}
+
+}  // namespace
+
+void RunInputScenario(TMainForm& form, const QString& folder) {
+  QDir().mkpath(folder);
+  bool ok = true;
+  TfDef_Gjsj* window = form.NewDocument();
+  if (auto* child = qobject_cast<QMdiSubWindow*>(window->parentWidget())) child->showMaximized();
+  window->TreeView().SelectRoot();
+  AnswerDialog(folder, ok);
+  ok = window->AddComponent() && ok;
+  auto* element = window->CurrentRecord() ? dynamic_cast<TCustomGjsjElement*>(&window->CurrentRecord()->ZElement())
+                                          : nullptr;
+  if (element) {
+    const std::pair<const char*, const char*> values[] = {{"B", "500"}, {"H", "400"}, {"JJ@", "4C22"}};
+    for (auto [name, value] : values) {
+      for (TCustomGjInput* box : BoxesInInputOrder(*element)) {
+        if (box->Caption() != name) continue;
+        window->EditBox(box);
+        window->BoxEdit().findChild<QLineEdit*>(QStringLiteral("boxEditorLine"))->setText(QString::fromUtf8(value));
+        window->BoxEdit().Commit();
+      }
+    }
+    // The stirrups' box left open, as a detailer sees it while typing.
+    for (TCustomGjInput* box : BoxesInInputOrder(*element)) {
+      if (box->Caption() == "GJ@") window->EditBox(box);
+    }
+  } else {
+    ok = false;
+  }
+  ok = Grab(form, folder, "3-boxes.png") && ok;
+  window->BoxEdit().Commit();
+  window->TreeView().SelectRoot();
+  ok = window->Calculate() && ok;
+  window->Pages().setCurrentIndex(2);
+  ok = Grab(form, folder, "4-tables.png") && ok;
+  QApplication::exit(ok ? 0 : 1);
+}
+
+}  // namespace vornak

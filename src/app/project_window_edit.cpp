@@ -1,0 +1,343 @@
+// The project window's editing: its commands, "定义数据项参数", the boxes
+// typed in place, the "参数表" text, index orders.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/app_texts.h"
+#include "app/dialogs/component_input_dialog.h"
+#include "app/gjsj_tree_view.h"
+#include "app/project_window.h"
+#include "calc/comma_text.h"
+#include "calc/gjsj_element.h"
+#include "drawing/clipboard.h"
+#include "drawing/data_list.h"
+#include "drawing/drawing_services.h"
+#include "drawing/index_def_list.h"
+#include "drawing/item_clipboard.h"
+#include "drawing/ui/box_editor.h"
+#include "drawing/ui/graphic_view_widget.h"
+#include "library/figure_items/input_box.h"
+#include "persist/object/node_item.h"
+#include "persist/object/user_prompt.h"
+#include "persist/text/text_codec.h"
+#include "project/current_project.h"
+#include "project/gj_project.h"
+#include "project/gjsjk_item.h"
+#include "shell/box_editing.h"
+#include "shell/component_record.h"
+#include "shell/record_figure_doc.h"
+#include "uikit/qt_text.h"
+
+namespace vornak {
+namespace {
+
+using namespace app_texts;
+
+// The five index fields in any order, each once.
+bool IsIndexOrder(const std::vector<std::string>& fields) {
+  static constexpr std::string_view kFields[] = {"Csh", "Fxgcdh", "Gjbh", "Srsm", "Lx"};
+  if (fields.size() != std::size(kFields)) return false;
+  for (std::string_view wanted : kFields) {
+    int found = 0;
+    for (const std::string& field : fields) found += SameText(TrimBlanks(field), wanted) ? 1 : 0;
+    if (found != 1) return false;
+  }
+  return true;
+}
+
+NodeLevel LevelOf(const std::string& field) {
+  if (SameText(field, "Csh")) return NodeLevel::Floor;
+  if (SameText(field, "Fxgcdh")) return NodeLevel::Class;
+  if (SameText(field, "Gjbh")) return NodeLevel::Number;
+  if (SameText(field, "Srsm")) return NodeLevel::Description;
+  if (SameText(field, "Lx")) return NodeLevel::Kind;
+  return NodeLevel::None;
+}
+
+}  // namespace
+
+// ---- commands
+
+void TfDef_Gjsj::BuildCommands() {
+  commands_ = std::make_unique<CommandActions<ProjectCommand, kProjectCommands.size()>>(
+      kProjectCommands, *this, [this](ProjectCommand command) { Run(command); });
+  // The window's own keys work wherever the focus is inside it.
+  for (QAction* action : commands_->All()) addAction(action);
+}
+
+ProjectWindowState TfDef_Gjsj::State() const {
+  ProjectWindowState state;
+  if (!project_) return state;
+  const std::vector<std::string> fields = Project().ZGjsjk().DataList()->IndexFields().Lines();
+  if (TCustomNodeItem* node = SelectedNode()) {
+    int depth = 0;
+    for (const TCustomNodeItem* p = node->ParentNode(); p; p = p->ParentNode()) ++depth;
+    state.level = depth == 0 ? NodeLevel::Root
+                  : static_cast<size_t>(depth) <= fields.size() ? LevelOf(fields[static_cast<size_t>(depth - 1)])
+                                                                 : NodeLevel::None;
+    std::vector<TPersistent*> records;
+    node->CollectData(records, TGjsjkItem::StaticClassInfo());
+    state.recordsBelow = static_cast<int>(records.size());
+    state.recordSelected = dynamic_cast<TGjsjkItem*>(node->Data()) != nullptr;
+  }
+  state.clipboardHasRecords = !ReadItemsFromClipboard(CurrentClipboard()).empty();
+  const TUndoStack& undo = Project().ZGjsjk().UndoStack();
+  state.canUndo = undo.UndoCount() > 0;
+  state.canRedo = undo.RedoCount() > 0;
+  const std::string order = JoinCommaText(fields);
+  state.indexByClass = SameText(order, kIndexByClass);
+  state.indexByFloor = SameText(order, kIndexByFloor);
+  return state;
+}
+
+void TfDef_Gjsj::RefreshCommands() { commands_->Apply(Evaluate(State())); }
+
+void TfDef_Gjsj::Run(ProjectCommand command) {
+  if (!project_) return;
+  if (!Evaluate(State())[static_cast<size_t>(command)].enabled) return;
+  TTxInheritView& tree = *treeView_;
+  try {
+    switch (command) {
+      case ProjectCommand::Add: AddComponent(); break;
+      case ProjectCommand::EditRecord: EditComponent(); break;
+      case ProjectCommand::Delete:
+        LeaveRecord();
+        tree.DeleteSelection();
+        break;
+      case ProjectCommand::Cut:
+        LeaveRecord();
+        tree.Cut();
+        break;
+      case ProjectCommand::Copy:
+        LeaveRecord();
+        tree.Copy();
+        break;
+      case ProjectCommand::Paste:
+        LeaveRecord();
+        tree.Paste();
+        break;
+      case ProjectCommand::Undo:
+        DropRecord();
+        tree.Undo();
+        break;
+      case ProjectCommand::Redo:
+        DropRecord();
+        tree.Redo();
+        break;
+      case ProjectCommand::Rename: tree.TreeView()->RenameSelected(); break;
+      case ProjectCommand::Clone: CloneSelected(); break;
+      case ProjectCommand::Calculate: Calculate(); break;
+      case ProjectCommand::IndexByClass: SetIndexOrder(std::string(kIndexByClass)); break;
+      case ProjectCommand::IndexByFloor: SetIndexOrder(std::string(kIndexByFloor)); break;
+      case ProjectCommand::IndexOrder: DefineIndexOrder(); break;
+      case ProjectCommand::QuickReplace:
+      case ProjectCommand::CopyParameters:
+      case ProjectCommand::ChangeByName:
+      case ProjectCommand::ReplaceByValue: RunBatch(command); break;
+      case ProjectCommand::Refresh:
+        DropRecord();
+        tree.Refresh();
+        break;
+      case ProjectCommand::Count: break;
+    }
+  } catch (const std::exception& e) {
+    CurrentPrompt().ShowError(e.what());
+  }
+  RefreshCommands();
+}
+
+// ---- components
+
+bool TfDef_Gjsj::AddComponent() {
+  LeaveRecord();
+  NodePath path;
+  treeView_->TreeView()->GetNodePath(treeView_->TreeView()->currentItem(), path);
+  TGjsjkDoc& doc = Project().ZGjsjk();
+  ComponentInfo start = InfoForNewRecord(Project(), doc.DataList()->IndexFields().Lines(), path, remembered_);
+  std::optional<ComponentInfo> info = ComponentInputDialog::Edit(&Project(), start, remembered_, this);
+  if (!info) return false;
+  remembered_ = *info;
+  CurrentProjectScope current(&Project());  // the new record finds its figure in this project
+  auto record = std::make_unique<TGjsjkItem>();
+  ApplyComponentInfo(*record, *info);
+  doc.SaveUndo();
+  TGjsjkItem& added = static_cast<TGjsjkItem&>(*doc.AddItem(std::move(record), {}, nullptr));
+  SelectRecord(added);
+  return true;
+}
+
+bool TfDef_Gjsj::EditComponent() {
+  if (!currentRecord_) return false;
+  LeaveRecord();
+  TGjsjkItem* record = currentRecord_;
+  std::optional<ComponentInfo> info = ComponentInputDialog::Edit(&Project(), InfoOfRecord(*record), remembered_, this);
+  if (!info || !currentRecord_) return false;
+  remembered_ = *info;
+  if (*info == InfoOfRecord(*record)) return true;
+  TGjsjkDoc& doc = Project().ZGjsjk();
+  doc.SaveUndo();
+  DropRecord();
+  ApplyComponentInfo(*record, *info);
+  doc.ItemChanged(record, nullptr);  // the tree moves its node
+  SelectRecord(*record);
+  return true;
+}
+
+std::vector<std::string> TfDef_Gjsj::RecordPath(const TGjsjkItem& record) const {
+  std::vector<std::string> path = treeView_->GetRootPath();
+  TIndexDefList definitions;
+  std::vector<std::string> fields = Project().ZGjsjk().DataList()->IndexFields().Lines();
+  record.FillFieldDefs(definitions, &fields);
+  for (int i = 0; i < definitions.Count(); ++i) path.push_back(definitions.CaptionAt(i));
+  return path;
+}
+
+QTreeWidgetItem* TfDef_Gjsj::NodeAlong(const std::vector<std::string>& path) const {
+  TNodeListTreeView& tree = *treeView_->TreeView();
+  for (size_t length = path.size(); length > 0; --length) {
+    if (QTreeWidgetItem* node = tree.FindNodeByPath({path.begin(), path.begin() + static_cast<ptrdiff_t>(length)})) {
+      return node;
+    }
+  }
+  return nullptr;
+}
+
+void TfDef_Gjsj::SelectPath(const std::vector<std::string>& path) {
+  if (QTreeWidgetItem* node = NodeAlong(path)) treeView_->TreeView()->SelectNode(node);
+}
+
+void TfDef_Gjsj::SelectRecord(const TGjsjkItem& record) { SelectPath(RecordPath(record)); }
+
+void TfDef_Gjsj::RecordChanged() {
+  if (currentRecord_) figureDoc_->Show(dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()));
+}
+
+// ---- leaving a record: the box being typed and the "参数表" text
+
+void TfDef_Gjsj::LeaveRecord() {
+  if (boxEditor_->IsOpen()) boxEditor_->Commit();
+  if (pages_->currentIndex() == pages_->indexOf(paramText_)) ApplyParamText();
+}
+
+void TfDef_Gjsj::LoadParamText() {
+  QString text;
+  if (currentRecord_) {
+    auto* element = dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement());
+    if (element) {
+      for (const std::string& line : element->Data().Lines()) text += ToQ(line) + QLatin1Char('\n');
+    }
+  }
+  paramText_->setPlainText(text);
+  paramText_->setReadOnly(!currentRecord_);
+  paramText_->document()->setModified(false);
+}
+
+void TfDef_Gjsj::ApplyParamText() {
+  if (!currentRecord_ || !paramText_->document()->isModified()) return;
+  std::vector<std::string> lines;
+  for (const QString& line : paramText_->toPlainText().split(QLatin1Char('\n'))) {
+    std::string text(TrimBlanks(FromQ(line)));
+    if (!text.empty()) lines.push_back(text);
+  }
+  Project().ZGjsjk().SaveUndo();
+  currentRecord_->ZElement().SetInputText(JoinCommaText(lines));
+  paramText_->document()->setModified(false);
+  RecordChanged();
+  LoadParamText();
+}
+
+// ---- boxes typed in place
+
+bool TfDef_Gjsj::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == inputView_->viewport() && event->type() == QEvent::MouseButtonPress && currentRecord_) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* element = dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement());
+    if (mouse->button() == Qt::LeftButton && element) {
+      const QPoint at = mouse->position().toPoint();
+      LogicalPoint p = inputView_->View().ViewToLogicalPoint({at.x(), at.y()});
+      const int tolerance = static_cast<int>(4 / std::max<Extended>(inputView_->View().Zoom(), 0.01L));
+      if (TCustomGjInput* box = BoxAt(*element, p, tolerance)) {
+        if (boxEditor_->IsOpen()) boxEditor_->Commit();
+        EditBox(box);
+        return true;
+      }
+      if (boxEditor_->IsOpen()) boxEditor_->Commit();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TfDef_Gjsj::EditBox(TCustomGjInput* box) {
+  auto* element = currentRecord_ ? dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()) : nullptr;
+  if (!element || !box) return false;
+  std::vector<TCustomGjInput*> boxes = BoxesInInputOrder(*element);
+  if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) return false;
+  BoxEditing editor = EditorFor(*box, Project().SysData().CyGhZj().Lines());
+  DeviceRect r = inputView_->View().LogicalToViewRect(editor.rect).Normalized();
+  QStringList choices;
+  for (const std::string& choice : editor.choices) choices << ToQ(choice);
+  QFont font = inputView_->font();
+  editedBox_ = box;
+  boxEditor_->Open(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), ToQ(editor.text), choices, font);
+  return true;
+}
+
+void TfDef_Gjsj::BoxEditFinished(const QString& text, int step) {
+  TCustomGjInput* box = editedBox_;
+  editedBox_ = nullptr;
+  auto* element = currentRecord_ ? dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()) : nullptr;
+  if (!box || !element) return;
+  // One undo step per changed value; an unchanged box writes nothing.
+  if (WouldChange(*element, *box, FromQ(text))) {
+    Project().ZGjsjk().SaveUndo();
+    CommitBoxText(*element, *box, FromQ(text));
+    RecordChanged();
+    LoadParamText();
+    inputView_->viewport()->update();
+  }
+  if (step != 0) {
+    // The next box in input order; the view keeps its place.
+    QTimer::singleShot(0, this, [this, box, step] {
+      auto* current = currentRecord_ ? dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()) : nullptr;
+      if (current) EditBox(NextBox(*current, box, step < 0));
+    });
+  }
+  RefreshCommands();
+}
+
+// ---- index orders
+
+void TfDef_Gjsj::SetIndexOrder(const std::string& fields) {
+  LeaveRecord();
+  DropRecord();
+  Project().ZGjsjk().DataList()->SetIndexFields(SplitCommaText(fields));
+  treeView_->Reset();
+  treeView_->SelectRoot();
+}
+
+void TfDef_Gjsj::DefineIndexOrder() {
+  const std::string order = JoinCommaText(Project().ZGjsjk().DataList()->IndexFields().Lines());
+  std::optional<std::string> typed = CurrentPrompt().InputText(std::string(kIndexOrderCaption),
+                                                               std::string(kIndexOrderPrompt), order);
+  if (!typed || SameText(*typed, order)) return;
+  std::vector<std::string> fields;
+  for (const std::string& field : SplitCommaText(*typed)) fields.emplace_back(TrimBlanks(field));
+  if (!IsIndexOrder(fields)) {
+    CurrentPrompt().ShowError(std::string(kBadIndexOrder));
+    return;
+  }
+  SetIndexOrder(JoinCommaText(fields));
+}
+
+// ---- clone and batch commands
+
+void TfDef_Gjsj::CloneSelected() {}
+
+void TfDef_Gjsj::RunBatch(ProjectCommand) {}
+
+}  // namespace vornak

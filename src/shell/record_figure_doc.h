@@ -1,0 +1,30 @@
+// TShowFiguresDoc: the document of the project window's input view.  It
+// shows one record's element (the template with the record's values, then
+// its figure) where the template places it, without owning it; the window
+// shows another element or none whenever its record changes or goes.
+#pragma once
+
+#include "drawing/document.h"
+
+namespace vornak {
+
+class TCustomGjsjElement;
+
+class TShowFiguresDoc : public TDocument {
+ public:
+  // Shows element (not owned; null shows nothing): its template is looked
+  // up again and shows the element's values.
+  void Show(TCustomGjsjElement* element);
+  TCustomGjsjElement* Shown() const { return shown_; }
+
+  ExtentSize GetExtent(const TDocView* view) const override;
+  LogicalPoint GetOrigin() const override;
+  void Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) override;
+
+ private:
+  LogicalRect ShownBounds() const;
+
+  TCustomGjsjElement* shown_ = nullptr;
+};
+
+}  // namespace vornak

@@ -1,0 +1,199 @@
+// Entering a component in the desktop program, as a detailer does: a new
+// project, "增加" opens "定义数据项参数", a column of the shipped template
+// "矩形柱" is chosen from the tiles, its values are typed into the
+// template's boxes in place (a click, Tab, Enter), "计算" fills the tables,
+// and they agree with vornak-cli on the saved file.  The dialog refuses
+// bad fields and keeps the record as it was on Cancel.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/dialogs/component_input_dialog.h"
+#include "app/gjsj_tree_view.h"
+#include "app/main_form.h"
+#include "app/project_window.h"
+#include "calc/calc_classes.h"
+#include "calc/gjsj_element.h"
+#include "drawing/ui/box_editor.h"
+#include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/tile_view.h"
+#include "library/figure_items/input_box.h"
+#include "persist/object/node_item.h"
+#include "project/gj_project.h"
+#include "project/gjsjk_item.h"
+#include "project/open_project.h"
+#include "project/system_library.h"
+#include "reports/tables/rebar_tables.h"
+#include "reports/text_export.h"
+#include "shell/box_editing.h"
+#include "shell/component_input_form.h"
+#include "support/run_program.h"
+#include "uikit/qt_text.h"
+
+namespace vornak {
+namespace {
+
+// Runs `answer` on the component dialog once it is open.
+void OnDialog(std::function<void(ComponentInputDialog&)> answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<ComponentInputDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    answer(*dialog);
+  });
+}
+
+// Picks the kind of that name and the figure of that key.
+void ChooseFigure(ComponentInputDialog& dialog, const QString& kind, const QString& figure) {
+  auto* kinds = dialog.findChild<QListWidget*>(QStringLiteral("kinds"));
+  QList<QListWidgetItem*> found = kinds->findItems(kind, Qt::MatchExactly);
+  QVERIFY(!found.isEmpty());
+  kinds->setCurrentItem(found.first());
+  QVERIFY(dialog.findChild<TileView*>(QStringLiteral("figureTiles"))->SelectKey(figure));
+}
+
+void Type(ComponentInputDialog& dialog, const char* field, const QString& text) {
+  auto* line = dialog.findChild<QLineEdit*>(QString::fromLatin1(field));
+  QVERIFY(line);
+  line->setText(text);
+}
+
+TCustomGjInput* BoxNamed(TCustomGjsjElement& element, const std::string& name) {
+  for (TCustomGjInput* box : BoxesInInputOrder(element)) {
+    if (box->Caption() == name) return box;
+  }
+  return nullptr;
+}
+
+// The net total of the weight table's text.
+QString NetTotal(const TCustomGjTable& table) {
+  for (const QString& line : QString::fromStdString(TableText(table, TextExportForm::Utf8Lf)).split('\n')) {
+    if (line.contains(QStringLiteral("总计"))) return line.split('\t', Qt::SkipEmptyParts).value(1);
+  }
+  return {};
+}
+
+}  // namespace
+
+class ComponentInputTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void AColumnIsEnteredTypedInPlaceAndCalculated();
+  void TheDialogRefusesBadFieldsAndCancelKeepsTheRecord();
+
+ private:
+  QTemporaryDir dir_;
+};
+
+void ComponentInputTest::initTestCase() {
+  qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
+  qputenv("XDG_STATE_HOME", dir_.filePath(QStringLiteral("state")).toUtf8());
+  RegisterCalcClasses();
+  LoadSystemLibrary();
+}
+
+void ComponentInputTest::AColumnIsEnteredTypedInPlaceAndCalculated() {
+  TMainForm form{ProgramSettings{}};
+  form.resize(1200, 800);
+  form.show();
+  TfDef_Gjsj* window = form.NewDocument();
+  QVERIFY(window);
+  window->TreeView().SelectRoot();
+
+  OnDialog([](ComponentInputDialog& dialog) {
+    ChooseFigure(dialog, QStringLiteral("柱"), QStringLiteral("矩形柱"));
+    Type(dialog, "GjBh", QStringLiteral("KZ1"));
+    Type(dialog, "Xtgs", QStringLiteral("2"));
+    dialog.accept();
+  });
+  QVERIFY(window->AddComponent());
+  TGjsjkItem* record = window->CurrentRecord();
+  QVERIFY(record);
+  QCOMPARE(record->GjBh(), std::string("KZ1"));
+  QCOMPARE(record->Xtgs(), 2);
+  QCOMPARE(record->Lx(), 4);
+  QCOMPARE(record->ZElement().Mbbh(), std::string("矩形柱"));
+  auto& element = dynamic_cast<TCustomGjsjElement&>(record->ZElement());
+
+  // A click on the box of B opens it; Tab writes it and goes on to H.
+  TCustomGjInput* b = BoxNamed(element, "B");
+  QVERIFY(b);
+  GraphicViewWidget& view = window->InputView();
+  b->UpdateBounds();
+  DeviceRect r = view.View().LogicalToViewRect(b->Bounds()).Normalized();
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  QCOMPARE(window->EditedBox(), b);
+  auto* line = window->BoxEdit().findChild<QLineEdit*>(QStringLiteral("boxEditorLine"));
+  QCOMPARE(line->text(), QStringLiteral("600"));
+  line->setText(QStringLiteral("500"));
+  QTest::keyClick(line, Qt::Key_Tab);
+  QTRY_COMPARE(window->EditedBox(), BoxNamed(element, "H"));
+  line->setText(QStringLiteral("400"));
+  QTest::keyClick(line, Qt::Key_Return);
+  QVERIFY(!window->BoxEdit().IsOpen());
+  // The bars and the stirrups, each through its own box.
+  for (auto [name, value] : {std::pair{"JJ@", "4C22"}, std::pair{"GJ@", "C8@100"}}) {
+    QVERIFY(window->EditBox(BoxNamed(element, name)));
+    line->setText(QString::fromUtf8(value));
+    QTest::keyClick(line, Qt::Key_Return);
+  }
+  QCOMPARE(element.Data().FindValue("B").value_or(""), std::string("500"));
+  QCOMPARE(element.Data().FindValue("H").value_or(""), std::string("400"));
+  QCOMPARE(element.Data().FindValue("JJ@").value_or(""), std::string("4C22"));
+  QCOMPARE(element.Data().FindValue("GJ@").value_or(""), std::string("C8@100"));
+  QVERIFY(window->ParamText().toPlainText().contains(QStringLiteral("GJ@=C8@100")));
+
+  // "计算" on the whole project; the tables agree with vornak-cli on the
+  // saved file.
+  window->TreeView().SelectRoot();
+  window->Action(ProjectCommand::Calculate)->trigger();
+  const std::string saved = dir_.filePath(QStringLiteral("column.GJW")).toStdString();
+  window->Opened().SaveProject(saved);
+  test::ProgramRun calc = test::RunProgram(VORNAK_CLI, {"calc", saved});
+  QCOMPARE(calc.exitCode, 0);
+  QString weight;
+  for (const QString& out : QString::fromStdString(calc.out).split('\n')) {
+    if (out.startsWith(QStringLiteral("weight\t"))) weight = out.mid(7);
+  }
+  QVERIFY(!weight.isEmpty());
+  const QString windowTotal = NetTotal(window->Tables().Table(RebarTableKind::Weights));
+  QCOMPARE(windowTotal, QString::number(weight.toDouble(), 'f', 2));
+  QVERIFY(weight.toDouble() > 0);
+}
+
+void ComponentInputTest::TheDialogRefusesBadFieldsAndCancelKeepsTheRecord() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = form.NewDocument();
+  QVERIFY(window);
+  window->TreeView().SelectRoot();
+  QStringList refused;
+  bool okEnabledWithoutFigure = true;
+  OnDialog([&](ComponentInputDialog& dialog) {
+    auto* kinds = dialog.findChild<QListWidget*>(QStringLiteral("kinds"));
+    kinds->setCurrentItem(kinds->findItems(QStringLiteral("柱"), Qt::MatchExactly).first());
+    dialog.findChild<TileView*>(QStringLiteral("figureTiles"))->SelectKey(QString());
+    dialog.Form().SelectTemplate("");
+    okEnabledWithoutFigure = dialog.findChild<QLabel*>(QStringLiteral("whyNot"))->text().isEmpty();
+    ChooseFigure(dialog, QStringLiteral("柱"), QStringLiteral("矩形柱"));
+    Type(dialog, "GjBh", QStringLiteral("KL1,2"));
+    dialog.accept();  // refused: the box says why, the dialog stays open
+    QVERIFY(dialog.isVisible());
+    dialog.reject();
+  });
+  QTimer::singleShot(0, [] {});  // the error box is answered by the headless prompt
+  QVERIFY(!window->AddComponent());
+  QVERIFY(!okEnabledWithoutFigure);
+  std::vector<TDocItem*> records;
+  window->Project().ZGjsjk().GetAllItems(records);
+  QCOMPARE(records.size(), size_t(0));
+}
+
+}  // namespace vornak
+
+QTEST_MAIN(vornak::ComponentInputTest)
+#include "component_input_test.moc"
