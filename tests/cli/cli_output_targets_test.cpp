@@ -46,9 +46,10 @@ int BindSocket(const fs::path& path) {
   return fd;
 }
 
-// The table of the report the cases write.
+// The table the cases write: a node whose results are stored, so that
+// nothing is calculated (and nothing said on stderr).
 std::vector<std::string> Report(const fs::path& out) {
-  return {"report", kStoredResults, "--table", "bars", "--format", "csv", "--out", out.string()};
+  return {"report", kStoredResults, "--table", "bars", "--node", "第一层", "--format", "csv", "--out", out.string()};
 }
 
 struct Target {
@@ -91,7 +92,9 @@ TEST(CliOutputTargets, EachTargetIsWrittenIntoOrRefusedNeverReplaced) {
          std::string got(1 << 16, '\0');
          const ssize_t size = ::read(pipeReader, got.data(), got.size());
          got.resize(size > 0 ? static_cast<size_t>(size) : 0);
-         EXPECT_EQ(got, ReadBytes(VORNAK_SOURCE_DIR "/tests/reports/tables/data/bars.csv"));
+         std::vector<std::string> toStdout = Report(dir / "fifo");
+         toStdout.resize(toStdout.size() - 2);
+         EXPECT_EQ(got, RunCli(toStdout).out);
          ::close(pipeReader);
        }},
       {"FIFO nobody reads",

@@ -146,9 +146,9 @@ TEST(TablesExport, ThePendingNoticeLeadsEveryExport) {
   const TRVCustomTable* weights = &tables.tables.Table(RebarTableKind::Weights);
   const std::map<std::string, std::string> zip = test::ReadZip(TablesXlsx({&weights, 1}));
   const std::string& sheet = zip.at("xl/worksheets/sheet1.xml");
-  EXPECT_NE(CellXml(sheet, "A1"), "");
-  EXPECT_NE(CellXml(sheet, "E3").find("><v>71.04"), std::string::npos) << sheet;
-  EXPECT_NE(CellXml(sheet, "E6").find("<f>SUM(E3:E5)</f>"), std::string::npos) << sheet;
+  EXPECT_NE(CellXml(sheet, "A4"), "");  // under the title block
+  EXPECT_NE(CellXml(sheet, "E6").find("><v>71.04"), std::string::npos) << sheet;
+  EXPECT_NE(CellXml(sheet, "E9").find("<f>SUM(E6:E8)</f>"), std::string::npos) << sheet;
   EXPECT_NE(zip.at("xl/sharedStrings.xml").find(notice), std::string::npos);
 
   tables.tables.Show(&fixture.project, {.joints = &fixture.joints});
