@@ -135,7 +135,7 @@ void AddLib(CLI::App& app, Runner& run) {
 void AddReport(CLI::App& app, Runner& run) {
   auto options = std::make_shared<ReportOptions>();
   CLI::App* sub = AddCommand(app, "report",
-                             "One rebar table of a node: the stored results, or calculated when none are stored");
+                             "One rebar table of a node: its stored results, records without results calculated first");
   sub->add_option("FILE", options->file, "the project")->required()->type_name("");
   sub->add_option("--table", options->table,
                   "配筋表 重量表 统计表1 统计表2 接头表 套定额表, or bars weights summary1 summary2 joints quota")
