@@ -5,6 +5,8 @@
 //                        PNG and ends (no hand-over, no settings written)
 //   --scenario input DIR enters and calculates a column in a new project,
 //                        writing a picture of each step into DIR, and ends
+#include <csignal>
+
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -57,6 +59,9 @@ void TakeScreenshot(vornak::TMainForm& form, const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A write beyond the file-size limit then fails as a write error with its
+  // message, instead of killing the program with a half-written file.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vornak"));
   Arguments args = ParseArguments(QApplication::arguments());

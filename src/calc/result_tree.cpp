@@ -48,15 +48,14 @@ void Mirror(const TCustomNodeItem& from, TCustomGjNodeItem& into, const std::vec
   }
 }
 
-bool Matches(const TCustomGjNodeItem& node, std::string_view key) {
-  const std::string& caption = node.Caption();
-  if (SameText(caption, key) || SameText(BeforeComma(caption), key)) return true;
+}  // namespace
+
+bool MatchesNodeKey(std::string_view caption, std::string_view description, std::string_view key) {
+  if (SameText(caption, key) || SameText(BeforeComma(caption), key) || SameText(description, key)) return true;
   const std::optional<int32_t> code = SortableKeyToInt(caption);
   const std::optional<int32_t> wanted = ParseInt32(key);
   return code && wanted && *code == *wanted;
 }
-
-}  // namespace
 
 std::unique_ptr<TCustomGjNodeItem> BuildResultTree(TGjProject& project) {
   TGjsjkDoc& doc = project.ZGjsjk();
@@ -75,7 +74,8 @@ TCustomGjNodeItem* FindResultNode(TCustomGjNodeItem& root, std::string_view path
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     TCustomGjNodeItem* found = nullptr;
     for (int i = 0; i < node->ChildCount() && !found; ++i) {
-      if (TCustomGjNodeItem* child = node->GjChild(i); child && Matches(*child, key)) found = child;
+      TCustomGjNodeItem* child = node->GjChild(i);
+      if (child && MatchesNodeKey(child->Caption(), child->GetDescription(), key)) found = child;
     }
     if (!found) return nullptr;
     node = found;

@@ -24,4 +24,10 @@ std::unique_ptr<TCustomGjNodeItem> BuildResultTree(TGjProject& project);
 // the root.  Null when a key matches no child.
 TCustomGjNodeItem* FindResultNode(TCustomGjNodeItem& root, std::string_view path);
 
+// Whether a node of the project tree answers to one key of a path: its
+// caption (or the part before its first comma, a component number, letter
+// case ignored), its description ("第一层"), or the number its sortable code
+// stands for ("1", "-1").  Every command finds its node by these keys.
+bool MatchesNodeKey(std::string_view caption, std::string_view description, std::string_view key);
+
 }  // namespace vornak

@@ -5,15 +5,11 @@
 namespace vornak::cli::texts {
 
 inline constexpr const char* kStreamOptionError = "Option --stream needs a stream name";
-inline constexpr const char* kUnknownOption = "Unknown option %s";
-inline constexpr const char* kFileCount = "Expected %zu file names";
 inline constexpr const char* kFileIsEmpty = "File %s is empty";
 inline constexpr const char* kDamagedInfo = "The \"Info\" stream of %s is damaged: %s";
 inline constexpr const char* kOutOfMemory = "Not enough memory";
 // report: its options, a node path that names no node, a node without
 // records, an alarm line of the calculation it ran.
-inline constexpr const char* kReportUsage =
-    "Usage: vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]";
 inline constexpr const char* kUnknownTable = "Unknown table %s (配筋表 重量表 统计表1 统计表2 接头表 套定额表, "
                                              "or bars weights summary1 summary2 joints quota)";
 inline constexpr const char* kUnknownFormat = "Unknown format %s (text, csv or xlsx)";
@@ -28,7 +24,15 @@ inline constexpr const char* kWholeProject = "/";
 inline constexpr const char* kWarning = "Warning: %s";
 
 // vornak-cli calc (and kNodeNotFound above).
-inline constexpr const char* kOptionNeedsValue = "Option %s needs a value";
 inline constexpr const char* kCalcCancelled = "The calculation was cancelled";
+// Saving a project the reader had to skip data of (--out): refused unless
+// --force; a backup that holds such data is never replaced.
+inline constexpr const char* kLossySave =
+    "%s was read with skipped data (see the warnings): saving it would lose that data. "
+    "Use --force to save anyway";
+inline constexpr const char* kBackupKept =
+    "Warning: %s holds data this program skips: it is kept, and no new backup is made";
+inline constexpr const char* kBackupInTheWay =
+    "Not saved: %s would be saved without a backup, and its backup %s holds data this program skips";
 
 }  // namespace vornak::cli::texts

@@ -26,36 +26,6 @@
 namespace vornak::cli {
 namespace {
 
-struct CalcOptions {
-  std::string file;
-  std::string node;
-  std::optional<std::string> out;
-  bool rows = false;
-  bool stats = false;
-};
-
-CalcOptions ParseOptions(Arguments args) {
-  CalcOptions options;
-  options.file = std::string(args[0]);
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    const bool takesValue = arg == "--node" || arg == "--out";
-    if (takesValue && i + 1 >= args.size()) throw Error(FormatMessage(texts::kOptionNeedsValue, arg.data()));
-    if (arg == "--node") {
-      options.node = std::string(args[++i]);
-    } else if (arg == "--out") {
-      options.out = std::string(args[++i]);
-    } else if (arg == "--rows") {
-      options.rows = true;
-    } else if (arg == "--stats") {
-      options.stats = true;
-    } else {
-      throw Error(FormatMessage(texts::kUnknownOption, std::string(arg).c_str()));
-    }
-  }
-  return options;
-}
-
 // A progress line on stderr, rewritten in place; only on a terminal.
 class TerminalProgress : public CalcProgress {
  public:
@@ -142,9 +112,10 @@ void PrintStats(const TCustomGjNodeItem& node) {
 
 }  // namespace
 
-int CommandCalc(Arguments args) {
-  const CalcOptions options = ParseOptions(args);
+int CommandCalc(const CalcOptions& options) {
   CommandProject project(options.file);
+  // Refused before the work: saving would lose what the reader skipped.
+  if (options.out) project.CheckLossless(options.force);
   // The built-in templates and the system library, which every project
   // falls back on as the desktop program's does.
   LoadSystemLibrary();

@@ -15,24 +15,23 @@
 namespace vornak::cli {
 namespace {
 
-bool ConvertsAProject(const FileArguments& parsed) {
-  const std::string& in = parsed.files[0];
-  if (parsed.streamNamed || !(IsProjectFileName(in) || IsProjectFileName(parsed.files[1]))) return false;
-  return IsProjectFileName(in) || HoldsProject(ReadObjectFile(in, parsed.streamName));
+bool ConvertsAProject(const StreamOptions& options) {
+  const std::string& in = options.files[0];
+  if (options.stream || !(IsProjectFileName(in) || IsProjectFileName(options.files[1]))) return false;
+  return IsProjectFileName(in) || HoldsProject(ReadObjectFile(in, options.Stream()));
 }
 
 }  // namespace
 
-int CommandConvert(Arguments args) {
-  FileArguments parsed = ParseFileArguments(args, 2);
-  if (ConvertsAProject(parsed)) {
-    CommandProject(parsed.files[0]).ConvertTo(parsed.files[1]);
+int CommandConvert(const StreamOptions& options) {
+  if (ConvertsAProject(options)) {
+    CommandProject(options.files[0]).ConvertTo(options.files[1]);
     return 0;
   }
-  std::string binary = ReadObjectFile(parsed.files[0], parsed.streamName);
+  std::string binary = ReadObjectFile(options.files[0], options.Stream());
   std::string text;
   ObjectBinaryToText(binary, text);  // checks a raw stream as a whole
-  WriteObjectFile(parsed.files[1], binary, parsed.streamName);
+  WriteObjectFile(options.files[1], binary, options.Stream());
   return 0;
 }
 

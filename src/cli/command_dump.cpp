@@ -11,9 +11,8 @@
 
 namespace vornak::cli {
 
-int CommandDump(Arguments args) {
-  FileArguments parsed = ParseFileArguments(args, 1);
-  std::string binary = ReadObjectFile(parsed.files[0], parsed.streamName);
+int CommandDump(const StreamOptions& options) {
+  std::string binary = ReadObjectFile(options.files[0], options.Stream());
   std::string text;
   ObjectBinaryToText(binary, text);
   std::string utf8 = GbkToUtf8(text);

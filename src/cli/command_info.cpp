@@ -10,10 +10,10 @@
 
 namespace vornak::cli {
 
-int CommandInfo(Arguments args) {
+int CommandInfo(const std::string& path) {
   TSysHeadData head;
   TGjProjectFile file;
-  PrintWarnings(ReadProjectFile(std::string(args[0]), head, file));
+  PrintWarnings(ReadProjectFile(path, head, file));
   const TGjProject& project = file.GjProject();
   std::printf("Version: %s\n", head.DocVersion().c_str());
   std::printf("Password: %s\n", head.Password().empty() ? "none" : "set");

@@ -21,6 +21,7 @@
 #include "calc/calc_classes.h"
 #include "cli/commands.h"
 #include "cli/object_files.h"
+#include "cli/project_files.h"
 #include "library/library_state.h"
 #include "library/library_texts.h"
 #include "library/tk_files.h"
@@ -35,7 +36,6 @@
 namespace vornak::cli {
 namespace {
 
-constexpr const char* kUsage = "Usage: lib [FILE] [KEY --script]";
 // The block title of the built-in templates (resource 102).
 constexpr std::string_view kBuiltInTemplatesTitle = "常用模板";
 constexpr std::string_view kNoLibrary = "文件%s中没有图库";
@@ -98,7 +98,7 @@ std::vector<const TCustomTkCollect*> FileLibraries(const std::string& path,
     LoadingScope loading;
     TTxReader reader(bytes);
     root = reader.ReadRoot();
-    for (const std::string& dropped : reader.DroppedErrors()) std::fprintf(stderr, "%s\n", dropped.c_str());
+    PrintWarnings(reader.DroppedErrors());
   }
   std::vector<const TCustomTkCollect*> libraries = LibrariesOf(*root);
   if (libraries.empty()) throw Error(FormatText(kNoLibrary, path));
@@ -108,19 +108,15 @@ std::vector<const TCustomTkCollect*> FileLibraries(const std::string& path,
 
 }  // namespace
 
-int CommandLib(Arguments args) {
-  // lib | lib FILE | lib KEY --script | lib FILE KEY --script
-  const bool script = !args.empty() && args.back() == "--script";
-  const bool withFile = args.size() == (script ? 3u : 1u);
-  if ((script && args.size() < 2) || (!script && args.size() > 1)) throw Error(kUsage);
+int CommandLib(const LibOptions& options) {
   std::vector<std::unique_ptr<TPersistent>> keep;
   const std::vector<const TCustomTkCollect*> libraries =
-      withFile ? FileLibraries(std::string(args[0]), keep) : ShippedLibraries(keep);
-  if (!script) {
+      options.file ? FileLibraries(*options.file, keep) : ShippedLibraries(keep);
+  if (!options.key) {
     for (const TCustomTkCollect* list : libraries) PrintLibrary(*list);
     return 0;
   }
-  const std::string key(args[args.size() - 2]);
+  const std::string& key = *options.key;
   for (const TCustomTkCollect* list : libraries) {
     if (TCustomTxSpaceItem* item = list->Find(key)) {
       for (const std::string& line : item->TxSpace().ScriptLines()) std::printf("%s\n", line.c_str());

@@ -26,8 +26,8 @@ std::string Printable(const std::string& name) {
 
 }  // namespace
 
-int CommandLs(Arguments args) {
-  auto file = CompoundFile::Open(std::string(args[0]), CompoundFile::Mode::ReadOnly);
+int CommandLs(const std::string& path) {
+  auto file = CompoundFile::Open(path, CompoundFile::Mode::ReadOnly);
   for (const auto& stream : file->ListStreams()) {
     std::printf("%10llu  %s\n", static_cast<unsigned long long>(stream.size), Printable(stream.path).c_str());
   }

@@ -1,13 +1,18 @@
 // Projects opened and saved for the commands of vornak-cli.
 #include "cli/command_project.h"
 
+#include <cstdio>
+
 #include "calc/calc_classes.h"
+#include "cli/cli_texts.h"
+#include "cli/project_files.h"
 #include "cli/object_files.h"
 #include "persist/text/errors.h"
 #include "persist/containers/file_containers.h"
 #include "persist/containers/ini_file.h"
 #include "persist/stream/object_text.h"
 #include "persist/text/persist_texts.h"
+#include "persist/object/loading.h"
 #include "persist/object/tx_reader.h"
 #include "project/file_layer.h"
 #include "project/project_file_io.h"
@@ -35,12 +40,27 @@ ProjectSessionOptions CommandOptions() {
   return options;
 }
 
-std::unique_ptr<TGjProjectFile> ReadProject(const std::string& path) {
+std::unique_ptr<TGjProjectFile> ReadProject(const std::string& path, std::vector<std::string>* dropped = nullptr) {
   std::string objectStream = ReadObjectFile(path, kDataStreamName);
   if (!HoldsProject(objectStream)) throw Error(std::string(file_texts::kWrongFileType));
   auto file = std::make_unique<TGjProjectFile>();
-  TTxReader(objectStream).ReadRoot(*file);
+  LoadingScope loading;
+  TTxReader reader(objectStream);
+  reader.ReadRoot(*file);
+  if (dropped) *dropped = reader.DroppedErrors();
   return file;
+}
+
+// True when the file is a project this program reads only in part.
+bool HoldsSkippedData(FileLayer& files, const std::filesystem::path& path) {
+  if (!files.IsFile(path)) return false;
+  try {
+    std::vector<std::string> dropped;
+    LoadProjectFile(files, path, &dropped);
+    return !dropped.empty();
+  } catch (const Error&) {
+    return false;  // unreadable: nothing in it this program could keep
+  }
 }
 
 }  // namespace
@@ -65,10 +85,13 @@ CommandProject::CommandProject(const std::string& path)
     case OpenOutcome::Opened:
     case OpenOutcome::AlreadyOpen:
       file_ = &opened.project->File();
+      warnings_ = opened.project->ReadWarnings();
+      PrintWarnings(warnings_);
       return;
     case OpenOutcome::NotAProject:
-      read_ = ReadProject(path);
+      read_ = ReadProject(path, &warnings_);
       file_ = read_.get();
+      PrintWarnings(warnings_);
       return;
     case OpenOutcome::Refused:
       if (prompt_.PasswordMissing()) throw Error(FormatMessage(kPasswordNeeded, path.c_str()));
@@ -83,8 +106,22 @@ CommandProject::CommandProject(const std::string& path)
 
 CommandProject::~CommandProject() = default;
 
+void CommandProject::CheckLossless(bool force) const {
+  if (!warnings_.empty() && !force) throw Error(FormatMessage(texts::kLossySave, path_.c_str()));
+}
+
 void CommandProject::SaveTo(const std::string& path) {
-  SaveProjectFile(session_.Files(), path, *file_, session_.Options().settings.keepBackup);
+  FileLayer& files = session_.Files();
+  bool keepBackup = session_.Options().settings.keepBackup;
+  const std::filesystem::path backup = WithExtension(path, file_texts::kBackupExtension);
+  if (keepBackup && HasExtension(path, file_texts::kProjectExtension) && HoldsSkippedData(files, backup)) {
+    if (HoldsSkippedData(files, path)) {
+      throw Error(FormatMessage(texts::kBackupInTheWay, path.c_str(), backup.c_str()));
+    }
+    std::fprintf(stderr, "%s\n", FormatMessage(texts::kBackupKept, backup.c_str()).c_str());
+    keepBackup = false;
+  }
+  SaveProjectFile(files, path, *file_, keepBackup);
 }
 
 void CommandProject::ConvertTo(const std::string& path) {

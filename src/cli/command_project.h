@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli/cli_prompt.h"
 #include "project/project_session.h"
@@ -23,12 +24,22 @@ class CommandProject {
  public:
   // Opens the project; throws Error with the reason when it does not open
   // (not a project, unreadable, a version refused, no or a wrong password).
+  // What the reader skipped is printed as "Warning: ..." lines on stderr.
   explicit CommandProject(const std::string& path);
   ~CommandProject();
 
   TGjProjectFile& File() { return *file_; }
+  // What the reader skipped (a newer version's property, a class this
+  // program lacks): a save of the project loses it.
+  const std::vector<std::string>& Warnings() const { return warnings_; }
+  // Throws Error when the reader skipped data, unless force: call before a
+  // save, and before the work whose result it saves.
+  void CheckLossless(bool force) const;
   // Writes the project as it now is under path (for commands that change
-  // it); throws Error.
+  // it); throws Error.  A ".~JW" backup that holds data this program skips
+  // (the original of an earlier forced save) is never replaced: the file is
+  // then saved without a new backup, or not at all when the file it
+  // replaces holds such data too.
   void SaveTo(const std::string& path);
   // Writes the project as it was read: its object stream byte for byte and,
   // in a compound file, the header of the file read (or the project's own),
@@ -42,6 +53,7 @@ class CommandProject {
   ProjectSession session_;
   std::unique_ptr<TGjProjectFile> read_;  // a project read from another container
   TGjProjectFile* file_ = nullptr;       // in the session or read_
+  std::vector<std::string> warnings_;
 };
 
 }  // namespace vornak::cli

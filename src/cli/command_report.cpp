@@ -24,12 +24,10 @@
 namespace vornak::cli {
 namespace {
 
-struct ReportOptions {
-  std::string file;
+// The table and the format the options name.
+struct ReportRequest {
   RebarTableKind table = RebarTableKind::CuttingList;
-  std::string node;
   std::optional<TableFileFormat> format;
-  std::string out;
 };
 
 std::optional<TableFileFormat> FormatNamed(std::string_view name) {
@@ -39,42 +37,26 @@ std::optional<TableFileFormat> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
-ReportOptions ParseReportOptions(Arguments args) {
-  ReportOptions options;
-  options.file = std::string(args[0]);
-  bool tableGiven = false;
-  for (size_t i = 1; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) throw Error(texts::kReportUsage);
-    const std::string_view option = args[i];
-    const std::string value(args[i + 1]);
-    if (option == "--table") {
-      std::optional<RebarTableKind> kind = RebarTableNamed(value);
-      if (!kind) throw Error(FormatText(texts::kUnknownTable, value));
-      options.table = *kind;
-      tableGiven = true;
-    } else if (option == "--node") {
-      options.node = value;
-    } else if (option == "--format") {
-      options.format = FormatNamed(value);
-      if (!options.format) throw Error(FormatText(texts::kUnknownFormat, value));
-    } else if (option == "--out") {
-      options.out = value;
-    } else {
-      throw Error(FormatText(texts::kUnknownOption, option));
-    }
+ReportRequest CheckReportOptions(const ReportOptions& options) {
+  ReportRequest request;
+  std::optional<RebarTableKind> kind = RebarTableNamed(options.table);
+  if (!kind) throw Error(FormatText(texts::kUnknownTable, options.table));
+  request.table = *kind;
+  if (options.format) {
+    request.format = FormatNamed(*options.format);
+    if (!request.format) throw Error(FormatText(texts::kUnknownFormat, *options.format));
   }
-  if (!tableGiven) throw Error(texts::kReportUsage);
-  if (!options.format && !options.out.empty()) options.format = TableFileFormatOf(options.out);
-  if (options.format == TableFileFormat::Xlsx && options.out.empty()) throw Error(texts::kXlsxNeedsOut);
-  return options;
+  if (!request.format && !options.out.empty()) request.format = TableFileFormatOf(options.out);
+  if (request.format == TableFileFormat::Xlsx && options.out.empty()) throw Error(texts::kXlsxNeedsOut);
+  return request;
 }
 
 void WriteStdout(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 
 }  // namespace
 
-int CommandReport(Arguments args) {
-  const ReportOptions options = ParseReportOptions(args);
+int CommandReport(const ReportOptions& options) {
+  const ReportRequest request = CheckReportOptions(options);
   // Opened and, for the records without results, calculated as `calc`
   // opens and calculates.
   CommandProject opened(options.file);
@@ -92,8 +74,8 @@ int CommandReport(Arguments args) {
   tables.Show(&project, found.results->Lists(),
               found.description.empty() ? std::nullopt : std::optional(found.description),
               PendingNotice(found.results->pending));
-  const TCustomGjTable& table = tables.Table(options.table);
-  const TableFileFormat format = options.format.value_or(TableFileFormat::Text);
+  const TCustomGjTable& table = tables.Table(request.table);
+  const TableFileFormat format = request.format.value_or(TableFileFormat::Text);
   if (!options.out.empty()) {
     ExportTable(table, options.out, format);
   } else if (format == TableFileFormat::Csv) {

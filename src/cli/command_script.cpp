@@ -123,16 +123,6 @@ void ParameterEnvironment::Print() const {
   for (const auto& [key, name] : order_) std::printf("%s=%s\n", name.c_str(), ValueText(values_.at(key)).c_str());
 }
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: vornak-cli script [LIMITS] FILE [NAME=VALUE ...]\n"
-               "       vornak-cli script [LIMITS] --expr EXPRESSION [NAME=VALUE ...]\n"
-               "LIMITS (0: no limit): --max-steps N (default %llu), --max-seconds S (%g), --max-memory MB (%llu)\n",
-               static_cast<unsigned long long>(kDefaultMaxSteps), kDefaultMaxSeconds,
-               static_cast<unsigned long long>(kDefaultMaxMegabytes));
-  return 2;
-}
-
 // A limit's value: a count, or a number of seconds, 0 or more.
 uint64_t CountValue(std::string_view option, std::string_view text) {
   uint64_t value = 0;
@@ -150,25 +140,18 @@ double SecondsValue(std::string_view option, std::string_view text) {
   return value;
 }
 
-// Reads the limits in front of FILE or --expr into the budget (which holds
-// the defaults); returns the index of the first argument after them.
-size_t ReadLimits(Arguments args, RunBudget& budget) {
-  size_t i = 0;
-  for (; i + 1 < args.size() && args[i].starts_with("--max-"); i += 2) {
-    const std::string_view option = args[i], value = args[i + 1];
-    if (option == "--max-steps") {
-      budget.maxSteps = CountValue(option, value);
-    } else if (option == "--max-seconds") {
-      budget.maxSeconds = SecondsValue(option, value);
-    } else if (option == "--max-memory") {
-      const uint64_t megabytes = CountValue(option, value);
-      if (megabytes > (UINT64_MAX >> 20)) throw Error("Invalid value of --max-memory: " + std::string(value));
-      budget.maxBytes = megabytes << 20;
-    } else {
-      throw Error("Unknown option " + std::string(option));
-    }
+// The limits the command line gives, over the defaults.
+RunBudget ReadLimits(const ScriptOptions& options) {
+  RunBudget budget{.maxSteps = kDefaultMaxSteps, .maxBytes = kDefaultMaxMegabytes << 20,
+                   .maxSeconds = kDefaultMaxSeconds};
+  if (options.maxSteps) budget.maxSteps = CountValue("--max-steps", *options.maxSteps);
+  if (options.maxSeconds) budget.maxSeconds = SecondsValue("--max-seconds", *options.maxSeconds);
+  if (options.maxMemory) {
+    const uint64_t megabytes = CountValue("--max-memory", *options.maxMemory);
+    if (megabytes > (UINT64_MAX >> 20)) throw Error("Invalid value of --max-memory: " + *options.maxMemory);
+    budget.maxBytes = megabytes << 20;
   }
-  return i;
+  return budget;
 }
 
 // The lines of a script file: UTF-8 (a byte-order mark dropped) when the
@@ -188,20 +171,17 @@ std::vector<std::string> ScriptLines(std::string_view bytes) {
 
 }  // namespace
 
-int CommandScript(Arguments args) {
-  RunBudget budget{.maxSteps = kDefaultMaxSteps, .maxBytes = kDefaultMaxMegabytes << 20,
-                   .maxSeconds = kDefaultMaxSeconds};
-  args = args.subspan(ReadLimits(args, budget));
-  if (args.empty() || args[0].starts_with("--max-") || (args[0] == "--expr" && args.size() < 2)) return Usage();
-  const bool expression = args[0] == "--expr";
+int CommandScript(const ScriptOptions& options) {
+  RunBudget budget = ReadLimits(options);
+  const bool expression = options.expression.has_value();
   ParameterEnvironment environment;
-  for (size_t i = expression ? 2 : 1; i < args.size(); ++i) environment.SetFromArgument(args[i]);
+  for (const std::string& parameter : options.parameters) environment.SetFromArgument(parameter);
   THalComp host;
   host.SetBudget(std::move(budget));
   if (expression)
-    host.SetExpression(args[1]);
+    host.SetExpression(*options.expression);
   else
-    host.SetScript(ScriptLines(ReadInputFile(std::string(args[0]), kMaxScriptBytes)));
+    host.SetScript(ScriptLines(ReadInputFile(options.file.value_or(""), kMaxScriptBytes)));
   host.Compile();
   host.Run();
   if (expression)

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/object_files.h"
+#include "cli/project_files.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/figures/figure_classes.h"
 #include "drawing/figures/figure_set.h"
@@ -17,12 +18,13 @@
 
 namespace vornak::cli {
 
-int CommandSheet(Arguments args) {
-  FileArguments parsed = ParseFileArguments(args, 1);
-  std::string binary = ReadObjectFile(parsed.files[0], parsed.streamName);
+int CommandSheet(const StreamOptions& options) {
+  std::string binary = ReadObjectFile(options.files[0], options.Stream());
   RegisterDrawingClasses();
   RegisterFigureClasses();
-  std::unique_ptr<TPersistent> root = TTxReader(binary).ReadRoot();
+  TTxReader reader(binary);
+  std::unique_ptr<TPersistent> root = reader.ReadRoot();
+  PrintWarnings(reader.DroppedErrors());
   auto* set = dynamic_cast<TCustomFigureSet*>(root.get());
   if (!set) throw Error(Format(figure_texts::kNotADrawing, {root->ClassName()}));
   set->UpdateSet();

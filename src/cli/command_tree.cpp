@@ -23,10 +23,10 @@ void PrintNodes(const TCustomNodeList& nodes, int depth) {
 
 }  // namespace
 
-int CommandTree(Arguments args) {
+int CommandTree(const std::string& path) {
   TSysHeadData head;
   TGjProjectFile file;
-  PrintWarnings(ReadProjectFile(std::string(args[0]), head, file));
+  PrintWarnings(ReadProjectFile(path, head, file));
   PrintNodes(*file.GjProject().ZGjsjk().BuildTree(), 0);
   return 0;
 }

@@ -1,32 +1,60 @@
-// The commands of vornak-cli: each takes its arguments (after the command
-// name), writes its result to stdout and returns the exit status.  They throw
-// vornak::Error with the system's message; main prints it (or the message of
-// any other exception) on stderr and returns 1.
+// The commands of vornak-cli: each takes its options (as the command line
+// gave them, see main.cpp), writes its result to stdout and returns the exit
+// status.  They throw vornak::Error with the system's message; main prints
+// it (or the message of any other exception) on stderr and returns 1.
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 namespace vornak::cli {
 
-using Arguments = std::span<const std::string_view>;
-
-struct Command {
-  std::string_view name;
-  std::string_view usage;  // the arguments, for the usage text
-  int (*run)(Arguments args);
+// A file and the stream "--stream NAME" names ("Data" when absent).
+struct StreamOptions {
+  std::vector<std::string> files;      // dump and sheet: one; convert: IN OUT
+  std::optional<std::string> stream;   // given with --stream
+  std::string Stream() const { return stream.value_or("Data"); }
 };
 
-int CommandDump(Arguments args);
-int CommandConvert(Arguments args);
-int CommandLs(Arguments args);
-int CommandScript(Arguments args);  // FILE [NAME=VALUE ...] | --expr EXPRESSION
-int CommandInfo(Arguments args);  // FILE: a project's header, floors, classes, records
-int CommandTree(Arguments args);  // FILE: a project's tree
-int CommandLib(Arguments args);   // [FILE] [KEY --script]: figure libraries, a template's script
-int CommandSheet(Arguments args);  // FILE [--stream NAME]: a drawing and its axes as text
-int CommandReport(Arguments args);  // FILE --table NAME [--node PATH] [--format F] [--out FILE]: a rebar table
-int CommandCalc(Arguments args);    // FILE [--node PATH] [--out FILE] [--rows] [--stats]: calculate
+struct LibOptions {
+  std::optional<std::string> file;
+  std::optional<std::string> key;  // with --script: the template whose script is printed
+};
+
+struct ReportOptions {
+  std::string file;
+  std::string table;
+  std::string node;
+  std::optional<std::string> format;
+  std::string out;
+};
+
+struct CalcOptions {
+  std::string file;
+  std::string node;
+  std::optional<std::string> out;
+  bool rows = false;
+  bool stats = false;
+  bool force = false;  // --out even when the reader skipped data
+};
+
+struct ScriptOptions {
+  std::optional<std::string> maxSteps, maxSeconds, maxMemory;  // as typed
+  std::optional<std::string> expression;
+  std::optional<std::string> file;
+  std::vector<std::string> parameters;  // NAME=VALUE
+};
+
+int CommandDump(const StreamOptions& options);
+int CommandConvert(const StreamOptions& options);
+int CommandSheet(const StreamOptions& options);  // a drawing and its axes as text
+int CommandLs(const std::string& file);
+int CommandInfo(const std::string& file);  // a project's header, floors, classes, records
+int CommandTree(const std::string& file);  // a project's tree
+int CommandLib(const LibOptions& options);  // figure libraries, a template's script
+int CommandReport(const ReportOptions& options);  // a rebar table of a node
+int CommandCalc(const CalcOptions& options);      // calculate a node
+int CommandScript(const ScriptOptions& options);  // run a script or an expression
 
 }  // namespace vornak::cli

@@ -1,59 +1,218 @@
 // vornak-cli: Vornak without windows.  Prints UTF-8; errors go to stderr in
-// the system's words with exit status 1.
-#include <array>
+// the system's words with exit status 1.  The command line (CLI11): every
+// command's options, --help and --version; a command line that is not
+// understood (an unknown option, a missing argument) is its message and the
+// command's usage on stderr with exit status 2.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <map>
+#include <memory>
 #include <new>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 
+#ifndef VORNAK_VERSION
+#define VORNAK_VERSION "0"
+#endif
+
+namespace vornak::cli {
 namespace {
 
-using vornak::cli::Command;
+using Runner = std::function<int()>;
 
-// Each command and the numbers of arguments after its name (options count).
-constexpr size_t kAnyCount = static_cast<size_t>(-1);
-struct Entry {
-  Command command;
-  size_t minArguments;
-  size_t maxArguments;
+constexpr const char* kNodeHelp =
+    "the node: keys from the root separated by /, each a number, a caption or a description "
+    "(1, 1/2, 1/2/KZ1, 第一层/柱); the whole project without it";
+
+// The usage line of each command, as the help and the errors show it.
+const std::map<std::string, std::string>& UsageLines() {
+  static const std::map<std::string, std::string> lines = {
+      {"vornak-cli", "vornak-cli COMMAND [ARGUMENTS]  (vornak-cli COMMAND --help for its own)"},
+      {"dump", "vornak-cli dump FILE [--stream NAME]"},
+      {"convert", "vornak-cli convert IN OUT [--stream NAME]"},
+      {"ls", "vornak-cli ls FILE"},
+      {"info", "vornak-cli info FILE"},
+      {"tree", "vornak-cli tree FILE"},
+      {"sheet", "vornak-cli sheet FILE [--stream NAME]"},
+      {"lib", "vornak-cli lib [FILE] [KEY --script]"},
+      {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]"},
+      {"calc", "vornak-cli calc FILE [--node PATH] [--out FILE [--force]] [--rows] [--stats]"},
+      {"script", "vornak-cli script [LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]"},
+  };
+  return lines;
+}
+
+std::string UsageOf(const CLI::App& app) {
+  auto found = UsageLines().find(app.get_name());
+  return "Usage: " + (found == UsageLines().end() ? app.get_name() : found->second) + "\n";
+}
+
+// CLI11's help with our usage lines.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App* app, std::string) const override { return UsageOf(*app); }
 };
 
-constexpr std::array kCommands = {
-    Entry{{"dump", "FILE [--stream NAME]", vornak::cli::CommandDump}, 1, 3},
-    Entry{{"convert", "IN OUT [--stream NAME]", vornak::cli::CommandConvert}, 2, 4},
-    Entry{{"ls", "FILE", vornak::cli::CommandLs}, 1, 1},
-    Entry{{"info", "FILE", vornak::cli::CommandInfo}, 1, 1},
-    Entry{{"tree", "FILE", vornak::cli::CommandTree}, 1, 1},
-    Entry{{"sheet", "FILE [--stream NAME]", vornak::cli::CommandSheet}, 1, 3},
-    Entry{{"lib", "[FILE] [KEY --script]", vornak::cli::CommandLib}, 0, 3},
-    Entry{{"report", "FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]",
-           vornak::cli::CommandReport},
-          3, 9},
-    Entry{{"calc", "FILE [--node PATH] [--out FILE] [--rows] [--stats]", vornak::cli::CommandCalc}, 1, 7},
-    Entry{{"script", "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION", vornak::cli::CommandScript}, 1,
-          kAnyCount},
-};
+// Options that take a value take the next argument whatever it looks like
+// ("--expr -X", "--node -1"), as a value, never as an option; an empty
+// value stays apart, as CLI11 reads "--expr=" as a missing one.
+const std::vector<std::string> kValueOptions = {"--stream", "--table",     "--node",        "--format",    "--out",
+                                                "--expr",   "--max-steps", "--max-seconds", "--max-memory"};
 
-int Usage() {
-  std::fputs("usage: vornak-cli COMMAND [ARGUMENTS]\n", stderr);
-  for (const auto& entry : kCommands)
-    std::fprintf(stderr, "  vornak-cli %.*s %.*s\n", static_cast<int>(entry.command.name.size()),
-                 entry.command.name.data(), static_cast<int>(entry.command.usage.size()),
-                 entry.command.usage.data());
+std::vector<std::string> JoinOptionValues(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 < argc && *argv[i + 1] &&
+        std::find(kValueOptions.begin(), kValueOptions.end(), arg) != kValueOptions.end()) {
+      arg += "=" + std::string(argv[++i]);
+    }
+    args.push_back(std::move(arg));
+  }
+  return args;
+}
+
+CLI::App* AddCommand(CLI::App& app, const std::string& name, const std::string& description) {
+  CLI::App* command = app.add_subcommand(name, description);
+  command->formatter(app.get_formatter());
+  return command;
+}
+
+void AddStreamCommand(CLI::App& app, Runner& run, const std::string& name, const std::string& description,
+                      size_t files, int (*command)(const StreamOptions&)) {
+  auto options = std::make_shared<StreamOptions>();
+  CLI::App* sub = AddCommand(app, name, description);
+  const bool one = files == 1;
+  sub->add_option(one ? "FILE" : "IN_OUT", options->files, one ? "the file" : "the file read, the file written")
+      ->required()
+      ->expected(static_cast<int>(files))
+      ->type_name("");
+  sub->add_option("--stream", options->stream, "the stream of a compound file (default Data)")->type_name("NAME");
+  sub->final_callback([&run, options, command] {
+    if (options->stream && options->stream->empty()) throw CLI::ValidationError(texts::kStreamOptionError);
+    run = [options, command] { return command(*options); };
+  });
+}
+
+void AddFileCommand(CLI::App& app, Runner& run, const std::string& name, const std::string& description,
+                    int (*command)(const std::string&)) {
+  auto file = std::make_shared<std::string>();
+  CLI::App* sub = AddCommand(app, name, description);
+  sub->add_option("FILE", *file, "the file")->required()->type_name("");
+  sub->final_callback([&run, file, command] { run = [file, command] { return command(*file); }; });
+}
+
+void AddLib(CLI::App& app, Runner& run) {
+  auto arguments = std::make_shared<std::vector<std::string>>();
+  auto script = std::make_shared<bool>(false);
+  CLI::App* sub = AddCommand(app, "lib",
+                             "The figure libraries of a .GJK, .MBK or project file (without FILE, the ones the "
+                             "program ships), or with --script the calculation script of the template KEY");
+  sub->add_option("FILE_KEY", *arguments, "a library file; then, with --script, the template's key")
+      ->expected(0, 2)
+      ->type_name("");
+  sub->add_flag("--script", *script, "print the script the template KEY generates");
+  sub->final_callback([&run, arguments, script] {
+    const size_t count = arguments->size();
+    if (*script ? count == 0 : count > 1) {
+      throw CLI::ValidationError(*script ? "--script needs a KEY" : "Too many files");
+    }
+    LibOptions options;
+    if (*script) options.key = arguments->back();
+    if (count == (*script ? 2u : 1u)) options.file = arguments->front();
+    run = [options] { return CommandLib(options); };
+  });
+}
+
+void AddReport(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<ReportOptions>();
+  CLI::App* sub = AddCommand(app, "report",
+                             "One rebar table of a node: its stored results, records without results calculated first");
+  sub->add_option("FILE", options->file, "the project")->required()->type_name("");
+  sub->add_option("--table", options->table,
+                  "配筋表 重量表 统计表1 统计表2 接头表 套定额表, or bars weights summary1 summary2 joints quota")
+      ->required()
+      ->type_name("NAME");
+  sub->add_option("--node", options->node, kNodeHelp)->type_name("PATH");
+  sub->add_option("--format", options->format, "text, csv or xlsx (default: by the extension of --out, else text)")
+      ->type_name("FORMAT");
+  sub->add_option("--out", options->out, "write the table into FILE instead of stdout")->type_name("FILE");
+  sub->final_callback([&run, options] { run = [options] { return CommandReport(*options); }; });
+}
+
+void AddCalc(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<CalcOptions>();
+  CLI::App* sub = AddCommand(app, "calc", "Calculate the project or one node of its tree");
+  sub->add_option("FILE", options->file, "the project")->required()->type_name("");
+  sub->add_option("--node", options->node, kNodeHelp)->type_name("PATH");
+  sub->add_option("--out", options->out, "save the project with its results")->type_name("FILE");
+  sub->add_flag("--rows", options->rows, "print the node's cutting list");
+  sub->add_flag("--stats", options->stats, "print the node's statistics");
+  sub->add_flag("--force", options->force, "save with --out even though reading skipped data");
+  sub->final_callback([&run, options] { run = [options] { return CommandCalc(*options); }; });
+}
+
+void AddScript(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<ScriptOptions>();
+  auto arguments = std::make_shared<std::vector<std::string>>();
+  CLI::App* sub = AddCommand(app, "script", "Compile and run a calculation script, or evaluate one expression");
+  sub->add_option("FILE_PARAMETERS", *arguments, "the script file (not with --expr), then NAME=VALUE parameters")
+      ->type_name("");
+  sub->add_option("--expr", options->expression, "print the value of the expression")->type_name("EXPRESSION");
+  sub->add_option("--max-steps", options->maxSteps, "loop turns and routine calls (default 100000000, 0: no limit)")
+      ->type_name("N");
+  sub->add_option("--max-seconds", options->maxSeconds, "seconds (default 60, 0: no limit)")->type_name("S");
+  sub->add_option("--max-memory", options->maxMemory, "megabytes held by texts and arrays (default 1024, 0: no limit)")
+      ->type_name("MB");
+  sub->final_callback([&run, options, arguments] {
+    std::vector<std::string> rest = *arguments;
+    if (!options->expression) {
+      if (rest.empty()) throw CLI::RequiredError("FILE");
+      options->file = rest.front();
+      rest.erase(rest.begin());
+    }
+    options->parameters = std::move(rest);
+    run = [options] { return CommandScript(*options); };
+  });
+}
+
+// The message of an error the command line could not parse, and the usage
+// of the command it was for.  An option the command does not know is named
+// first: CLI11 checks what is required before what is left over.
+int UsageError(const CLI::App& app, const CLI::ParseError& error) {
+  const CLI::App* command = &app;
+  for (const CLI::App* sub : app.get_subcommands()) command = sub;
+  std::string message = error.what();
+  for (const std::string& left : command->remaining()) {
+    if (left.starts_with("-")) {
+      message = "The following argument was not expected: " + left;
+      break;
+    }
+    if (command == &app) {
+      message = "Unknown command " + left;
+      break;
+    }
+  }
+  std::fprintf(stderr, "%s\n%s", message.c_str(), UsageOf(*command).c_str());
+  if (command != &app) std::fprintf(stderr, "Run 'vornak-cli %s --help' for more.\n", command->get_name().c_str());
   return 2;
 }
 
 // Runs the command; whatever it throws is its message on stderr and exit
 // status 1, never an abort.
-int Run(const Command& command, vornak::cli::Arguments args) {
+int Run(const Runner& run) {
   try {
-    return command.run(args);
+    return run();
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s\n", vornak::cli::texts::kOutOfMemory);
+    std::fprintf(stderr, "%s\n", texts::kOutOfMemory);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }
@@ -61,15 +220,44 @@ int Run(const Command& command, vornak::cli::Arguments args) {
 }
 
 }  // namespace
+}  // namespace vornak::cli
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
-  std::string_view name = argv[1];
-  std::vector<std::string_view> args(argv + 2, argv + argc);
-  for (const auto& entry : kCommands) {
-    if (entry.command.name != name) continue;
-    if (args.size() < entry.minArguments || args.size() > entry.maxArguments) return Usage();
-    return Run(entry.command, args);
+  using namespace vornak::cli;
+  // A write beyond the file-size limit fails as a write error with its
+  // message, and the half-written file is removed, instead of the process
+  // dying silently.
+  std::signal(SIGXFSZ, SIG_IGN);
+  CLI::App app("vornak-cli: Vornak without windows (rebar detailing projects, figure libraries, tables, scripts)",
+               "vornak-cli");
+  app.formatter(std::make_shared<HelpFormatter>());
+  app.set_version_flag("--version", "vornak-cli " VORNAK_VERSION);
+  app.require_subcommand(1);
+  Runner run;
+  AddStreamCommand(app, run, "dump", "The object tree of any document, as text", 1, CommandDump);
+  AddStreamCommand(app, run, "convert",
+                   "Convert to a compound file (.GJW .GXW .PJK), a compressed file (.GJK .MBK .Gdf .bin .sys), "
+                   "text (.txt) or a raw object stream, by OUT's extension",
+                   2, CommandConvert);
+  AddFileCommand(app, run, "ls", "The streams of a compound file", CommandLs);
+  AddFileCommand(app, run, "info", "A project's header, caption, floors, classes and records per floor", CommandInfo);
+  AddFileCommand(app, run, "tree", "The project tree, one node a line", CommandTree);
+  AddStreamCommand(app, run, "sheet", "A stored drawing and its coordinate systems' axes, one item a line", 1,
+                   CommandSheet);
+  AddLib(app, run);
+  AddReport(app, run);
+  AddCalc(app, run);
+  AddScript(app, run);
+  try {
+    std::vector<std::string> args = JoinOptionValues(argc, argv);
+    std::reverse(args.begin(), args.end());  // CLI11 takes them last first
+    app.parse(args);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  } catch (const CLI::CallForVersion& version) {
+    return app.exit(version);
+  } catch (const CLI::ParseError& error) {
+    return UsageError(app, error);
   }
-  return Usage();
+  return Run(run);
 }

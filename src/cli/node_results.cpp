@@ -1,6 +1,7 @@
 // Finding a node by its path and loading its results.
 #include "cli/node_results.h"
 
+#include "calc/result_tree.h"
 #include "cli/cli_texts.h"
 #include "persist/text/errors.h"
 #include "persist/object/node_item.h"
@@ -26,7 +27,7 @@ TCustomNodeItem* ChildNamed(const TCustomNodeItem& node, const std::string& name
   const TCustomNodeList* children = node.Children();
   for (int i = 0; children && i < children->Count(); ++i) {
     TCustomNodeItem* child = children->Nodes(i);
-    if (child && (SameText(child->Caption(), name) || SameText(child->GetDescription(), name))) return child;
+    if (child && MatchesNodeKey(child->Caption(), child->GetDescription(), name)) return child;
   }
   return nullptr;
 }

@@ -27,23 +27,6 @@ std::string ObjectStreamOf(std::string bytes) {
   return binary;
 }
 
-FileArguments ParseFileArguments(Arguments args, size_t fileCount) {
-  FileArguments parsed{{}, std::string(kDataStreamName)};
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--stream") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw Error(texts::kStreamOptionError);
-      parsed.streamName = std::string(args[++i]);
-      parsed.streamNamed = true;
-    } else if (args[i].starts_with("--")) {
-      throw Error(FormatMessage(texts::kUnknownOption, std::string(args[i]).c_str()));
-    } else {
-      parsed.files.emplace_back(args[i]);
-    }
-  }
-  if (parsed.files.size() != fileCount) throw Error(FormatMessage(texts::kFileCount, fileCount));
-  return parsed;
-}
-
 std::string ReadObjectFile(const std::string& path, std::string_view streamName) {
   std::string bytes = ReadInputFile(path);
   if (ContentKindOfBytes(bytes) != ContentKind::Compound) return ObjectStreamOf(std::move(bytes));

@@ -4,9 +4,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "cli/commands.h"
 #include "persist/containers/compound_file.h"
 
 namespace vornak::cli {
@@ -25,16 +23,6 @@ std::string ReadInputFile(const std::string& path, uint64_t maxBytes = kMaxDocum
 // else the text form read back.  Throws the decompressor's and the text
 // converter's errors.
 std::string ObjectStreamOf(std::string bytes);
-
-// The file arguments and the stream named by "--stream NAME" ("Data" when
-// absent).  Error on a "--stream" without a name, an unknown option, or a
-// number of files other than fileCount.
-struct FileArguments {
-  std::vector<std::string> files;
-  std::string streamName;
-  bool streamNamed = false;  // "--stream" was given
-};
-FileArguments ParseFileArguments(Arguments args, size_t fileCount);
 
 // The object stream of a file of any container, told by its first bytes:
 // a compound file's named stream, a plain compressed file, a raw object

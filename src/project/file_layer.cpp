@@ -8,12 +8,12 @@
 #include "persist/containers/compound_file.h"
 #include "persist/containers/container_errors.h"
 #include "persist/containers/container_text.h"
+#include "persist/containers/file_error.h"
 
 namespace vornak {
 namespace {
 
 namespace fs = std::filesystem;
-using container_text::Format;
 
 class DiskFileLayer : public FileLayer {
  public:
@@ -22,19 +22,20 @@ class DiskFileLayer : public FileLayer {
     return fs::is_regular_file(path, ignored);
   }
   std::string ReadFile(const fs::path& path) override { return ReadWholeFile(path, CompoundFile::kMaxFileSize); }
-  fs::path WriteBeside(const fs::path& path, std::string_view bytes) override {
-    return WriteFileBeside(path, bytes);
+  fs::path WriteBeside(const fs::path& path, std::string_view bytes, const fs::path& permissionsOf) override {
+    return WriteFileBeside(path, bytes, permissionsOf);
   }
+  bool WriteInto(const fs::path& path, std::string_view bytes) override { return WriteIntoStreamFile(path, bytes); }
   void Rename(const fs::path& from, const fs::path& to) override { RenameFileOver(from, to); }
   void Remove(const fs::path& path) override {
     if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
-      throw EFileError(Format(container_text::kCannotWriteFile, path.string()));
+      throw FileError(container_text::kCannotWriteFile, path.string(), errno);
     }
   }
   void CreateFolder(const fs::path& path) override {
     std::error_code error;
     fs::create_directories(path, error);
-    if (error) throw EFileError(Format(container_text::kCannotWriteFile, path.string()));
+    if (error) throw FileError(container_text::kCannotWriteFile, path.string(), error.value());
   }
 };
 
@@ -45,9 +46,10 @@ FileLayer& DiskFiles() {
   return disk;
 }
 
-void ReplaceFile(FileLayer& files, const fs::path& path, std::string_view bytes) {
+void ReplaceFile(FileLayer& files, const fs::path& path, std::string_view bytes, const fs::path& permissionsOf) {
+  if (files.WriteInto(path, bytes)) return;  // a device or pipe, through any link
   fs::path target = ReplacedFile(path);
-  fs::path written = files.WriteBeside(target, bytes);
+  fs::path written = files.WriteBeside(target, bytes, permissionsOf.empty() ? target : permissionsOf);
   try {
     files.Rename(written, target);
   } catch (...) {
@@ -61,7 +63,7 @@ void ReplaceFile(FileLayer& files, const fs::path& path, std::string_view bytes)
 }
 
 void CopyFile(FileLayer& files, const fs::path& from, const fs::path& to) {
-  ReplaceFile(files, to, files.ReadFile(from));
+  ReplaceFile(files, to, files.ReadFile(from), ReplacedFile(from));
 }
 
 // ---- MemoryFiles
@@ -70,11 +72,11 @@ bool MemoryFiles::IsFile(const fs::path& path) { return files_.contains(path); }
 
 std::string MemoryFiles::ReadFile(const fs::path& path) {
   auto found = files_.find(path);
-  if (found == files_.end()) throw EFileError(Format(container_text::kCannotOpenFile, path.string()));
+  if (found == files_.end()) throw FileError(container_text::kCannotOpenFile, path.string(), ENOENT);
   return found->second;
 }
 
-fs::path MemoryFiles::WriteBeside(const fs::path& path, std::string_view bytes) {
+fs::path MemoryFiles::WriteBeside(const fs::path& path, std::string_view bytes, const fs::path&) {
   fs::path written = path.string() + "." + std::to_string(++written_);
   files_[written] = std::string(bytes);
   return written;
@@ -82,7 +84,7 @@ fs::path MemoryFiles::WriteBeside(const fs::path& path, std::string_view bytes) 
 
 void MemoryFiles::Rename(const fs::path& from, const fs::path& to) {
   auto found = files_.find(from);
-  if (found == files_.end()) throw EFileError(Format(container_text::kCannotWriteFile, to.string()));
+  if (found == files_.end()) throw FileError(container_text::kCannotWriteFile, to.string(), ENOENT);
   std::string bytes = std::move(found->second);
   files_.erase(found);
   files_[to] = std::move(bytes);

@@ -1,6 +1,8 @@
 // One open project: loading it, saving it and its password.
 #include "project/open_project.h"
 
+#include "persist/containers/byte_stream.h"
+#include "persist/containers/container_errors.h"
 #include "persist/text/errors.h"
 #include "persist/text/persist_texts.h"
 #include "persist/object/user_prompt.h"
@@ -88,11 +90,18 @@ void OpenProject::Load(const fs::path& fileName, const TSysHeadData* checkedHead
     source = leftover;
   }
   std::unique_ptr<TGjProjectFile> file;
+  std::vector<std::string> dropped;
   try {
-    file = LoadProjectFile(Files(), source);
+    file = LoadProjectFile(Files(), source, &dropped);
+  } catch (const EWrongFileType&) {
+    throw;
+  } catch (const EFileError& e) {
+    throw Error(FormatText(FormatText(file_texts::kLoadFailed, source.string()), e.what()));
   } catch (const Error& e) {
-    throw Error(FormatText(file_texts::kLoadFailed, source.string()) + ": " + e.what());
+    // Whatever else stops the reader is a file cut short or damaged.
+    throw Error(DamagedFileMessage(Files(), source, e.what()));
   }
+  readWarnings_ = std::move(dropped);
   // The header of the file is the one its password was checked against and
   // the one a password change rewrites at once.
   if (checkedHeader) file->GjProject().SysHead().SetPassword(checkedHeader->Password());
@@ -119,7 +128,9 @@ void OpenProject::Adopt(std::unique_ptr<TGjProjectFile> file) {
 
 void OpenProject::SaveProject(const fs::path& name) {
   StatusScope status(session_.Hooks(), file_texts::kStatusSaving);
-  SaveProjectFile(Files(), name, *file_, session_.Options().settings.keepBackup);
+  // The auto-backup is as private as the project it copies.
+  const fs::path permissionsOf = !isNew_ && name == AutoBackupName() ? ReplacedFile(fileName_) : fs::path();
+  SaveProjectFile(Files(), name, *file_, session_.Options().settings.keepBackup, permissionsOf);
   status.Done();
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "project/gj_project.h"
 
@@ -32,6 +33,9 @@ class OpenProject {
   // named "a.GJW"); empty for a new project.
   const std::filesystem::path& LoadedFrom() const { return loadedFrom_; }
   TGjProjectFile& File() { return *file_; }
+  // What the tolerant reader skipped while loading (a newer version's
+  // property, a class this program lacks): saving loses it.
+  const std::vector<std::string>& ReadWarnings() const { return readWarnings_; }
   TGjProject& Project() { return file_->GjProject(); }
   // Where the auto-backup goes: FileName with the extension ".$$$"; for a
   // new project, in the session's folder for unnamed projects.
@@ -79,6 +83,7 @@ class OpenProject {
   // FileName holds this project on disk: read from it or written to it.
   bool fileIsOurs_ = false;
   std::unique_ptr<TGjProjectFile> file_;
+  std::vector<std::string> readWarnings_;
 };
 
 }  // namespace vornak

@@ -4,6 +4,7 @@
 #include "persist/containers/byte_stream.h"
 #include "persist/containers/compound_file.h"
 #include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
 #include "persist/containers/file_containers.h"
 #include "persist/stream/object_text.h"
 #include "persist/containers/rv_filer.h"
@@ -26,13 +27,14 @@ std::string RestOf(ByteStream& stream) {
   return bytes;
 }
 
-std::unique_ptr<TPersistent> ReadRootOf(ProjectFormat format, std::string bytes, const fs::path& name) {
+std::unique_ptr<TPersistent> ReadRootOf(ProjectFormat format, std::string bytes, const fs::path& name,
+                                        std::vector<std::string>* dropped) {
   if (format == ProjectFormat::Compound) {
     auto compound = CompoundFile::FromImage(std::move(bytes), name.string());
-    return ReadCompressedObject(*compound->OpenStream(kDataStreamName));
+    return ReadCompressedObject(*compound->OpenStream(kDataStreamName), dropped);
   }
   MemoryStream stream(std::move(bytes));
-  return format == ProjectFormat::Text ? ReadObjectText(stream) : ReadCompressedObject(stream);
+  return format == ProjectFormat::Text ? ReadObjectText(stream, dropped) : ReadCompressedObject(stream, dropped);
 }
 
 std::string CompoundImage(const TSysHeadData& head, std::string_view objectStream) {
@@ -72,10 +74,20 @@ void LoadProjectHeader(FileLayer& files, const fs::path& name, TSysHeadData& hea
   ReadCompressedObject(*compound->OpenStream(kInfoStreamName), head);
 }
 
-std::unique_ptr<TGjProjectFile> LoadProjectFile(FileLayer& files, const fs::path& name) {
+EWrongFileType::EWrongFileType() : Error(std::string(file_texts::kWrongFileType)) {}
+
+std::string DamagedFileMessage(FileLayer& files, const fs::path& name, std::string_view reason) {
+  std::string message = FormatText(FormatText(file_texts::kFileDamaged, name.string()), reason);
+  const fs::path backup = WithExtension(name, file_texts::kBackupExtension);
+  if (backup != name && files.IsFile(backup)) message += FormatText(file_texts::kBackupRemains, backup.string());
+  return message;
+}
+
+std::unique_ptr<TGjProjectFile> LoadProjectFile(FileLayer& files, const fs::path& name,
+                                                std::vector<std::string>* dropped) {
   ProjectFormat format = ProjectFormatOfName(name);
-  std::unique_ptr<TPersistent> root = ReadRootOf(format, files.ReadFile(name), name);
-  if (!dynamic_cast<TGjProjectFile*>(root.get())) throw Error(std::string(file_texts::kWrongFileType));
+  std::unique_ptr<TPersistent> root = ReadRootOf(format, files.ReadFile(name), name, dropped);
+  if (!dynamic_cast<TGjProjectFile*>(root.get())) throw EWrongFileType();
   return std::unique_ptr<TGjProjectFile>(static_cast<TGjProjectFile*>(root.release()));
 }
 
@@ -96,14 +108,16 @@ std::string ProjectFileBytes(ProjectFormat format, const TSysHeadData& head, std
   return bytes;
 }
 
-void SaveProjectBytes(FileLayer& files, const fs::path& name, std::string_view bytes, bool keepBackup) {
+void SaveProjectBytes(FileLayer& files, const fs::path& name, std::string_view bytes, bool keepBackup,
+                      const fs::path& permissionsOf) {
   if (keepBackup && HasExtension(name, file_texts::kProjectExtension) && files.IsFile(name)) {
     CopyFile(files, name, WithExtension(name, file_texts::kBackupExtension));
   }
-  ReplaceFile(files, name, bytes);
+  ReplaceFile(files, name, bytes, permissionsOf);
 }
 
-void SaveProjectFile(FileLayer& files, const fs::path& name, const TGjProjectFile& file, bool keepBackup) {
+void SaveProjectFile(FileLayer& files, const fs::path& name, const TGjProjectFile& file, bool keepBackup,
+                     const fs::path& permissionsOf) {
   std::unique_ptr<TGjProjectFile> withoutResults;
   if (!file.GjProject().SysData().SaveJsjg()) {
     withoutResults = std::make_unique<TGjProjectFile>();
@@ -112,7 +126,7 @@ void SaveProjectFile(FileLayer& files, const fs::path& name, const TGjProjectFil
   }
   const TGjProjectFile& saved = withoutResults ? *withoutResults : file;
   std::string bytes = ProjectFileBytes(ProjectFormatOfName(name), saved.GjProject().SysHead(), ObjectStreamOf(saved));
-  SaveProjectBytes(files, name, bytes, keepBackup);
+  SaveProjectBytes(files, name, bytes, keepBackup, permissionsOf);
 }
 
 void SaveProjectPassword(FileLayer& files, const fs::path& name, const std::string& password) {
@@ -123,7 +137,7 @@ void SaveProjectPassword(FileLayer& files, const fs::path& name, const std::stri
   auto updated = CompoundFile::Create({});
   for (const CompoundStreamInfo& stream : old->ListStreams()) {
     // Project files hold streams only; a storage would be lost in the copy.
-    if (stream.path.find('/') != std::string::npos) throw Error(std::string(file_texts::kWrongFileType));
+    if (stream.path.find('/') != std::string::npos) throw EWrongFileType();
     if (!SameText(stream.path, kInfoStreamName)) {
       updated->CreateStream(stream.path)->Write(RestOf(*old->OpenStream(stream.path)));
     }

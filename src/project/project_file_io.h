@@ -5,14 +5,17 @@
 // Every save builds the whole file in memory and replaces the old one in one
 // rename, so at any moment the file on disk is the old project or the new
 // one.  Errors propagate: EFileError, ECompoundFileError, ECompressionError,
-// the reader's and the text parser's, and Error("文件类型不对！") for a file
-// that holds no project.
+// the reader's and the text parser's, and EWrongFileType for a file that
+// holds no project.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "persist/text/errors.h"
 
 namespace vornak {
 
@@ -31,11 +34,25 @@ bool HasExtension(const std::filesystem::path& name, std::string_view extension)
 // name with its extension replaced (or added): "a.txt" -> "a.GJW".
 std::filesystem::path WithExtension(const std::filesystem::path& name, std::string_view extension);
 
+// A file that holds something other than a project: "文件类型不对！".
+class EWrongFileType : public Error {
+ public:
+  EWrongFileType();
+};
+
+// The message for a project file that cannot be read because it is damaged
+// or cut short (reason the reader's message): the file, the reason and its
+// ".~JW" backup when one exists.
+std::string DamagedFileMessage(FileLayer& files, const std::filesystem::path& name, std::string_view reason);
+
 // Reads the "Info" header of a compound project file into head.
 void LoadProjectHeader(FileLayer& files, const std::filesystem::path& name, TSysHeadData& head);
 // Reads the project of a file, in the container its name calls for, into a
-// fresh object: a failed read keeps nothing.
-std::unique_ptr<TGjProjectFile> LoadProjectFile(FileLayer& files, const std::filesystem::path& name);
+// fresh object: a failed read keeps nothing.  What the tolerant reader
+// skipped (a newer version's property, a class this program lacks) is added
+// to dropped when given.
+std::unique_ptr<TGjProjectFile> LoadProjectFile(FileLayer& files, const std::filesystem::path& name,
+                                                std::vector<std::string>* dropped = nullptr);
 
 // The bytes of a project file in the format, from the project's object
 // stream: a compound file holds head as "Info" and the stream as "Data".
@@ -43,14 +60,17 @@ std::string ProjectFileBytes(ProjectFormat format, const TSysHeadData& head, std
 
 // Replaces name with the bytes of a project file.  With keepBackup, a ".GJW"
 // that exists is first copied to ".~JW"; when that fails nothing is saved.
+// The file gets the permissions of permissionsOf (by default those of the
+// file it replaces).
 void SaveProjectBytes(FileLayer& files, const std::filesystem::path& name, std::string_view bytes,
-                      bool keepBackup);
+                      bool keepBackup, const std::filesystem::path& permissionsOf = {});
 
 // Saves the project under name in the format the name calls for, with the
 // project's own header (SysHead) as "Info".  Without the option SaveJsjg a
-// copy without the calculation results is written.  keepBackup as above.
+// copy without the calculation results is written.  keepBackup and
+// permissionsOf as above.
 void SaveProjectFile(FileLayer& files, const std::filesystem::path& name, const TGjProjectFile& file,
-                     bool keepBackup);
+                     bool keepBackup, const std::filesystem::path& permissionsOf = {});
 
 // Sets the password in the "Info" header of a compound project file and
 // replaces the file; its other streams and the header's version stay.

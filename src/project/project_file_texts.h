@@ -38,6 +38,10 @@ inline constexpr std::string_view kRecoverQuestion =
     "若不需要,请按Cancel,临时文件将在下一次自动备份时被覆盖,在文件关闭时被删除.";
 // A load that failed: the file and the reader's message.  Nothing is opened.
 inline constexpr std::string_view kLoadFailed = "读入文件%s失败: %s";
+// A project file cut short or damaged: the file and the reader's message,
+// then, when there is one, its backup.
+inline constexpr std::string_view kFileDamaged = "文件%s已损坏: %s";
+inline constexpr std::string_view kBackupRemains = "。它的备份文件%s还在，可以打开它";
 
 // ---- Status line.
 inline constexpr std::string_view kStatusReading = "正读入...";

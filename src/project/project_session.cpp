@@ -2,9 +2,13 @@
 #include "project/project_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
+#include "persist/containers/container_errors.h"
 #include "persist/containers/container_text.h"
+#include "persist/containers/file_containers.h"
+#include "persist/containers/file_error.h"
 #include "persist/text/errors.h"
 #include "persist/text/persist_texts.h"
 #include "persist/object/user_prompt.h"
@@ -61,12 +65,28 @@ fs::path ProjectNameOf(const fs::path& name) {
 
 // Reads the "Info" header of a ".GJW" or ".~JW" into header and checks its
 // version and password: nullopt when the file may open.
+// A header that cannot be read: a compound file cut short or damaged says
+// so (with its backup); anything else is no project file.
+std::string HeaderErrorMessage(FileLayer& files, const fs::path& name, std::string_view reason) {
+  try {
+    if (ContentKindOfBytes(files.ReadFile(name)) == ContentKind::Compound) {
+      return DamagedFileMessage(files, name, reason);
+    }
+  } catch (const Error&) {
+    // Unreadable now: the type is all that can be said.
+  }
+  return std::string(file_texts::kWrongFileType);
+}
+
 std::optional<OpenOutcome> CheckHeader(FileLayer& files, const fs::path& name, TSysHeadData& header,
                                        UserPrompt& prompt) {
   try {
     LoadProjectHeader(files, name, header);
-  } catch (const Error&) {
-    prompt.ShowError(std::string(file_texts::kWrongFileType));
+  } catch (const EFileError& e) {
+    prompt.ShowError(e.what());
+    return OpenOutcome::Failed;
+  } catch (const Error& e) {
+    prompt.ShowError(HeaderErrorMessage(files, name, e.what()));
     return OpenOutcome::Failed;
   }
   if (!CheckVersion(header.DocVersion(), prompt) || !CheckPassword(header.Password(), prompt)) {
@@ -134,7 +154,10 @@ OpenResult ProjectSession::OpenDocument(const fs::path& fileName) {
   if (!withHeader && !asItIs) return {OpenOutcome::NotAProject};
   UserPrompt& prompt = CurrentPrompt();
   if (!Files().IsFile(name)) {
-    prompt.ShowError(container_text::Format(container_text::kCannotOpenFile, name.string()));
+    std::error_code ignored;
+    prompt.ShowError(fs::is_directory(name, ignored)
+                         ? container_text::Format(container_text::kIsAFolder, name.string())
+                         : FileError(container_text::kCannotOpenFile, name.string(), ENOENT).what());
     return {OpenOutcome::Failed};
   }
   std::unique_ptr<TSysHeadData> header;

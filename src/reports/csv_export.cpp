@@ -42,8 +42,22 @@ bool IsPlainNumber(std::string_view text) {
   return digit;
 }
 
+// A text a spreadsheet would take for a formula ("=HYPERLINK(...)",
+// "+1+1", "-2+3", "@SUM(...)") gets a leading apostrophe, which makes it a
+// text there.  A plain number stays as it is.
+bool ReadsAsFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
+         !IsPlainNumber(text);
+}
+
+void AppendText(std::string& out, std::string_view text) {
+  if (!ReadsAsFormula(text)) return AppendField(out, text);
+  AppendField(out, "'" + std::string(text));
+}
+
 void AppendCell(std::string& out, const ReportCell& cell) {
-  if (!cell.IsNumber() || IsPlainNumber(cell.text)) return AppendField(out, cell.text);
+  if (cell.text.empty() && !cell.repeated.empty()) return AppendText(out, cell.repeated);
+  if (!cell.IsNumber() || IsPlainNumber(cell.text)) return AppendText(out, cell.text);
   char digits[32];
   auto [end, error] = std::to_chars(digits, digits + sizeof digits, *cell.number);
   out.append(digits, error == std::errc() ? end : digits);
@@ -60,7 +74,7 @@ std::string TableCsv(const TRVCustomTable& table) {
   }
   for (int32_t c = 1; c <= layout.ColCount(); ++c) {
     if (c > 1) out += ',';
-    AppendField(out, layout.Column(c).CaptionText());
+    AppendText(out, layout.Column(c).CaptionText());
   }
   out += kRecordEnd;
   table.ForEachPage([&](const ReportPage& page) {

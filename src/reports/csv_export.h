@@ -3,7 +3,10 @@
 // captions, then every row of every page in order (the table's totals row
 // included, page totals not), records ended by CR LF.  A field holding a
 // comma, a quote or a line break is quoted, quotes doubled; a number cell
-// is written as a bare number.
+// is written as a bare number.  This is data, not a printed page: a
+// grouping value the page leaves blank under the same value is written on
+// every row, and a text a spreadsheet would run as a formula (starting with
+// "=", "+", "-", "@", TAB or CR) is written after an apostrophe.
 #pragma once
 
 #include <filesystem>

@@ -20,6 +20,10 @@ struct ReportCell {
   // 0 for plain text; a table numbers the cells it paints itself (a grade
   // with its symbol, a bar's shape) from 1 on.
   uint8_t kind = 0;
+  // A grouping value (a floor, a component number) the page leaves blank
+  // because the row above shows it; exports of data (CSV, XLSX) write it,
+  // as a spreadsheet row must stand on its own when sorted or filtered.
+  std::string repeated;
 
   static ReportCell Text(std::string text, uint8_t kind = 0);
   static ReportCell Number(std::string text, double value, std::string numberFormat);

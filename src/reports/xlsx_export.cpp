@@ -5,6 +5,8 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -13,6 +15,7 @@
 #include "persist/containers/byte_stream.h"
 #include "persist/containers/container_errors.h"
 #include "persist/containers/container_text.h"
+#include "persist/containers/file_error.h"
 #include "persist/text/text_codec.h"
 #include "reports/custom_table.h"
 #include "reports/report_texts.h"
@@ -22,6 +25,8 @@ namespace {
 
 constexpr uint64_t kMostWorkbookBytes = uint64_t{1} << 32;
 constexpr size_t kMostCellBytes = 32767;  // the spreadsheet's limit, in characters
+// The title block above the captions: the heading, the project, the node.
+constexpr lxw_row_t kTitleRows = 3;
 
 [[noreturn]] void Fail(std::string_view reason) {
   throw EFileError(container_text::Format(report_texts::kSpreadsheetFailed, reason));
@@ -125,6 +130,7 @@ class WorkbookWriter {
 
  private:
   lxw_format* NumberFormat(const std::string& format);
+  void WriteTitle(lxw_worksheet* sheet, const TRVCustomTable& table);
   // The captions in sheet row `row`, the rows above them frozen too.
   void WriteCaptions(lxw_worksheet* sheet, const TShowedTable& layout, lxw_row_t row);
   // Every row of every page from sheet row `first` on; returns the page
@@ -152,9 +158,24 @@ lxw_format* WorkbookWriter::NumberFormat(const std::string& format) {
   return at->second;
 }
 
-// A number the spreadsheet cannot hold (not finite) is written as its text.
+// A whole number in decimal digits, as a grouping count is repeated.
+std::optional<double> WholeNumber(std::string_view text) {
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return static_cast<double>(value);
+}
+
+// A number the spreadsheet cannot hold (not finite) is written as its text;
+// a grouping value the page leaves blank is written on every row.
 void WorkbookWriter::WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const ReportCell& cell) {
-  if (cell.IsNumber() && std::isfinite(*cell.number)) {
+  if (cell.text.empty() && !cell.repeated.empty()) {
+    if (std::optional<double> count = WholeNumber(cell.repeated)) {
+      Check(worksheet_write_number(sheet, row, column, *count, nullptr));
+    } else {
+      Check(worksheet_write_string(sheet, row, column, SheetText(cell.repeated).c_str(), nullptr));
+    }
+  } else if (cell.IsNumber() && std::isfinite(*cell.number)) {
     Check(worksheet_write_number(sheet, row, column, *cell.number, NumberFormat(cell.numberFormat)));
   } else if (!cell.text.empty()) {
     Check(worksheet_write_string(sheet, row, column, SheetText(cell.text).c_str(), nullptr));
@@ -173,6 +194,16 @@ void WorkbookWriter::WriteTotalsRow(lxw_worksheet* sheet, lxw_row_t first, lxw_r
       WriteCell(sheet, row, column, cell);
     }
   }
+}
+
+// What the printed page's header says of the table: its heading, the
+// project and the node (the text after "计算项目:").
+void WorkbookWriter::WriteTitle(lxw_worksheet* sheet, const TRVCustomTable& table) {
+  Check(worksheet_write_string(sheet, 0, 0, SheetText(table.Heading()).c_str(), header_));
+  const std::string project = std::string(report_texts::kProjectNameLabel) + " " + table.ProjectName();
+  Check(worksheet_write_string(sheet, 1, 0, SheetText(project).c_str(), nullptr));
+  const std::string item = std::string(report_texts::kCalcItemLabel) + " " + table.CalcItem();
+  Check(worksheet_write_string(sheet, 2, 0, SheetText(item).c_str(), nullptr));
 }
 
 // Each column's caption lines, one under the other, and its printed width.
@@ -212,10 +243,11 @@ void WorkbookWriter::AddTable(const TRVCustomTable& table) {
   lxw_worksheet* sheet = workbook_add_worksheet(workbook_, SheetName(workbook_, table.SheetName(), sheetNames_).c_str());
   if (!sheet) Fail(table.SheetName());
   const int32_t columns = table.Layout().ColCount();
-  lxw_row_t captions = 0;
+  WriteTitle(sheet, table);
+  lxw_row_t captions = kTitleRows;
   if (!table.Notice().empty()) {
-    Check(worksheet_write_string(sheet, 0, 0, SheetText(table.Notice()).c_str(), nullptr));
-    captions = 1;
+    Check(worksheet_write_string(sheet, captions, 0, SheetText(table.Notice()).c_str(), nullptr));
+    ++captions;
   }
   WriteCaptions(sheet, table.Layout(), captions);
   const lxw_row_t first = captions + 1;
@@ -235,7 +267,7 @@ class TemporaryFile {
   TemporaryFile() {
     path_ = (std::filesystem::temp_directory_path() / "vornak-xlsx-XXXXXX").string();
     int fd = ::mkstemp(path_.data());
-    if (fd < 0) throw EFileError(container_text::Format(container_text::kCannotWriteFile, path_));
+    if (fd < 0) throw FileError(container_text::kCannotWriteFile, path_, errno);
     ::close(fd);
   }
   ~TemporaryFile() { ::unlink(path_.c_str()); }

@@ -1,7 +1,10 @@
 // The spreadsheet export of tables (XLSX, through libxlsxwriter): one sheet
-// per table, named by the table's SheetName.  A sheet has the captions in
-// its first row, then every row of every page in order, numbers as numbers
-// in their number format, columns as wide as on the printed page.  The
+// per table, named by the table's SheetName.  A sheet has the table's
+// heading, "工程名称: project" and "计算项目: node" in its first three rows,
+// then the table's notice when it has one (results left out), the captions,
+// then every row of every page in order, numbers
+// as numbers in their number format, grouping values on every row (it is
+// data, not a printed page), columns as wide as on the printed page.  The
 // table's totals row adds up its number cells with SUM formulas over the
 // rows above it; a table with page totals gets a last row "总计" whose
 // formula adds up the column those totals add up.

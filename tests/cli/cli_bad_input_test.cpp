@@ -32,11 +32,11 @@ std::vector<BadInput> BadInputs(const ScratchDir& dir) {
   for (char& c : noise) c = static_cast<char>(bytes());
   WriteBytes(random, noise);
   return {
-      {"folder", folder, folder + " is a folder, not a file"},
+      {"folder", folder, folder + "是文件夹，不是文件"},
       {"empty file", empty, "File " + empty + " is empty"},
       {"random bytes", random, ""},
-      {"/dev/zero", "/dev/zero", "/dev/zero is not a file"},
-      {"missing file", missing, "Cannot open file " + missing},
+      {"/dev/zero", "/dev/zero", "/dev/zero不是普通文件"},
+      {"missing file", missing, "不能打开文件" + missing + ": 文件或文件夹不存在"},
   };
 }
 
@@ -80,7 +80,7 @@ TEST(CliBadInput, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(run.exitCode, 1);
     // A project file is first kept as its backup, the first write to fail.
     const std::string failing = path.ends_with(".GJW") ? (dir / "p.~JW").string() : path;
-    EXPECT_EQ(run.err, "Cannot write file " + failing + "\n");
+    EXPECT_EQ(run.err, "不能写入文件" + failing + ": 超过了文件大小的限制\n");
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
     std::filesystem::remove(path);

@@ -68,22 +68,25 @@ TEST(CliCalc, SavedProjectsHoldTheResultsAndRepeatByteForByte) {
   }
 }
 
-TEST(CliCalc, BadNodesAndOptionsAreOneLineErrors) {
+// A node that is not there is the command's error (1); an option it does
+// not understand is a usage error (2) with the command's usage.
+TEST(CliCalc, BadNodesAndOptionsAreErrors) {
   struct Case {
     std::vector<std::string> args;
-    std::string message;
+    int exitCode;
+    std::string message;  // the start of stderr
   };
   const std::vector<Case> cases = {
-      {{"--node", "1/9"}, "No node 1/9 in the project tree\n"},
-      {{"--node"}, "Option --node needs a value\n"},
-      {{"--fast"}, "Unknown option --fast\n"},
+      {{"--node", "1/9"}, 1, "No node 1/9 in the project tree\n"},
+      {{"--node"}, 2, "--node: 1 required PATH missing\nUsage: vornak-cli calc FILE"},
+      {{"--fast"}, 2, "The following argument was not expected: --fast\nUsage: vornak-cli calc FILE"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"calc", kCalcProject};
     args.insert(args.end(), c.args.begin(), c.args.end());
     ProgramRun run = RunCli(args);
-    EXPECT_EQ(run.exitCode, 1) << c.message;
-    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
+    EXPECT_TRUE(run.err.starts_with(c.message)) << run.err;
     EXPECT_EQ(run.out, "");
   }
 }

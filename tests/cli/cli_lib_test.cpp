@@ -88,17 +88,19 @@ TEST_F(CliLib, PrintsTheScriptATemplateGenerates) {
   EXPECT_EQ(run.out, ReadBytes(kLibraryData + "/figure_102.script"));
 }
 
-TEST_F(CliLib, ErrorsExitOneWithTheirMessage) {
+TEST_F(CliLib, ErrorsExitWithTheirMessage) {
   WriteBytes((dir / "colors.txt").string(), "object: TGjColorConfig\nend\n");
   const struct {
     std::vector<std::string> arguments;
+    int exitCode;
     std::string message;
-  } cases[] = {{{"lib", templates, "X1", "--script"}, "图形X1没找到"},
-               {{"lib", (dir / "colors.txt").string()}, "中没有图库"},
-               {{"lib", figures, "102"}, "Usage: lib"}};
+  } cases[] = {{{"lib", templates, "X1", "--script"}, 1, "图形X1没找到"},
+               {{"lib", (dir / "colors.txt").string()}, 1, "中没有图库"},
+               {{"lib", figures, "102"}, 2, "Usage: vornak-cli lib [FILE] [KEY --script]"},
+               {{"lib", "--script"}, 2, "Usage: vornak-cli lib"}};
   for (const auto& c : cases) {
     ProgramRun run = RunCli(c.arguments);
-    EXPECT_EQ(run.exitCode, 1) << c.message;
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
 }

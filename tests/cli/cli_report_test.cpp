@@ -74,20 +74,21 @@ TEST(CliReport, BadRequestsAreRefusedInOneLine) {
   struct Case {
     std::vector<std::string> args;
     std::string err;
+    int exitCode = 1;
   };
   const Case cases[] = {
       {{"--table", "bars", "--node", "第三层", "--out", kept}, "No node 第三层 in the project tree\n"},
       {{"--table", "nope"}, "Unknown table nope"},
       {{"--table", "bars", "--format", "pdf"}, "Unknown format pdf (text, csv or xlsx)\n"},
       {{"--table", "bars", "--format", "xlsx"}, "The xlsx format needs --out FILE\n"},
-      {{"--node", "第一层"}, "Usage: vornak-cli report FILE --table NAME"},
-      {{"--table", "bars", "--out", (dir.Path() / "missing" / "x.txt").string()}, ""},
+      {{"--node", "第一层"}, "Usage: vornak-cli report FILE --table NAME", 2},
+      {{"--table", "bars", "--out", (dir.Path() / "missing" / "x.txt").string()}, "文件或文件夹不存在"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"report", kStoredResults};
     args.insert(args.end(), c.args.begin(), c.args.end());
     ProgramRun run = RunCli(args);
-    EXPECT_EQ(run.exitCode, 1) << c.args[1];
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args[1];
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("Warning"), std::string::npos) << run.err;
   }

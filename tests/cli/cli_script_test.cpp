@@ -81,7 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"--max-steps 5 --expr 2*3", 0, "6\n"},
                     LimitCase{"--max-steps x DATA/endless_loop.txt", 1, "Invalid value of --max-steps: x\n"},
                     LimitCase{"--max-seconds -1 DATA/endless_loop.txt", 1, "Invalid value of --max-seconds: -1\n"},
-                    LimitCase{"--max-speed 1 DATA/endless_loop.txt", 1, "Unknown option --max-speed\n"}));
+                    LimitCase{"--max-speed 1 DATA/endless_loop.txt", 2,
+                              "The following argument was not expected: --max-speed\nUsage: vornak-cli script "
+                              "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]\n"
+                              "Run 'vornak-cli script --help' for more.\n"}));
 
 // Arrays print however deep they nest, and a value that shares one array
 // many times (2^40 leaves here) prints up to a cap, then "...".

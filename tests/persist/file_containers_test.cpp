@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 #include "container_test_support.h"
 #include "persist/containers/compound_file.h"
 #include "persist/containers/container_errors.h"
+#include "persist/containers/container_text.h"
+#include "persist/containers/file_error.h"
 #include "persist/stream/object_text.h"
 
 namespace vornak {
@@ -137,6 +140,23 @@ TEST(FileContainers, TheProgressBarEndsClearedAfterALoad) {
 
 // Reading what is no document fails with the file's name, without reading
 // forever (/dev/zero) or the bytes of a folder.
+// The messages of failed file operations give the system's reason in the
+// user's words; a "%s" in a file name is the name's own.
+TEST(FileContainers, FileErrorsGiveTheSystemsReason) {
+  const struct {
+    int error;
+    std::string message;
+  } cases[] = {
+      {ENOSPC, "不能写入文件a%s.GJW: 磁盘已满"},
+      {EACCES, "不能写入文件a%s.GJW: 没有权限"},
+      {EROFS, "不能写入文件a%s.GJW: 文件系统只读"},
+      {EFBIG, "不能写入文件a%s.GJW: 超过了文件大小的限制"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::string(FileError(container_text::kCannotWriteFile, "a%s.GJW", c.error).what()), c.message);
+  }
+}
+
 TEST(FileContainers, OnlyRegularFilesAreRead) {
   ScratchDir dir;
   const std::string folder = dir.Path().string();
@@ -144,9 +164,9 @@ TEST(FileContainers, OnlyRegularFilesAreRead) {
     std::string path;
     std::string message;
   } cases[] = {
-      {folder, folder + " is a folder, not a file"},
-      {"/dev/zero", "/dev/zero is not a file"},
-      {folder + "/none", "Cannot open file " + folder + "/none"},
+      {folder, folder + "是文件夹，不是文件"},
+      {"/dev/zero", "/dev/zero不是普通文件"},
+      {folder + "/none", "不能打开文件" + folder + "/none: 文件或文件夹不存在"},
   };
   for (const auto& c : cases) {
     for (auto read : {+[](const std::string& p) { ReadWholeFile(p, 1 << 20); },

@@ -137,6 +137,22 @@ TEST(CsvExport, QuotesWhatNeedsItAndWritesNumbersBare) {
             "  总计:,,,6,15.75\r\n");
 }
 
+// A spreadsheet runs a cell starting with "=", "+", "-" or "@" as a
+// formula: such texts are written after an apostrophe; numbers stay bare.
+TEST(CsvExport, TextsThatReadAsFormulasAreGuarded) {
+  TTestTable table;
+  std::vector<TestEntry> entries = {{"=1+2", "+cmd", 1, -2.5}, {"-2+3", "@SUM(A1)", -3, 1},
+                                    {"-1层", "-5", 0, 0},       {"\t=1", "a=b", 0, 0}};
+  table.SetEntries(&entries);
+  EXPECT_EQ(TableCsv(table),
+            "\xEF\xBB\xBF"
+            "序号,名称,备注,个数,重量(kg)\r\n"
+            "1,'=1+2,'+cmd,1,-2.50\r\n"
+            "2,'-2+3,'@SUM(A1),-3,1.00\r\n"
+            "3,'-1层,-5,0,0.00\r\n"
+            "4,'\t=1,a=b,0,0.00\r\n");
+}
+
 TEST(CsvExport, NumberShownWithSeparatorsIsWrittenAsItsValue) {
   TTestTable table(TestTableOptions{.weights = {300, 300, 300, 300, 300}, .weightFormat = "%n"});
   std::vector<TestEntry> entries = {{"甲", "", 1, 1234.5}};

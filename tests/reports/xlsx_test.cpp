@@ -69,26 +69,30 @@ TEST(XlsxExport, OneSheetPerTableWithNumbersCaptionsAndTotals) {
 
   EXPECT_EQ(Matches(zip.at("xl/workbook.xml"), "<sheet name=\"([^\"]*)\""),
             (std::vector<std::string>{"测试表", "测试表 (2)"}));
+  // The title block, then the captions in row 4 and the rows from row 5.
   auto first = Cells(zip, 1);
-  EXPECT_EQ(first["A1"].text, "序号");
-  EXPECT_EQ(first["E1"].text, "重量\n(kg)");
-  EXPECT_EQ(first["A2"].value, "1");
-  EXPECT_EQ(first["B2"].text, "件1");
-  EXPECT_EQ(first["E3"].value, "3");
-  EXPECT_EQ(first["E4"].value, "4.5");
-  EXPECT_EQ(first["A5"].text, "  总计:");
-  EXPECT_EQ(first["D5"].formula, "SUM(D2:D4)");
-  EXPECT_EQ(first["D5"].value, "6");
-  EXPECT_EQ(first["E5"].formula, "SUM(E2:E4)");
-  EXPECT_EQ(first["E5"].value, "9");
-  EXPECT_EQ(first.count("A6"), 0u);
+  EXPECT_EQ(first["A1"].text, "测试表");
+  EXPECT_EQ(first["A2"].text.rfind("工程名称:", 0), 0u) << first["A2"].text;
+  EXPECT_EQ(first["A3"].text.rfind("计算项目:", 0), 0u) << first["A3"].text;
+  EXPECT_EQ(first["A4"].text, "序号");
+  EXPECT_EQ(first["E4"].text, "重量\n(kg)");
+  EXPECT_EQ(first["A5"].value, "1");
+  EXPECT_EQ(first["B5"].text, "件1");
+  EXPECT_EQ(first["E6"].value, "3");
+  EXPECT_EQ(first["E7"].value, "4.5");
+  EXPECT_EQ(first["A8"].text, "  总计:");
+  EXPECT_EQ(first["D8"].formula, "SUM(D5:D7)");
+  EXPECT_EQ(first["D8"].value, "6");
+  EXPECT_EQ(first["E8"].formula, "SUM(E5:E7)");
+  EXPECT_EQ(first["E8"].value, "9");
+  EXPECT_EQ(first.count("A9"), 0u);
 
   // Page totals become one sum under all pages.
   auto second = Cells(zip, 2);
-  EXPECT_EQ(second["B4"].text, "件3");
-  EXPECT_EQ(second["A5"].text, "总计");
-  EXPECT_EQ(second["E5"].formula, "SUM(E2:E4)");
-  EXPECT_EQ(second["E5"].value, "9");
+  EXPECT_EQ(second["B7"].text, "件3");
+  EXPECT_EQ(second["A8"].text, "总计");
+  EXPECT_EQ(second["E8"].formula, "SUM(E5:E7)");
+  EXPECT_EQ(second["E8"].value, "9");
 
   EXPECT_NE(zip.at("xl/styles.xml").find("formatCode=\"0.00\""), std::string::npos);
   std::vector<std::string> widths = Matches(zip.at("xl/worksheets/sheet1.xml"), "<col [^>]*width=\"([0-9.]+)\"");
@@ -129,7 +133,7 @@ TEST(XlsxExport, ReplacesTheFileWholeAndReportsFailures) {
   ExportTablesXlsx(tables, target);
   std::ifstream in(target, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(Cells(ReadZip(bytes), 1)["B3"].text, "件2");
+  EXPECT_EQ(Cells(ReadZip(bytes), 1)["B6"].text, "件2");
 
   EXPECT_THROW(ExportTablesXlsx(tables, dir / "missing" / "tables.xlsx"), EFileError);
   EXPECT_THROW(ExportTablesXlsx(tables, dir), EFileError);  // a folder

@@ -33,7 +33,9 @@ struct Pipe {
   if (limits.fileBytes >= 0) {
     rlimit size{static_cast<rlim_t>(limits.fileBytes), static_cast<rlim_t>(limits.fileBytes)};
     ::setrlimit(RLIMIT_FSIZE, &size);
-    ::signal(SIGXFSZ, SIG_IGN);  // ignored across exec: the write fails instead
+    // As a user's shell leaves it: the program must turn the signal into a
+    // failed write itself.
+    ::signal(SIGXFSZ, SIG_DFL);
   }
   for (const std::string& variable : environment) {
     const size_t equals = variable.find('=');

@@ -16,8 +16,9 @@ struct ProgramRun {
 
 struct ProgramLimits {
   int seconds = 120;        // then the program is killed (SIGKILL)
-  long long fileBytes = -1; // when >= 0, the largest file it may write: a
-                            // write beyond fails as on a full disk (EFBIG)
+  long long fileBytes = -1; // when >= 0, the largest file it may write; a
+                            // write beyond raises SIGXFSZ, which the program
+                            // must ignore to see the write fail (EFBIG)
 };
 
 // Runs program with the arguments (no shell), its standard input empty.  In

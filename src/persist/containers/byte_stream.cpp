@@ -11,6 +11,7 @@
 
 #include "persist/containers/container_errors.h"
 #include "persist/containers/container_text.h"
+#include "persist/containers/file_error.h"
 #include "persist/text/persist_texts.h"
 
 namespace vornak {
@@ -67,7 +68,7 @@ void MemoryStream::DoWrite(const void* data, size_t count) {
 FileStream::FileStream(const std::filesystem::path& path, Mode mode) : name_(path.string()) {
   int flags = mode == Mode::Read ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC);
   fd_ = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  if (fd_ < 0) throw EFileError(Format(container_text::kCannotOpenFile, name_));
+  if (fd_ < 0) throw FileError(container_text::kCannotOpenFile, name_, errno);
   if (mode == Mode::Read) RefuseAllButRegularFiles();
 }
 
@@ -75,17 +76,20 @@ FileStream::FileStream(const std::filesystem::path& path, Mode mode) : name_(pat
 // size and may never end (/dev/zero).  Neither holds a document.
 void FileStream::RefuseAllButRegularFiles() {
   struct stat info {};
+  int error = 0;
   std::string_view message;
-  if (::fstat(fd_, &info) != 0)
+  if (::fstat(fd_, &info) != 0) {
+    error = errno;
     message = container_text::kCannotReadFile;
-  else if (S_ISDIR(info.st_mode))
+  } else if (S_ISDIR(info.st_mode)) {
     message = container_text::kIsAFolder;
-  else if (!S_ISREG(info.st_mode))
+  } else if (!S_ISREG(info.st_mode)) {
     message = container_text::kNotAFile;
+  }
   if (message.empty()) return;
   ::close(fd_);
   fd_ = -1;
-  throw EFileError(Format(message, name_));
+  throw FileError(message, name_, error);
 }
 
 FileStream::~FileStream() {
@@ -94,12 +98,12 @@ FileStream::~FileStream() {
 
 uint64_t FileStream::Size() const {
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) throw EFileError(Format(container_text::kCannotReadFile, name_));
+  if (::fstat(fd_, &info) != 0) throw FileError(container_text::kCannotReadFile, name_, errno);
   return static_cast<uint64_t>(info.st_size);
 }
 
 void FileStream::Flush() {
-  if (::fsync(fd_) != 0) throw EFileError(Format(container_text::kCannotWriteFile, name_));
+  if (::fsync(fd_) != 0) throw FileError(container_text::kCannotWriteFile, name_, errno);
 }
 
 size_t FileStream::DoRead(void* buffer, size_t count) {
@@ -108,7 +112,7 @@ size_t FileStream::DoRead(void* buffer, size_t count) {
   while (total < count) {
     ssize_t got = ::pread(fd_, out + total, count - total, static_cast<off_t>(position_));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw EFileError(Format(container_text::kCannotReadFile, name_));
+    if (got < 0) throw FileError(container_text::kCannotReadFile, name_, errno);
     if (got == 0) break;
     total += static_cast<size_t>(got);
     position_ += static_cast<uint64_t>(got);
@@ -122,7 +126,7 @@ void FileStream::DoWrite(const void* data, size_t count) {
   while (total < count) {
     ssize_t put = ::pwrite(fd_, in + total, count - total, static_cast<off_t>(position_));
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) throw EFileError(Format(container_text::kCannotWriteFile, name_));
+    if (put <= 0) throw FileError(container_text::kCannotWriteFile, name_, put < 0 ? errno : ENOSPC);
     total += static_cast<size_t>(put);
     position_ += static_cast<uint64_t>(put);
   }
@@ -141,11 +145,11 @@ std::string ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes) 
 
 namespace {
 
-// Permissions for the replacement: those of the file it replaces, else the
-// usual ones for a new file under the process's umask.
-mode_t ReplacementMode(const std::filesystem::path& path) {
+// Permissions for a new file: those of the model file, else the usual ones
+// for a new file under the process's umask.
+mode_t ReplacementMode(const std::filesystem::path& model) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
+  if (!model.empty() && ::stat(model.c_str(), &info) == 0) return info.st_mode & 07777;
   mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
@@ -158,6 +162,35 @@ void SyncDirectory(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
+// Writes all bytes to fd; the errno of the failure, else 0.  A write that
+// takes nothing is a full disk.
+int WriteAll(int fd, std::string_view bytes) {
+  for (size_t done = 0; done < bytes.size();) {
+    ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    if (put == 0) return ENOSPC;
+    done += static_cast<size_t>(put);
+  }
+  return 0;
+}
+
+// A replacement renames a new file over the old name: that would turn a
+// device into a plain file, and would silently replace a file its owner made
+// read-only.  Both are refused here.
+void RefuseToReplace(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return;  // nothing there yet
+  const std::string name = path.string();
+  if (S_ISDIR(info.st_mode)) throw EFileError(Format(container_text::kIsAFolder, name));
+  if (!S_ISREG(info.st_mode)) throw EFileError(Format(container_text::kCannotWriteInto, name));
+  // The write bits, not access(): root may write anything, yet a file
+  // without them was made read-only on purpose.
+  if ((info.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES)) {
+    throw EFileError(Format(container_text::kFileIsReadOnly, name));
+  }
+}
+
 }  // namespace
 
 std::filesystem::path ReplacedFile(const std::filesystem::path& linkOrFile) {
@@ -167,36 +200,51 @@ std::filesystem::path ReplacedFile(const std::filesystem::path& linkOrFile) {
   return target.empty() ? linkOrFile : target;
 }
 
-std::filesystem::path WriteFileBeside(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteIntoStreamFile(const std::filesystem::path& path, std::string_view bytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !(S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) return false;
+  const std::string name = path.string();
+  // Not blocking at the open: a pipe nobody reads is an error (ENXIO), not
+  // a wait without end.  The writes then block as usual.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw FileError(container_text::kCannotWriteFile, name, errno);
+  int error = ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? 0 : errno;
+  if (error == 0) error = WriteAll(fd, bytes);
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error != 0) throw FileError(container_text::kCannotWriteFile, name, error);
+  return true;
+}
+
+std::filesystem::path WriteFileBeside(const std::filesystem::path& path, std::string_view bytes,
+                                      const std::filesystem::path& permissionsOf) {
+  RefuseToReplace(path);
   std::string name = path.string();
   std::string tempName = name + ".XXXXXX";
   int fd = ::mkstemp(tempName.data());
-  if (fd < 0) throw EFileError(Format(container_text::kCannotWriteFile, name));
-  bool ok = ::fchmod(fd, ReplacementMode(path)) == 0;
-  for (size_t done = 0; ok && done < bytes.size();) {
-    ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    ok = put > 0;
-    if (ok) done += static_cast<size_t>(put);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok) {
+  if (fd < 0) throw FileError(container_text::kCannotWriteFile, name, errno);
+  int error = ::fchmod(fd, ReplacementMode(permissionsOf.empty() ? path : permissionsOf)) == 0 ? 0 : errno;
+  if (error == 0) error = WriteAll(fd, bytes);
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error != 0) {
     ::unlink(tempName.c_str());
-    throw EFileError(Format(container_text::kCannotWriteFile, name));
+    throw FileError(container_text::kCannotWriteFile, name, error);
   }
   return tempName;
 }
 
 void RenameFileOver(const std::filesystem::path& newFile, const std::filesystem::path& path) {
   if (::rename(newFile.c_str(), path.c_str()) != 0) {
+    int error = errno;
     ::unlink(newFile.c_str());
-    throw EFileError(Format(container_text::kCannotWriteFile, path.string()));
+    throw FileError(container_text::kCannotWriteFile, path.string(), error);
   }
   SyncDirectory(path.parent_path());
 }
 
 void WriteFileAtomically(const std::filesystem::path& linkOrFile, std::string_view bytes) {
+  // Through the name as given: /dev/stdout names a pipe only as a link.
+  if (WriteIntoStreamFile(linkOrFile, bytes)) return;
   std::filesystem::path path = ReplacedFile(linkOrFile);
   RenameFileOver(WriteFileBeside(path, bytes), path);
 }

@@ -101,17 +101,26 @@ std::string ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes);
 // Replaces the file with the bytes atomically: they are written to a new file
 // beside it, forced to the disk, then renamed over the old one, so a crash or
 // a full disk leaves the old file as it was.  Throws EFileError.
-// Through a symbolic link the file it names is replaced, not the link.
+// Through a symbolic link the file it names is replaced, not the link.  A
+// character device (a terminal, /dev/null) or a pipe is written into, never
+// replaced; a folder, socket or block device is refused, and so is a file
+// without write permission.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The steps of WriteFileAtomically, for callers that do work between them.
 // The file a replacement of linkOrFile writes: the file a symbolic link
 // names, else linkOrFile itself.
 std::filesystem::path ReplacedFile(const std::filesystem::path& linkOrFile);
-// Writes the bytes into a new file beside path, with the permissions of the
-// file it is to replace, forced to the disk; returns its name.  Nothing is
+// When path names a character device or a pipe, writes the bytes into it
+// and returns true; false (nothing done) for anything else.  EFileError.
+bool WriteIntoStreamFile(const std::filesystem::path& path, std::string_view bytes);
+// Writes the bytes into a new file beside path, with the permissions of
+// permissionsOf (by default the file it is to replace; the usual ones when
+// that does not exist), forced to the disk; returns its name.  Refuses a
+// path that is not a regular file or has no write permission.  Nothing is
 // left behind when it fails (EFileError).
-std::filesystem::path WriteFileBeside(const std::filesystem::path& path, std::string_view bytes);
+std::filesystem::path WriteFileBeside(const std::filesystem::path& path, std::string_view bytes,
+                                      const std::filesystem::path& permissionsOf = {});
 // Renames newFile over path in one step and makes the new name durable; on
 // failure newFile is removed and path stays as it was (EFileError).
 void RenameFileOver(const std::filesystem::path& newFile, const std::filesystem::path& path);

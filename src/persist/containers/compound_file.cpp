@@ -55,7 +55,7 @@ bool CompoundFile::HasStream(std::string_view name) const {
 }
 
 std::unique_ptr<CompoundStream> CompoundFile::CreateStream(std::string_view name) {
-  if (mode_ != Mode::ReadWrite) throw ECompoundFileError(Format(container_text::kFileIsReadOnly, path_.string()));
+  if (mode_ != Mode::ReadWrite) throw ECompoundFileError(Format(container_text::kCompoundIsReadOnly, path_.string()));
   cfb::NewEntryName(name);  // checks it
   cfb::Entry* entry = FindStream(name);
   if (!entry) {
@@ -116,7 +116,7 @@ std::string CompoundFile::Image() {
 }
 
 void CompoundFile::Commit() {
-  if (mode_ != Mode::ReadWrite) throw ECompoundFileError(Format(container_text::kFileIsReadOnly, path_.string()));
+  if (mode_ != Mode::ReadWrite) throw ECompoundFileError(Format(container_text::kCompoundIsReadOnly, path_.string()));
   WriteFileAtomically(path_, Image());
 }
 

@@ -30,10 +30,13 @@ void ReadObjectFrom(std::string_view objectStream, TPersistent& obj) {
   reader.ReadRoot(obj);
 }
 
-std::unique_ptr<TPersistent> ReadObjectFrom(std::string_view objectStream) {
+std::unique_ptr<TPersistent> ReadObjectFrom(std::string_view objectStream,
+                                            std::vector<std::string>* dropped = nullptr) {
   LoadingScope loading;
   TTxReader reader(objectStream);
-  return reader.ReadRoot();
+  std::unique_ptr<TPersistent> root = reader.ReadRoot();
+  if (dropped) dropped->insert(dropped->end(), reader.DroppedErrors().begin(), reader.DroppedErrors().end());
+  return root;
 }
 
 // The rest of a stream, up to the size of the largest file we read.
@@ -134,8 +137,8 @@ void ReadObjectText(ByteStream& stream, TPersistent& obj) {
   });
 }
 
-std::unique_ptr<TPersistent> ReadObjectText(ByteStream& stream) {
-  return ReadTextWithBar(RestOf(stream), [](std::string_view binary) { return ReadObjectFrom(binary); });
+std::unique_ptr<TPersistent> ReadObjectText(ByteStream& stream, std::vector<std::string>* dropped) {
+  return ReadTextWithBar(RestOf(stream), [&](std::string_view binary) { return ReadObjectFrom(binary, dropped); });
 }
 
 void WriteCompressedObject(ByteStream& stream, const TPersistent& obj) {
@@ -146,8 +149,8 @@ void ReadCompressedObject(ByteStream& stream, TPersistent& obj) {
   ReadObjectFrom(ReadCompressedBytes(stream), obj);
 }
 
-std::unique_ptr<TPersistent> ReadCompressedObject(ByteStream& stream) {
-  return ReadObjectFrom(ReadCompressedBytes(stream));
+std::unique_ptr<TPersistent> ReadCompressedObject(ByteStream& stream, std::vector<std::string>* dropped) {
+  return ReadObjectFrom(ReadCompressedBytes(stream), dropped);
 }
 
 // ---- Built-in resources

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "persist/containers/byte_stream.h"
 #include "persist/object/persistent.h"
@@ -48,15 +50,17 @@ std::unique_ptr<TPersistent> LoadTextFile(const std::filesystem::path& fileName)
 
 // The text form of obj, written at the stream's position.
 void WriteObjectText(ByteStream& stream, const TPersistent& obj);
-// Reads the text form from the stream's position to its end.
+// Reads the text form from the stream's position to its end.  The reading
+// functions that create the object add what the tolerant reader dropped to
+// dropped when given (see TTxReader::DroppedErrors).
 void ReadObjectText(ByteStream& stream, TPersistent& obj);
-std::unique_ptr<TPersistent> ReadObjectText(ByteStream& stream);
+std::unique_ptr<TPersistent> ReadObjectText(ByteStream& stream, std::vector<std::string>* dropped = nullptr);
 
 // obj's object stream, compressed (level 1), at the stream's position.
 void WriteCompressedObject(ByteStream& stream, const TPersistent& obj);
 // Decompresses from the stream's position and reads the object.
 void ReadCompressedObject(ByteStream& stream, TPersistent& obj);
-std::unique_ptr<TPersistent> ReadCompressedObject(ByteStream& stream);
+std::unique_ptr<TPersistent> ReadCompressedObject(ByteStream& stream, std::vector<std::string>* dropped = nullptr);
 
 // ---- Built-in resources (see resources.h)
 

@@ -109,7 +109,11 @@ void TGjylTable::FillRows(ReportPage& page, int64_t first, int64_t count) const 
     // A grouping text is shown when it differs from the one last shown in
     // its column, or when an earlier grouping column of the row was shown.
     auto grouped = [&](size_t slot, const std::string& text, bool marks) -> ReportCell {
-      if (!changed && SameText(text, group.last[slot])) return {};
+      if (!changed && SameText(text, group.last[slot])) {
+        ReportCell blank;
+        blank.repeated = text;
+        return blank;
+      }
       group.last[slot] = text;
       if (marks) changed = true;
       return ReportCell::Text(text);

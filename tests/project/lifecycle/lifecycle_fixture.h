@@ -34,8 +34,12 @@ class DiskForwarder : public FileLayer {
  public:
   bool IsFile(const std::filesystem::path& path) override { return DiskFiles().IsFile(path); }
   std::string ReadFile(const std::filesystem::path& path) override { return DiskFiles().ReadFile(path); }
-  std::filesystem::path WriteBeside(const std::filesystem::path& path, std::string_view bytes) override {
-    return DiskFiles().WriteBeside(path, bytes);
+  std::filesystem::path WriteBeside(const std::filesystem::path& path, std::string_view bytes,
+                                    const std::filesystem::path& permissionsOf) override {
+    return DiskFiles().WriteBeside(path, bytes, permissionsOf);
+  }
+  bool WriteInto(const std::filesystem::path& path, std::string_view bytes) override {
+    return DiskFiles().WriteInto(path, bytes);
   }
   void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     DiskFiles().Rename(from, to);

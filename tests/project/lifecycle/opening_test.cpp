@@ -110,6 +110,14 @@ TEST_F(Opening, AnUnreadableFileOpensNothingAndStaysAsItWas) {
   WriteInfo(Path("bad-data.GJW"), TSysHeadData());
   std::ofstream(Path("bad.txt")) << "object: TGjProjectFile\r\n  GjProject = \r\n";
   fs::create_directories(Path("folder.GJW"));
+  // A project file cut short (a full disk, a copy broken off), its backup
+  // beside it.
+  WriteProject(Path("cut.GJW"), *MakeProject("甲"));
+  fs::copy_file(Path("cut.GJW"), Path("cut.~JW"));
+  fs::resize_file(Path("cut.GJW"), fs::file_size(Path("cut.GJW")) / 2);
+  const auto damaged = [&](const char* name) {
+    return FormatText(FormatText(texts::kFileDamaged, Path(name).string()), "");
+  };
 
   struct Case {
     const char* name;
@@ -117,11 +125,12 @@ TEST_F(Opening, AnUnreadableFileOpensNothingAndStaysAsItWas) {
   } cases[] = {
       {"junk.GJW", std::string(texts::kWrongFileType)},
       {"plain.GJW", std::string(texts::kWrongFileType)},
-      {"folder.GJW", container_text::Format(container_text::kCannotOpenFile, Path("folder.GJW").string())},
-      {"missing.GJW", container_text::Format(container_text::kCannotOpenFile, Path("missing.GJW").string())},
-      {"missing.txt", container_text::Format(container_text::kCannotOpenFile, Path("missing.txt").string())},
-      {"bad-data.GJW", FormatText(texts::kLoadFailed, Path("bad-data.GJW").string())},
-      {"bad.txt", FormatText(texts::kLoadFailed, Path("bad.txt").string())},
+      {"folder.GJW", Path("folder.GJW").string() + "是文件夹，不是文件"},
+      {"missing.GJW", "不能打开文件" + Path("missing.GJW").string() + ": 文件或文件夹不存在"},
+      {"missing.txt", "不能打开文件" + Path("missing.txt").string() + ": 文件或文件夹不存在"},
+      {"bad-data.GJW", damaged("bad-data.GJW")},
+      {"bad.txt", damaged("bad.txt")},
+      {"cut.GJW", damaged("cut.GJW")},
   };
   for (const Case& c : cases) {
     std::string before = fs::is_regular_file(Path(c.name)) ? test::FileBytes(Path(c.name)) : "";
@@ -129,6 +138,9 @@ TEST_F(Opening, AnUnreadableFileOpensNothingAndStaysAsItWas) {
     Shown shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u) << c.name;
     EXPECT_EQ(shown[0].substr(0, c.error.size()), c.error) << c.name;
+    EXPECT_EQ(shown[0].find("%s"), std::string::npos) << shown[0];
+    const bool backedUp = std::string_view(c.name) == "cut.GJW";
+    EXPECT_EQ(shown[0].ends_with(FormatText(texts::kBackupRemains, Path("cut.~JW").string())), backedUp) << shown[0];
     if (!before.empty()) {
       EXPECT_EQ(test::FileBytes(Path(c.name)), before) << c.name;
     }
@@ -180,7 +192,8 @@ TEST_F(Opening, ARecoveryThatCannotBeReadOpensNothing) {
   EXPECT_EQ(Session().OpenDocument(Path("a.GJW")).outcome, OpenOutcome::Failed);
   Shown shown = TakeShown();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[1].rfind(FormatText(texts::kLoadFailed, Path("a.$$$").string()), 0), 0u) << shown[1];
+  EXPECT_EQ(shown[1].rfind(FormatText(FormatText(texts::kFileDamaged, Path("a.$$$").string()), ""), 0), 0u)
+      << shown[1];
   EXPECT_EQ(test::CaptionIn(Path("a.GJW")), "已保存");
 }
 

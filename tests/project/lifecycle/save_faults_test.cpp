@@ -35,13 +35,13 @@ class FaultyFiles : public test::DiskForwarder {
     Step(path);
     return DiskFiles().ReadFile(path);
   }
-  fs::path WriteBeside(const fs::path& path, std::string_view bytes) override {
+  fs::path WriteBeside(const fs::path& path, std::string_view bytes, const fs::path& permissionsOf) override {
     if (Fails()) {
       // A crash in the middle of the write leaves half a file beside.
-      if (mode_ == Mode::Crash) DiskFiles().WriteBeside(path, bytes.substr(0, bytes.size() / 2));
+      if (mode_ == Mode::Crash) DiskFiles().WriteBeside(path, bytes.substr(0, bytes.size() / 2), permissionsOf);
       Throw(path);
     }
-    return DiskFiles().WriteBeside(path, bytes);
+    return DiskFiles().WriteBeside(path, bytes, permissionsOf);
   }
   void Rename(const fs::path& from, const fs::path& to) override {
     Step(to);

@@ -153,6 +153,28 @@ TEST_F(Saving, AutoBackupWritesEveryProjectAndNeverItsBackup) {
   EXPECT_EQ(Session().Recent().Names().front(), Path("b.GJW").string());
 }
 
+// A private project's copies are as private: the backup and the
+// auto-backup get its permissions, whatever the umask or an older copy says.
+TEST_F(Saving, BackupsKeepTheProjectsPermissions) {
+  WriteProject(Path("a.GJW"), *MakeProject("甲"));
+  fs::permissions(Path("a.GJW"), fs::perms::owner_read | fs::perms::owner_write);
+  WriteProject(Path("a.~JW"), *MakeProject("以前"));
+  fs::permissions(Path("a.~JW"), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  OpenProject* project = Open("a.GJW");
+  ASSERT_TRUE(project);
+  Session().AutoBackup();
+  EXPECT_TRUE(project->Save());
+  for (const char* name : {"a.GJW", "a.~JW", "a.$$$"}) {
+    EXPECT_EQ(fs::status(Path(name)).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+  }
+  // A project without write permission is not replaced.
+  fs::permissions(Path("a.GJW"), fs::perms::owner_read);
+  project->Project().SetCaption("乙");
+  EXPECT_FALSE(project->Save());
+  EXPECT_EQ(TakeShown().back(), "文件" + Path("a.GJW").string() + "是只读的，不能覆盖");
+  EXPECT_EQ(CaptionIn(Path("a.GJW")), "甲");
+}
+
 TEST_F(Saving, TheWindowHearsOfReadingSavingAndPendingEdits) {
   std::vector<std::string> events;
   hooks_.showStatus = [&](std::string_view text, bool busy) {
@@ -169,7 +191,7 @@ TEST_F(Saving, TheWindowHearsOfReadingSavingAndPendingEdits) {
   fs::create_directories(Path("folder.GJW"));
   ChooseNext(Path("folder.GJW"));  // a folder: the save fails
   EXPECT_FALSE(project->SaveAs());
-  EXPECT_EQ(TakeShown(), Shown{"Cannot write file " + Path("folder.GJW").string()});
+  EXPECT_EQ(TakeShown(), Shown{Path("folder.GJW").string() + "是文件夹，不是文件"});
   EXPECT_EQ(events, (Shown{"busy 正读入...", "完成", "commit", "busy 正保存...", "完成", "commit",
                            "busy 正保存...", ""}));
   EXPECT_EQ(project->FileName(), Path("a.GJW"));
@@ -179,9 +201,9 @@ TEST_F(Saving, TheWindowHearsOfReadingSavingAndPendingEdits) {
 class RefusingFiles : public test::DiskForwarder {
  public:
   explicit RefusingFiles(fs::path refused) : refused_(std::move(refused)) {}
-  fs::path WriteBeside(const fs::path& path, std::string_view bytes) override {
+  fs::path WriteBeside(const fs::path& path, std::string_view bytes, const fs::path& permissionsOf) override {
     if (path == refused_) throw Error("disk full");
-    return DiskForwarder::WriteBeside(path, bytes);
+    return DiskForwarder::WriteBeside(path, bytes, permissionsOf);
   }
 
  private:

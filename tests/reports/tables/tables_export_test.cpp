@@ -109,14 +109,20 @@ TEST(TablesExport, SpreadsheetHoldsSixSheetsWithNumbersAndFormulas) {
   const std::map<std::string, std::string> zip = test::ReadZip(TablesXlsx(all));
   EXPECT_EQ(CountOf(zip.at("xl/workbook.xml"), "<sheet name="), 6u);
 
+  // The rows start under the title block and the captions (row 5).
   // The weight table: B20's net weight is a number, the totals row sums it.
   const std::string& weightSheet = zip.at("xl/worksheets/sheet2.xml");
-  EXPECT_NE(CellXml(weightSheet, "E2").find("><v>71.04"), std::string::npos) << weightSheet;
-  EXPECT_NE(CellXml(weightSheet, "E5").find("<f>SUM(E2:E4)</f>"), std::string::npos);
-  // The cutting list: the cut length 123 cm is a number, the weight adds up.
+  EXPECT_NE(CellXml(weightSheet, "E5").find("><v>71.04"), std::string::npos) << weightSheet;
+  EXPECT_NE(CellXml(weightSheet, "E8").find("<f>SUM(E5:E7)</f>"), std::string::npos);
+  // The cutting list: the cut length 123 cm is a number, the weight adds up,
+  // and the floor and component the page shows once are on every row.
   const std::string& cuttingSheet = zip.at("xl/worksheets/sheet1.xml");
-  EXPECT_NE(CellXml(cuttingSheet, "G3").find("><v>123</v>"), std::string::npos) << cuttingSheet;
-  EXPECT_NE(CellXml(cuttingSheet, "K6").find("<f>SUM(K2:K5)</f>"), std::string::npos) << cuttingSheet;
+  EXPECT_NE(CellXml(cuttingSheet, "G6").find("><v>123</v>"), std::string::npos) << cuttingSheet;
+  EXPECT_NE(CellXml(cuttingSheet, "K9").find("<f>SUM(K5:K8)</f>"), std::string::npos) << cuttingSheet;
+  ASSERT_NE(CellXml(cuttingSheet, "B5"), "");
+  ASSERT_NE(CellXml(cuttingSheet, "D5"), "");
+  EXPECT_EQ(CellXml(cuttingSheet, "B6"), CellXml(cuttingSheet, "B5").replace(7, 1, "6")) << cuttingSheet;
+  EXPECT_EQ(CellXml(cuttingSheet, "D6"), CellXml(cuttingSheet, "D5").replace(7, 1, "6")) << cuttingSheet;
 }
 
 // While records lack results every export starts with the notice, and the
@@ -140,9 +146,9 @@ TEST(TablesExport, ThePendingNoticeLeadsEveryExport) {
   const TRVCustomTable* weights = &tables.tables.Table(RebarTableKind::Weights);
   const std::map<std::string, std::string> zip = test::ReadZip(TablesXlsx({&weights, 1}));
   const std::string& sheet = zip.at("xl/worksheets/sheet1.xml");
-  EXPECT_NE(CellXml(sheet, "A1"), "");
-  EXPECT_NE(CellXml(sheet, "E3").find("><v>71.04"), std::string::npos) << sheet;
-  EXPECT_NE(CellXml(sheet, "E6").find("<f>SUM(E3:E5)</f>"), std::string::npos) << sheet;
+  EXPECT_NE(CellXml(sheet, "A4"), "");  // under the title block
+  EXPECT_NE(CellXml(sheet, "E6").find("><v>71.04"), std::string::npos) << sheet;
+  EXPECT_NE(CellXml(sheet, "E9").find("<f>SUM(E6:E8)</f>"), std::string::npos) << sheet;
   EXPECT_NE(zip.at("xl/sharedStrings.xml").find(notice), std::string::npos);
 
   tables.tables.Show(&fixture.project, {.joints = &fixture.joints});
