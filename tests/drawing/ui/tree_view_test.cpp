@@ -139,9 +139,11 @@ void TreeViewTest::RenameChangesTextAndTellsBothCaptions() {
   QCOMPARE(item->GetDescription(), std::string("底层"));
   QCOMPARE(item->Caption(), caption);  // no value hook changed it
   QCOMPARE(told, (std::vector<std::string>{caption, caption}));
-  // A node whose description does not come from its object is not edited
-  // in place.
-  QVERIFY(!(node->flags() & Qt::ItemIsEditable));
+  // A floor's name comes from the floor table, which its node edits, so it
+  // is edited in place too; the root's is not.
+  QVERIFY(node->flags() & Qt::ItemIsEditable);
+  Tree().setCurrentItem(Tree().topLevelItem(0));
+  QVERIFY(!(Tree().topLevelItem(0)->flags() & Qt::ItemIsEditable));
 }
 
 void TreeViewTest::PasteAddsCopiesUnderTheSelectedNode() {
