@@ -90,6 +90,22 @@ void GridAdapter::Delete(int row) {
   bookmarks_.erase(bookmarks_.begin() + row);
 }
 
+std::vector<std::string> GridAdapter::RowLines(int row) const {
+  std::vector<std::string> lines;
+  for (int column = 0; column < ColumnCount(); ++column) lines.push_back(columns_[column].field + "=" + CellText(row, column));
+  return lines;
+}
+
+void GridAdapter::ApplyRowLines(int row, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    if (std::optional<int> column = ColumnOf(TrimBlanks(std::string_view(line).substr(0, equals)))) {
+      SetCellText(row, *column, line.substr(equals + 1));
+    }
+  }
+}
+
 std::optional<int> GridAdapter::RowOfBookmark(Bookmark bookmark) const {
   auto found = std::find(bookmarks_.begin(), bookmarks_.end(), bookmark);
   if (found == bookmarks_.end()) return std::nullopt;

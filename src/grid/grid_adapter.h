@@ -73,6 +73,12 @@ class GridAdapter {
   // The row leaves the grid and its item the list.
   void Delete(int row);
 
+  // GetRowText: every column as a line field "=" cell text.
+  std::vector<std::string> RowLines(int row) const;
+  // ApplyRowText: stages each line's text in the column of its field (letter
+  // case ignored); lines naming no column are ignored.
+  void ApplyRowLines(int row, const std::vector<std::string>& lines);
+
   Bookmark BookmarkOf(int row) const { return bookmarks_.at(row); }
   std::optional<int> RowOfBookmark(Bookmark bookmark) const;
 

@@ -27,6 +27,9 @@ inline constexpr std::string_view kEmptySeparator = "特殊分隔符不能为空
 inline constexpr std::string_view kValueHoldsSeparator =
     "第%d行第%d列的数据含有分隔符或换行，不能用特殊字符分隔转出";
 
+// ---- Saved layouts
+inline constexpr std::string_view kBadLayoutName = "设置名不能为空，也不能含有“[”、“]”、“=”或换行";
+
 // ---- Record adapter captions
 inline constexpr std::string_view kCaptionCsh = "层号";
 inline constexpr std::string_view kCaptionFxgcdh = "分项号";
