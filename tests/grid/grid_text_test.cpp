@@ -2,6 +2,8 @@
 // awkward values for every separator kind.
 #include "grid_fixture.h"
 
+#include <random>
+
 #include "grid/grid_plan.h"
 #include "grid/grid_text.h"
 #include "grid/plan_apply.h"
@@ -51,6 +53,27 @@ TEST(GridText, AwkwardValuesSurviveExportAndImportForEveryKind) {
     EXPECT_EQ(plan.badLines, std::vector<int>{});
     ApplyPlan(target, plan);
     EXPECT_EQ(target.rows, values);
+  }
+}
+
+TEST(GridText, RandomCellsSurviveJoinAndSplitForEveryDelimitedKind) {
+  const std::string alphabet[] = {"a", ",", ";", " ", "\t", "\"", "\r", "\n", "\r\n", "梁"};
+  std::mt19937 random(7);
+  for (SeparatorKind kind : {SeparatorKind::Comma, SeparatorKind::Semicolon, SeparatorKind::Blank, SeparatorKind::Tab,
+                             SeparatorKind::Quoted}) {
+    const ExportFormat format{kind, ""};
+    for (int round = 0; round < 200; ++round) {
+      std::vector<std::vector<std::string>> lines(1 + random() % 3);
+      std::string text;
+      for (auto& line : lines) {
+        line.resize(1 + random() % 3);
+        for (auto& cell : line) {
+          for (unsigned n = random() % 4; n > 0; --n) cell += alphabet[random() % std::size(alphabet)];
+        }
+        text += JoinCells(line, format) + "\r\n";
+      }
+      ASSERT_EQ(SplitCells(text, format), lines) << static_cast<int>(kind) << ": " << text;
+    }
   }
 }
 
