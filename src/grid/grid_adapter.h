@@ -52,10 +52,13 @@ class GridAdapter {
   // The column of a field (letter case ignored).
   std::optional<int> ColumnOf(std::string_view field) const;
   int RowCount() const { return static_cast<int>(bookmarks_.size()); }
+  // The column's choice list (empty: free input).
+  void SetChoices(int column, std::vector<GridChoice> choices) { columns_.at(column).choices = std::move(choices); }
 
   // The cell's text: the staged text while its row is edited, else stored.
   std::string CellText(int row, int column) const;
-  // Stages text for a cell; a different row being edited is posted first.
+  // Stages text for a cell; a different row being edited is posted first
+  // (post explicitly to learn which of its cells were refused).
   void SetCellText(int row, int column, std::string text);
   // Writes the edited row's staged cells in column order (an inserted row is
   // then handed to the list).  Returns the columns whose text was refused:

@@ -5,6 +5,7 @@
 #include <array>
 #include <numeric>
 
+#include "grid/grid_texts.h"
 #include "persist/text/text_codec.h"
 
 namespace vornak {
@@ -145,6 +146,30 @@ GridPlan PlanImport(const GridAdapter& adapter, const GridSelection& selection, 
                     const std::vector<int>& visibleColumns, std::string_view text, const ExportFormat& format) {
   const Target target = TargetOf(adapter, selection, currentRow, visibleColumns);
   return PlanLines(adapter, target, SplitCells(text, format), true);
+}
+
+std::string_view DeleteQuestion(SelectionKind kind) {
+  static_assert(grid_texts::kDeleteQuestions.size() == static_cast<size_t>(SelectionKind::All) + 1);
+  return grid_texts::kDeleteQuestions.at(static_cast<size_t>(kind));
+}
+
+std::vector<int> RowsToDelete(const GridAdapter& adapter, const GridSelection& selection, int currentRow) {
+  std::vector<int> rows;
+  switch (selection.kind) {
+    case SelectionKind::None:
+      if (currentRow >= 0 && currentRow < adapter.RowCount()) rows.push_back(currentRow);
+      break;
+    case SelectionKind::Rows:
+      std::copy_if(selection.rows.begin(), selection.rows.end(), std::back_inserter(rows),
+                   [&](int row) { return row >= 0 && row < adapter.RowCount(); });
+      break;
+    case SelectionKind::All: rows = AllRows(adapter); break;
+    case SelectionKind::Block:
+    case SelectionKind::Columns: break;
+  }
+  std::sort(rows.rbegin(), rows.rend());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
 }
 
 GridPlan PlanClear(const GridAdapter& adapter, const GridSelection& selection) {

@@ -53,6 +53,13 @@ GridPlan PlanPaste(const GridAdapter& adapter, const GridSelection& selection, i
 GridPlan PlanImport(const GridAdapter& adapter, const GridSelection& selection, int currentRow,
                     const std::vector<int>& visibleColumns, std::string_view text, const ExportFormat& format);
 
+// "删除"/"清空": the question asked first (OK/Cancel).
+std::string_view DeleteQuestion(SelectionKind kind);
+// The rows "删除" deletes, last first: the current row without a selection,
+// the selected rows, every row for all; none for a block or columns (those
+// are cleared, PlanClear).
+std::vector<int> RowsToDelete(const GridAdapter& adapter, const GridSelection& selection, int currentRow);
+
 // "清空" of a block or whole columns: numeric cells "0", others empty; the
 // key and kind columns are skipped.  Other selections: an empty plan (they
 // delete rows).

@@ -2,6 +2,7 @@
 // status of a paste, fill or import, and export errors.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace vornak::grid_texts {
@@ -13,6 +14,16 @@ inline constexpr std::string_view kChangeKindQuestion =
 // %d: the lines beyond the selected rows.
 inline constexpr std::string_view kInsertSurplusQuestion =
     "还有%d行数据超出选定的行，是否作为新行添加？是则按Yes; 否则按No，取消请按Cancel。";
+
+// ---- "删除" / "清空": the question by selection kind (none, rows, block,
+// columns, all)
+inline constexpr std::array<std::string_view, 5> kDeleteQuestions = {
+    "将删除当前行数据，确定请按OK，取消请按Cancel.",
+    "将删除选定的行，确定请按OK，取消请按Cancel.",
+    "将清空选定的单元格数据，确定请按OK，取消请按Cancel.",
+    "将清空选定的列的数据，确定请按OK，取消请按Cancel.",
+    "将清空表格，确定请按OK，取消请按Cancel.",
+};
 
 // ---- Status after a paste, fill, clear or import
 inline constexpr std::string_view kCellsRefused = "%d 个单元格未写入";
@@ -29,6 +40,9 @@ inline constexpr std::string_view kValueHoldsSeparator =
 
 // ---- Saved layouts
 inline constexpr std::string_view kBadLayoutName = "设置名不能为空，也不能含有“[”、“]”、“=”或换行";
+
+// ---- Record grid choices: KzLx 0, 1, 2
+inline constexpr std::array<std::string_view, 3> kSeismicTypes = {"抗震", "普通", "抗扭"};
 
 // ---- Record adapter captions
 inline constexpr std::string_view kCaptionCsh = "层号";
