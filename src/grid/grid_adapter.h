@@ -24,7 +24,7 @@ struct GridChoice {
   std::string name;
 };
 
-struct GridColumn {
+struct DataColumn {
   std::string field;    // the field name ("Csh", a parameter name)
   ColumnType type = ColumnType::Text;
   int size = 0;         // text columns: characters held; 0 otherwise
@@ -47,11 +47,12 @@ class GridAdapter {
  public:
   virtual ~GridAdapter() = default;
 
-  const std::vector<GridColumn>& Columns() const { return columns_; }
+  const std::vector<DataColumn>& Columns() const { return columns_; }
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   // The column of a field (letter case ignored).
   std::optional<int> ColumnOf(std::string_view field) const;
   int RowCount() const { return static_cast<int>(bookmarks_.size()); }
+  void SetCaption(int column, std::string caption) { columns_.at(column).caption = std::move(caption); }
   // The column's choice list (empty: free input).
   void SetChoices(int column, std::vector<GridChoice> choices) { columns_.at(column).choices = std::move(choices); }
 
@@ -99,7 +100,7 @@ class GridAdapter {
   virtual void DropPending(int row) = 0;
   virtual void DeleteItem(int row) = 0;
 
-  std::vector<GridColumn> columns_;
+  std::vector<DataColumn> columns_;
 
  private:
   std::vector<Bookmark> bookmarks_;  // one per row, in row order

@@ -174,13 +174,13 @@ std::vector<int> RowsToDelete(const GridAdapter& adapter, const GridSelection& s
 
 GridPlan PlanClear(const GridAdapter& adapter, const GridSelection& selection) {
   return PlanCells(adapter, selection, true,
-                   [](const GridColumn& column) { return IsNumeric(column.type) ? std::string("0") : std::string(); });
+                   [](const DataColumn& column) { return IsNumeric(column.type) ? std::string("0") : std::string(); });
 }
 
 GridPlan PlanFill(const GridAdapter& adapter, const GridSelection& selection, const std::string& text) {
   const bool onlyKeys = std::all_of(selection.columns.begin(), selection.columns.end(),
                                     [&](int column) { return IsKeyColumn(adapter.Columns().at(column).field); });
-  return PlanCells(adapter, selection, !onlyKeys, [&](const GridColumn&) { return text; });
+  return PlanCells(adapter, selection, !onlyKeys, [&](const DataColumn&) { return text; });
 }
 
 }  // namespace vornak

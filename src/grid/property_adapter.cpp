@@ -23,8 +23,8 @@ bool IsBoolean(const PropertyInfo& prop) {
          std::any_of(names.begin(), names.end(), [](const std::string& n) { return SameText(n, "False"); });
 }
 
-GridColumn ColumnFor(const PropertyInfo& prop, const std::string& field) {
-  GridColumn column{field, ColumnType::Text, 240, field, 20, false, {}};
+DataColumn ColumnFor(const PropertyInfo& prop, const std::string& field) {
+  DataColumn column{field, ColumnType::Text, 240, field, 20, false, {}};
   switch (prop.Kind()) {
     case PropertyKind::Integer: column.type = ColumnType::Integer; break;
     case PropertyKind::Char: column.type = ColumnType::SmallInteger; break;

@@ -81,7 +81,7 @@ void SetRecordChoices(GridAdapter& adapter, const TSysIniData* data) {
   SetChoices(adapter, "Lx", KindChoices());
 }
 
-std::string ShownText(const GridColumn& column, const std::string& stored, bool raw) {
+std::string ShownText(const DataColumn& column, const std::string& stored, bool raw) {
   if (raw) return stored;
   for (const GridChoice& choice : column.choices) {
     if (choice.key == stored) return choice.name;
@@ -89,7 +89,7 @@ std::string ShownText(const GridColumn& column, const std::string& stored, bool 
   return stored;
 }
 
-std::string StoredText(const GridColumn& column, const std::string& typed, bool raw) {
+std::string StoredText(const DataColumn& column, const std::string& typed, bool raw) {
   if (raw) return typed;
   for (const GridChoice& choice : column.choices) {
     if (choice.name == typed) return choice.key;

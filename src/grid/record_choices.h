@@ -30,9 +30,9 @@ void SetRecordChoices(GridAdapter& adapter, const TSysIniData* data);
 
 // The text a cell shows: the name of its stored key, or the key itself
 // when raw, when the column has no list or the key is not in it.
-std::string ShownText(const GridColumn& column, const std::string& stored, bool raw);
+std::string ShownText(const DataColumn& column, const std::string& stored, bool raw);
 // The text to store for what was typed: the key of a name (exact match
 // first, then letter case ignored), else the typed text as it is.
-std::string StoredText(const GridColumn& column, const std::string& typed, bool raw);
+std::string StoredText(const DataColumn& column, const std::string& typed, bool raw);
 
 }  // namespace vornak

@@ -30,7 +30,7 @@ class PropertyAdapter : public ::testing::Test {
 
 TEST_F(PropertyAdapter, ColumnsFollowTheDeclaredPropertiesAndNestedObjects) {
   std::vector<std::string> fields;
-  for (const GridColumn& column : grid_->Columns()) fields.push_back(column.field);
+  for (const DataColumn& column : grid_->Columns()) fields.push_back(column.field);
   const std::vector<std::string> leading(fields.begin(), fields.begin() + 12);
   EXPECT_EQ(leading, (std::vector<std::string>{"Caption", "Version", "Active", "Ratio", "Title", "Zero", "Note", "Kind",
                                                "Options", "Color", "Cursor", "Mark"}));

@@ -11,7 +11,7 @@ using RecordAdapter = GridTest;
 
 TEST_F(RecordAdapter, FixedColumnsThenParametersInFirstMetOrder) {
   std::vector<std::string> fields, captions;
-  for (const GridColumn& column : adapter_->Columns()) {
+  for (const DataColumn& column : adapter_->Columns()) {
     fields.push_back(column.field);
     captions.push_back(column.caption);
   }

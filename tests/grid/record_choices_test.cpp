@@ -12,7 +12,7 @@ using RecordChoices = GridTest;
 
 TEST_F(RecordChoices, ListsComeFromTheProjectAndNamesStandForKeys) {
   SetRecordChoices(*adapter_, &project_.SysData());
-  const GridColumn& lx = adapter_->Columns()[Column("Lx")];
+  const DataColumn& lx = adapter_->Columns()[Column("Lx")];
   ASSERT_EQ(lx.choices.size(), 16u);
   EXPECT_EQ(lx.choices[2].key, "4");
   EXPECT_EQ(lx.choices[2].name, "柱");
@@ -23,10 +23,10 @@ TEST_F(RecordChoices, ListsComeFromTheProjectAndNamesStandForKeys) {
   EXPECT_EQ(StoredText(lx, "柱", false), "4");
   EXPECT_EQ(StoredText(lx, "柱", true), "柱");
   EXPECT_EQ(StoredText(lx, "7", false), "7");
-  const GridColumn& kzlx = adapter_->Columns()[Column("KzLx")];
+  const DataColumn& kzlx = adapter_->Columns()[Column("KzLx")];
   EXPECT_EQ(ShownText(kzlx, "2", false), "抗扭");
 
-  const GridColumn& floors = adapter_->Columns()[Column("Csh")];
+  const DataColumn& floors = adapter_->Columns()[Column("Csh")];
   ASSERT_FALSE(floors.choices.empty());
   EXPECT_EQ(floors.choices.size(), static_cast<size_t>(project_.SysData().Csbhk().Count()));
   EXPECT_EQ(floors.choices[0].name, project_.SysData().Csbhk().Entry(0)->Chsm());
