@@ -1,0 +1,60 @@
+// The data grids' user-visible texts: questions before a plan applies, the
+// status of a paste, fill or import, and export errors.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vornak::grid_texts {
+
+// ---- Questions
+// %d: the number of records whose kind (Lx) or template (Mbbh) would change.
+inline constexpr std::string_view kChangeKindQuestion =
+    "将改变%d条记录的类型或图库编号(改变类型将替换构件及其参数)，确定请按OK，取消请按Cancel.";
+// %d: the lines beyond the selected rows.
+inline constexpr std::string_view kInsertSurplusQuestion =
+    "还有%d行数据超出选定的行，是否作为新行添加？是则按Yes; 否则按No，取消请按Cancel。";
+
+// ---- "删除" / "清空": the question by selection kind (none, rows, block,
+// columns, all)
+inline constexpr std::array<std::string_view, 5> kDeleteQuestions = {
+    "将删除当前行数据，确定请按OK，取消请按Cancel.",
+    "将删除选定的行，确定请按OK，取消请按Cancel.",
+    "将清空选定的单元格数据，确定请按OK，取消请按Cancel.",
+    "将清空选定的列的数据，确定请按OK，取消请按Cancel.",
+    "将清空表格，确定请按OK，取消请按Cancel.",
+};
+
+// ---- Status after a paste, fill, clear or import
+inline constexpr std::string_view kCellsRefused = "%d 个单元格未写入";
+inline constexpr std::string_view kCellsDropped = "%d 个单元格超出选定区域，未写入";
+// %s: the line numbers, separated by commas.
+inline constexpr std::string_view kBadLines = "第%s行的单元格数与列数不符，未转入";
+inline constexpr std::string_view kStatusSeparator = "；";
+
+// ---- Export
+inline constexpr std::string_view kEmptySeparator = "特殊分隔符不能为空";
+// %d, %d: row and column (from 1) of a value the special separator cannot hold.
+inline constexpr std::string_view kValueHoldsSeparator =
+    "第%d行第%d列的数据含有分隔符或换行，不能用特殊字符分隔转出";
+
+// ---- Saved layouts
+inline constexpr std::string_view kBadLayoutName = "设置名不能为空，也不能含有“[”、“]”、“=”或换行";
+
+// ---- Record grid choices: KzLx 0, 1, 2
+inline constexpr std::array<std::string_view, 3> kSeismicTypes = {"抗震", "普通", "抗扭"};
+
+// ---- Record adapter captions
+inline constexpr std::string_view kCaptionCsh = "层号";
+inline constexpr std::string_view kCaptionFxgcdh = "分项号";
+inline constexpr std::string_view kCaptionGjBh = "构件编号";
+inline constexpr std::string_view kCaptionSrsm = "说明";
+inline constexpr std::string_view kCaptionXtgs = "相同个数";
+inline constexpr std::string_view kCaptionBhchd = "保护层";
+inline constexpr std::string_view kCaptionDjcd = "搭接";
+inline constexpr std::string_view kCaptionDjlx = "接头";
+inline constexpr std::string_view kCaptionKzLx = "抗震";
+inline constexpr std::string_view kCaptionLx = "类型";
+inline constexpr std::string_view kCaptionMbbh = "图库编号";
+
+}  // namespace vornak::grid_texts
