@@ -98,6 +98,7 @@ ProjectWindowState TfDef_Gjsj::State() const {
   const std::string order = JoinCommaText(fields);
   state.indexByClass = SameText(order, kIndexByClass);
   state.indexByFloor = SameText(order, kIndexByFloor);
+  state.showAsList = !showTiles_;
   return state;
 }
 
@@ -148,6 +149,10 @@ void TfDef_Gjsj::Run(ProjectCommand command) {
       case ProjectCommand::Refresh:
         DropRecord();
         tree.Refresh();
+        break;
+      case ProjectCommand::ShowAsList:
+        showTiles_ = !showTiles_;
+        if (TCustomNodeItem* node = SelectedNode(); node && !currentRecord_) ShowNodeRecords(*node);
         break;
       case ProjectCommand::Count: break;
     }

@@ -8,7 +8,7 @@
 
 namespace vornak {
 
-struct GridColumn {
+struct TableColumn {
   std::string_view field;
   std::string_view caption;
   int width;
@@ -16,7 +16,7 @@ struct GridColumn {
 
 // Floors; Tag is not shown.  The grade columns run A, B, C, D, L, which are
 // grade groups 1, 2, 4, 5, 3.
-inline constexpr std::array<GridColumn, 15> kFloorColumns = {{
+inline constexpr std::array<TableColumn, 15> kFloorColumns = {{
     {"Csh", "序号", 4},
     {"Cg", "层高(mm)", 6},
     {"Chsm", "层号说明", 15},
@@ -35,7 +35,7 @@ inline constexpr std::array<GridColumn, 15> kFloorColumns = {{
 }};
 
 // The project's class table.
-inline constexpr std::array<GridColumn, 7> kClassColumns = {{
+inline constexpr std::array<TableColumn, 7> kClassColumns = {{
     {"Fxgcdh", "分类代号", 4},
     {"Fxgcmc", "分类说明", 20},
     {"Bhchd", "保护层厚度", 4},
@@ -46,19 +46,19 @@ inline constexpr std::array<GridColumn, 7> kClassColumns = {{
 }};
 
 // The catalogue tables show the first four class columns.
-inline constexpr std::array<GridColumn, 4> kCatalogueColumns = {{
+inline constexpr std::array<TableColumn, 4> kCatalogueColumns = {{
     {"Fxgcdh", "分类代号", 4},
     {"Fxgcmc", "分类说明", 20},
     {"Bhchd", "保护层厚度", 4},
     {"Dedh", "定额编号", 10},
 }};
 
-inline constexpr std::array<GridColumn, 2> kWeightColumns = {{
+inline constexpr std::array<TableColumn, 2> kWeightColumns = {{
     {"Zj", "直径", 0},
     {"bz", "比重", 0},
 }};
 
-inline constexpr std::array<GridColumn, 4> kSpliceColumns = {{
+inline constexpr std::array<TableColumn, 4> kSpliceColumns = {{
     {"lx", "类型", 4},
     {"Name", "名称", 11},
     {"Dedh", "定额代号", 8},

@@ -38,6 +38,7 @@ ProjectCommandStates Evaluate(const ProjectWindowState& state) {
   set(ProjectCommand::ChangeByName, batch);
   set(ProjectCommand::ReplaceByValue, batch);
   set(ProjectCommand::Refresh, node);
+  set(ProjectCommand::ShowAsList, node, state.showAsList);
   return states;
 }
 

@@ -31,6 +31,7 @@ enum class ProjectCommand : uint8_t {
   ChangeByName,    // 参数按名称统一修改
   ReplaceByValue,  // 参数按值统一替换
   Refresh,
+  ShowAsList,      // a node's records as a list instead of tiles
   Count
 };
 
@@ -54,6 +55,7 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(ProjectCommand::Coun
     {"pI_ChangeByName", "参数按名称统一修改", "", CommandKind::Plain, "按参数名统一修改参数值"},
     {"pI_ReplaceByValue", "参数按值统一替换", "", CommandKind::Plain, "按参数值统一替换"},
     {"pI_Refresh", "刷新", "", CommandKind::Plain, "重建树"},
+    {"pI_ShowList", "列表显示", "", CommandKind::Check, "节点的构件以列表显示,否则以图形显示"},
 }};
 
 // The level of the selected tree node: which index field it stands for.
@@ -69,6 +71,7 @@ struct ProjectWindowState {
   bool canRedo = false;
   bool indexByClass = false;     // the order "Fxgcdh,Gjbh,Csh,Srsm,Lx"
   bool indexByFloor = false;     // the order "Csh,Fxgcdh,Gjbh,Srsm,Lx"
+  bool showAsList = false;       // a node's records as a list, not tiles
 };
 
 using ProjectCommandStates = std::array<CommandState, kProjectCommands.size()>;
@@ -80,7 +83,7 @@ inline const CommandRow& Row(ProjectCommand command) { return kProjectCommands[s
 
 // The tree's context menu and the main window's component menu, in order;
 // Count stands for a separator.
-inline constexpr std::array<ProjectCommand, 21> kTreeMenu = {
+inline constexpr std::array<ProjectCommand, 23> kTreeMenu = {
     ProjectCommand::Add,          ProjectCommand::EditRecord,     ProjectCommand::Clone,
     ProjectCommand::Calculate,    ProjectCommand::Count,          ProjectCommand::IndexByClass,
     ProjectCommand::IndexByFloor, ProjectCommand::IndexOrder,     ProjectCommand::Count,
@@ -88,6 +91,7 @@ inline constexpr std::array<ProjectCommand, 21> kTreeMenu = {
     ProjectCommand::Cut,          ProjectCommand::Paste,          ProjectCommand::Undo,
     ProjectCommand::Redo,         ProjectCommand::Count,          ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
+    ProjectCommand::Count,        ProjectCommand::ShowAsList,
 };
 // The record list's menu.
 inline constexpr std::array<ProjectCommand, 6> kListMenu = {

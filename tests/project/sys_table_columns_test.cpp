@@ -9,8 +9,8 @@
 namespace vornak {
 namespace {
 
-void ExpectFields(const ClassInfo& cls, std::span<const GridColumn> columns) {
-  for (const GridColumn& c : columns) {
+void ExpectFields(const ClassInfo& cls, std::span<const TableColumn> columns) {
+  for (const TableColumn& c : columns) {
     EXPECT_NE(cls.FindProperty(c.field), nullptr) << cls.Name() << "." << c.field;
   }
 }
