@@ -170,6 +170,7 @@ class TfDef_Gjsj : public QWidget {
   void DefineIndexOrder();
   void CloneSelected();
   void RunBatch(ProjectCommand command);
+  void OpenTableInput();
 
   ProjectSession& session_;
   // Owned by the session; null once closed, when the project's documents

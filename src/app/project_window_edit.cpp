@@ -34,6 +34,7 @@
 #include "project/record_clone.h"
 #include "library/tk_items.h"
 #include "persist/text/format.h"
+#include "grid/ui/table_input_dialog.h"
 #include "shell/box_editing.h"
 #include "shell/component_record.h"
 #include "shell/record_figure_doc.h"
@@ -150,6 +151,7 @@ void TfDef_Gjsj::Run(ProjectCommand command) {
         DropRecord();
         tree.Refresh();
         break;
+      case ProjectCommand::TableInput: OpenTableInput(); break;
       case ProjectCommand::ShowAsList:
         showTiles_ = !showTiles_;
         if (TCustomNodeItem* node = SelectedNode(); node && !currentRecord_) ShowNodeRecords(*node);
@@ -343,6 +345,28 @@ void TfDef_Gjsj::DefineIndexOrder() {
     return;
   }
   SetIndexOrder(JoinCommaText(fields));
+}
+
+// ---- table input
+
+void TfDef_Gjsj::OpenTableInput() {
+  TCustomNodeItem* node = SelectedNode();
+  if (!node) return;
+  LeaveRecord();
+  NodePath path;
+  treeView_->TreeView()->GetNodePath(treeView_->TreeView()->currentItem(), path);
+  std::vector<TPersistent*> found;
+  node->CollectData(found, TGjsjkItem::StaticClassInfo());
+  std::vector<TGjsjkItem*> records;
+  for (TPersistent* record : found) records.push_back(static_cast<TGjsjkItem*>(record));
+  DropRecord();
+  {
+    TableInputDialog table(Project().ZGjsjk(), std::move(records), this);
+    table.exec();
+  }
+  // Keys typed in the table may move records anywhere in the tree.
+  treeView_->Reset();
+  SelectPath(path);
 }
 
 // ---- clone and batch commands

@@ -37,6 +37,7 @@ ProjectCommandStates Evaluate(const ProjectWindowState& state) {
   set(ProjectCommand::CopyParameters, batch);
   set(ProjectCommand::ChangeByName, batch);
   set(ProjectCommand::ReplaceByValue, batch);
+  set(ProjectCommand::TableInput, batch);
   set(ProjectCommand::Refresh, node);
   set(ProjectCommand::ShowAsList, node, state.showAsList);
   return states;

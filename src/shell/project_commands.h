@@ -30,6 +30,7 @@ enum class ProjectCommand : uint8_t {
   CopyParameters,  // 整图拷贝参数
   ChangeByName,    // 参数按名称统一修改
   ReplaceByValue,  // 参数按值统一替换
+  TableInput,      // 参数表格: the node's records as a table
   Refresh,
   ShowAsList,      // a node's records as a list instead of tiles
   Count
@@ -54,6 +55,7 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(ProjectCommand::Coun
     {"pI_CopyParams", "整图拷贝参数", "", CommandKind::Plain, "把参数拷贝到同图的构件"},
     {"pI_ChangeByName", "参数按名称统一修改", "", CommandKind::Plain, "按参数名统一修改参数值"},
     {"pI_ReplaceByValue", "参数按值统一替换", "", CommandKind::Plain, "按参数值统一替换"},
+    {"pI_TableInput", "参数表格", "", CommandKind::Plain, "以表格输入所选节点下的构件"},
     {"pI_Refresh", "刷新", "", CommandKind::Plain, "重建树"},
     {"pI_ShowList", "列表显示", "", CommandKind::Check, "节点的构件以列表显示,否则以图形显示"},
 }};
@@ -83,7 +85,7 @@ inline const CommandRow& Row(ProjectCommand command) { return kProjectCommands[s
 
 // The tree's context menu and the main window's component menu, in order;
 // Count stands for a separator.
-inline constexpr std::array<ProjectCommand, 23> kTreeMenu = {
+inline constexpr std::array<ProjectCommand, 24> kTreeMenu = {
     ProjectCommand::Add,          ProjectCommand::EditRecord,     ProjectCommand::Clone,
     ProjectCommand::Calculate,    ProjectCommand::Count,          ProjectCommand::IndexByClass,
     ProjectCommand::IndexByFloor, ProjectCommand::IndexOrder,     ProjectCommand::Count,
@@ -91,7 +93,7 @@ inline constexpr std::array<ProjectCommand, 23> kTreeMenu = {
     ProjectCommand::Cut,          ProjectCommand::Paste,          ProjectCommand::Undo,
     ProjectCommand::Redo,         ProjectCommand::Count,          ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
-    ProjectCommand::Count,        ProjectCommand::ShowAsList,
+    ProjectCommand::TableInput,   ProjectCommand::Count,          ProjectCommand::ShowAsList,
 };
 // The record list's menu.
 inline constexpr std::array<ProjectCommand, 6> kListMenu = {

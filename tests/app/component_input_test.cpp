@@ -15,6 +15,10 @@
 #include <QtTest>
 
 #include "app/dialogs/component_input_dialog.h"
+#include "grid/record_adapter.h"
+#include "grid/ui/table_input_dialog.h"
+#include "project/gjsjk_doc.h"
+#include <QTableView>
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
@@ -90,6 +94,7 @@ class ComponentInputTest : public QObject {
   void TheDialogRefusesBadFieldsAndCancelKeepsTheRecord();
   void ChangedClonedAndPastedRecordsAreMarkedUntilCalculated();
   void RenamingAFloorWritesTheFloorTable();
+  void TheTableTakesAPastedBlockAndOneUndoRestoresIt();
 
  private:
   QTemporaryDir dir_;
@@ -301,6 +306,39 @@ void ComponentInputTest::RenamingAFloorWritesTheFloorTable() {
   QCOMPARE(window->Project().SysData().Csbhk().FindFloor(1)->Chsm(), std::string("首层"));
   window->Action(ProjectCommand::Refresh)->trigger();  // the tree is built anew
   QCOMPARE(tree.topLevelItem(0)->child(0)->text(0), QStringLiteral("首层"));
+}
+
+void ComponentInputTest::TheTableTakesAPastedBlockAndOneUndoRestoresIt() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = ColumnProject(form);
+  TGjsjkDoc& doc = window->Project().ZGjsjk();
+  std::vector<TDocItem*> items;
+  doc.GetAllItems(items);
+  auto* column = static_cast<TGjsjkItem*>(items[0]);
+  auto& element = dynamic_cast<TCustomGjsjElement&>(column->ZElement());
+  {
+    TableInputDialog table(doc, {column});
+    RecordGridAdapter& grid = table.Adapter();
+    const int b = grid.ColumnOf("B").value(), h = grid.ColumnOf("H").value();
+    QCOMPARE(h, b + 1);
+    QCOMPARE(QString::fromStdString(grid.CellText(0, b)), QStringLiteral("600"));
+    QItemSelectionModel& selection = *table.View().selectionModel();
+    selection.select(QItemSelection(table.View().model()->index(0, b), table.View().model()->index(0, h)),
+                     QItemSelectionModel::ClearAndSelect);
+    table.Paste(QStringLiteral("450\t550"));
+    QCOMPARE(table.Status(), QString());
+    table.accept();
+  }
+  QCOMPARE(element.Data().FindValue("B").value_or(""), std::string("450"));
+  QCOMPARE(element.Data().FindValue("H").value_or(""), std::string("550"));
+  QVERIFY(column->NeedsCalculation());
+  // The table took one undo snapshot as it opened.
+  doc.Undo(nullptr);
+  doc.GetAllItems(items);
+  items.clear();
+  doc.GetAllItems(items);
+  auto& restored = dynamic_cast<TCustomGjsjElement&>(static_cast<TGjsjkItem*>(items[0])->ZElement());
+  QCOMPARE(restored.Data().FindValue("B").value_or(""), std::string("600"));
 }
 
 }  // namespace vornak
