@@ -111,7 +111,7 @@ void TableInputDialog::ShowStatus(const QString& text) { status_->setText(text);
 void TableInputDialog::accept() {
   // An editor still open writes its text (commitData is the view's slot).
   QWidget* editor = QApplication::focusWidget();
-  if (view_->state() == QAbstractItemView::EditingState && editor && editor != view_ && view_->isAncestorOf(editor)) {
+  if (editor && view_->viewport()->isAncestorOf(editor)) {
     QMetaObject::invokeMethod(view_, "commitData", Q_ARG(QWidget*, editor));
   }
   adapter_->Post();
