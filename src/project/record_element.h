@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/doc_item.h"
+#include "project/beam_layout.h"
 
 namespace vornak {
 
@@ -43,10 +44,9 @@ class TRecordElement : public TDocItem {
   virtual void ClearResults() = 0;
   // Whether stored results are held; none here.
   virtual bool HasResults() const { return false; }
-  // Adds a span to a beam element; false for kinds without spans.
-  virtual bool AddBeamSpan(const std::string& /*name*/, bool /*bendLeft*/, bool /*bendRight*/) {
-    return false;
-  }
+  // Adds a span to a beam element: its template's entered values, then the
+  // span's flags (ApplyBeamSpanFlags).  False for kinds without spans.
+  virtual bool AddBeamSpan(const BeamSpanLayout& /*span*/) { return false; }
 
  protected:
   // Tells the owning component record that the template or the entered
