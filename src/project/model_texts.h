@@ -60,6 +60,12 @@ inline constexpr std::string_view kRightAnchoredName = "BYdWz";
 inline constexpr std::string_view kGjPjCollectTitle = "箍筋配筋库";
 inline constexpr std::string_view kLayoutNumber = "配筋编号";
 
+// ---- A beam's spans
+inline constexpr std::string_view kLiaPjCollectTitle = "梁配筋";
+inline constexpr std::string_view kFirstSpan = "第一跨";
+// A span item whose name holds this belongs to the span before it.
+inline constexpr std::string_view kWaistBars = "腰筋";
+
 // ---- Export and import of records
 inline constexpr std::string_view kProjectFileFilter = "工程文件(*.GJW)|*.GJW|所有文件(*.*)|*.*";
 inline constexpr std::string_view kProjectFileExt = "GJW";

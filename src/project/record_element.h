@@ -54,9 +54,9 @@ class TRecordElement : public TDocItem {
   void InputChanged();
 };
 
-// What an element is made for: a component record of kind lx, or the
-// element of a stirrup layout of the project's layout library.
-enum class ElementRole : uint8_t { Record, StirrupLayout };
+// What an element is made for: a component record of kind lx, the element
+// of a stirrup layout of the project's layout library, or a beam's span.
+enum class ElementRole : uint8_t { Record, StirrupLayout, BeamSpan };
 
 // Makes a new element without owner.  The calculation library installs it at
 // start-up (RegisterCalcClasses); never null once installed.
