@@ -59,6 +59,11 @@ inline constexpr std::string_view kRightAnchoredName = "BYdWz";
 // ---- Stirrup layouts
 inline constexpr std::string_view kGjPjCollectTitle = "箍筋配筋库";
 inline constexpr std::string_view kLayoutNumber = "配筋编号";
+inline constexpr std::string_view kInputLayoutCaption = "输入";
+inline constexpr std::string_view kAskLayoutNumber = "请输入配筋编号:";
+inline constexpr std::string_view kEmptyLayoutNumber = "编号不能为空";
+inline constexpr std::string_view kLayoutNumberRefused = "编号重复,请重新输入";
+inline constexpr std::string_view kLayoutRenameRefused = "编号重复,修改无效!!";
 
 // ---- A beam's spans
 inline constexpr std::string_view kLiaPjCollectTitle = "梁配筋";
