@@ -49,6 +49,7 @@ void RegisterStreamedClasses() {
 
 std::unique_ptr<TRecordElement> CreateElement(ElementRole role, int32_t lx) {
   if (role == ElementRole::StirrupLayout) return std::make_unique<TGjsjElement_GjPj>();
+  if (role == ElementRole::BeamSpan) return std::make_unique<TGjsjElement_LiaPj>();
   return GjFunctionLibrary().CreateElement(lx);
 }
 

@@ -17,9 +17,10 @@ const ClassInfo& TGjPjkItem::StaticClassInfo() {
 }
 
 TGjPjkItem::TGjPjkItem(TRvPersistent* owner)
-    : TCustomIndexedDocItem(owner),
-      PjBh_(model_texts::kLayoutNumber),
-      PjData_(CreateRecordElement(ElementRole::StirrupLayout)) {
+    : TGjPjkItem(owner, ElementRole::StirrupLayout, model_texts::kLayoutNumber) {}
+
+TGjPjkItem::TGjPjkItem(TRvPersistent* owner, ElementRole role, std::string_view pjbh)
+    : TCustomIndexedDocItem(owner), PjBh_(pjbh), PjData_(CreateRecordElement(role)) {
   PjData_->SetOwner(this);
 }
 

@@ -19,6 +19,12 @@ class TGjPjkItem : public TCustomIndexedDocItem {
   explicit TGjPjkItem(TRvPersistent* owner = nullptr);
   ~TGjPjkItem() override;
 
+ protected:
+  // An item whose element plays role, numbered pjbh.
+  TGjPjkItem(TRvPersistent* owner, ElementRole role, std::string_view pjbh);
+
+ public:
+
   const std::string& PjBh() const { return PjBh_; }
   // Stores a different number, re-keys the item in its list and notifies
   // the change (not while locked).

@@ -11,6 +11,7 @@
 #include "project/globals_script.h"
 #include "project/model_texts.h"
 #include "project/project_classes.h"
+#include "project/lia_pj_collect.h"
 #include "project/project_library.h"
 
 namespace vornak {
@@ -281,6 +282,8 @@ void RegisterProjectClasses() {
   InstallProjectLibraryHooks();
   RegisterClass<TGjPjkItem>();
   RegisterClass<TGjPjCollect>();
+  RegisterClass<TLiaPjkItem>();
+  RegisterClass<TLiaPjCollect>();
   RegisterClass<TGjCustomProject>();
   RegisterClass<TGjProject>();
   RegisterClass<TGjProjectFile>();

@@ -46,10 +46,30 @@ inline constexpr std::string_view kMiddleSpan = "中跨";
 inline constexpr std::string_view kRightEndSpan = "右边跨";
 inline constexpr std::string_view kSecondaryBeam = "次梁及腰筋";
 inline constexpr std::string_view kCantilever03 = "悬臂梁03";
+inline constexpr std::string_view kBadSpanCount = "梁跨数\"%s\"不对,应为1..50";
+inline constexpr std::string_view kTwoCantileversNeedThreeSpans = "两端都是悬臂时梁跨数至少为3(跨数含悬臂)";
+inline constexpr std::string_view kFieldLeftLevel = "悬臂和后一跨梁顶面标高";
+inline constexpr std::string_view kFieldRightLevel = "悬臂和前一跨梁顶面标高";
+// A span the flat-method span copy does not have.
+inline constexpr std::string_view kBadFlatBeamSpan = "跨号%s不对,应为1..%s";
+// The span parameters that tell whether an end is anchored at its support.
+inline constexpr std::string_view kLeftAnchoredName = "BZdWz";
+inline constexpr std::string_view kRightAnchoredName = "BYdWz";
 
 // ---- Stirrup layouts
 inline constexpr std::string_view kGjPjCollectTitle = "箍筋配筋库";
 inline constexpr std::string_view kLayoutNumber = "配筋编号";
+inline constexpr std::string_view kInputLayoutCaption = "输入";
+inline constexpr std::string_view kAskLayoutNumber = "请输入配筋编号:";
+inline constexpr std::string_view kEmptyLayoutNumber = "编号不能为空";
+inline constexpr std::string_view kLayoutNumberRefused = "编号重复,请重新输入";
+inline constexpr std::string_view kLayoutRenameRefused = "编号重复,修改无效!!";
+
+// ---- A beam's spans
+inline constexpr std::string_view kLiaPjCollectTitle = "梁配筋";
+inline constexpr std::string_view kFirstSpan = "第一跨";
+// A span item whose name holds this belongs to the span before it.
+inline constexpr std::string_view kWaistBars = "腰筋";
 
 // ---- Export and import of records
 inline constexpr std::string_view kProjectFileFilter = "工程文件(*.GJW)|*.GJW|所有文件(*.*)|*.*";

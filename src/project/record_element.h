@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/doc_item.h"
+#include "project/beam_layout.h"
 
 namespace vornak {
 
@@ -43,10 +44,9 @@ class TRecordElement : public TDocItem {
   virtual void ClearResults() = 0;
   // Whether stored results are held; none here.
   virtual bool HasResults() const { return false; }
-  // Adds a span to a beam element; false for kinds without spans.
-  virtual bool AddBeamSpan(const std::string& /*name*/, bool /*bendLeft*/, bool /*bendRight*/) {
-    return false;
-  }
+  // Adds a span to a beam element: its template's entered values, then the
+  // span's flags (ApplyBeamSpanFlags).  False for kinds without spans.
+  virtual bool AddBeamSpan(const BeamSpanLayout& /*span*/) { return false; }
 
  protected:
   // Tells the owning component record that the template or the entered
@@ -54,9 +54,9 @@ class TRecordElement : public TDocItem {
   void InputChanged();
 };
 
-// What an element is made for: a component record of kind lx, or the
-// element of a stirrup layout of the project's layout library.
-enum class ElementRole : uint8_t { Record, StirrupLayout };
+// What an element is made for: a component record of kind lx, the element
+// of a stirrup layout of the project's layout library, or a beam's span.
+enum class ElementRole : uint8_t { Record, StirrupLayout, BeamSpan };
 
 // Makes a new element without owner.  The calculation library installs it at
 // start-up (RegisterCalcClasses); never null once installed.

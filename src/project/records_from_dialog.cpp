@@ -15,15 +15,6 @@ namespace vornak {
 
 namespace {
 
-std::string CantileverTemplate(char type, int32_t pflIniType) {
-  std::string base(pflIniType == 2 ? model_texts::kCantilever03 : model_texts::kCantilever);
-  return base + type;
-}
-
-std::string SpanName(int position, std::string_view name) {
-  return IntToStr(position) + ":" + std::string(name);
-}
-
 [[noreturn]] void Refuse(std::string_view field, std::string_view value) {
   throw Error(Format(model_texts::kBadDialogField, {field, value}));
 }
@@ -64,50 +55,15 @@ CheckedValues Check(const NewRecordValues& values) {
 
 }  // namespace
 
-BeamRecordPlan PlanBeamRecord(const BeamWizardValues& wizard, int32_t pflIniType) {
-  BeamRecordPlan plan;
-  const bool anyCantilever = wizard.leftCantilever || wizard.rightCantilever;
-  // A lone cantilever at either end is the same record: the right one
-  // mirrors the left one.
-  if (wizard.spanCount <= 0 && wizard.leftCantilever != wizard.rightCantilever) {
-    plan.lx = 2;
-    plan.srsm = std::string(model_texts::kCantilever);
-    plan.templateId = CantileverTemplate(wizard.cantileverType, pflIniType);
-    return plan;
-  }
-  if (wizard.spanCount == 1 && !anyCantilever && !wizard.secondaryBeam) {
-    plan.lx = 2;
-    plan.templateId = plan.srsm = std::string(model_texts::kSingleSpan);
-    return plan;
-  }
-  plan.lx = 3;
-  plan.templateId = std::string(model_texts::kContinuousBeam);
-  plan.srsm = IntToStr(wizard.spanCount) + std::string(model_texts::kSpansSuffix);
-  if (wizard.spanCount == 1 && !anyCantilever) {
-    plan.spans = {{SpanName(1, model_texts::kSingleSpan)}, {SpanName(1, model_texts::kSecondaryBeam)}};
-  } else {
-    std::string cantilever = CantileverTemplate(wizard.cantileverType, pflIniType);
-    int position = 0;
-    if (wizard.leftCantilever) plan.spans.push_back({SpanName(++position, cantilever)});
-    for (int i = 0; i < wizard.spanCount; ++i) {
-      std::string_view name = wizard.spanCount == 1 ? model_texts::kSingleSpan
-                              : i == 0                        ? model_texts::kLeftEndSpan
-                              : i + 1 == wizard.spanCount     ? model_texts::kRightEndSpan
-                                                              : model_texts::kMiddleSpan;
-      plan.spans.push_back({SpanName(++position, name)});
-    }
-    if (wizard.rightCantilever) plan.spans.push_back({SpanName(++position, cantilever)});
-  }
-  if (!plan.spans.empty()) {
-    plan.spans.front().bendLeft = wizard.leftEndBend;
-    plan.spans.back().bendRight = wizard.rightEndBend;
-  }
-  return plan;
-}
-
 void FillRecordFromDialog(TGjsjkItem& record, const NewRecordValues& values,
-                          const BeamWizardValues* wizard) {
+                          const BeamLayoutValues* beam) {
   const CheckedValues checked = Check(values);
+  const int32_t kind = checked.kind;
+  std::optional<BeamLayout> layout;
+  if (kind == kBeamPanelKind && beam) {
+    const TGjCustomProject* project = record.Project();
+    layout = LayOutBeam(*beam, project ? project->SysData().PFLIniType() : 0);
+  }
   record.SetCsh(checked.csh);
   record.SetFxgcdh(checked.fxgcdh);
   record.SetGjBh(checked.gjbh);
@@ -115,17 +71,12 @@ void FillRecordFromDialog(TGjsjkItem& record, const NewRecordValues& values,
   record.SetBhchd(values.bhchd);
   record.SetDjlx(values.djlx);
   record.SetKzLx(values.kzLx);
-  const int32_t kind = checked.kind;
   const std::string& templateId = checked.templateId;
-  if (kind == kBeamWizardKind && wizard) {
-    const TGjCustomProject* project = record.Project();
-    BeamRecordPlan plan = PlanBeamRecord(*wizard, project ? project->SysData().PFLIniType() : 0);
-    record.SetLx(plan.lx);
-    record.ZElement().SetMbbh(plan.templateId);
-    record.SetSrsm(plan.srsm);
-    for (const BeamSpanItem& span : plan.spans) {
-      record.ZElement().AddBeamSpan(span.name, span.bendLeft, span.bendRight);
-    }
+  if (layout) {
+    record.SetLx(layout->lx);
+    record.ZElement().SetMbbh(layout->templateKey);
+    record.SetSrsm(layout->srsm);
+    for (const BeamSpanLayout& span : layout->spans) record.ZElement().AddBeamSpan(span);
     return;
   }
   record.SetLx(kind);

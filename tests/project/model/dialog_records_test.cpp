@@ -1,4 +1,4 @@
-// Records from the new-component dialog and the beam wizard.
+// Records from the new-component dialog and its beam panel.
 #include <gtest/gtest.h>
 
 #include "model_fixture.h"
@@ -7,49 +7,6 @@
 
 namespace vornak {
 namespace {
-
-struct WizardCase {
-  const char* what;
-  BeamWizardValues wizard;
-  int32_t pflIniType;
-  int32_t lx;
-  const char* templateId;
-  const char* srsm;
-  std::vector<std::string> spans;
-};
-
-TEST(BeamWizard, OutcomesBecomeBeamRecords) {
-  const WizardCase cases[] = {
-      {"single span", {1, false, false, 'A'}, 0, 2, "单跨梁", "单跨梁", {}},
-      {"lone left cantilever", {0, true, false, 'B'}, 0, 2, "悬臂梁B", "悬臂梁", {}},
-      {"lone right cantilever", {0, false, true, 'B'}, 0, 2, "悬臂梁B", "悬臂梁", {}},
-      {"lone cantilever, 03 standard", {0, false, true, 'C'}, 2, 2, "悬臂梁03C", "悬臂梁", {}},
-      {"three spans, left cantilever", {3, true, false, 'A'}, 0, 3, "连续梁", "3跨梁",
-       {"1:悬臂梁A", "2:左边跨", "3:中跨", "4:右边跨"}},
-      {"two spans", {2, false, false, 'A'}, 0, 3, "连续梁", "2跨梁", {"1:左边跨", "2:右边跨"}},
-      {"single span, secondary beam", {1, false, false, 'A', true}, 0, 3, "连续梁", "1跨梁",
-       {"1:单跨梁", "1:次梁及腰筋"}},
-  };
-  for (const WizardCase& c : cases) {
-    BeamRecordPlan plan = PlanBeamRecord(c.wizard, c.pflIniType);
-    EXPECT_EQ(plan.lx, c.lx) << c.what;
-    EXPECT_EQ(plan.templateId, c.templateId) << c.what;
-    EXPECT_EQ(plan.srsm, c.srsm) << c.what;
-    std::vector<std::string> names;
-    for (const BeamSpanItem& span : plan.spans) names.push_back(span.name);
-    EXPECT_EQ(names, c.spans) << c.what;
-  }
-}
-
-TEST(BeamWizard, EndBendSwitchesGoToTheEndSpans) {
-  BeamWizardValues wizard{3, false, false, 'A'};
-  wizard.leftEndBend = false;
-  BeamRecordPlan plan = PlanBeamRecord(wizard, 0);
-  ASSERT_EQ(plan.spans.size(), 3u);
-  EXPECT_FALSE(plan.spans.front().bendLeft);
-  EXPECT_TRUE(plan.spans.back().bendRight);
-  EXPECT_TRUE(plan.spans[1].bendLeft);
-}
 
 TEST(DialogRecords, OrdinaryKindsTakeTheirDescription) {
   struct Case {
@@ -76,16 +33,26 @@ TEST(DialogRecords, OrdinaryKindsTakeTheirDescription) {
   }
 }
 
-TEST(DialogRecords, BeamWizardFollowsTheProjectsBeamStandard) {
+TEST(DialogRecords, BeamPanelFollowsTheProjectsBeamStandard) {
   TGjProject project;
   test::PrepareProject(project);
   project.SysData().SetPFLIniType(2);
   TGjsjkItem& record = test::AddRecord(project, {"1", "2", "L1", "", "0:"});
-  BeamWizardValues wizard{0, false, true, 'A'};
-  FillRecordFromDialog(record, {"1", "2", "XL1", 1, 0, 0, 0, "3:", ""}, &wizard);
+  const BeamLayoutValues beam{.spanCount = 1, .rightCantilever = true, .rightUnequal = true};
+  FillRecordFromDialog(record, {"1", "2", "XL1", 1, 0, 0, 0, "3:", ""}, &beam);
   EXPECT_EQ(record.Lx(), 2);
   EXPECT_EQ(record.ZElement().Mbbh(), "悬臂梁03A");
   EXPECT_EQ(record.Srsm(), "悬臂梁");
+}
+
+TEST(DialogRecords, RefusedBeamLayoutChangesNothing) {
+  TGjProject project;
+  test::PrepareProject(project);
+  TGjsjkItem& record = test::AddRecord(project, {"1", "2", "L1", "", "0:"});
+  const std::string before = test::Snapshot(record);
+  const BeamLayoutValues beam{.spanCount = 2, .leftCantilever = true, .rightCantilever = true};
+  EXPECT_THROW(FillRecordFromDialog(record, {"3", "2", "KL9", 1, 0, 0, 0, "3:", ""}, &beam), Error);
+  EXPECT_EQ(test::Snapshot(record), before);
 }
 
 // Every refused value names its field, and the record stays as it was.
