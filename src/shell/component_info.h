@@ -6,21 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "project/beam_layout.h"
+
 namespace vornak {
 
 // The beam panel: how many spans, cantilevers at the ends and how high they
-// stand, secondary beams.
-struct BeamPanelValues {
-  int spanCount = 1;            // 梁跨数
-  bool secondaryBeam = false;   // 含次梁或腰筋
-  bool leftCantilever = false;  // 左端是悬臂
-  bool rightCantilever = false; // 右端是悬臂
-  bool leftUnequal = false;     // 左端不等高悬臂
-  bool rightUnequal = false;    // 右端不等高悬臂
-  int leftLevel = 0;            // 0 相等, 1 低于, 2 高于 (悬臂和后一跨梁顶面标高)
-  int rightLevel = 0;           // the same against the span before
-  bool operator==(const BeamPanelValues&) const = default;
-};
+// stand, secondary beams; laid out into spans by LayOutBeam.
+using BeamPanelValues = BeamLayoutValues;
 
 struct ComponentInfo {
   int32_t csh = 0;          // 层号 floor number
