@@ -78,7 +78,7 @@ void ApplyComponentInfo(TGjsjkItem& record, const ComponentInfo& info) {
   values.kind = IntToStr(info.kind) + ":" + info.templateId;
   values.description = info.srsm;
   const std::string before = record.Lx() == info.kind ? record.ZElement().Mbbh() : std::string();
-  FillRecordFromDialog(record, values);
+  FillRecordFromDialog(record, values, info.kind == kBeamPanelKind ? &info.beam : nullptr);
   // A new figure, or a new record, starts from the figure's own values.
   TRecordElement& element = record.ZElement();
   if (!SameText(before, info.templateId) || element.GetInputText().empty()) element.InitInput();

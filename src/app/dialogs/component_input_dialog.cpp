@@ -235,12 +235,18 @@ void ComponentInputDialog::BuildPanels() {
   secondary_ = toggle("secondaryBeam", t::kNoSecondary, t::kSecondary);
   leftCantilever_ = toggle("leftCantilever", t::kLeftNotCantilever, t::kLeftCantilever);
   rightCantilever_ = toggle("rightCantilever", t::kRightNotCantilever, t::kRightCantilever);
-  auto levelGroup = [this](std::string_view title, QCheckBox* cantilever) {
+  auto levelGroup = [this](std::string_view title, QCheckBox* cantilever, QButtonGroup*& levels,
+                           QCheckBox*& unequal) {
     auto* group = new QGroupBox(ToQ(title), beamPanel_);
     auto* row = new QHBoxLayout(group);
-    for (std::string_view level : t::kLevels) row->addWidget(new QRadioButton(ToQ(level), group));
-    static_cast<QRadioButton*>(row->itemAt(0)->widget())->setChecked(true);
-    auto* unequal = new QCheckBox(ToQ(t::kUnequal), group);
+    levels = new QButtonGroup(group);
+    for (size_t i = 0; i < t::kLevels.size(); ++i) {
+      auto* radio = new QRadioButton(ToQ(t::kLevels[i]), group);
+      levels->addButton(radio, static_cast<int>(i));
+      row->addWidget(radio);
+    }
+    levels->button(0)->setChecked(true);
+    unequal = new QCheckBox(ToQ(t::kUnequal), group);
     row->addWidget(unequal);
     connect(unequal, &QCheckBox::toggled, unequal,
             [unequal](bool checked) { unequal->setText(ToQ(checked ? t::kEqual : t::kUnequal)); });
@@ -252,9 +258,9 @@ void ComponentInputDialog::BuildPanels() {
   beamLayout->addRow(ToQ(t::kSpanCount), spanCount_);
   beamLayout->addRow(secondary_);
   beamLayout->addRow(leftCantilever_);
-  beamLayout->addRow(levelGroup(t::kLeftLevelTitle, leftCantilever_));
+  beamLayout->addRow(levelGroup(t::kLeftLevelTitle, leftCantilever_, leftLevel_, leftUnequal_));
   beamLayout->addRow(rightCantilever_);
-  beamLayout->addRow(levelGroup(t::kRightLevelTitle, rightCantilever_));
+  beamLayout->addRow(levelGroup(t::kRightLevelTitle, rightCantilever_, rightLevel_, rightUnequal_));
   panels_->addWidget(beamPanel_);
 
   slabLabel_ = new QLabel(ToQ(t::kSlabLabel), this);
@@ -396,6 +402,10 @@ void ComponentInputDialog::accept() {
   texts.beam.secondaryBeam = secondary_->isChecked();
   texts.beam.leftCantilever = leftCantilever_->isChecked();
   texts.beam.rightCantilever = rightCantilever_->isChecked();
+  texts.beam.leftUnequal = leftUnequal_->isChecked();
+  texts.beam.rightUnequal = rightUnequal_->isChecked();
+  texts.beam.leftLevel = std::max(leftLevel_->checkedId(), 0);
+  texts.beam.rightLevel = std::max(rightLevel_->checkedId(), 0);
   auto read = form_->Read(texts);
   if (auto* error = std::get_if<FieldError>(&read)) {
     CurrentPrompt().ShowError(error->message);

@@ -85,6 +85,10 @@ class ComponentInputDialog : public QDialog {
   QCheckBox* secondary_;
   QCheckBox* leftCantilever_;
   QCheckBox* rightCantilever_;
+  QCheckBox* leftUnequal_ = nullptr;
+  QCheckBox* rightUnequal_ = nullptr;
+  QButtonGroup* leftLevel_ = nullptr;   // 0 相等, 1 低于, 2 高于
+  QButtonGroup* rightLevel_ = nullptr;
   QLabel* slabLabel_;
   QLabel* whyNot_;
   QPushButton* ok_;
