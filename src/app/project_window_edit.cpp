@@ -361,7 +361,7 @@ void TfDef_Gjsj::OpenTableInput() {
   for (TPersistent* record : found) records.push_back(static_cast<TGjsjkItem*>(record));
   DropRecord();
   {
-    TableInputDialog table(Project().ZGjsjk(), std::move(records), this);
+    TableInputDialog table(Project().ZGjsjk(), std::move(records), &Project().SysData(), this);
     table.exec();
   }
   // Keys typed in the table may move records anywhere in the tree.

@@ -4,6 +4,7 @@
 // template's boxes in place (a click, Tab, Enter), "计算" fills the tables,
 // and they agree with vornak-cli on the saved file.  The dialog refuses
 // bad fields and keeps the record as it was on Cancel.
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 
 #include "app/dialogs/component_input_dialog.h"
 #include "grid/record_adapter.h"
+#include "grid/ui/grid_table_model.h"
 #include "grid/ui/table_input_dialog.h"
 #include "project/gjsjk_doc.h"
 #include <QTableView>
@@ -317,8 +319,17 @@ void ComponentInputTest::TheTableTakesAPastedBlockAndOneUndoRestoresIt() {
   auto* column = static_cast<TGjsjkItem*>(items[0]);
   auto& element = dynamic_cast<TCustomGjsjElement&>(column->ZElement());
   {
-    TableInputDialog table(doc, {column});
+    TableInputDialog table(doc, {column}, &window->Project().SysData());
+    QAbstractItemModelTester tester(&table.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     RecordGridAdapter& grid = table.Adapter();
+    // The floor shows its name and stores its number; raw data shows the number.
+    const QModelIndex floor = table.Model().index(0, grid.ColumnOf("Csh").value());
+    QCOMPARE(floor.data().toString(), QStringLiteral("第一层"));
+    QVERIFY(table.Model().setData(floor, QStringLiteral("第二层"), Qt::EditRole));
+    QCOMPARE(column->Csh(), 2);
+    table.Model().SetShowRaw(true);
+    QCOMPARE(floor.data().toString(), QStringLiteral("2"));
+    table.Model().SetShowRaw(false);
     const int b = grid.ColumnOf("B").value(), h = grid.ColumnOf("H").value();
     QCOMPARE(h, b + 1);
     QCOMPARE(QString::fromStdString(grid.CellText(0, b)), QStringLiteral("600"));

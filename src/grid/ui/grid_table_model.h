@@ -25,6 +25,12 @@ class GridTableModel : public QAbstractTableModel {
   // After the adapter changed in bulk (a paste, a clear): the view shows it
   // anew.
   void Reload();
+  // "显示原始数据": cells of columns with a choice list show their stored
+  // keys instead of the names, and typed text is stored as it is.
+  void SetShowRaw(bool raw);
+  bool ShowRaw() const { return raw_; }
+  // The names a cell's editor offers (empty: a plain line).
+  QStringList Choices(int column) const;
 
  signals:
   // cells: how many cells the adapter refused in the last edit.
@@ -32,6 +38,7 @@ class GridTableModel : public QAbstractTableModel {
 
  private:
   GridAdapter& adapter_;
+  bool raw_ = false;
 };
 
 }  // namespace vornak

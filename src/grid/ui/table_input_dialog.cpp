@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -16,6 +17,8 @@
 #include "grid/grid_text.h"
 #include "grid/plan_apply.h"
 #include "grid/record_adapter.h"
+#include "grid/record_choices.h"
+#include "grid/ui/choice_delegate.h"
 #include "grid/ui/grid_table_model.h"
 #include "project/gjsjk_doc.h"
 #include "uikit/qt_text.h"
@@ -24,19 +27,23 @@ namespace vornak {
 namespace {
 
 constexpr const char* kCaption = "参数表格";
+constexpr const char* kShowRaw = "显示原始数据";
 constexpr const char* kNotAGridSelection = "选择的区域不是整行、整列或矩形块";
 
 }  // namespace
 
-TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> records, QWidget* parent)
+TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> records, const TSysIniData* data,
+                                   QWidget* parent)
     : QDialog(parent), view_(new QTableView(this)), status_(new QLabel(this)) {
   setWindowTitle(QString::fromUtf8(kCaption));
   setObjectName(QStringLiteral("TableInput"));
   doc.SaveUndo();
   adapter_ = std::make_unique<RecordGridAdapter>(doc, std::move(records));
+  SetRecordChoices(*adapter_, data);
   model_ = new GridTableModel(*adapter_, this);
   view_->setObjectName(QStringLiteral("grid"));
   view_->setModel(model_);
+  view_->setItemDelegate(new ChoiceDelegate(*model_, view_));
   view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view_->setCornerButtonEnabled(true);
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
@@ -54,11 +61,15 @@ TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> reco
   connect(paste, &QAction::triggered, this, [this] { Paste(QApplication::clipboard()->text()); });
   view_->addActions({copy, paste});
   status_->setObjectName(QStringLiteral("status"));
+  auto* raw = new QCheckBox(QString::fromUtf8(kShowRaw), this);
+  raw->setObjectName(QStringLiteral("showRaw"));
+  connect(raw, &QCheckBox::toggled, model_, &GridTableModel::SetShowRaw);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &TableInputDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_, 1);
   layout->addWidget(status_);
+  layout->addWidget(raw);
   layout->addWidget(buttons);
   resize(900, 500);
 }

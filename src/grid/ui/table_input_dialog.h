@@ -20,14 +20,19 @@ class GridTableModel;
 class RecordGridAdapter;
 class TGjsjkDoc;
 class TGjsjkItem;
+class TSysIniData;
 
 class TableInputDialog : public QDialog {
   Q_OBJECT
  public:
-  TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> records, QWidget* parent = nullptr);
+  // data: the project's system data, whose floors, classes and splice types
+  // the cells offer by name (null: only the seismic types and kinds).
+  TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> records, const TSysIniData* data,
+                   QWidget* parent = nullptr);
   ~TableInputDialog() override;
 
   QTableView& View() const { return *view_; }
+  GridTableModel& Model() const { return *model_; }
   RecordGridAdapter& Adapter() const { return *adapter_; }
   // The view's selection as the grid's kinds; nullopt for a selection that
   // is none of them (the status line says so).
