@@ -57,4 +57,9 @@ inline constexpr std::string_view kCaptionKzLx = "抗震";
 inline constexpr std::string_view kCaptionLx = "类型";
 inline constexpr std::string_view kCaptionMbbh = "图库编号";
 
+// ---- The table input window
+inline constexpr std::string_view kTableInputCaption = "参数表格";
+inline constexpr std::string_view kShowRaw = "显示原始数据";
+inline constexpr std::string_view kNotAGridSelection = "选择的区域不是整行、整列或矩形块";
+
 }  // namespace vornak::grid_texts

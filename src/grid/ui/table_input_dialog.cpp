@@ -15,7 +15,9 @@
 
 #include "grid/grid_plan.h"
 #include "grid/grid_text.h"
+#include "grid/grid_texts.h"
 #include "grid/plan_apply.h"
+#include "persist/text/format.h"
 #include "grid/record_adapter.h"
 #include "grid/record_choices.h"
 #include "grid/ui/choice_delegate.h"
@@ -26,16 +28,14 @@
 namespace vornak {
 namespace {
 
-constexpr const char* kCaption = "参数表格";
-constexpr const char* kShowRaw = "显示原始数据";
-constexpr const char* kNotAGridSelection = "选择的区域不是整行、整列或矩形块";
+namespace t = grid_texts;
 
 }  // namespace
 
 TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> records, const TSysIniData* data,
                                    QWidget* parent)
     : QDialog(parent), view_(new QTableView(this)), status_(new QLabel(this)) {
-  setWindowTitle(QString::fromUtf8(kCaption));
+  setWindowTitle(ToQ(t::kTableInputCaption));
   setObjectName(QStringLiteral("TableInput"));
   doc.SaveUndo();
   adapter_ = std::make_unique<RecordGridAdapter>(doc, std::move(records));
@@ -51,7 +51,7 @@ TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> reco
     view_->setColumnWidth(column, (adapter_->Columns()[static_cast<size_t>(column)].width + 2) * 8);
   }
   connect(model_, &GridTableModel::refused, this, [this](int cells) {
-    ShowStatus(cells > 0 ? QString::number(cells) + QStringLiteral(" 个单元格未写入") : QString());
+    ShowStatus(cells > 0 ? ToQ(Format(t::kCellsRefused, {cells})) : QString());
   });
   auto* copy = new QAction(this);
   copy->setShortcut(QKeySequence::Copy);
@@ -61,7 +61,7 @@ TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> reco
   connect(paste, &QAction::triggered, this, [this] { Paste(QApplication::clipboard()->text()); });
   view_->addActions({copy, paste});
   status_->setObjectName(QStringLiteral("status"));
-  auto* raw = new QCheckBox(QString::fromUtf8(kShowRaw), this);
+  auto* raw = new QCheckBox(ToQ(t::kShowRaw), this);
   raw->setObjectName(QStringLiteral("showRaw"));
   connect(raw, &QCheckBox::toggled, model_, &GridTableModel::SetShowRaw);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -99,7 +99,7 @@ std::optional<GridSelection> TableInputDialog::Selection() const {
 void TableInputDialog::Paste(const QString& text) {
   std::optional<GridSelection> selection = Selection();
   if (!selection) {
-    ShowStatus(QString::fromUtf8(kNotAGridSelection));
+    ShowStatus(ToQ(t::kNotAGridSelection));
     return;
   }
   const int current = std::max(view_->currentIndex().row(), 0);
