@@ -97,6 +97,7 @@ class ComponentInputTest : public QObject {
   void ChangedClonedAndPastedRecordsAreMarkedUntilCalculated();
   void RenamingAFloorWritesTheFloorTable();
   void TheTableTakesAPastedBlockAndOneUndoRestoresIt();
+  void AFloorOfTheExampleTakesPastedCountsThatSaveAndCalculate();
 
  private:
   QTemporaryDir dir_;
@@ -350,6 +351,49 @@ void ComponentInputTest::TheTableTakesAPastedBlockAndOneUndoRestoresIt() {
   doc.GetAllItems(items);
   auto& restored = dynamic_cast<TCustomGjsjElement&>(static_cast<TGjsjkItem*>(items[0])->ZElement());
   QCOMPARE(restored.Data().FindValue("B").value_or(""), std::string("600"));
+}
+
+// The example's first floor as a table: counts pasted over its five records
+// are saved, read back and calculated as vornak-cli calculates them.
+void ComponentInputTest::AFloorOfTheExampleTakesPastedCountsThatSaveAndCalculate() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = form.OpenDocument(VORNAK_SOURCE_DIR "/examples/example.txt");
+  QVERIFY(window);
+  QTreeWidgetItem* floor1 = window->TreeView().TreeView()->topLevelItem(0)->child(0);
+  std::vector<TPersistent*> found;
+  TNodeListTreeView::NodeItemOf(floor1)->CollectData(found, TGjsjkItem::StaticClassInfo());
+  std::vector<TGjsjkItem*> records;
+  for (TPersistent* record : found) records.push_back(static_cast<TGjsjkItem*>(record));
+  QCOMPARE(records.size(), size_t(5));
+  {
+    TableInputDialog table(window->Project().ZGjsjk(), records, &window->Project().SysData());
+    const int count = table.Adapter().ColumnOf("Xtgs").value();
+    QAbstractItemModel& model = *table.View().model();
+    table.View().selectionModel()->select(QItemSelection(model.index(0, count), model.index(4, count)),
+                                          QItemSelectionModel::ClearAndSelect);
+    table.Paste(QStringLiteral("2\n3\n4\n5\n6\n"));
+    QCOMPARE(table.Status(), QString());
+    table.accept();
+  }
+  for (int i = 0; i < 5; ++i) QCOMPARE(records[static_cast<size_t>(i)]->Xtgs(), i + 2);
+  window->Run(ProjectCommand::Refresh);
+  window->TreeView().SelectRoot();
+  QVERIFY(window->Calculate());
+  const std::string saved = dir_.filePath(QStringLiteral("example-counts.GJW")).toStdString();
+  window->Opened().SaveProject(saved);
+  // Read back: the counts are in the file's tree, the weights are calc's.
+  test::ProgramRun tree = test::RunProgram(VORNAK_CLI, {"tree", saved});
+  QCOMPARE(tree.exitCode, 0);
+  for (const char* key : {"KZ1,2,0,0", "KZ2,4,0,0", "KL1,5,0,0", "B1,6,0,0"}) {
+    QVERIFY2(tree.out.find(key) != std::string::npos, key);
+  }
+  test::ProgramRun calc = test::RunProgram(VORNAK_CLI, {"calc", saved});
+  QCOMPARE(calc.exitCode, 0);
+  QString weight;
+  for (const QString& out : QString::fromStdString(calc.out).split('\n')) {
+    if (out.startsWith(QStringLiteral("weight\t"))) weight = out.mid(7);
+  }
+  QCOMPARE(NetTotal(window->Tables().Table(RebarTableKind::Weights)), QString::number(weight.toDouble(), 'f', 2));
 }
 
 }  // namespace vornak
