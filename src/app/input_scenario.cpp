@@ -10,7 +10,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/dialogs/class_chooser_dialog.h"
 #include "app/dialogs/component_input_dialog.h"
+#include "grid/ui/table_input_dialog.h"
+#include "project/gj_project.h"
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
@@ -85,6 +88,25 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
   ok = window->Calculate() && ok;
   window->Pages().setCurrentIndex(2);
   ok = Grab(form, folder, "4-tables.png") && ok;
+  // The other windows of entering components: the table of the project's
+  // records and the class catalogue.
+  {
+    std::vector<TDocItem*> items;
+    window->Project().ZGjsjk().GetAllItems(items);
+    std::vector<TGjsjkItem*> records;
+    for (TDocItem* item : items) records.push_back(static_cast<TGjsjkItem*>(item));
+    TableInputDialog table(window->Project().ZGjsjk(), records, &window->Project().SysData(), &form);
+    table.show();
+    ok = Grab(table, folder, "5-table-input.png") && ok;
+    table.reject();
+    window->Project().ZGjsjk().Undo(nullptr);  // the table's snapshot; nothing was typed
+  }
+  {
+    ClassChooserDialog chooser(window->Project().SysData().Djlxk(), &form);
+    chooser.show();
+    ok = Grab(chooser, folder, "6-class-chooser.png") && ok;
+    chooser.reject();
+  }
   QApplication::exit(ok ? 0 : 1);
 }
 
