@@ -287,9 +287,9 @@ class AnnotationParser {
   FlatBeamRecord* Record() { return beam_.Target(target_); }
 
   BarSpec WithSpacing(int32_t n) const {
-    BarSpec spec = *current_;
-    spec.Jj = n;
-    return spec;
+    BarSpec bar = *current_;
+    bar.Jj = n;
+    return bar;
   }
 
   // The current bar data becomes the zone of states 3 (zone 1) and 6 (zone 2).

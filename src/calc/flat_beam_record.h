@@ -28,7 +28,7 @@ using FlatBeamRow = std::vector<FlatBeamEntry>;
 // Rows in order: the first row is the outermost (6B25 4/2: 4, then 2).
 using FlatBeamRows = std::vector<FlatBeamRow>;
 
-// A stirrup zone or inner spec as a new record holds it: count and grade 0,
+// A stirrup zone or inner bar data as a new record holds it: count and grade 0,
 // the four reals -1.
 inline BarSpec EmptyFlatBeamSpec() { return BarSpec{0, 0, -1, -1, -1, -1}; }
 

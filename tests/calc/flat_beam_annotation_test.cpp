@@ -10,7 +10,7 @@ namespace vornak {
 namespace {
 
 // Bar data with every part that is set (-1 is unset).
-std::string Spec(const BarSpec& bar) {
+std::string BarText(const BarSpec& bar) {
   std::string text;
   if (bar.Gs != -1) text += std::to_string(bar.Gs);
   if (char letter = GradeLetter(bar.Gh)) text += letter;
@@ -28,7 +28,7 @@ std::string Rows(const char* name, const FlatBeamRows& rows) {
     if (r > 0) text += "|";
     for (size_t e = 0; e < rows[r].size(); ++e) {
       if (e > 0) text += "+";
-      text += Spec(rows[r][e].bar);
+      text += BarText(rows[r][e].bar);
       if (rows[r][e].remaining != rows[r][e].bar.Gs) text += "(remaining " + std::to_string(rows[r][e].remaining) + ")";
     }
   }
@@ -47,11 +47,11 @@ std::string Describe(const FlatBeamRecord& r) {
   text += Rows("top", r.topBars) + Rows("erect", r.erectionBars) + Rows("bottom", r.bottomBars) +
           Rows("side", r.sideBars) + Rows("left", r.leftSupportBars) + Rows("right", r.rightSupportBars);
   const BarSpec empty = EmptyFlatBeamSpec();
-  const auto spec = [&](const char* name, const BarSpec& bar) {
-    if (Spec(bar) != Spec(empty)) text += std::string(" ") + name + "=" + Spec(bar);
+  const auto field = [&](const char* name, const BarSpec& bar) {
+    if (BarText(bar) != BarText(empty)) text += std::string(" ") + name + "=" + BarText(bar);
   };
-  spec("z1", r.zone1);
-  spec("z2", r.zone2);
+  field("z1", r.zone1);
+  field("z2", r.zone2);
   number("Lf11", r.Lf11);
   number("Lf12", r.Lf12);
   number("Lf21", r.Lf21);
