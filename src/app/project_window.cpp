@@ -232,10 +232,14 @@ void TfDef_Gjsj::NodeSelected(TCustomNodeItem& node) {
 void TfDef_Gjsj::ShowRecord(TGjsjkItem& record) {
   if (currentRecord_ != &record) DropRecord();
   currentRecord_ = &record;
-  figureDoc_->Show(dynamic_cast<TCustomGjsjElement*>(&record.ZElement()));
+  figureDoc_->Show(CurrentElement());
   graphicPage_->setCurrentWidget(inputView_);
   inputView_->View().FitToWindow();
   LoadParamText();
+}
+
+TCustomGjsjElement* TfDef_Gjsj::CurrentElement() const {
+  return currentRecord_ ? dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()) : nullptr;
 }
 
 void TfDef_Gjsj::DropRecord() {
@@ -254,14 +258,11 @@ void TfDef_Gjsj::DropRecord() {
 
 // A node's records as tiles of their figures, or as a list.
 void TfDef_Gjsj::ShowNodeRecords(const TCustomNodeItem& node) {
-  std::vector<TPersistent*> records;
-  node.CollectData(records, TGjsjkItem::StaticClassInfo());
   recordList_->clear();
   recordTiles_->clear();
   TGjShowView view;
   const QSize size = recordTiles_->TileSize();
-  for (TPersistent* data : records) {
-    auto* record = static_cast<TGjsjkItem*>(data);
+  for (TGjsjkItem* record : RecordsBelow(node)) {
     const QString key = NodePathKey(RecordPath(*record));
     auto* row = new QTreeWidgetItem(recordList_);
     row->setText(0, ToQ(record->GjBh()));
@@ -313,12 +314,11 @@ bool TfDef_Gjsj::Calculate() {
   if (!node) return false;
   // Where only some records lack results, those alone may do.
   std::vector<TGjsjkItem*> stale = RecordsNeedingCalculation(*node);
-  std::vector<TPersistent*> all;
-  node->CollectData(all, TGjsjkItem::StaticClassInfo());
+  const size_t all = RecordsBelow(*node).size();
   bool staleOnly = false;
-  if (!stale.empty() && stale.size() < all.size()) {
+  if (!stale.empty() && stale.size() < all) {
     switch (CurrentPrompt().AskYesNoCancel(Format(kCalculateStaleQuestion, {static_cast<int64_t>(stale.size()),
-                                                                             static_cast<int64_t>(all.size())}))) {
+                                                                             static_cast<int64_t>(all)}))) {
       case YesNoCancel::Cancel: return false;
       case YesNoCancel::Yes: staleOnly = true; break;
       case YesNoCancel::No: break;
@@ -332,7 +332,7 @@ bool TfDef_Gjsj::Calculate() {
   ShowAlarms(outcome.alarms);
   if (TCustomNodeItem* selected = SelectedNode()) {
     ShowNodeTables(*selected);
-    if (currentRecord_) figureDoc_->Show(dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()));
+    if (currentRecord_) figureDoc_->Show(CurrentElement());
   }
   return !outcome.cancelled;
 }

@@ -150,6 +150,8 @@ class TfDef_Gjsj : public QWidget {
   void UpdateCaption();
   void PageChanged(int page);
 
+  // The current record's element, or null.
+  TCustomGjsjElement* CurrentElement() const;
   // The current record goes: the input view shows nothing, the box editor
   // closes without writing.
   void DropRecord();

@@ -31,6 +31,7 @@
 #include "project/gjsjk_item.h"
 #include "project/model_texts.h"
 #include "project/record_batch.h"
+#include "project/record_results.h"
 #include "project/record_clone.h"
 #include "library/tk_items.h"
 #include "persist/text/format.h"
@@ -87,9 +88,7 @@ ProjectWindowState TfDef_Gjsj::State() const {
     state.level = depth == 0 ? NodeLevel::Root
                   : static_cast<size_t>(depth) <= fields.size() ? LevelOf(fields[static_cast<size_t>(depth - 1)])
                                                                  : NodeLevel::None;
-    std::vector<TPersistent*> records;
-    node->CollectData(records, TGjsjkItem::StaticClassInfo());
-    state.recordsBelow = static_cast<int>(records.size());
+    state.recordsBelow = static_cast<int>(RecordsBelow(*node).size());
     state.recordSelected = dynamic_cast<TGjsjkItem*>(node->Data()) != nullptr;
   }
   state.clipboardHasRecords = !ReadItemsFromClipboard(CurrentClipboard()).empty();
@@ -227,7 +226,7 @@ void TfDef_Gjsj::SelectPath(const std::vector<std::string>& path) {
 void TfDef_Gjsj::SelectRecord(const TGjsjkItem& record) { SelectPath(RecordPath(record)); }
 
 void TfDef_Gjsj::RecordChanged() {
-  if (currentRecord_) figureDoc_->Show(dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()));
+  if (currentRecord_) figureDoc_->Show(CurrentElement());
 }
 
 // ---- leaving a record: the box being typed and the "参数表" text
@@ -239,11 +238,8 @@ void TfDef_Gjsj::LeaveRecord() {
 
 void TfDef_Gjsj::LoadParamText() {
   QString text;
-  if (currentRecord_) {
-    auto* element = dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement());
-    if (element) {
-      for (const std::string& line : element->Data().Lines()) text += ToQ(line) + QLatin1Char('\n');
-    }
+  if (TCustomGjsjElement* element = CurrentElement()) {
+    for (const std::string& line : element->Data().Lines()) text += ToQ(line) + QLatin1Char('\n');
   }
   paramText_->setPlainText(text);
   paramText_->setReadOnly(!currentRecord_);
@@ -269,7 +265,7 @@ void TfDef_Gjsj::ApplyParamText() {
 bool TfDef_Gjsj::eventFilter(QObject* watched, QEvent* event) {
   if (watched == inputView_->viewport() && event->type() == QEvent::MouseButtonPress && currentRecord_) {
     auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* element = dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement());
+    TCustomGjsjElement* element = CurrentElement();
     if (mouse->button() == Qt::LeftButton && element) {
       const QPoint at = mouse->position().toPoint();
       LogicalPoint p = inputView_->View().ViewToLogicalPoint({at.x(), at.y()});
@@ -286,7 +282,7 @@ bool TfDef_Gjsj::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TfDef_Gjsj::EditBox(TCustomGjInput* box) {
-  auto* element = currentRecord_ ? dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()) : nullptr;
+  TCustomGjsjElement* element = CurrentElement();
   if (!element || !box) return false;
   std::vector<TCustomGjInput*> boxes = BoxesInInputOrder(*element);
   if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) return false;
@@ -303,7 +299,7 @@ bool TfDef_Gjsj::EditBox(TCustomGjInput* box) {
 void TfDef_Gjsj::BoxEditFinished(const QString& text, int step) {
   TCustomGjInput* box = editedBox_;
   editedBox_ = nullptr;
-  auto* element = currentRecord_ ? dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()) : nullptr;
+  TCustomGjsjElement* element = CurrentElement();
   if (!box || !element) return;
   // One undo step per changed value; an unchanged box writes nothing.
   if (WouldChange(*element, *box, FromQ(text))) {
@@ -316,8 +312,7 @@ void TfDef_Gjsj::BoxEditFinished(const QString& text, int step) {
   if (step != 0) {
     // The next box in input order; the view keeps its place.
     QTimer::singleShot(0, this, [this, box, step] {
-      auto* current = currentRecord_ ? dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement()) : nullptr;
-      if (current) EditBox(NextBox(*current, box, step < 0));
+      if (TCustomGjsjElement* current = CurrentElement()) EditBox(NextBox(*current, box, step < 0));
     });
   }
   RefreshCommands();
@@ -355,10 +350,7 @@ void TfDef_Gjsj::OpenTableInput() {
   LeaveRecord();
   NodePath path;
   treeView_->TreeView()->GetNodePath(treeView_->TreeView()->currentItem(), path);
-  std::vector<TPersistent*> found;
-  node->CollectData(found, TGjsjkItem::StaticClassInfo());
-  std::vector<TGjsjkItem*> records;
-  for (TPersistent* record : found) records.push_back(static_cast<TGjsjkItem*>(record));
+  std::vector<TGjsjkItem*> records = RecordsBelow(*node);
   DropRecord();
   {
     TableInputDialog table(Project().ZGjsjk(), std::move(records), &Project().SysData(), this);
@@ -406,17 +398,12 @@ void TfDef_Gjsj::RunBatch(ProjectCommand command) {
   TCustomNodeItem* node = SelectedNode();
   if (!node) return;
   LeaveRecord();
-  std::vector<TPersistent*> found;
-  node->CollectData(found, TGjsjkItem::StaticClassInfo());
-  std::vector<TGjsjkItem*> records;
-  for (TPersistent* record : found) records.push_back(static_cast<TGjsjkItem*>(record));
+  std::vector<TGjsjkItem*> records = RecordsBelow(*node);
   if (records.empty()) return;
   // The current record's values start the boxes: they can be copied from it.
   std::string current;
-  if (currentRecord_) {
-    if (auto* element = dynamic_cast<TCustomGjsjElement*>(&currentRecord_->ZElement())) {
-      for (const std::string& line : element->Data().Lines()) current += line + "\n";
-    }
+  if (TCustomGjsjElement* element = CurrentElement()) {
+    for (const std::string& line : element->Data().Lines()) current += line + "\n";
   }
   const TGjsjkItem& first = currentRecord_ ? *currentRecord_ : *records.front();
   TGjsjkDoc& doc = Project().ZGjsjk();

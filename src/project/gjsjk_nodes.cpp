@@ -13,17 +13,12 @@
 #include "project/gjsjk_item.h"
 #include "project/model_texts.h"
 #include "project/record_clone.h"
+#include "project/record_results.h"
 #include "project/text_split.h"
 
 namespace vornak {
 
 namespace {
-
-void CollectRecords(const TCustomNodeItem& node, std::vector<TGjsjkItem*>& records) {
-  if (auto* record = dynamic_cast<TGjsjkItem*>(node.Data())) records.push_back(record);
-  if (!node.Children()) return;
-  for (int i = 0; i < node.Children()->Count(); ++i) CollectRecords(*node.Children()->Nodes(i), records);
-}
 
 // The values of a renaming that differ from the caption (or always count).
 struct CountedValues {
@@ -107,11 +102,7 @@ bool TNodeGjsjkTable::EditCaption(const std::string& edited) {
   return true;
 }
 
-std::vector<TGjsjkItem*> TGjsjkNode::Records() const {
-  std::vector<TGjsjkItem*> records;
-  CollectRecords(*this, records);
-  return records;
-}
+std::vector<TGjsjkItem*> TGjsjkNode::Records() const { return RecordsBelow(*this); }
 
 bool TNodeGjsjkSrsm::EditCaption(const std::string& text) {
   for (TGjsjkItem* record : Records()) record->SetSrsm(text);

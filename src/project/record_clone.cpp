@@ -13,6 +13,7 @@
 #include "project/gjsjk_doc.h"
 #include "project/gjsjk_item.h"
 #include "project/model_texts.h"
+#include "project/record_results.h"
 
 namespace vornak {
 namespace {
@@ -67,19 +68,16 @@ std::string LevelField(const TCustomNodeItem& node) {
   int depth = 0;
   for (const TCustomNodeItem* up = node.ParentNode(); up; up = up->ParentNode()) ++depth;
   if (depth == 0) return {};
-  std::vector<TPersistent*> found;
-  node.CollectData(found, TGjsjkItem::StaticClassInfo());
+  std::vector<TGjsjkItem*> found = RecordsBelow(node);
   if (found.empty()) return {};
-  const std::vector<std::string> fields = static_cast<TGjsjkItem*>(found.front())->IndexFieldNames();
+  const std::vector<std::string> fields = found.front()->IndexFieldNames();
   return depth <= static_cast<int>(fields.size()) ? fields[static_cast<size_t>(depth - 1)] : fields.back();
 }
 
 std::optional<CloneSource> TakeCloneSource(const TCustomNodeItem& node) {
   CloneSource source{.field = LevelField(node), .snapshots = {}};
   if (source.field.empty()) return std::nullopt;
-  std::vector<TPersistent*> found;
-  node.CollectData(found, TGjsjkItem::StaticClassInfo());
-  for (TPersistent* record : found) source.snapshots.push_back(TakeSnapshot(*static_cast<TGjsjkItem*>(record)));
+  for (TGjsjkItem* record : RecordsBelow(node)) source.snapshots.push_back(TakeSnapshot(*record));
   if (source.snapshots.empty()) return std::nullopt;
   return source;
 }

@@ -8,14 +8,19 @@
 
 namespace vornak {
 
-std::vector<TGjsjkItem*> RecordsNeedingCalculation(const TCustomNodeItem& node) {
+std::vector<TGjsjkItem*> RecordsBelow(const TCustomNodeItem& node) {
   std::vector<TPersistent*> found;
   node.CollectData(found, TGjsjkItem::StaticClassInfo());
   std::vector<TGjsjkItem*> records;
   for (TPersistent* data : found) {
-    auto* record = dynamic_cast<TGjsjkItem*>(data);
-    if (record && record->NeedsCalculation()) records.push_back(record);
+    if (auto* record = dynamic_cast<TGjsjkItem*>(data)) records.push_back(record);
   }
+  return records;
+}
+
+std::vector<TGjsjkItem*> RecordsNeedingCalculation(const TCustomNodeItem& node) {
+  std::vector<TGjsjkItem*> records = RecordsBelow(node);
+  std::erase_if(records, [](const TGjsjkItem* record) { return !record->NeedsCalculation(); });
   return records;
 }
 

@@ -13,8 +13,11 @@ class TGjCustomProject;
 class TGjsjkItem;
 class TSysIniData;
 
-// The records at and below node (a node of the project's tree) that need
-// calculation, in tree order.
+// The records at and below node (a node of the project's tree), in tree
+// order.
+std::vector<TGjsjkItem*> RecordsBelow(const TCustomNodeItem& node);
+
+// The records at and below node that need calculation, in tree order.
 std::vector<TGjsjkItem*> RecordsNeedingCalculation(const TCustomNodeItem& node);
 
 // Every record of the project: results cleared, calculation needed.

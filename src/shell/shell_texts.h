@@ -24,7 +24,7 @@ inline constexpr std::string_view kBeamTemplate = "单梁、连续梁";
 inline constexpr std::string_view kSlabTemplate = "板图形算法";
 inline constexpr std::string_view kSlabLabel = "板图形算法用于画图计算现浇板的钢筋";
 // The two kinds whose calculation is still to come.
-inline constexpr std::string_view kBeamNotYet = "单梁、连续梁的输入和计算尚未提供,请用\"自定义\"类型的梁模板";
+inline constexpr std::string_view kBeamNotYet = "单梁、连续梁的输入和计算尚未提供";
 inline constexpr std::string_view kSlabNotYet = "板图形算法尚未提供";
 inline constexpr std::string_view kChooseFigure = "请选择图形";
 
