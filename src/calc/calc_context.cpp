@@ -89,6 +89,7 @@ void CalcContext::BeginComponent() {
   savedBars = 0;
   lastTextName.clear();
   lastTextValue.clear();
+  beam.Clear();
   componentAlarms_ = alarms.size();
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/beam_run_state.h"
 #include "persist/text/errors.h"
 #include "persist/text/extended.h"
 
@@ -105,8 +106,12 @@ class CalcContext {
   static constexpr uint64_t kDefaultScriptSteps = 10'000'000;
   uint64_t maxScriptSteps = kDefaultScriptSteps;
 
-  // A new component: its alarm bits and its count of saved bars are
-  // cleared.
+  // The beam state of the component being calculated (spans, through
+  // bars, the flat-method beam).
+  BeamRunState beam;
+
+  // A new component: its alarm bits, its count of saved bars and the beam
+  // state are cleared.
   void BeginComponent();
   // Adds an alarm line of the component being calculated (the record of
   // the current element).
