@@ -8,16 +8,7 @@
 
 namespace vornak::routines {
 
-void BeamSpans(NativeCall&) {}
-
 void ThroughBar(NativeCall&) {}
-
-// Without a beam span next to the current one the result stays the typed
-// empty value of the name (0, or the empty text).
-void NeighbourSpanParam(NativeCall& call) {
-  if (!Current()) return call.result.SetInteger(0);
-  call.result = ValueToVariant(GbkToUtf8(call.ArgText(0)), "");
-}
 
 // The result stays unset.
 void FlatBeamStub(NativeCall&) {}

@@ -99,6 +99,11 @@ inline constexpr long double kMaxBarDiameter = 100;
 // saving without end stops in seconds instead of filling the memory.
 inline constexpr uint64_t kMaxSavedBars = 200'000;
 inline constexpr std::string_view kTooManyBars = "构件保存的钢筋超过%d次,计算中止";
+// 计算梁配筋 called from a span's own script: it is not run again.
+inline constexpr std::string_view kBeamSpansRecursed = " 梁跨的计算中又调用了计算梁配筋,没有执行";
+// A component that ended with an error keeps none of the through bars its
+// spans had begun: how many groups were dropped.
+inline constexpr std::string_view kThroughBarsDiscarded = " 计算没有完成,%d组通长钢筋没有保存";
 // The user cancelled the calculation.
 inline constexpr std::string_view kCalculationCancelled = "计算已取消";
 

@@ -3,6 +3,7 @@
 
 #include "calc/calc_context.h"
 #include "calc/calc_texts.h"
+#include "calc/component_through_bars.h"
 #include "calc/gjsj_element.h"
 #include "calc/script_runs.h"
 #include "library/mb_space.h"
@@ -93,9 +94,12 @@ void TCustomGjsjElement::Calculate(CalcNode* node) {
     const Extended modulus = ReadReal(*this, "GjQzms", 1);
     RoundModulus_ = modulus < 1 ? 1 : modulus;
     RunTemplateScript(*space);
+    SavePendingThroughBars(*this);
   } catch (const ECalcScriptError& e) {
     context->AddAlarm(Record(), Format(t::kScriptFailed, {e.Script(), std::string(e.what())}));
+    DiscardPendingThroughBars(*context, Record());
   } catch (const ECalcLimit& e) {
+    DiscardPendingThroughBars(*context, Record());
     // Inside a run the component ends there without its half results; a
     // calculation of its own keeps the alarm.
     if (!ownContext) throw;
