@@ -170,6 +170,62 @@ TEST_F(Beam, OutsideABeamTheSpanRoutinesDoNothing) {
   EXPECT_EQ(BarValues(), Lines{"_L=1000,_H1=0,_H2=0"});
 }
 
+// A span template that pushes a top bar of its clear span as a through-bar
+// piece of the mode M.
+class ThroughBars : public Beam {
+ protected:
+  ThroughBars() {
+    AddFigure("221", {"构件参数", "_L=0;", "_H1=0;", "_H2=0;", "钢筋计算", "Dlcd=_L+_H1+_H2;", "结束;"});
+    AddTemplate("中跨T", {"构件参数", "M=0{缺省值:0};", "Ln=6000{缺省值:6000};", "a2=300{缺省值:300};",
+                          "a3=300{缺省值:300};", "钢筋计算", "Gjtbh:='221';", "GsGhZjJjFbc:='2C25';", "_L:=Ln-a2-a3;",
+                          "_H1:=300;", "_H2:=300;", "Bz:='上部通长筋';", "计算通长钢筋(3,M);", "结束;"});
+  }
+  static constexpr const char* kPush[] = {"Gjtbh:='221';", "GsGhZjJjFbc:='2C25';", "_L:=5400;", "_H1:=300;",
+                                          "_H2:=300;", "Bz:='上部通长筋';", "计算通长钢筋(3,0);"};
+};
+
+TEST_F(ThroughBars, TheSpansPiecesAreSavedAsOneBarWhenTheBeamIsDone) {
+  TGjsjElement_LiaLr& beam =
+      AddBeam({{"1:中跨T", "中跨T", {}, {}}, {"2:中跨T", "中跨T", {}, {}}, {"3:中跨T", "中跨T", {}, {}}});
+  beam.SpanElement(1)->Data().SetValue("M", "2");
+  beam.SpanElement(1)->Data().SetValue("Ln", "7000");
+  beam.SpanElement(2)->Data().SetValue("M", "1");
+  beam.Calculate(&node_);
+  EXPECT_EQ(AlarmTexts(), Lines{});
+  ASSERT_EQ(node_.bars.size(), 1u);
+  // 5400 + 300 + 300 + 6400 + 300 + 300 + 5400, both ends anchored.
+  EXPECT_EQ(BarValues(), Lines{"_L=18400,_H1=300,_H2=300"});
+  EXPECT_EQ(node_.bars[0].Dlcd, 19000);
+  EXPECT_EQ(node_.bars[0].Gs, 2);
+  EXPECT_EQ(node_.bars[0].Bz, "上部通长筋(通长)");
+  EXPECT_TRUE(context_.beam.stack.Empty());
+}
+
+TEST_F(ThroughBars, AStandAloneComponentsPiecesAreSavedAfterIt) {
+  CalculateScript(Lines(std::begin(kPush), std::end(kPush)), {"1", "1", "L1", ""});
+  EXPECT_EQ(AlarmTexts(), Lines{});
+  // The right end did not continue: its bend joins the length.
+  EXPECT_EQ(BarValues(), Lines{"_L=5700,_H1=300,_H2=0"});
+  EXPECT_EQ(node_.bars[0].Bz, "上部通长筋");
+  EXPECT_TRUE(context_.beam.stack.Empty());
+}
+
+TEST_F(ThroughBars, AFailedComponentsPiecesAreDroppedWithAnAlarm) {
+  AddFigure("301", {"构件参数", "钢筋计算", "Dlcd=_L/0;", "结束;"});
+  Lines failing(std::begin(kPush), std::end(kPush));
+  failing.insert(failing.end(), {"Gjtbh:='301';", "计算钢筋图(0);"});
+  CalculateScript(failing, {"1", "1", "L2", ""});
+  const Lines alarms = AlarmTexts();
+  ASSERT_EQ(alarms.size(), 2u) << ::testing::PrintToString(alarms);
+  EXPECT_EQ(alarms[0].rfind("L2 计算301出错: ", 0), 0u) << alarms[0];
+  EXPECT_EQ(alarms[1], "L2 构件计算出错,1组未保存的通长钢筋已放弃");
+  EXPECT_TRUE(node_.bars.empty());
+  // The next component has none of them (the same piece would have joined).
+  CalculateScript(Lines(std::begin(kPush), std::end(kPush)), {"1", "1", "L3", ""});
+  ASSERT_EQ(node_.bars.size(), 1u);
+  EXPECT_EQ(node_.bars[0].Gs, 2);
+}
+
 TEST_F(Beam, ABeamRecordReadsBackWithItsSpans) {
   TGjsjElement_LiaLr& beam = AddBeam(ThreeSpans());
   beam.SpanElement(2)->Data().SetValue("Ln", "7200");
