@@ -8,6 +8,7 @@
 #include "persist/containers/rv_filer.h"
 #include "persist/stream/value_stream.h"
 #include "project/gjsjk_item.h"
+#include "project/records_from_dialog.h"
 
 namespace vornak::test {
 namespace {
@@ -133,6 +134,32 @@ TEST_F(Beam, ALayoutKeepsTheSpansItDoesNotChange) {
   beam.SetBeamSpans(layout);
   ASSERT_EQ(beam.PjCollect().Count(), 3);
   EXPECT_EQ(beam.SpanElement(2)->Data().FindValue("Ln"), "6000");
+}
+
+TEST_F(Beam, TheDialogsBeamPanelMakesABeamRecordWithItsSpans) {
+  TGjsjkItem& record = AddRecord({"1", "1", "L1", "", "0:"});
+  BeamLayoutValues panel{.spanCount = 3, .leftCantilever = true, .rightCantilever = true};
+  const NewRecordValues values{"1", "1", "KL2", 1, 0, 0, 0, "3:单梁、连续梁", ""};
+  FillRecordFromDialog(record, values, &panel);
+  EXPECT_EQ(record.Lx(), 3);
+  EXPECT_EQ(record.Srsm(), "3跨梁");
+  auto* beam = dynamic_cast<TGjsjElement_LiaLr*>(&record.ZElement());
+  ASSERT_NE(beam, nullptr);
+  EXPECT_EQ(beam->Mbbh(), "连续梁");
+  Lines spans;
+  for (int i = 0; i < beam->PjCollect().Count(); ++i) spans.push_back(beam->PjCollect().ItemAs<TLiaPjkItem>(i)->PjBh());
+  EXPECT_EQ(spans, (Lines{"1:悬臂梁C", "2:单跨梁", "3:悬臂梁C"}));
+  // 单跨梁 has no template here: its flags alone.
+  EXPECT_EQ(beam->SpanElement(1)->Data().Lines(), (Lines{"BZdWz=False", "BYdWz=False"}));
+  // Edited with the same panel, the spans keep what was entered; with
+  // another span count they are made anew.
+  beam->SpanElement(0)->Data().SetValue("Ln", "1800");
+  FillRecordFromDialog(record, values, &panel);
+  EXPECT_EQ(beam->SpanElement(0)->Data().FindValue("Ln"), "1800");
+  panel.spanCount = 4;
+  FillRecordFromDialog(record, values, &panel);
+  ASSERT_EQ(beam->PjCollect().Count(), 4);
+  EXPECT_EQ(beam->SpanElement(0)->Data().FindValue("Ln"), "6000");
 }
 
 TEST_F(Beam, SpansRunInOrderWithTheirNumbersAndNeighbours) {
