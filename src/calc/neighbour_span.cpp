@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kSpanMarkers = {"单跨", "左边跨", "中跨", "右边跨", "悬臂"};
 constexpr std::string_view kCantilever = "悬臂";
-// The cantilevers of 03G101 carry their support bars 0.75 L into the span.
+// The "03" cantilevers (平法梁初始值 2) extend both rows of their support
+// bars 0.75 L.
 constexpr std::string_view kCantilever03 = "03";
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
