@@ -1,6 +1,6 @@
-// The beam routines (计算梁配筋, 计算通长钢筋, 上一跨参数, 下一跨参数) and the
-// flat-method beam routines (初始化平法梁, ParsePfL, SetPfLCs, 计算平法梁).
-// They belong to the beam elements, which are not built yet: until then the
+// The beam routines (计算梁配筋, 计算通长钢筋, 上一跨参数, 下一跨参数); the
+// flat-method beam routines are in flat_beam_routines.cpp.  The span routines
+// belong to the beam elements, which are not built yet: until then the
 // scripts may call them and nothing happens.
 #include "calc/param_values.h"
 #include "calc/routine_support.h"
@@ -22,8 +22,5 @@ void NeighbourSpanParam(NativeCall& call) {
   if (!Current()) return call.result.SetInteger(0);
   call.result = ValueToVariant(GbkToUtf8(call.ArgText(0)), "");
 }
-
-// The result stays unset.
-void FlatBeamStub(NativeCall&) {}
 
 }  // namespace vornak::routines

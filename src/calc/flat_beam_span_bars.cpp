@@ -290,7 +290,7 @@ void CalculateSpan(const Span& span, SpanRows rows, Output& out) {
   for (size_t row = 0; row < r.bottomBars.size(); ++row) {
     for (const FlatBeamEntry& entry : r.bottomBars[row]) {
       const int32_t count = Deduct(span, entry.bar, entry.bar.Gs, allBottom);
-      BottomBar(span, entry.bar, count, s.PFLDjTcType != 0, "下部筋", out);
+      BottomBar(span, entry.bar, count, row, s.PFLDjTcType != 0, "下部筋", out);
     }
   }
 

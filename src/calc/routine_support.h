@@ -46,6 +46,9 @@ void StirrupLayout(NativeCall& call);
 void BeamSpans(NativeCall& call);
 void ThroughBar(NativeCall& call);
 void NeighbourSpanParam(NativeCall& call);
-void FlatBeamStub(NativeCall& call);
+void FlatBeamInit(NativeCall& call);
+void FlatBeamParse(NativeCall& call);
+void FlatBeamSetValue(NativeCall& call);
+void FlatBeamCalculate(NativeCall& call);
 
 }  // namespace vornak::routines
