@@ -35,7 +35,13 @@ FlatBeamBar& Output::Add(const Span& span, const BarSpec& bar, int32_t count, st
 }
 
 void Output::Alarm(const Span& span, std::string_view text) {
-  result_.alarms.push_back(Format(t::kFlatBeamSpan, {std::to_string(span.number), std::string(text)}));
+  Alarm(Format(t::kFlatBeamSpan, {std::to_string(span.number), std::string(text)}));
+}
+
+void Output::Alarm(std::string text) {
+  if (std::find(result_.alarms.begin(), result_.alarms.end(), text) == result_.alarms.end()) {
+    result_.alarms.push_back(std::move(text));
+  }
 }
 
 void SetInt(FlatBeamBar& bar, std::string_view name, int64_t value) {

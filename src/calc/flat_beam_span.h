@@ -48,8 +48,9 @@ class Output {
   // A bar group of the span with the bar data of entry (grade, diameter).
   FlatBeamBar& Add(const Span& span, const BarSpec& bar, int32_t count, std::string_view figure,
                    std::string_view remark);
+  // An alarm text about the span, or the beam; each text once.
   void Alarm(const Span& span, std::string_view text);
-  void Alarm(std::string text) { result_.alarms.push_back(std::move(text)); }
+  void Alarm(std::string text);
 
  private:
   FlatBeamResult& result_;
