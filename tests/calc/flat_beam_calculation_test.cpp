@@ -343,5 +343,54 @@ TEST(FlatBeamCalculation, LeftCantileverIsTheFirstSpan) {
                    "2 221 2C25 上部通长筋 _L=6575 _H1=1000 _H2=375 piece 3/1"}));
 }
 
+TEST(FlatBeamCalculation, LongCantileverBendsHalfItsTopBarsDown) {
+  // Right cantilever 3000 long, root 300: 2700 >= 4 x 600, so 2 of the 4
+  // bars run to the tip (3000 - 300 - 25) and 2 bend down at 45 degrees:
+  // _L2 = max(0 - 25 + 50, 10d), _C2 = 550 x 1.414, _L = 25 + 2700 - 250 - 600.
+  // The second row reaches 0.75 x 2700.
+  const auto beam = [](int mode, int32_t tip) {
+    FlatBeamState state = Beam("(1A)", {6600}, {{0, kFieldSectionAndBars, "300*600"}, {0, kFieldTopBars, "6C25 4/2"}},
+                               mode);
+    state.SetValue("Ln", 3000, 2);
+    state.SetValue("a3", tip, 2);
+    return CalculateFlatBeam(state, Settings());
+  };
+  const FlatBeamResult bent = beam(2, 0);
+  Texts cantilever;
+  for (const FlatBeamBar& bar : bent.bars) {
+    if (bar.span == 2 && !bar.stirrup) cantilever.push_back(Describe(bar));
+  }
+  EXPECT_EQ(cantilever, (Texts{"2 221 2C25 上部通长筋 _L=2675 _H1=1000 _H2=550 piece 3/1",
+                               "2 317 2C25 上部通长筋 _L=1875 _H1=1000 _H2=0 _C2=778 _L2=250 piece 3/1",
+                               "2 221 2C25 上部通长筋 _L=2025 _H1=1000 _H2=0 piece 4/1"}));
+  // Mode 1: every bar to the tip; with an edge beam at the tip (200) the
+  // tip detail of 521: _L1 = 200 - 25, _L2 = 20d, _C = (600 - 50 - 50) x 1.414.
+  EXPECT_EQ(Only(beam(1, 0), "221")[2], "2 221 4C25 上部通长筋 _L=2675 _H1=1000 _H2=550 piece 3/1");
+  EXPECT_EQ(Only(beam(1, 200), "521")[0],
+            "2 521 4C25 上部通长筋 _L=2675 _H1=550 _H2=1000 _L1=175 _L2=500 _C=707 piece 3/1");
+}
+
+TEST(FlatBeamCalculation, ProjectSettingsOfSupportBarsAndBottomBars) {
+  // Support-bar lengths entered from the support face (PFLFjCsType 1) get
+  // the support part added: 275 + 2000 + 300 instead of 275 + 2000.
+  const FlatBeamState support =
+      Beam("(1)", {6600}, {{0, kFieldSectionAndBars, "300*600"}, {3, kFieldLeftSupport, "4C25(1000/2000)"}});
+  FlatBeamSettings fromFace = Settings();
+  fromFace.PFLFjCsType = 1;
+  EXPECT_EQ(Only(CalculateFlatBeam(support, Settings()), "221"), Texts{"1 221 4C25 支座负筋 _L=2275 _H1=375 _H2=0"});
+  EXPECT_EQ(Only(CalculateFlatBeam(support, fromFace), "221"), Texts{"1 221 4C25 支座负筋 _L=2575 _H1=375 _H2=0"});
+  // Span bottom bars joined through the supports (PFLDjTcType 1) are pieces.
+  const FlatBeamState bottom = Beam("(2)", {6600, 6600}, {{0, kFieldSectionAndBars, "300*600"},
+                                                          {3, kFieldBottomBars, "4C25"},
+                                                          {4, kFieldBottomBars, "4C25"}});
+  FlatBeamSettings joined = Settings();
+  joined.PFLDjTcType = 1;
+  EXPECT_EQ(Only(CalculateFlatBeam(bottom, joined), "201"),
+            (Texts{"1 201 4C25 下部筋 _L=6575 _H1=375 _H2=1000 piece 1/0",
+                   "2 201 4C25 下部筋 _L=6575 _H1=1000 _H2=375 piece 1/1"}));
+  EXPECT_EQ(Only(CalculateFlatBeam(bottom, Settings()), "201"),
+            (Texts{"1 201 4C25 下部筋 _L=7575 _H1=375 _H2=0", "2 201 4C25 下部筋 _L=7575 _H1=0 _H2=375"}));
+}
+
 }  // namespace
 }  // namespace vornak
