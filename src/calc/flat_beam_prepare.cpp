@@ -139,8 +139,12 @@ bool PrepareBeam(FlatBeamState& state, const FlatBeamSettings& settings, Prepare
     }
   }
   for (FlatBeamRecord* r : present) {
+    const bool cantilever = r == &records[0] || r == &records[last];
     beam.records.push_back(*r);
-    beam.cantilever.push_back((r == &records[0]) || (r == &records[last]));
+    beam.cantilever.push_back(cantilever);
+    // The second height is a cantilever's free end ("300*700/500"); a span
+    // that takes the central section keeps one height.
+    if (!cantilever) beam.records.back().H2 = beam.records.back().H;
   }
   return true;
 }

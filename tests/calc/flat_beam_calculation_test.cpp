@@ -331,6 +331,13 @@ TEST(FlatBeamCalculation, CantileverBottomBarsSlopeToTheTip) {
                                               {2, kFieldSectionAndBars, "300*600/400"}});
   state.SetValue("Ln", 2000, 2);
   EXPECT_EQ(Only(CalculateFlatBeam(state, Settings()), "005"), Texts{"2 005 2C16 悬臂下部筋 _L=1927"});
+  // A central section of two heights: the cantilever tapers, the span does
+  // not (its stirrups 600 - 50 high; the cantilever's (600 + 400) / 2 - 50).
+  FlatBeamState central = Beam("(1A)", {6600}, {{0, kFieldSectionAndBars, "300*600/400"},
+                                                {0, kFieldStirrups, "A8@100(2)"}});
+  central.SetValue("Ln", 2000, 2);
+  EXPECT_EQ(Only(CalculateFlatBeam(central, Settings()), "401"),
+            (Texts{"1 401 60A8 箍筋@100 _H=550 _B=250", "2 401 17A8 箍筋@100 H=400 ->600 _H=450 _B=250"}));
 }
 
 TEST(FlatBeamCalculation, LeftCantileverIsTheFirstSpan) {
