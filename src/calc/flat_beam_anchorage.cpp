@@ -45,11 +45,15 @@ void Output::Alarm(std::string text) {
 }
 
 void SetInt(FlatBeamBar& bar, std::string_view name, int64_t value) {
-  bar.params.push_back({std::string(name), static_cast<Extended>(value), false});
+  bar.params.push_back({std::string(name), static_cast<Extended>(value), false, false});
 }
 
 void SetReal(FlatBeamBar& bar, std::string_view name, Extended value) {
-  bar.params.push_back({std::string(name), value, true});
+  bar.params.push_back({std::string(name), value, true, false});
+}
+
+void SetMinimum(FlatBeamBar& bar, std::string_view name, Extended value) {
+  bar.params.push_back({std::string(name), value, true, true});
 }
 
 void MakePiece(FlatBeamBar& bar, int32_t kind, int32_t mode) {

@@ -59,6 +59,8 @@ class Output {
 // Parameter setters of a group.
 void SetInt(FlatBeamBar& bar, std::string_view name, int64_t value);
 void SetReal(FlatBeamBar& bar, std::string_view name, Extended value);
+// A code minimum, rounded up to the modulus when written.
+void SetMinimum(FlatBeamBar& bar, std::string_view name, Extended value);
 // The group becomes a through-bar piece.
 void MakePiece(FlatBeamBar& bar, int32_t kind, int32_t mode);
 

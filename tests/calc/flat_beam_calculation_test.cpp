@@ -153,11 +153,12 @@ TEST(FlatBeamCalculation, StirrupZones) {
       {"A8@100(2)", 6600, {"1 401 60A8 箍筋@100 _H=550 _B=250"}},
       // A short span whose dense zones meet: one zone at the dense spacing.
       {"A8@100/200(2)", 2100, {"1 401 15A8 箍筋@100 _H=550 _B=250"}},
-      // Four legs: an inner stirrup (250 + 10) / 3 + 10; three legs: a tie.
+      // Four legs: an inner stirrup (250 + 10) / 3 + 10; three legs: a tie
+      // around the stirrup, 550 + 2d.
       {"A10@100/200(4)", 6600,
        {"1 401 20A10 箍筋@100 _H=550 _B=250", "1 402 20A10 箍筋@100 _H=550 _B=96.6666666666667",
         "1 401 20A10 箍筋@200 _H=550 _B=250", "1 402 20A10 箍筋@200 _H=550 _B=96.6666666666667"}},
-      {"A8@200(3)", 4600, {"1 401 21A8 箍筋@200 _H=550 _B=250", "1 410 21A8 拉结筋@200 _L=550 _H1=80 _H2=80"}},
+      {"A8@200(3)", 4600, {"1 401 21A8 箍筋@200 _H=550 _B=250", "1 410 21A8 拉结筋@200 _L=566 _H1=80 _H2=80"}},
       // Six legs: three stirrups a set, (250 + 8) x 3 / 5 + 8.
       {"A8@200(6)", 4600, {"1 403 63A8 箍筋@200 _H=550 _B=162.8"}},
   };
