@@ -303,7 +303,8 @@ void CalculateSpan(const Span& span, SpanRows rows, Output& out) {
       SideBar(span, entry.bar, entry.bar.Gs, out);
     }
   }
-  ErectionBars(span, r.erectionBars.empty() ? common.erectionBars : r.erectionBars, out);
+  // A cantilever's top bars reach its tip: it has no erection bars.
+  if (!cantilever) ErectionBars(span, r.erectionBars.empty() ? common.erectionBars : r.erectionBars, out);
 
   // Support bars: the left ones at the beam's first support, the right ones
   // at every other support; a cantilever's free end has none.

@@ -376,6 +376,12 @@ TEST(FlatBeamCalculation, LongCantileverBendsHalfItsTopBarsDown) {
   EXPECT_EQ(Only(beam(1, 0), "221")[2], "2 221 4C25 上部通长筋 _L=2675 _H1=1000 _H2=550 piece 3/1");
   EXPECT_EQ(Only(beam(1, 200), "521")[0],
             "2 521 4C25 上部通长筋 _L=2675 _H1=550 _H2=1000 _L1=175 _L2=500 _C=707 piece 3/1");
+  // Erection bars only in the span (6600 - 2300 - 2300 + 2 x 150): the
+  // cantilever's top bars reach its tip.
+  FlatBeamState erection =
+      Beam("(1A)", {6600}, {{0, kFieldSectionAndBars, "300*600"}, {0, kFieldTopBars, "2C25+(2C12)"}});
+  erection.SetValue("Ln", 3000, 2);
+  EXPECT_EQ(Only(CalculateFlatBeam(erection, Settings()), "004"), Texts{"1 004 2C12 架立筋 _L=2300"});
 }
 
 TEST(FlatBeamCalculation, ProjectSettingsOfSupportBarsAndBottomBars) {
