@@ -217,18 +217,6 @@ void RightSupportBars(const Span& span, const FlatBeamRows& rows, FlatBeamRows& 
   }
 }
 
-std::string RowsText(const FlatBeamRows& rows) {
-  std::string text;
-  for (const FlatBeamRow& row : rows) {
-    for (const FlatBeamEntry& entry : row) {
-      BarSpec bar = entry.bar;
-      bar.Jj = bar.Fbc = bar.Mgcd = -1;
-      text += (text.empty() ? "" : "+") + FormatBarSpec(bar);
-    }
-  }
-  return text;
-}
-
 // The deducted counts of the span's own top bars, for the cantilever rules.
 FlatBeamRows DeductedRows(const Span& span, const FlatBeamRows& own, FlatBeamRows& central) {
   FlatBeamRows rows = own;

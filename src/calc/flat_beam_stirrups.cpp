@@ -27,12 +27,6 @@ constexpr Extended kMostBars = 1e6L;
 
 bool HasGrade(const BarSpec& bar) { return bar.Gh >= 1; }
 
-std::string BarText(const BarSpec& bar) {
-  BarSpec shown = bar;
-  shown.Fbc = shown.Mgcd = -1;
-  return FormatBarSpec(shown);
-}
-
 // Integer quantities stay integers; others are rounded when written.
 void SetLength(FlatBeamBar& bar, std::string_view name, Extended value) {
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= 1e9L) {

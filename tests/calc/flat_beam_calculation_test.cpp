@@ -315,6 +315,18 @@ TEST(FlatBeamCalculation, MendedFaults) {
         settings);
     EXPECT_EQ(Only(result, "221"), Texts{"1 221 4C25 支座负筋 _L=4300 _H1=0 _H2=0"});  // 2000 + 300 + 2000
   }
+  // Support bars given twice for one support, and at a cantilever's end.
+  {
+    FlatBeamState state = Beam("(2A)", {6600, 6600}, {{0, kFieldSectionAndBars, "300*600"},
+                                                      {0, kFieldStirrups, "A8@200(2)"},
+                                                      {3, kFieldRightSupport, "2C25"},
+                                                      {4, kFieldLeftSupport, "4C25"},
+                                                      {2, kFieldRightSupport, "2C20"}});
+    state.SetValue("Ln", 1500, 2);
+    EXPECT_EQ(CalculateFlatBeam(state, settings).alarms,
+              (Texts{" 平法梁第2跨左支座负筋4C25与前一跨右支座负筋重复标注,按前一跨右支座负筋计算",
+                     " 平法梁第3跨悬臂端没有支座,支座负筋2C20没有计算"}));
+  }
   // A cantilever length without "A" or "B" in the span count.
   {
     FlatBeamState state = Beam("(1)", {6600}, {{0, kFieldSectionAndBars, "300*600"}});
