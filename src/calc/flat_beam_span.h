@@ -47,7 +47,8 @@ struct Span {
 class Output {
  public:
   explicit Output(FlatBeamResult& result) : result_(result) {}
-  // A bar group of the span with the bar data of entry (grade, diameter).
+  // A bar group of the span with the grade and diameter of bar; the
+  // reference holds until the next Add.
   FlatBeamBar& Add(const Span& span, const BarSpec& bar, int32_t count, std::string_view figure,
                    std::string_view remark);
   // An alarm text about the span, or the beam; each text once.
