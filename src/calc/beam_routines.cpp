@@ -4,13 +4,17 @@
 // scripts may call them and nothing happens.
 #include "calc/param_values.h"
 #include "calc/routine_support.h"
+#include "calc/through_bar_saving.h"
 #include "persist/text/text_codec.h"
 
 namespace vornak::routines {
 
 void BeamSpans(NativeCall&) {}
 
-void ThroughBar(NativeCall&) {}
+// 计算通长钢筋(kind, mode): the current bar as a piece of the current span.
+void ThroughBar(NativeCall& call) {
+  if (TCustomGjsjElement* e = Current()) PushThroughBar(*e, call.Arg(0).ToInteger(), call.Arg(1).ToInteger());
+}
 
 // Without a beam span next to the current one the result stays the typed
 // empty value of the name (0, or the empty text).
