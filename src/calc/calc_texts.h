@@ -99,6 +99,8 @@ inline constexpr long double kMaxBarDiameter = 100;
 // saving without end stops in seconds instead of filling the memory.
 inline constexpr uint64_t kMaxSavedBars = 200'000;
 inline constexpr std::string_view kTooManyBars = "构件保存的钢筋超过%d次,计算中止";
+// 计算梁配筋 called from a span's own script: it is not run again.
+inline constexpr std::string_view kBeamSpansRecursed = " 梁跨的计算中又调用了计算梁配筋,没有执行";
 // Through bars of beams: the remark of a bar joined over several spans, and
 // the bars that cannot be saved (the figure's key), each an alarm line.
 inline constexpr std::string_view kThroughBarRemark = "(通长)";

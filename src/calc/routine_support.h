@@ -45,7 +45,8 @@ void StirrupLayout(NativeCall& call);
 
 void BeamSpans(NativeCall& call);
 void ThroughBar(NativeCall& call);
-void NeighbourSpanParam(NativeCall& call);
+void PreviousSpanParam(NativeCall& call);
+void NextSpanParam(NativeCall& call);
 void FlatBeamStub(NativeCall& call);
 
 }  // namespace vornak::routines
