@@ -64,10 +64,10 @@ TEST(CliShippedBeams, SingleSpanFrameBeam) { ExpectRows("single_span"); }
 //           + tip 300                                            4180
 //           X@ 2C18: 1480 + 15 x 18                              1750
 //   stirrups 37 + 37 + 15 (ceil(1400/100) + 1 over the cantilever) = 89 x 1800
-// The joined bars are saved when the beam is finished, with "(通长)".
-// Not run yet: the beam element (kind 3) is built separately; enable this
-// test once it calculates.
-TEST(CliShippedBeams, DISABLED_TwoSpansWithARightCantilever) { ExpectRows("two_spans_cantilever"); }
+// Identical rows are one row where the first of them was saved (the
+// stirrups after span 1's bars); the joined bars are saved when the beam is
+// finished, with "(通长)".
+TEST(CliShippedBeams, TwoSpansWithARightCantilever) { ExpectRows("two_spans_cantilever"); }
 
 // The same beam as a flat-method annotation (平法梁04, KL2(2A) 300*600
 // C8@100/200(2) 2C25; NZ0, NZ1, NZ2 4C25; NX1, NX2 4C25; XBR 1800 with XYS
