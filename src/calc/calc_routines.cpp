@@ -34,10 +34,10 @@ constexpr BuiltinEntry kRoutines[] = {
     {"计算通长钢筋", kProcedure, "xx", ThroughBar},
     {"上一跨参数", kFunction, "x", PreviousSpanParam},
     {"下一跨参数", kFunction, "x", NextSpanParam},
-    {"初始化平法梁", kFunction, "xx", FlatBeamStub},
-    {"ParsePfL", kFunction, "xxx", FlatBeamStub},
-    {"SetPfLCs", kFunction, "xxx", FlatBeamStub},
-    {"计算平法梁", kFunction, "", FlatBeamStub},
+    {"初始化平法梁", kFunction, "xx", FlatBeamInit},
+    {"ParsePfL", kFunction, "xxx", FlatBeamParse},
+    {"SetPfLCs", kFunction, "xxx", FlatBeamSetValue},
+    {"计算平法梁", kFunction, "", FlatBeamCalculate},
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 //   calc_routines.cpp      the table of names, parameters and functions
 //   routine_lookups.cpp    hooks, bends, anchorage, splices, MakeInt
 //   routine_scripts.cpp    saving bars and running other scripts
-//   beam_routines.cpp      the beam and flat-method routines (stubs so far)
+//   beam_routines.cpp      the beam routines
+//   flat_beam_routines.cpp the flat-method beam routines
 #pragma once
 
 namespace vornak {

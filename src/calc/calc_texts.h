@@ -112,4 +112,24 @@ inline constexpr std::string_view kThroughBarDuringClose = " 保存通长钢筋�
 // The user cancelled the calculation.
 inline constexpr std::string_view kCalculationCancelled = "计算已取消";
 
+// ---- The flat-method beam (平法梁): alarm lines of 初始化平法梁 ... 计算平法梁
+inline constexpr std::string_view kFlatBeamNoSpans = " 平法梁没有跨数标注(如(3)、(2A)),没有计算";
+inline constexpr std::string_view kFlatBeamSpanCount = " 平法梁跨数%s超出1至99,没有计算";
+inline constexpr std::string_view kFlatBeamNegativeValue = " 平法梁参数%s=%s为负数,没有采用";
+// A line about one span: " 平法梁第2跨" and what is wrong.
+inline constexpr std::string_view kFlatBeamSpan = " 平法梁第%s跨%s";
+inline constexpr std::string_view kFlatBeamClearSpan = "净跨长度不大于0,没有计算";
+inline constexpr std::string_view kFlatBeamCantileverIgnored = "悬臂长度%s已输入,但跨数标注没有悬臂(A或B),悬臂没有计算";
+inline constexpr std::string_view kFlatBeamNoSection = "截面宽或高为0,箍筋没有计算";
+inline constexpr std::string_view kFlatBeamNoStirrups = "没有箍筋标注,箍筋没有计算";
+inline constexpr std::string_view kFlatBeamStirrupSpacing = "箍筋%s的间距不大于0,没有计算";
+inline constexpr std::string_view kFlatBeamTooMany = "钢筋%s的根数过多,没有计算";
+inline constexpr std::string_view kFlatBeamDiameter = "钢筋%s的直径超出范围(0至100mm),没有计算";
+inline constexpr std::string_view kFlatBeamNoAnchorage = "钢筋%s在端支座的锚固长度为0";
+inline constexpr std::string_view kFlatBeamShortAnchorage = "钢筋%s在端支座的平直段%s小于%s(锚固长度%s的%s倍)";
+inline constexpr std::string_view kFlatBeamSupportBarsTwice =
+    "左支座负筋%s与前一跨右支座负筋重复标注,按前一跨右支座负筋计算";
+inline constexpr std::string_view kFlatBeamTipSupportBars = "悬臂端没有支座,支座负筋%s没有计算";
+inline constexpr std::string_view kFlatBeamTieData = "拉结筋@1=%s不能计算(须有钢号、直径和正的间距),拉结筋没有计算";
+
 }  // namespace vornak::calc_texts

@@ -47,6 +47,9 @@ void BeamSpans(NativeCall& call);
 void ThroughBar(NativeCall& call);
 void PreviousSpanParam(NativeCall& call);
 void NextSpanParam(NativeCall& call);
-void FlatBeamStub(NativeCall& call);
+void FlatBeamInit(NativeCall& call);
+void FlatBeamParse(NativeCall& call);
+void FlatBeamSetValue(NativeCall& call);
+void FlatBeamCalculate(NativeCall& call);
 
 }  // namespace vornak::routines
