@@ -44,6 +44,18 @@ void ExpectRows(const std::string& project) {
 // ends.  Every length is a whole mm although GjQzms is 10.
 TEST(CliShippedBeams, SingleSpanFrameBeam) { ExpectRows("single_span"); }
 
+// KL3, a single span with its side bars and a secondary beam (单梁、连续梁
+// with 1:单跨梁 and 1:次梁及腰筋): the span's 2C25 through bars and 4C25
+// bottom bars as KL1 (7310), 37 stirrups; 次梁及腰筋 reads the span's ln,
+// b, h and middle stirrups through 上一跨参数:
+//   侧筋 G4C12: 5400 + 2 x 15 x 12                             5760
+//   拉结筋 A6 (b <= 350) @ 2 x 200: 2 rows x (ceil(5300/400) + 1) = 30,
+//     300 - 40 + 2 x 6 = 272 with hooks max(10 x 6, 75) = 75    422
+//   附加箍筋 6C8 at the one secondary beam, 2 x (260 + 560) + 20 x 8  1800
+//   吊筋 2C18: bottom 250 + 100, 45° over 560, tops 20d = 360:
+//     360 + 350 + 360 + 2 x 560 x √2 = 2653.9                   2654
+TEST(CliShippedBeams, SideBarsAndASecondaryBeam) { ExpectRows("single_span_side_bars"); }
+
 // KL2, two spans and a right cantilever as a continuous beam (单梁、连续梁):
 // 1:左边跨, 2:右边跨 (BYdWz False), 3:悬臂梁C (L 1800 from axis C, so
 // l = 1500 < 4h and every top bar of row 1 runs to the tip).
@@ -81,9 +93,7 @@ TEST(CliShippedBeams, TwoSpansWithARightCantilever) { ExpectRows("two_spans_cant
 //     3880 + 560                                                  4440 (4180)
 //   - stirrups are saved by zone as 箍筋@100 (20 + 20 + 15) and 箍筋@200
 //     (17 + 17), not as one 外箍 group of the stirrup figure.
-// Not run yet: the flat-method beam calculation is built separately; enable
-// this test once 计算平法梁 calculates.
-TEST(CliShippedBeams, DISABLED_FlatMethodTwoSpansWithARightCantilever) { ExpectRows("flat_two_spans_cantilever"); }
+TEST(CliShippedBeams, FlatMethodTwoSpansWithARightCantilever) { ExpectRows("flat_two_spans_cantilever"); }
 
 }  // namespace
 }  // namespace vornak::test
