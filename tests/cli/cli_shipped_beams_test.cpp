@@ -81,6 +81,18 @@ TEST(CliShippedBeams, SideBarsAndASecondaryBeam) { ExpectRows("single_span_side_
 // finished, with "(通长)".
 TEST(CliShippedBeams, TwoSpansWithARightCantilever) { ExpectRows("two_spans_cantilever"); }
 
+// KL4, its mirror: 1:悬臂梁C (a left cantilever: span number 1), 2:左边跨
+// (BZdWz False), 3:右边跨.  The cantilever's pieces come first (mode 0) and
+// the spans' join them:
+//   through 2C25: 1480 + 300 + 300 + 5400 + 300 + 300 + 5980 = 14060,
+//   tip 300, right end 375                                     14735
+//   span 2's ZF@1 4C25 - 2 (mode 1, _L 1800) joins the cantilever's other
+//   2 bars: 1480 + 300 + 300 + 1800, tip 300                    4180
+//   (the remark is the first piece's, the cantilever's 上部负筋)
+//   span 2: 4200 at the inner support, bottom 1000 + 5400 + 1000 = 7400;
+//   span 3: 2755 at the end support, bottom 1000 + 5400 + 580 + 375 = 7355
+TEST(CliShippedBeams, LeftCantileverAndTwoSpans) { ExpectRows("left_cantilever_two_spans"); }
+
 // The same beam as a flat-method annotation (平法梁04, KL2(2A) 300*600
 // C8@100/200(2) 2C25; NZ0, NZ1, NZ2 4C25; NX1, NX2 4C25; XBR 1800 with XYS
 // 4C25 and XYX 2C18).  The same rows as the continuous beam for span 1,
