@@ -54,12 +54,25 @@ TEST_F(BeamTemplates, ShortAnchorageIsMarkedOnTheRow) {
   EXPECT_EQ(Rows(node_.bars), Lines{"221 2 6910 _L=6160 _H1=375 _H2=375 上部通长筋(锚固不足)"});
 }
 
-// A leading count fixes the dense zones: 13 at each end over 12 x 150 + 50,
-// then ceil((5400 - 2 x 1850)/200) - 1 = 8 between.
-TEST_F(BeamTemplates, DenseZoneByCount) {
-  CalculateRecord("2:单跨梁", kNoBars + "G@1=13C10@150,G@2=C10@200", "1", 20);
-  ASSERT_EQ(node_.stirrups.size(), 1u);
-  EXPECT_EQ(node_.stirrups[0].Gs, 34);
+// The dense zones over ln 5400: a leading count fixes them (13 at each end
+// over 12 x 150 + 50, then ceil((5400 - 3700)/200) - 1 = 8 between); H15 of
+// 10 or more is their length in mm (1000: 11 + 16 + 11), 0 or less counts as
+// absent (1.5h = 900: 10 + 17 + 10), and they are at least 500 long
+// (H15 0.5: 300 -> 500, 6 + 21 + 6).
+TEST_F(BeamTemplates, DenseZones) {
+  const struct {
+    const char* stirrups;
+    int32_t count;
+  } cases[] = {{"G@1=13C10@150,G@2=C10@200", 34},
+               {"H15=1000,G@1=C10@100,G@2=C10@200", 38},
+               {"H15=0,G@1=C10@100,G@2=C10@200", 37},
+               {"H15=0.5,G@1=C10@100,G@2=C10@200", 33}};
+  for (const auto& c : cases) {
+    node_.stirrups.clear();
+    CalculateRecord("2:单跨梁", kNoBars + c.stirrups, "1", 20);
+    ASSERT_EQ(node_.stirrups.size(), 1u) << c.stirrups;
+    EXPECT_EQ(node_.stirrups[0].Gs, c.count) << c.stirrups;
+  }
 }
 
 // Cantilevers alone are left cantilevers anchored in their root support
