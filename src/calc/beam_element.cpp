@@ -6,6 +6,7 @@
 #include "library/mb_set_space.h"
 #include "persist/stream/value_stream.h"
 #include "persist/text/text_codec.h"
+#include "project/model_texts.h"
 
 namespace vornak {
 
@@ -23,6 +24,8 @@ TCustomGjsjElement* ElementOfSpan(const TLiaPjCollect& spans, int i) {
   const auto* item = spans.ItemAs<TLiaPjkItem>(i);
   return item ? dynamic_cast<TCustomGjsjElement*>(&item->PjData()) : nullptr;
 }
+
+bool IsWaistBars(const std::string& pjbh) { return pjbh.find(model_texts::kWaistBars) != std::string::npos; }
 
 // The span's entered values with the layout's flags written in.
 void ApplyFlags(TCustomGjsjElement& span, const BeamSpanLayout& layout) {
@@ -69,22 +72,37 @@ bool TGjsjElement_LiaLr::AddBeamSpan(const BeamSpanLayout& layout) {
 }
 
 bool TGjsjElement_LiaLr::SetBeamSpans(const std::vector<BeamSpanLayout>& spans) {
-  bool same = PjCollect_->Count() == static_cast<int>(spans.size());
-  for (int i = 0; same && i < PjCollect_->Count(); ++i) {
-    const auto* item = PjCollect_->ItemAs<TLiaPjkItem>(i);
-    const TCustomGjsjElement* span = SpanElement(i);
-    const BeamSpanLayout& layout = spans[static_cast<size_t>(i)];
-    same = item && span && item->PjBh() == layout.name && SameText(span->Mbbh(), layout.templateKey);
+  std::vector<int> kept;  // the existing spans the layout names, in order
+  std::vector<const BeamSpanLayout*> named;
+  for (int i = 0; i < PjCollect_->Count(); ++i) {
+    if (!IsWaistBars(PjCollect_->ItemAs<TLiaPjkItem>(i)->PjBh())) kept.push_back(i);
+  }
+  for (const BeamSpanLayout& span : spans) {
+    if (!IsWaistBars(span.name)) named.push_back(&span);
+  }
+  bool same = kept.size() == named.size();
+  for (size_t k = 0; same && k < kept.size(); ++k) {
+    same = PjCollect_->ItemAs<TLiaPjkItem>(kept[k])->PjBh() == named[k]->name &&
+           SameText(SpanElement(kept[k])->Mbbh(), named[k]->templateKey);
   }
   if (same) {
-    for (int i = 0; i < PjCollect_->Count(); ++i) ApplyFlags(*SpanElement(i), spans[static_cast<size_t>(i)]);
-    InputChanged();
-    return true;
+    for (size_t k = 0; k < kept.size(); ++k) ApplyFlags(*SpanElement(kept[k]), *named[k]);
+  } else {
+    PjCollect_->Clear();
+    for (const BeamSpanLayout& span : spans) AddBeamSpan(span);
   }
-  PjCollect_->Clear();
-  for (const BeamSpanLayout& span : spans) AddBeamSpan(span);
   InputChanged();
   return true;
+}
+
+std::vector<BeamSpanLayout> TGjsjElement_LiaLr::BeamSpans() const {
+  std::vector<BeamSpanLayout> spans;
+  for (int i = 0; i < PjCollect_->Count(); ++i) {
+    if (const TCustomGjsjElement* span = SpanElement(i)) {
+      spans.push_back(BeamSpanOf(PjCollect_->ItemAs<TLiaPjkItem>(i)->PjBh(), span->Mbbh(), span->Data().Lines()));
+    }
+  }
+  return spans;
 }
 
 // ---- Persistent and document item

@@ -38,6 +38,7 @@ class TGjsjElement_LiaLr : public TCustomGjsjElement {
   // its values the template's declared ones, then the layout's flags.
   bool AddBeamSpan(const BeamSpanLayout& span) override;
   bool SetBeamSpans(const std::vector<BeamSpanLayout>& spans) override;
+  std::vector<BeamSpanLayout> BeamSpans() const override;
 
   // ---- Persistent and document item: the spans follow the element's own
   void AssignTo(TPersistent& dest) const override;

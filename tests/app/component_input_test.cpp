@@ -210,6 +210,21 @@ void ComponentInputTest::ABeamIsEnteredWithItsSpans() {
   QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(1)->PjBh(), std::string("2:右边跨"));
   QVERIFY(beam->PjCollect().ItemAs<TLiaPjkItem>(2)->PjBh().starts_with("3:悬臂梁"));
   QCOMPARE(beam->SpanElement(1)->Data().FindValue("BYdWz").value_or(""), std::string("False"));
+
+  // "构件参数" opens on the beam's own panel: another count keeps the spans
+  // and what they hold.
+  beam->SpanElement(0)->Data().AssignLines({"Ln=7200"});
+  OnDialog([](ComponentInputDialog& dialog) {
+    QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("spanCount"))->value(), 3);
+    QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("rightCantilever"))->isChecked());
+    Type(dialog, "Xtgs", QStringLiteral("2"));
+    dialog.accept();
+  });
+  QVERIFY(window->EditComponent());
+  QCOMPARE(record->Xtgs(), 2);
+  QCOMPARE(&record->ZElement(), static_cast<TRecordElement*>(beam));
+  QCOMPARE(beam->PjCollect().Count(), 3);
+  QCOMPARE(beam->SpanElement(0)->Data().FindValue("Ln").value_or(""), std::string("7200"));
 }
 
 void ComponentInputTest::TheDialogRefusesBadFieldsAndCancelKeepsTheRecord() {
