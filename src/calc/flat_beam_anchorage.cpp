@@ -1,87 +1,17 @@
 // Anchorage of the flat-method beam's bars: the anchorage length u of an
-// entry, the anchorage at an end support (22G101-1: straight max(u, 0.5hc +
-// 5d) when hc - c reaches u, else to hc - c and a 15d bend, the straight
-// part at least 0.4 u), and the deduction of bars already in place; with
-// the collector of bar groups the parts share.
+// entry and the anchorage at an end support (22G101-1: straight max(u,
+// 0.5hc + 5d) when hc - c reaches u, else to hc - c and a 15d bend, the
+// straight part at least 0.4 u).
 #include <algorithm>
-#include <cmath>
 
 #include "calc/calc_texts.h"
 #include "calc/flat_beam_span.h"
 #include "persist/text/float_text.h"
 #include "persist/text/format.h"
-#include "persist/text/rounding.h"
 
 namespace vornak::flat_beam {
 
 namespace t = calc_texts;
-
-// ---- Groups and alarms
-
-FlatBeamBar& Output::Add(const Span& span, const BarSpec& bar, int32_t count, std::string_view figure,
-                         std::string_view remark) {
-  FlatBeamBar group;
-  group.span = span.number;
-  group.figure = std::string(figure);
-  group.count = count;
-  group.grade = bar.Gh;
-  group.diameter = bar.Zj;
-  group.remark = std::string(remark);
-  group.Ln = span.r().Ln;
-  group.a2 = span.r().a2;
-  group.a3 = span.r().a3;
-  result_.bars.push_back(std::move(group));
-  return result_.bars.back();
-}
-
-void Output::Alarm(const Span& span, std::string_view text) {
-  Alarm(Format(t::kFlatBeamSpan, {std::to_string(span.number), std::string(text)}));
-}
-
-void Output::Alarm(std::string text) {
-  if (std::find(result_.alarms.begin(), result_.alarms.end(), text) == result_.alarms.end()) {
-    result_.alarms.push_back(std::move(text));
-  }
-}
-
-void SetInt(FlatBeamBar& bar, std::string_view name, int64_t value) {
-  bar.params.push_back({std::string(name), static_cast<Extended>(value), false});
-}
-
-void SetReal(FlatBeamBar& bar, std::string_view name, Extended value) {
-  bar.params.push_back({std::string(name), value, true});
-}
-
-void MakePiece(FlatBeamBar& bar, int32_t kind, int32_t mode) {
-  bar.piece = true;
-  bar.kind = kind;
-  bar.mode = mode;
-}
-
-int64_t RoundLength(Extended value) {
-  constexpr Extended kLimit = 1e9L;
-  if (std::isnan(value)) return 0;
-  return Round(std::clamp(value, -kLimit, kLimit));
-}
-
-namespace {
-std::string BarText(const BarSpec& bar) {
-  BarSpec shown = bar;
-  shown.Jj = shown.Fbc = shown.Mgcd = -1;
-  return FormatBarSpec(shown);
-}
-}  // namespace
-
-bool Usable(const Span& span, const BarSpec& bar, int32_t count, Output& out) {
-  if (count < 1 || bar.Gh < 1 || !(bar.Zj > 0)) return false;
-  if (bar.Zj > t::kMaxBarDiameter) {
-    out.Alarm(span, Format(t::kFlatBeamDiameter, {BarText(bar)}));
-    return false;
-  }
-  return true;
-}
-
-// ---- Anchorage
 
 Extended AnchorageValue(const BarSpec& bar, BarPlace place, const FlatBeamSettings& s) {
   if (bar.Mgcd >= 0) return bar.Mgcd;
@@ -141,30 +71,6 @@ EndAnchorage AnchorLeft(const Span& span, const BarSpec& bar, int64_t u, BarPlac
 
 EndAnchorage AnchorRight(const Span& span, const BarSpec& bar, int64_t u, BarPlace place, Output& out) {
   return AnchorAtEnd(span, bar, u, span.r().a4, span.r().a3, place, out);
-}
-
-// ---- Deduction
-
-int32_t Deduct(const Span& span, const BarSpec& bar, int32_t count, const std::vector<FlatBeamRow*>& rows) {
-  if (span.mode == 1) return count;
-  int64_t r = count;
-  for (FlatBeamRow* row : rows) {
-    if (!row) continue;
-    for (FlatBeamEntry& entry : *row) {
-      if (r <= 0) return 0;
-      if (entry.remaining <= 0 || entry.bar.Gh != bar.Gh || entry.bar.Zj != bar.Zj) continue;
-      const int64_t had = entry.remaining;
-      entry.remaining = static_cast<int32_t>(std::max<int64_t>(had - r, 0));
-      r -= had;
-    }
-  }
-  return static_cast<int32_t>(std::max<int64_t>(r, 0));
-}
-
-void ResetRemaining(FlatBeamRows& rows) {
-  for (FlatBeamRow& row : rows) {
-    for (FlatBeamEntry& entry : row) entry.remaining = entry.bar.Gs;
-  }
 }
 
 }  // namespace vornak::flat_beam

@@ -36,11 +36,13 @@ struct FlatBeamSettings {
 };
 
 // One figure parameter: integer quantities stay integers, real ones are
-// rounded to the modulus GjQzms when written.
+// rounded to the modulus GjQzms when written, code minimums (tie hooks)
+// rounded up to it.
 struct FlatBeamParam {
   std::string name;
   Extended value = 0;
   bool real = false;
+  bool minimum = false;
   bool operator==(const FlatBeamParam&) const = default;
 };
 

@@ -16,19 +16,6 @@ namespace {
 
 bool HasGrade(const BarSpec& bar) { return bar.Gh >= 1; }
 
-std::string RowsText(const FlatBeamRows& rows) {
-  std::string text;
-  for (size_t r = 0; r < rows.size(); ++r) {
-    if (r > 0) text += "/";
-    for (size_t e = 0; e < rows[r].size(); ++e) {
-      BarSpec bar = rows[r][e].bar;
-      bar.Jj = bar.Fbc = bar.Mgcd = -1;
-      text += (e > 0 ? "+" : "") + FormatBarSpec(bar);
-    }
-  }
-  return text;
-}
-
 void BeamAlarm(Output& out, std::string_view text) { out.Alarm(" 平法梁" + std::string(text)); }
 
 // A cantilever's root support is the support of the span beside it.
@@ -52,8 +39,9 @@ void AddSupportParts(FlatBeamRecord& r) {
 }
 
 // Left support bars of an inner support belong to the right support of the
-// span before it, where the calculation takes them from.
-void MoveLeftSupportBars(std::vector<FlatBeamRecord>& records, size_t last, Output& out) {
+// span before it, where the calculation takes them from.  first is the
+// record at position 1.
+void MoveLeftSupportBars(std::vector<FlatBeamRecord>& records, size_t first, size_t last, Output& out) {
   for (size_t k = 2; k <= last; ++k) {
     FlatBeamRecord& r = records[k];
     if (r.leftSupportBars.empty()) continue;
@@ -65,8 +53,9 @@ void MoveLeftSupportBars(std::vector<FlatBeamRecord>& records, size_t last, Outp
       if (before.Lf41 < 1) before.Lf41 = r.Lf21;
       if (before.Lf42 < 1) before.Lf42 = r.Lf22;
     } else {
-      BeamAlarm(out, Format(t::kFlatBeamSpan, {std::to_string(k),
-                                               Format(t::kFlatBeamSupportBarsTwice, {RowsText(r.leftSupportBars)})}));
+      out.Alarm(Format(t::kFlatBeamSpan,
+                       {std::to_string(k - first + 1),
+                        Format(t::kFlatBeamSupportBarsTwice, {RowsText(r.leftSupportBars)})}));
     }
     r.leftSupportBars.clear();
   }
@@ -122,11 +111,11 @@ bool PrepareBeam(FlatBeamState& state, const FlatBeamSettings& settings, Prepare
   if (settings.PFLFjCsType == 1) {
     for (FlatBeamRecord& r : records) AddSupportParts(r);
   }
-  MoveLeftSupportBars(records, beam.rightCantilever ? last : last - 1, out);
-  for (FlatBeamRecord& r : records) FillRecord(r, state.common, state.mode);
-
   const size_t first = beam.leftCantilever ? 0 : 1;
   const size_t end = beam.rightCantilever ? last : last - 1;
+  MoveLeftSupportBars(records, first, end, out);
+  for (FlatBeamRecord& r : records) FillRecord(r, state.common, state.mode);
+
   std::vector<FlatBeamRecord*> present;
   for (size_t i = first; i <= end; ++i) present.push_back(&records[i]);
   FillSupportBarLengths(present, beam.leftCantilever, beam.rightCantilever, state.fraction);
@@ -139,8 +128,12 @@ bool PrepareBeam(FlatBeamState& state, const FlatBeamSettings& settings, Prepare
     }
   }
   for (FlatBeamRecord* r : present) {
+    const bool cantilever = r == &records[0] || r == &records[last];
     beam.records.push_back(*r);
-    beam.cantilever.push_back((r == &records[0]) || (r == &records[last]));
+    beam.cantilever.push_back(cantilever);
+    // The second height is a cantilever's free end ("300*700/500"); a span
+    // that takes the central section keeps one height.
+    if (!cantilever) beam.records.back().H2 = beam.records.back().H;
   }
   return true;
 }

@@ -4,6 +4,7 @@
 // environment: a group that is saved runs its figure as 计算钢筋图 does, a
 // piece goes to the through-bar stack as 计算通长钢筋 does, and the stack is
 // closed and saved at the end.
+#include "calc/calc_rounding.h"
 #include "calc/calc_texts.h"
 #include "calc/flat_beam_annotation.h"
 #include "calc/flat_beam_calculation.h"
@@ -68,7 +69,11 @@ void WriteBar(TCustomGjsjElement& e, const FlatBeamBar& bar) {
   e.SetParamVar("Bz", Variant::FromUtf8(bar.remark));
   e.SetParamVar("Gjtbh", Variant::FromUtf8(bar.figure));
   for (const FlatBeamParam& p : bar.params) {
-    e.SetParamVar(p.name, p.real ? Variant(static_cast<double>(p.value)) : IntegerValue(p.value));
+    if (p.minimum) {
+      e.SetParamVar(p.name, IntegerValue(RoundUpToModulus(p.value, e.RoundModulus())));
+    } else {
+      e.SetParamVar(p.name, p.real ? Variant(static_cast<double>(p.value)) : IntegerValue(p.value));
+    }
   }
   if (bar.piece) {
     PushThroughBar(e, bar.kind, bar.mode);

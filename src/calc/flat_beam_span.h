@@ -5,7 +5,9 @@
 //
 //   flat_beam_prepare.cpp          copies, moves and fills the records
 //   flat_beam_support_defaults.cpp the support bars' default lengths
-//   flat_beam_anchorage.cpp        anchorage length, end anchorage, deductions
+//   flat_beam_output.cpp           the groups and alarms, lengths in range
+//   flat_beam_anchorage.cpp        anchorage length, end anchorage
+//   flat_beam_deduction.cpp        bars already in place taken off a count
 //   flat_beam_span_bars.cpp        the longitudinal bars of a span
 //   flat_beam_cantilever.cpp       the top and bottom bars of a cantilever
 //   flat_beam_stirrups.cpp         stirrups and the side bars' ties
@@ -45,7 +47,8 @@ struct Span {
 class Output {
  public:
   explicit Output(FlatBeamResult& result) : result_(result) {}
-  // A bar group of the span with the bar data of entry (grade, diameter).
+  // A bar group of the span with the grade and diameter of bar; the
+  // reference holds until the next Add.
   FlatBeamBar& Add(const Span& span, const BarSpec& bar, int32_t count, std::string_view figure,
                    std::string_view remark);
   // An alarm text about the span, or the beam; each text once.
@@ -59,17 +62,22 @@ class Output {
 // Parameter setters of a group.
 void SetInt(FlatBeamBar& bar, std::string_view name, int64_t value);
 void SetReal(FlatBeamBar& bar, std::string_view name, Extended value);
+// A code minimum, rounded up to the modulus when written.
+void SetMinimum(FlatBeamBar& bar, std::string_view name, Extended value);
 // The group becomes a through-bar piece.
 void MakePiece(FlatBeamBar& bar, int32_t kind, int32_t mode);
 
 // A length in whole mm, kept within +-1e9 (a typing error must not
 // overflow the roundings).
 int64_t RoundLength(Extended value);
+// Bar data and bar rows as alarms name them ("2C25", "4C25/2C25").
+std::string BarText(const BarSpec& bar);
+std::string RowsText(const FlatBeamRows& rows);
 // Whether an entry makes bars: a grade, a diameter within the bars' range
 // (an alarm names one beyond it) and a count above 0.
 bool Usable(const Span& span, const BarSpec& bar, int32_t count, Output& out);
 
-// ---- Anchorage (flat_beam_anchorage.cpp)
+// ---- Anchorage (flat_beam_anchorage.cpp) and deduction (flat_beam_deduction.cpp)
 enum class BarPlace { Top, Bottom };
 // The anchorage value of an entry before it is multiplied by d: its "$",
 // else La (bottom bars Lad, else La) when at least 1, else the floor's.

@@ -217,18 +217,6 @@ void RightSupportBars(const Span& span, const FlatBeamRows& rows, FlatBeamRows& 
   }
 }
 
-std::string RowsText(const FlatBeamRows& rows) {
-  std::string text;
-  for (const FlatBeamRow& row : rows) {
-    for (const FlatBeamEntry& entry : row) {
-      BarSpec bar = entry.bar;
-      bar.Jj = bar.Fbc = bar.Mgcd = -1;
-      text += (text.empty() ? "" : "+") + FormatBarSpec(bar);
-    }
-  }
-  return text;
-}
-
 // The deducted counts of the span's own top bars, for the cantilever rules.
 FlatBeamRows DeductedRows(const Span& span, const FlatBeamRows& own, FlatBeamRows& central) {
   FlatBeamRows rows = own;
@@ -303,7 +291,8 @@ void CalculateSpan(const Span& span, SpanRows rows, Output& out) {
       SideBar(span, entry.bar, entry.bar.Gs, out);
     }
   }
-  ErectionBars(span, r.erectionBars.empty() ? common.erectionBars : r.erectionBars, out);
+  // A cantilever's top bars reach its tip: it has no erection bars.
+  if (!cantilever) ErectionBars(span, r.erectionBars.empty() ? common.erectionBars : r.erectionBars, out);
 
   // Support bars: the left ones at the beam's first support, the right ones
   // at every other support; a cantilever's free end has none.

@@ -27,12 +27,6 @@ constexpr Extended kMostBars = 1e6L;
 
 bool HasGrade(const BarSpec& bar) { return bar.Gh >= 1; }
 
-std::string BarText(const BarSpec& bar) {
-  BarSpec shown = bar;
-  shown.Fbc = shown.Mgcd = -1;
-  return FormatBarSpec(shown);
-}
-
 // Integer quantities stay integers; others are rounded when written.
 void SetLength(FlatBeamBar& bar, std::string_view name, Extended value) {
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= 1e9L) {
@@ -108,9 +102,9 @@ void StirrupGroup(const Span& span, const BarSpec& zone, const BarSpec& inner, i
     SetLength(middle, "_B", (width + d) / 3 + inner.Zj);
   } else if (legs == 3 && Usable(span, inner, n, out)) {
     FlatBeamBar& tie = StirrupBar(span, inner, n, "410", "拉结筋@" + std::to_string(RoundLength(s)), s, out);
-    SetLength(tie, "_L", height);
-    SetReal(tie, "_H1", TieHook(settings.GjLjH1, inner.Zj));
-    SetReal(tie, "_H2", TieHook(settings.GjLjH2, inner.Zj));
+    SetLength(tie, "_L", height + 2 * inner.Zj);  // around the stirrup, as the side bars' ties
+    SetMinimum(tie, "_H1", TieHook(settings.GjLjH1, inner.Zj));
+    SetMinimum(tie, "_H2", TieHook(settings.GjLjH2, inner.Zj));
   }
 }
 
@@ -179,8 +173,8 @@ void SideBarTies(const Span& span, int32_t count, Output& out) {
   FlatBeamBar& group = out.Add(span, tie, n, "405", "拉结筋@" + std::to_string(RoundLength(tie.Jj)));
   group.spacing = tie.Jj;
   SetLength(group, "_L", 2 * tie.Zj + r.B - 2 * s.c);
-  SetReal(group, "_H1", TieHook(s.GjLjH1, tie.Zj));
-  SetReal(group, "_H2", TieHook(s.GjLjH2, tie.Zj));
+  SetMinimum(group, "_H1", TieHook(s.GjLjH1, tie.Zj));
+  SetMinimum(group, "_H2", TieHook(s.GjLjH2, tie.Zj));
 }
 
 }  // namespace vornak::flat_beam

@@ -153,11 +153,12 @@ TEST(FlatBeamCalculation, StirrupZones) {
       {"A8@100(2)", 6600, {"1 401 60A8 箍筋@100 _H=550 _B=250"}},
       // A short span whose dense zones meet: one zone at the dense spacing.
       {"A8@100/200(2)", 2100, {"1 401 15A8 箍筋@100 _H=550 _B=250"}},
-      // Four legs: an inner stirrup (250 + 10) / 3 + 10; three legs: a tie.
+      // Four legs: an inner stirrup (250 + 10) / 3 + 10; three legs: a tie
+      // around the stirrup, 550 + 2d.
       {"A10@100/200(4)", 6600,
        {"1 401 20A10 箍筋@100 _H=550 _B=250", "1 402 20A10 箍筋@100 _H=550 _B=96.6666666666667",
         "1 401 20A10 箍筋@200 _H=550 _B=250", "1 402 20A10 箍筋@200 _H=550 _B=96.6666666666667"}},
-      {"A8@200(3)", 4600, {"1 401 21A8 箍筋@200 _H=550 _B=250", "1 410 21A8 拉结筋@200 _L=550 _H1=80 _H2=80"}},
+      {"A8@200(3)", 4600, {"1 401 21A8 箍筋@200 _H=550 _B=250", "1 410 21A8 拉结筋@200 _L=566 _H1=80 _H2=80"}},
       // Six legs: three stirrups a set, (250 + 8) x 3 / 5 + 8.
       {"A8@200(6)", 4600, {"1 403 63A8 箍筋@200 _H=550 _B=162.8"}},
   };
@@ -314,6 +315,18 @@ TEST(FlatBeamCalculation, MendedFaults) {
         settings);
     EXPECT_EQ(Only(result, "221"), Texts{"1 221 4C25 支座负筋 _L=4300 _H1=0 _H2=0"});  // 2000 + 300 + 2000
   }
+  // Support bars given twice for one support, and at a cantilever's end.
+  {
+    FlatBeamState state = Beam("(2A)", {6600, 6600}, {{0, kFieldSectionAndBars, "300*600"},
+                                                      {0, kFieldStirrups, "A8@200(2)"},
+                                                      {3, kFieldRightSupport, "2C25"},
+                                                      {4, kFieldLeftSupport, "4C25"},
+                                                      {2, kFieldRightSupport, "2C20"}});
+    state.SetValue("Ln", 1500, 2);
+    EXPECT_EQ(CalculateFlatBeam(state, settings).alarms,
+              (Texts{" 平法梁第2跨左支座负筋4C25与前一跨右支座负筋重复标注,按前一跨右支座负筋计算",
+                     " 平法梁第3跨悬臂端没有支座,支座负筋2C20没有计算"}));
+  }
   // A cantilever length without "A" or "B" in the span count.
   {
     FlatBeamState state = Beam("(1)", {6600}, {{0, kFieldSectionAndBars, "300*600"}});
@@ -331,6 +344,13 @@ TEST(FlatBeamCalculation, CantileverBottomBarsSlopeToTheTip) {
                                               {2, kFieldSectionAndBars, "300*600/400"}});
   state.SetValue("Ln", 2000, 2);
   EXPECT_EQ(Only(CalculateFlatBeam(state, Settings()), "005"), Texts{"2 005 2C16 悬臂下部筋 _L=1927"});
+  // A central section of two heights: the cantilever tapers, the span does
+  // not (its stirrups 600 - 50 high; the cantilever's (600 + 400) / 2 - 50).
+  FlatBeamState central = Beam("(1A)", {6600}, {{0, kFieldSectionAndBars, "300*600/400"},
+                                                {0, kFieldStirrups, "A8@100(2)"}});
+  central.SetValue("Ln", 2000, 2);
+  EXPECT_EQ(Only(CalculateFlatBeam(central, Settings()), "401"),
+            (Texts{"1 401 60A8 箍筋@100 _H=550 _B=250", "2 401 17A8 箍筋@100 H=400 ->600 _H=450 _B=250"}));
 }
 
 TEST(FlatBeamCalculation, LeftCantileverIsTheFirstSpan) {
@@ -368,6 +388,12 @@ TEST(FlatBeamCalculation, LongCantileverBendsHalfItsTopBarsDown) {
   EXPECT_EQ(Only(beam(1, 0), "221")[2], "2 221 4C25 上部通长筋 _L=2675 _H1=1000 _H2=550 piece 3/1");
   EXPECT_EQ(Only(beam(1, 200), "521")[0],
             "2 521 4C25 上部通长筋 _L=2675 _H1=550 _H2=1000 _L1=175 _L2=500 _C=707 piece 3/1");
+  // Erection bars only in the span (6600 - 2300 - 2300 + 2 x 150): the
+  // cantilever's top bars reach its tip.
+  FlatBeamState erection =
+      Beam("(1A)", {6600}, {{0, kFieldSectionAndBars, "300*600"}, {0, kFieldTopBars, "2C25+(2C12)"}});
+  erection.SetValue("Ln", 3000, 2);
+  EXPECT_EQ(Only(CalculateFlatBeam(erection, Settings()), "004"), Texts{"1 004 2C12 架立筋 _L=2300"});
 }
 
 TEST(FlatBeamCalculation, ProjectSettingsOfSupportBarsAndBottomBars) {

@@ -77,11 +77,17 @@ TEST_F(FlatBeamRoutines, ThroughBarsAreJoinedAcrossTheSpansAndTheCantilever) {
   EXPECT_EQ(rows.size(), 20u);
   EXPECT_EQ(rows[rows.size() - 2], "221 2 上部通长筋(通长) _L=13450 _H1=375 _H2=550");
   EXPECT_EQ(rows[rows.size() - 1], "221 2 支座负筋(通长) _L=3275 _H1=0 _H2=550");
-  // Bars that are saved directly keep their values; real ones go through
-  // the modulus GjQzms (10: the tie hooks 75 become 80).
+  // Bars that are saved directly keep their values; the tie hooks, code
+  // minimums, are rounded up to the modulus GjQzms (10: 75 becomes 80).
   EXPECT_EQ(rows[0], "201 4 下部筋 _L=7575 _H1=375 _H2=0");
   EXPECT_EQ(rows[1], "405 16 拉结筋@400 _L=262 _H1=80 _H2=80");
   EXPECT_EQ(AlarmTexts(), Lines{});
+}
+
+TEST_F(FlatBeamRoutines, TieHooksAreRoundedUpToTheModulus) {
+  // 14 x 6 = 84 is a minimum: 90, not 80.
+  Calculate({"GjLjH1:=14;", "计算平法梁;"});
+  EXPECT_EQ(Rows()[1], "405 16 拉结筋@400 _L=262 _H1=90 _H2=80");
 }
 
 TEST_F(FlatBeamRoutines, CalculatedTwiceTheBeamGivesTheSameRowsTwice) {
