@@ -18,6 +18,66 @@ std::vector<int32_t> CutLengths(const std::vector<GjylbRowValues>& rows) {
   return lengths;
 }
 
+// E3: frame-beam support bars, d 25, columns 600 (c 20): 580 < u = 1000, so
+// 580 into the column and a 15d bend; row 1 at the end support 6000/3 +
+// 955 = 2955, cut less one 90° deduction; at an inner support beside a 7200
+// span 2 x 7200/3 + 600 = 5400 (row 2: 2 x 7200/4 + 600 = 4200); with
+// hc = 1200 the bar runs straight max(1000, 600 + 125) = 1000.
+TEST_F(WorkedExamples, E3FrameBeamSupportBars) {
+  const std::string none = "S@=,ZF@1=,ZF@2=,YF@1=,YF@2=,X@1=,X@2=,G@1=,";
+  const struct {
+    int method;
+    const char* parameter;
+    int32_t cut;
+  } ends[] = {{0, "DLWZTZ390=2.29", 2955}, {1, "DLWZTZ390=2.29", 2898}, {1, "DLWZTZ390=2.07", 2903}};
+  for (const auto& c : ends) {
+    SetCommonParameter(c.parameter);
+    context_.settings.CalcType = c.method;
+    node_.bars.clear();
+    CalculateRecord("2:单跨梁", none + "Ln=6600,ZF@1=2C25", "1", 20);
+    ASSERT_EQ(node_.bars.size(), 1u);
+    EXPECT_EQ(node_.bars[0].Gjtbh, "221");
+    EXPECT_EQ(node_.bars[0].TxCs, (Lines{"_L=2580", "_H1=375", "_H2=0"}));
+    EXPECT_EQ(node_.bars[0].Dlcd, c.cut) << c.method << " " << c.parameter;
+  }
+  context_.settings.CalcType = 0;
+  node_.bars.clear();
+  // Alone, the inner support's larger span is the span's own: ln = 7200.
+  CalculateRecord("2:左边跨", none + "Ln=7800,YF@1=2C25,YF@2=2C25", "1", 20);
+  ASSERT_EQ(node_.bars.size(), 2u);
+  EXPECT_EQ(node_.bars[0].Dlcd, 5400);
+  EXPECT_EQ(node_.bars[1].Dlcd, 4200);
+  node_.bars.clear();
+  CalculateRecord("2:单跨梁", none + "Ln=7200,a1=600,a2=600,a3=600,a4=600,ZF@1=2C25", "1", 20);
+  ASSERT_EQ(node_.bars.size(), 1u);
+  EXPECT_EQ(node_.bars[0].TxCs, (Lines{"_L=3000", "_H1=0", "_H2=0"}));  // 1000 + 6000/3
+}
+
+// E4: stirrups of a 300 x 600 beam, C8@100/200, ln 6000: dense zones 900
+// (grade 2) with 10 each and 20 between; 1200 (grade 1, H15 2) with 13 each
+// and 17 between; @200 alone ceil(5900/200) + 1; 2 x (260 + 560) plus the
+// hooks: 10d each by default, 11.9d for the atlas's budget length.
+TEST_F(WorkedExamples, E4BeamStirrups) {
+  const struct {
+    const char* stirrups;
+    const char* hooks;
+    int32_t count, cut;
+  } cases[] = {
+      {"H15=1.5,G@1=C8@100,G@2=C8@200", "JHGKWGCD=10", 40, 1800},
+      {"H15=1.5,G@1=C8@100,G@2=C8@200", "JHGKWGCD=11.9", 40, 1830},
+      {"H15=2,G@1=C8@100,G@2=C8@200", "JHGKWGCD=10", 43, 1800},
+      {"G@1=C8@200,G@2=", "JHGKWGCD=10", 31, 1800},
+  };
+  for (const auto& c : cases) {
+    SetCommonParameter(c.hooks);
+    node_.stirrups.clear();
+    CalculateRecord("2:单跨梁", std::string("Ln=6600,S@=,X@1=,") + c.stirrups, "1", 20);
+    ASSERT_EQ(node_.stirrups.size(), 1u) << c.stirrups;
+    EXPECT_EQ(node_.stirrups[0].Gs, c.count) << c.stirrups;
+    EXPECT_EQ(node_.stirrups[0].Dlcd, c.cut) << c.stirrups << " " << c.hooks;
+  }
+}
+
 // E5: the ground-storey bar of a 600 x 600 column embedded at its foot,
 // welded: 4500 - 3800/3 + max(3000/6, 600, 500) = 3833.3.
 TEST_F(WorkedExamples, E5ColumnBarAboveTheEmbedmentLevel) {
