@@ -51,6 +51,7 @@ class TableInputTest : public QObject {
   void ThePreviewFollowsTheRowWhileLinked();
   void AddCloneAndCloseWithARefusedCell();
   void FilesAndSavedLayouts();
+  void FillClearAndDelete();
   void PrintedPagesShowTheShownColumns();
 
  private:
@@ -229,6 +230,41 @@ void TableInputTest::FilesAndSavedLayouts() {
   again->LoadLayoutChosen();
   QCOMPARE(again->VisibleColumns(), saved);
   again->accept();
+}
+
+void TableInputTest::FillClearAndDelete() {
+  ScriptedPrompt prompt;
+  PromptScope scope(prompt);
+  TGjsjkDoc& doc = window_->Project().ZGjsjk();
+  const int records = doc.Records().Count();
+  std::unique_ptr<TableInputDialog> table = OpenFloor();
+  QAbstractItemModel& model = *table->View().model();
+  QItemSelectionModel& selection = *table->View().selectionModel();
+  const int count = Column(*table, "Xtgs"), cover = Column(*table, "Bhchd");
+  // A block of counts and covers: filled, then cleared (numbers to 0); the
+  // count is a key column, which neither touches beside other columns.
+  const int before = table->Adapter().Record(1).Xtgs();
+  selection.select(QItemSelection(model.index(0, count), model.index(1, cover)), QItemSelectionModel::ClearAndSelect);
+  prompt.AddAnswer(std::string("35"));
+  table->Fill();
+  QCOMPARE(table->Adapter().Record(1).Bhchd(), 35);
+  QCOMPARE(table->Adapter().Record(1).Xtgs(), before);
+  prompt.AddAnswer(true);
+  table->DeleteOrClear();
+  QCOMPARE(table->Adapter().Record(0).Bhchd(), 0);
+  QCOMPARE(table->Adapter().Record(1).Xtgs(), before);
+  // Whole rows are deleted after the question; Cancel keeps them.
+  selection.select(QItemSelection(model.index(3, 0), model.index(4, model.columnCount() - 1)),
+                   QItemSelectionModel::ClearAndSelect);
+  prompt.AddAnswer(false);
+  table->DeleteOrClear();
+  QCOMPARE(table->Adapter().RowCount(), 5);
+  prompt.AddAnswer(true);
+  table->DeleteOrClear();
+  QCOMPARE(table->Adapter().RowCount(), 3);
+  table->accept();
+  QCOMPARE(doc.Records().Count(), records - 2);
+  QCOMPARE(prompt.AnswersLeft(), size_t(0));
 }
 
 void TableInputTest::PrintedPagesShowTheShownColumns() {

@@ -86,6 +86,8 @@ GridDefinitionsDialog::GridDefinitionsDialog(const TMbtCollect& templates, QWidg
   parameters_->setColumnCount(2);
   parameters_->setHorizontalHeaderLabels({ToQ(kParameterCode), ToQ(kParameterName)});
   parameters_->verticalHeader()->hide();
+  parameters_->verticalHeader()->setDefaultSectionSize(parameters_->fontMetrics().height() + 6);
+  parameters_->horizontalHeader()->setStretchLastSection(true);
   connect(parameters_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     TGjTkGridFieldDef* current = editor_->Current();
     if (filling_ || !current || item->column() != 1) return;
@@ -106,6 +108,7 @@ GridDefinitionsDialog::GridDefinitionsDialog(const TMbtCollect& templates, QWidg
   sample_->setObjectName(QStringLiteral("sample"));
   sample_->setRowCount(1);
   sample_->verticalHeader()->hide();
+  sample_->horizontalHeader()->setDefaultSectionSize(6 * sample_->fontMetrics().averageCharWidth() + 12);
   sample_->setMaximumHeight(80);
 
   auto* up = Button(this, "moveUp", kMoveUp);
@@ -162,6 +165,7 @@ GridDefinitionsDialog::GridDefinitionsDialog(const TMbtCollect& templates, QWidg
   splitter->addWidget(templates_);
   splitter->addWidget(page);
   splitter->setStretchFactor(1, 4);
+  splitter->setSizes({180, 820});
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setText(ToQ(kOkCaption));
   buttons->button(QDialogButtonBox::Cancel)->setText(ToQ(kCancelCaption));

@@ -57,6 +57,9 @@ QMenu* TableInputDialog::BuildMenu() {
   connect(AddCommand(*menu, "pI_Paste", t::kPaste), &QAction::triggered, this,
           [this] { Paste(QApplication::clipboard()->text()); });
   menu->addSeparator();
+  QAction* fill = AddCommand(*menu, "pI_Fill", t::kFill);
+  connect(fill, &QAction::triggered, this, &TableInputDialog::Fill);
+  connect(AddCommand(*menu, "pI_FitCol", t::kFitColumns), &QAction::triggered, this, &TableInputDialog::FitColumns);
   connect(AddCommand(*menu, "pI_SaveShow", t::kSaveLayout), &QAction::triggered, this,
           &TableInputDialog::SaveLayoutAs);
   QAction* load = AddCommand(*menu, "pI_ShowSave", t::kLoadLayout);
@@ -80,10 +83,11 @@ QMenu* TableInputDialog::BuildMenu() {
           &TableInputDialog::ShowPrintPreview);
   // Before it opens: "复制" needs a selection, "删除" clears a block or
   // columns, "取出显示字段" needs the layout file.
-  connect(menu, &QMenu::aboutToShow, this, [this, remove, copy, load] {
+  connect(menu, &QMenu::aboutToShow, this, [this, remove, copy, fill, load] {
     const std::optional<GridSelection> selection = Selection();
     const SelectionKind kind = selection ? selection->kind : SelectionKind::None;
     copy->setVisible(kind != SelectionKind::None);
+    fill->setVisible(kind == SelectionKind::Block || kind == SelectionKind::Columns);
     remove->setText(ToQ(kind == SelectionKind::Block || kind == SelectionKind::Columns ? t::kClear : t::kDelete));
     load->setVisible(FindLayoutFile().has_value());
   });
@@ -103,7 +107,7 @@ void TableInputDialog::Paste(const QString& text) {
   const int current = std::max(CurrentRow(), 0);
   GridPlan plan = PlanPaste(*adapter_, *selection, current, FromQ(text));
   ApplyResult result = ApplyPlan(*adapter_, plan);
-  model_->Reload();
+  Reload();
   ShowStatus(ToQ(StatusText(result)));
 }
 
@@ -119,7 +123,7 @@ void TableInputDialog::AddRow() {
   const int before = current < 0 ? adapter_->RowCount() : current;
   const int column = std::max(view_->currentIndex().column(), 0);
   const int row = vornak::AddRow(*adapter_, before, current, CurrentTableInputSettings().addMode);
-  model_->Reload();
+  Reload();
   view_->setCurrentIndex(model_->index(row, column));
 }
 
@@ -136,8 +140,36 @@ void TableInputDialog::DeleteOrClear() {
   for (int row : rows) adapter_->Delete(row);  // last first
   ApplyResult result;
   if (rows.empty()) result = ApplyPlan(*adapter_, PlanClear(*adapter_, *selection));
-  model_->Reload();
+  Reload();
   ShowStatus(ToQ(StatusText(result)));
+}
+
+void TableInputDialog::Fill() {
+  if (!CommitEditor()) return;
+  std::optional<GridSelection> selection = Selection();
+  if (!selection) {
+    ShowStatus(ToQ(t::kNotAGridSelection));
+    return;
+  }
+  std::optional<std::string> text =
+      CurrentPrompt().InputText(std::string(t::kInputCaptionPrompt), std::string(t::kFillPrompt), "");
+  if (!text) return;
+  figures_->Show(nullptr);
+  ApplyResult result = ApplyPlan(*adapter_, PlanFill(*adapter_, *selection, *text));
+  Reload();
+  ShowStatus(ToQ(StatusText(result)));
+}
+
+// Each column as wide as its longest text; a column without any is hidden.
+void TableInputDialog::FitColumns() {
+  if (!CommitEditor()) return;
+  const int character = std::max(view_->fontMetrics().averageCharWidth(), 6);
+  const std::vector<int> widths = FitColumnWidths(*adapter_);
+  for (int column = 0; column < adapter_->ColumnCount(); ++column) {
+    const int width = widths[static_cast<size_t>(column)];
+    view_->setColumnHidden(column, width <= 0);
+    if (width > 0) view_->setColumnWidth(column, (width + 2) * character);
+  }
 }
 
 // ---- files
@@ -181,7 +213,7 @@ bool TableInputDialog::ImportFile(const std::filesystem::path& path, GridFileKin
   }
   figures_->Show(nullptr);
   ApplyResult result = ApplyPlan(*adapter_, plan);
-  model_->Reload();
+  Reload();
   ShowStatus(ToQ(StatusText(result)));
   return !result.cancelled;
 }

@@ -196,11 +196,18 @@ void TableInputDialog::OpenAdapter(std::vector<TGjsjkItem*> records) {
   RefreshPreview();
 }
 
+// Each column as wide as its width in characters, its caption and the
+// names of its choice list need.
 void TableInputDialog::SizeColumns() {
-  const int character = std::max(view_->fontMetrics().averageCharWidth(), 6);
+  const QFontMetrics metrics = view_->fontMetrics();
+  const int character = std::max(metrics.averageCharWidth(), 6), padding = 2 * character;
   for (int column = 0; column < adapter_->ColumnCount(); ++column) {
+    const DataColumn& data = adapter_->Columns()[static_cast<size_t>(column)];
+    int width = data.width * character;
+    width = std::max(width, view_->horizontalHeader()->fontMetrics().horizontalAdvance(ToQ(data.caption)));
+    for (const GridChoice& choice : data.choices) width = std::max(width, metrics.horizontalAdvance(ToQ(choice.name)));
     view_->setColumnHidden(column, false);
-    view_->setColumnWidth(column, (adapter_->Columns()[static_cast<size_t>(column)].width + 2) * character);
+    view_->setColumnWidth(column, width + padding);
   }
 }
 
@@ -253,6 +260,30 @@ QString TableInputDialog::Status() const { return status_->text(); }
 void TableInputDialog::ShowStatus(const QString& text) { status_->setText(text); }
 
 int TableInputDialog::CurrentRow() const { return view_->currentIndex().row(); }
+
+// The view shows the adapter anew with the same cells selected and current,
+// as far as the rows still reach.
+void TableInputDialog::Reload() {
+  // As numbers: the selection's indexes do not outlive the reset.
+  std::vector<QRect> before;
+  for (const QItemSelectionRange& range : view_->selectionModel()->selection()) {
+    before.push_back(QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom())));
+  }
+  const int row = view_->currentIndex().row(), column = view_->currentIndex().column();
+  model_->Reload();
+  const int rows = model_->rowCount(), columns = model_->columnCount();
+  QItemSelection after;
+  for (const QRect& range : before) {
+    const int bottom = std::min(range.bottom(), rows - 1), right = std::min(range.right(), columns - 1);
+    if (range.top() <= bottom && range.left() <= right) {
+      after.select(model_->index(range.top(), range.left()), model_->index(bottom, right));
+    }
+  }
+  if (row >= 0 && row < rows) {
+    view_->selectionModel()->setCurrentIndex(model_->index(row, std::max(column, 0)), QItemSelectionModel::NoUpdate);
+  }
+  view_->selectionModel()->select(after, QItemSelectionModel::ClearAndSelect);
+}
 
 // ---- the preview and the switches
 
@@ -311,7 +342,7 @@ bool TableInputDialog::PostEdited() {
   const std::optional<int> row = adapter_->EditedRow();
   if (!row) return true;
   const int refused = static_cast<int>(adapter_->Post().size());
-  model_->Reload();
+  Reload();
   if (refused == 0) return true;
   ShowStatus(ToQ(Format(t::kCellsRefused, {refused})));
   return false;

@@ -73,6 +73,12 @@ class TableInputDialog : public QDialog {
   void AddRow();
   // "删除"/"清空" of the selection after its question.
   void DeleteOrClear();
+  // "填充": every cell of the selected block or columns takes a text asked
+  // for (the key and kind columns only when nothing else is selected).
+  void Fill();
+  // "自动调整列宽": each column as wide as its longest text; a column
+  // without any text is hidden.
+  void FitColumns();
   // "转出文本": the rows into a file of the kind (text: the selection's
   // export text, tab-separated); an existing file is replaced only after
   // the question.  False when nothing was written (the status line says why).
@@ -107,6 +113,7 @@ class TableInputDialog : public QDialog {
   bool CommitEditor();
   bool PostEdited();
   void RefreshPreview();
+  void Reload();
   void ShowStatus(const QString& text);
   int CurrentRow() const;
   void ChooseOnlyTemplate();
