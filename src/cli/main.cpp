@@ -171,7 +171,9 @@ void AddTable(CLI::App& app, Runner& run) {
                              "imported from a text, CSV or xlsx file");
   sub->add_option("ACTION", options->action, "export or import")->required()->type_name("");
   sub->add_option("FILE", options->file, "the project")->required()->type_name("");
-  sub->add_option("NODE", options->node, std::string(kNodeHelp) + "; / for the whole project")
+  sub->add_option("NODE", options->node,
+                  "the node: keys from the root separated by /, each a number, a caption or a description "
+                  "(1, 1/2, 1/2/KZ1, 第一层/柱); / for the whole project")
       ->required()
       ->type_name("");
   sub->add_option("TABLE_FILE", options->tableFile, "the table file written or read")->required()->type_name("");

@@ -296,12 +296,10 @@ void TableInputDialog::RefreshPreview() {
     TGjsjkItem& record = adapter_->Record(row);
     if (PreviewsKind(record.Lx())) element = dynamic_cast<TCustomGjsjElement*>(&record.ZElement());
   }
-  if (element == figures_->Shown()) {
-    preview_->viewport()->update();
-    return;
-  }
+  // Shown again even when it is the same: its values may have changed.
+  const bool other = element != figures_->Shown();
   figures_->Show(element);
-  preview_->View().FitToWindow();
+  if (other) preview_->View().FitToWindow();
   preview_->viewport()->update();
 }
 
