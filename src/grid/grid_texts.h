@@ -48,6 +48,14 @@ inline constexpr std::string_view kUnknownFileKind = "未知的文件格式: %s 
 inline constexpr std::string_view kXlsxNotImported = "xlsx文件只能转出，不能转入；请转入文本或CSV文件";
 inline constexpr std::string_view kCsvNotUtf8 = "CSV文件不是UTF-8编码";
 
+// ---- "定义转出格式"
+inline constexpr std::string_view kExportFormat = "定义转出格式";
+inline constexpr std::string_view kExportFormatCaption = "定义转出方式";
+inline constexpr std::string_view kSeparatorKindLabel = "转出字段分隔符类型：";
+// By SeparatorKind.
+inline constexpr std::array<std::string_view, 6> kSeparatorKinds = {
+    "###,###", "###;###", "###空格###", "###Tab###", "\"###\",\"###\"", "特殊字符"};
+
 // ---- Saved layouts
 inline constexpr std::string_view kBadLayoutName = "设置名不能为空，也不能含有“[”、“]”、“=”或换行";
 

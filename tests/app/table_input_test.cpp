@@ -23,12 +23,14 @@
 #include "grid/grid_texts.h"
 #include "grid/record_adapter.h"
 #include "grid/table_input_session.h"
+#include "grid/ui/export_format_dialog.h"
 #include "grid/ui/grid_print.h"
 #include "grid/ui/grid_table_model.h"
 #include "grid/ui/table_input_dialog.h"
 #include "persist/object/node_item.h"
 #include "persist/object/scripted_prompt.h"
 #include "persist/text/format.h"
+#include "persist/text/text_codec.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_doc.h"
 #include "project/gjsjk_item.h"
@@ -208,6 +210,25 @@ void TableInputTest::FilesAndSavedLayouts() {
   // Replacing the file asks first.
   prompt.AddAnswer(false);
   QVERIFY(!table->ExportFile(csv, GridFileKind::Csv));
+  // Text files take the format of "定义转出格式"; an empty special
+  // separator is refused there.
+  {
+    ExportFormatDialog dialog(table->TextFormat());
+    dialog.SetFormat({SeparatorKind::Special, ""});
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(prompt.Shown().back(), std::string(t::kEmptySeparator));
+    dialog.SetFormat({SeparatorKind::Special, "|"});
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    table->SetTextFormat(dialog.Format());
+  }
+  const std::filesystem::path txt = FromQ(dir_.filePath(QStringLiteral("floor.Txt")));
+  QVERIFY(table->ExportFile(txt, GridFileKind::Text));
+  std::ifstream lines(txt, std::ios::binary);
+  std::string first;
+  std::getline(lines, first);
+  QVERIFY2(first.starts_with(Utf8ToGbk("层号|分项号|构件编号|")), first.c_str());
   table->View().clearSelection();
 
   // A layout: 构件编号 and 相同个数 swapped, 说明 hidden; a bad name refused.

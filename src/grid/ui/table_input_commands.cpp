@@ -20,6 +20,7 @@
 #include "grid/plan_apply.h"
 #include "grid/record_adapter.h"
 #include "grid/table_input_session.h"
+#include "grid/ui/export_format_dialog.h"
 #include "grid/ui/grid_print.h"
 #include "grid/ui/grid_table_model.h"
 #include "grid/ui/table_input_dialog.h"
@@ -64,6 +65,10 @@ QMenu* TableInputDialog::BuildMenu() {
           &TableInputDialog::SaveLayoutAs);
   QAction* load = AddCommand(*menu, "pI_ShowSave", t::kLoadLayout);
   connect(load, &QAction::triggered, this, &TableInputDialog::LoadLayoutChosen);
+  connect(AddCommand(*menu, "pI_ExportFormat", t::kExportFormat), &QAction::triggered, this, [this] {
+    ExportFormatDialog dialog(format_, this);
+    if (dialog.exec() == QDialog::Accepted) format_ = dialog.Format();
+  });
   connect(AddCommand(*menu, "pI_Export", t::kExport), &QAction::triggered, this, [this] {
     QFileDialog dialog(this, ToQ(t::kExportCaption), QString(), ToQ(t::kFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -187,7 +192,7 @@ bool TableInputDialog::ExportFile(const std::filesystem::path& path, GridFileKin
     return false;
   }
   try {
-    ExportGridFile(*adapter_, *selection, VisibleColumns(), kind, kClipboardFormat, path);
+    ExportGridFile(*adapter_, *selection, VisibleColumns(), kind, format_, path);
   } catch (const Error& e) {
     ShowStatus(ToQ(e.what()));
     return false;
@@ -205,8 +210,7 @@ bool TableInputDialog::ImportFile(const std::filesystem::path& path, GridFileKin
   }
   GridPlan plan;
   try {
-    plan = PlanGridFile(*adapter_, *selection, std::max(CurrentRow(), 0), VisibleColumns(), path, kind,
-                        kClipboardFormat);
+    plan = PlanGridFile(*adapter_, *selection, std::max(CurrentRow(), 0), VisibleColumns(), path, kind, format_);
   } catch (const Error& e) {
     ShowStatus(ToQ(e.what()));
     return false;

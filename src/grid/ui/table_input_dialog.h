@@ -79,9 +79,13 @@ class TableInputDialog : public QDialog {
   // "自动调整列宽": each column as wide as its longest text; a column
   // without any text is hidden.
   void FitColumns();
+  // "定义转出格式": the separator of text files (tab at first).
+  const ExportFormat& TextFormat() const { return format_; }
+  void SetTextFormat(const ExportFormat& format) { format_ = format; }
   // "转出文本": the rows into a file of the kind (text: the selection's
-  // export text, tab-separated); an existing file is replaced only after
-  // the question.  False when nothing was written (the status line says why).
+  // export text with the text format); an existing file is replaced only
+  // after the question.  False when nothing was written (the status line
+  // says why).
   bool ExportFile(const std::filesystem::path& path, GridFileKind kind);
   // "转入文本": a text or CSV file over the selection, as a paste.
   bool ImportFile(const std::filesystem::path& path, GridFileKind kind);
@@ -132,6 +136,7 @@ class TableInputDialog : public QDialog {
   QComboBox* addMode_ = nullptr;
   QToolButton* linkage_ = nullptr;
   QComboBox* schemes_ = nullptr;
+  ExportFormat format_;
   std::string onlyTemplate_;  // "限定类型": the template the rows were limited to
   int lastRefused_ = 0;       // cells refused by the last edit of the model
 };
