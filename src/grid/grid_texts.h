@@ -96,6 +96,13 @@ inline constexpr std::string_view kClear = "清空";
 inline constexpr std::string_view kCopy = "复制";
 inline constexpr std::string_view kPaste = "粘贴";
 inline constexpr std::string_view kFill = "填充";
+inline constexpr std::string_view kCut = "剪切";
+inline constexpr std::string_view kFitRows = "自动调整行高";
+inline constexpr std::string_view kChooseColumns = "定义显示字段";
+// The preview's zoom buttons.
+inline constexpr std::string_view kFitWindow = "满窗口显示";
+inline constexpr std::string_view kFitWidth = "显示至窗口宽";
+inline constexpr std::string_view kActualSize = "1:1显示";
 inline constexpr std::string_view kFillPrompt = "要填充的字符串";
 inline constexpr std::string_view kFitColumns = "自动调整列宽";
 inline constexpr std::string_view kExport = "转出文本";

@@ -2,7 +2,10 @@
 // cells' "…" and its figure chooser, the preview and the linkage switch,
 // "增加" in add mode "总是克隆", closing with a refused cell, files, saved
 // layouts and the printed pages of the shown columns.
+#include <QClipboard>
 #include <QHeaderView>
+#include <QListWidget>
+#include <QTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -54,6 +57,7 @@ class TableInputTest : public QObject {
   void AddCloneAndCloseWithARefusedCell();
   void FilesAndSavedLayouts();
   void FillClearAndDelete();
+  void ColumnsChosenAndRowsCut();
   void PrintedPagesShowTheShownColumns();
 
  private:
@@ -286,6 +290,33 @@ void TableInputTest::FillClearAndDelete() {
   table->accept();
   QCOMPARE(doc.Records().Count(), records - 2);
   QCOMPARE(prompt.AnswersLeft(), size_t(0));
+}
+
+// "定义显示字段" hides what is unchecked; "剪切" copies, then deletes the
+// rows after the question.
+void TableInputTest::ColumnsChosenAndRowsCut() {
+  ScriptedPrompt prompt;
+  PromptScope scope(prompt);
+  std::unique_ptr<TableInputDialog> table = OpenFloor();
+  const int note = Column(*table, "Srsm");
+  QTimer::singleShot(0, [note] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    QVERIFY(dialog);
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("columns"));
+    QCOMPARE(list->item(note)->text(), QStringLiteral("说明"));
+    list->item(note)->setCheckState(Qt::Unchecked);
+    qobject_cast<QDialog*>(dialog)->accept();
+  });
+  table->ChooseColumns();
+  QVERIFY(table->View().isColumnHidden(note));
+  QAbstractItemModel& model = *table->View().model();
+  table->View().selectionModel()->select(QItemSelection(model.index(4, 0), model.index(4, model.columnCount() - 1)),
+                                         QItemSelectionModel::ClearAndSelect);
+  prompt.AddAnswer(true);
+  table->Cut();
+  QCOMPARE(table->Adapter().RowCount(), 4);
+  QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("1\t3\tB1\t")));
+  table->accept();
 }
 
 void TableInputTest::PrintedPagesShowTheShownColumns() {

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "grid/grid_layouts.h"
 #include "grid/grid_plan.h"
@@ -55,12 +58,17 @@ QMenu* TableInputDialog::BuildMenu() {
   connect(remove, &QAction::triggered, this, &TableInputDialog::DeleteOrClear);
   QAction* copy = AddCommand(*menu, "pI_Copy", t::kCopy);
   connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(CopiedText()); });
+  QAction* cut = AddCommand(*menu, "pI_Cut", t::kCut);
+  connect(cut, &QAction::triggered, this, &TableInputDialog::Cut);
   connect(AddCommand(*menu, "pI_Paste", t::kPaste), &QAction::triggered, this,
           [this] { Paste(QApplication::clipboard()->text()); });
   menu->addSeparator();
   QAction* fill = AddCommand(*menu, "pI_Fill", t::kFill);
   connect(fill, &QAction::triggered, this, &TableInputDialog::Fill);
   connect(AddCommand(*menu, "pI_FitCol", t::kFitColumns), &QAction::triggered, this, &TableInputDialog::FitColumns);
+  connect(AddCommand(*menu, "pI_FitRow", t::kFitRows), &QAction::triggered, this, &TableInputDialog::FitRows);
+  connect(AddCommand(*menu, "pI_ColShow", t::kChooseColumns), &QAction::triggered, this,
+          &TableInputDialog::ChooseColumns);
   connect(AddCommand(*menu, "pI_SaveShow", t::kSaveLayout), &QAction::triggered, this,
           &TableInputDialog::SaveLayoutAs);
   QAction* load = AddCommand(*menu, "pI_ShowSave", t::kLoadLayout);
@@ -88,10 +96,11 @@ QMenu* TableInputDialog::BuildMenu() {
           &TableInputDialog::ShowPrintPreview);
   // Before it opens: "复制" needs a selection, "删除" clears a block or
   // columns, "取出显示字段" needs the layout file.
-  connect(menu, &QMenu::aboutToShow, this, [this, remove, copy, fill, load] {
+  connect(menu, &QMenu::aboutToShow, this, [this, remove, copy, cut, fill, load] {
     const std::optional<GridSelection> selection = Selection();
     const SelectionKind kind = selection ? selection->kind : SelectionKind::None;
     copy->setVisible(kind != SelectionKind::None);
+    cut->setVisible(kind != SelectionKind::None);
     fill->setVisible(kind == SelectionKind::Block || kind == SelectionKind::Columns);
     remove->setText(ToQ(kind == SelectionKind::Block || kind == SelectionKind::Columns ? t::kClear : t::kDelete));
     load->setVisible(FindLayoutFile().has_value());
@@ -174,6 +183,44 @@ void TableInputDialog::FitColumns() {
     const int width = widths[static_cast<size_t>(column)];
     view_->setColumnHidden(column, width <= 0);
     if (width > 0) view_->setColumnWidth(column, (width + 2) * character);
+  }
+}
+
+void TableInputDialog::Cut() {
+  if (!CommitEditor()) return;
+  const QString text = CopiedText();
+  if (text.isEmpty()) return;
+  QApplication::clipboard()->setText(text);
+  DeleteOrClear();
+}
+
+void TableInputDialog::FitRows() {
+  if (!CommitEditor()) return;
+  view_->setWordWrap(true);
+  view_->resizeRowsToContents();
+}
+
+void TableInputDialog::ChooseColumns() {
+  if (!CommitEditor()) return;
+  QDialog dialog(this);
+  dialog.setWindowTitle(ToQ(t::kChooseColumns));
+  dialog.setObjectName(QStringLiteral("ChooseColumns"));
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName(QStringLiteral("columns"));
+  for (int column = 0; column < adapter_->ColumnCount(); ++column) {
+    auto* item = new QListWidgetItem(ToQ(adapter_->Columns()[static_cast<size_t>(column)].caption), list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(view_->isColumnHidden(column) ? Qt::Unchecked : Qt::Checked);
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(list, 1);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return;
+  for (int column = 0; column < list->count(); ++column) {
+    view_->setColumnHidden(column, list->item(column)->checkState() != Qt::Checked);
   }
 }
 

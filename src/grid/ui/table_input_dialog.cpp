@@ -64,7 +64,7 @@ TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> reco
   BuildTools(tools);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
   splitter->addWidget(view_);
-  splitter->addWidget(preview_);
+  splitter->addWidget(BuildPreviewPage());
   splitter->setStretchFactor(0, 3);
   splitter->setStretchFactor(1, 2);
   status_->setObjectName(QStringLiteral("status"));
@@ -159,6 +159,31 @@ void TableInputDialog::BuildTools(QWidget* tools) {
   row->addWidget(linkage_);
   row->addStretch();
   row->addWidget(close);
+}
+
+// The preview with its zoom buttons above it.
+QWidget* TableInputDialog::BuildPreviewPage() {
+  previewPage_ = new QWidget(this);
+  auto* buttons = new QHBoxLayout();
+  auto zoom = [this, buttons](const char* name, std::string_view caption, auto apply) {
+    auto* button = new QToolButton(previewPage_);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(ToQ(caption));
+    connect(button, &QToolButton::clicked, this, [this, apply] {
+      apply(preview_->View());
+      preview_->viewport()->update();
+    });
+    buttons->addWidget(button);
+  };
+  zoom("fitWindow", t::kFitWindow, [](TCustomGraphicView& view) { view.FitToWindow(); });
+  zoom("fitWidth", t::kFitWidth, [](TCustomGraphicView& view) { view.FitToWidth(); });
+  zoom("actualSize", t::kActualSize, [](TCustomGraphicView& view) { view.SetZoom(1); });
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(previewPage_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(buttons);
+  layout->addWidget(preview_, 1);
+  return previewPage_;
 }
 
 // (Re)opens the grid over the records: a new adapter and model, the
@@ -312,7 +337,7 @@ void TableInputDialog::SetAddMode(int mode) {
 void TableInputDialog::SetLinkage(bool on) {
   CurrentTableInputSettings().linkage = on;
   if (linkage_->isChecked() != on) linkage_->setChecked(on);
-  preview_->setVisible(on);
+  previewPage_->setVisible(on);
   RefreshPreview();
 }
 

@@ -79,6 +79,14 @@ class TableInputDialog : public QDialog {
   // "自动调整列宽": each column as wide as its longest text; a column
   // without any text is hidden.
   void FitColumns();
+  // "剪切": "复制", then "删除"/"清空" of the selection.
+  void Cut();
+  // "自动调整行高": each row as high as its cells need, wrapped at their
+  // columns' widths.
+  void FitRows();
+  // "定义显示字段": the columns' captions with check marks; OK shows the
+  // checked ones.
+  void ChooseColumns();
   // "定义转出格式": the separator of text files (tab at first).
   const ExportFormat& TextFormat() const { return format_; }
   void SetTextFormat(const ExportFormat& format) { format_ = format; }
@@ -111,6 +119,7 @@ class TableInputDialog : public QDialog {
   void BuildGrid();
   void BuildTools(QWidget* tools);
   QMenu* BuildMenu();
+  QWidget* BuildPreviewPage();
   void OpenAdapter(std::vector<TGjsjkItem*> records);
   void SizeColumns();
   // Writes the open editor's text; false when its row refused a cell.
@@ -131,6 +140,7 @@ class TableInputDialog : public QDialog {
   QTableView* view_;
   GridTableModel* model_ = nullptr;
   GraphicViewWidget* preview_;
+  QWidget* previewPage_ = nullptr;  // the preview and its zoom buttons
   QLabel* status_;
   QCheckBox* raw_ = nullptr;
   QComboBox* addMode_ = nullptr;
