@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 #include "uikit/qt_text.h"
@@ -40,8 +41,9 @@ QWidget* TemplateDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   editor->setFocusProxy(line);
   // The chosen number goes into the cell at once, as if typed and left.
   connect(button, &QToolButton::clicked, editor, [this, editor, line, kind] {
+    QPointer<QWidget> alive(editor);  // the view may close the editor while the chooser is open
     std::optional<std::string> chosen = chooser_(kind, FromQ(line->text()), editor);
-    if (!chosen) return;
+    if (!chosen || !alive) return;
     line->setText(ToQ(*chosen));
     auto* self = const_cast<TemplateDelegate*>(this);
     emit self->commitData(editor);
