@@ -2,7 +2,8 @@
 // separator kind and the special separator, the rest is the file's GBK text.
 // The text is planned over a small grid with each selection kind and the
 // plan applied (headless prompt: questions answered yes); the same text is
-// read as a saved column layout.
+// read as a saved column layout, and the raw bytes as a table file, text
+// (GBK) and CSV (UTF-8, its header naming the columns).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "grid/grid_adapter.h"
+#include "grid/grid_files.h"
 #include "grid/grid_layouts.h"
 #include "grid/grid_plan.h"
 #include "grid/plan_apply.h"
@@ -64,6 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       vornak::ExportText(grid, vornak::GridSelection::All(), {0, 1, 2}, format);
     } catch (const vornak::Error&) {
       // An empty special separator, or a value it cannot hold on export.
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    for (vornak::GridFileKind kind : {vornak::GridFileKind::Text, vornak::GridFileKind::Csv}) {
+      SmallGrid file;
+      try {
+        vornak::ApplyPlan(file, vornak::PlanGridFileBytes(file, selection, 0, {2, 1}, bytes, kind, format));
+      } catch (const vornak::Error&) {
+        // Not UTF-8 (CSV), an empty special separator.
+      }
     }
   }
   vornak::ReadLayoutText(text);

@@ -63,11 +63,12 @@ inline constexpr std::string_view kMinimizeAll = "pI_MinimizeAll";
 inline constexpr std::string_view kBasicBar = "pI_BasicBar";
 inline constexpr std::string_view kAbout = "pI_About";
 inline constexpr std::string_view kCalculate = "pI_Calculate";  // also in the tree's menu
+inline constexpr std::string_view kGridDefinitions = "pI_GridDefs";
 inline constexpr std::string_view kCalculateCaption = "计算";
 inline constexpr std::string_view kMenuTitle = "";  // marks a menu's title row
 inline constexpr std::string_view kComponentMenuTitle = "构件(&G)";
 
-inline constexpr std::array<MenuCommand, 20> kMainMenu = {{
+inline constexpr std::array<MenuCommand, 22> kMainMenu = {{
     {kMenuTitle, "文件(&F)"},
     {kNew, "新建"},
     {kOpen, "打开"},
@@ -82,6 +83,8 @@ inline constexpr std::array<MenuCommand, 20> kMainMenu = {{
     {kBasicBar, "基本工具条"},
     {kMenuTitle, kComponentMenuTitle},
     {kCalculate, kCalculateCaption},
+    {kMenuTitle, "选项(&O)"},
+    {kGridDefinitions, "&G 定义参数表格"},
     {kMenuTitle, "窗口(&W)"},
     {kCascade, "层叠"},
     {kTile, "平铺"},
@@ -98,6 +101,21 @@ inline constexpr std::array<std::string_view, 1> kOperationButtons = {kCalculate
 // Commands enabled only while a child window is open.
 inline constexpr std::array<std::string_view, 8> kChildCommands = {
     kClose, kSave, kSaveAs, kChangePassword, kCascade, kTile, kMinimizeAll, kCalculate};
+
+// ---- "钢筋图库参数表格管理"
+inline constexpr std::string_view kParameterCode = "参数代号";
+inline constexpr std::string_view kParameterName = "参数名";
+inline constexpr std::string_view kSchemeColumn = "表格方案";
+inline constexpr std::string_view kDefaultSchemeLabel = "缺省方案:";
+inline constexpr std::string_view kMoveUp = "上移";
+inline constexpr std::string_view kMoveDown = "下移";
+inline constexpr std::string_view kSaveScheme = "保存";
+inline constexpr std::string_view kReadGdf = "读入...";
+inline constexpr std::string_view kWriteGdf = "保存...";
+inline constexpr std::string_view kRebuildGrids = "按图库重建";
+inline constexpr std::string_view kRebuildQuestion =
+    "将按系统图库重建全部参数表格定义，原有的定义将被替换，确定请按OK，取消请按Cancel.";
+inline constexpr std::string_view kOkCaption = "确定";
 
 // ---- the project window
 inline constexpr std::string_view kDataList = "数据";

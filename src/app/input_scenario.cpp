@@ -7,12 +7,21 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "app/dialogs/class_chooser_dialog.h"
 #include "app/dialogs/component_input_dialog.h"
+#include "app/dialogs/grid_definitions_dialog.h"
+#include "grid/record_adapter.h"
+#include "grid/table_input_session.h"
+#include "grid/ui/grid_table_model.h"
 #include "grid/ui/table_input_dialog.h"
+#include "library/grid_definitions.h"
+#include "library/library_state.h"
+#include "library/param_table_defs.h"
+#include "project/system_library.h"
 #include "project/gj_project.h"
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
@@ -97,15 +106,39 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     for (TDocItem* item : items) records.push_back(static_cast<TGjsjkItem*>(item));
     TableInputDialog table(window->Project().ZGjsjk(), records, &window->Project().SysData(), &form);
     table.show();
+    // Two more columns cloned from the first, numbered anew; the first row's
+    // figure in the preview.
+    table.SetAddMode(static_cast<int>(AddMode::Clone));
+    const int number = table.Adapter().ColumnOf("GjBh").value_or(0);
+    for (const char* name : {"KZ3", "KZ2"}) {
+      table.View().setCurrentIndex(table.Model().index(0, number));
+      table.AddRow();
+      table.Model().setData(table.Model().index(0, number), QString::fromUtf8(name), Qt::EditRole);
+    }
+    table.View().setCurrentIndex(table.Model().index(2, number));
     ok = Grab(table, folder, "5-table-input.png") && ok;
-    table.reject();
-    window->Project().ZGjsjk().Undo(nullptr);  // the table's snapshot; nothing was typed
+    table.accept();
+    window->Project().ZGjsjk().Undo(nullptr);  // the table's snapshot: the clones go again
+    table.SetAddMode(static_cast<int>(AddMode::Ask));
   }
   {
     ClassChooserDialog chooser(window->Project().SysData().Djlxk(), &form);
     chooser.show();
     ok = Grab(chooser, folder, "6-class-chooser.png") && ok;
     chooser.reject();
+  }
+  // The parameter-table manager on the column template.
+  if (TGjProjectFile* library = SystemLibrary()) {
+    const TMbtCollect& templates = library->GjProject().Mbtk();
+    if (GridDefinitions().Count() == 0) RebuildGridDefinitions(templates, GridDefinitions());
+    GridDefinitionsDialog manager(templates, &form);
+    manager.show();
+    QList<QListWidgetItem*> column = manager.Templates().findItems(QStringLiteral("矩形柱"), Qt::MatchExactly);
+    if (!column.isEmpty()) manager.Templates().setCurrentItem(column.first());
+    ok = Grab(manager, folder, "7-grid-definitions.png") && ok;
+    manager.reject();
+  } else {
+    ok = false;
   }
   QApplication::exit(ok ? 0 : 1);
 }

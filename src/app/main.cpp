@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "app/dialogs/grid_definitions_dialog.h"
 #include "app/gjsj_tree_view.h"
 #include "app/input_scenario.h"
 #include "app/main_form.h"
@@ -85,6 +86,9 @@ int main(int argc, char* argv[]) {
   // command line.
   QTimer::singleShot(0, &form, [&form, args] {
     vornak::LoadSystemLibrary();
+    // A definitions file that cannot be read leaves the list empty; "定义参数
+    // 表格" then builds one from the templates.
+    vornak::LoadStartUpGridDefinitions();
     if (!args.file.isEmpty()) form.OpenDocument(args.file.toStdString());
     if (!args.screenshot.isEmpty()) TakeScreenshot(form, args.screenshot);
     if (!args.scenario.isEmpty()) vornak::RunInputScenario(form, args.scenario);

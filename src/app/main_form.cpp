@@ -16,6 +16,7 @@
 
 #include "app/app_texts.h"
 #include "uikit/qt_text.h"
+#include "app/dialogs/grid_definitions_dialog.h"
 #include "app/file_chooser.h"
 #include "app/password_dialog.h"
 #include "app/project_window.h"
@@ -170,6 +171,8 @@ void TMainForm::Run(std::string_view command) {
     window->ChangePassword();
   } else if (command == kCalculate && window) {
     window->Calculate();
+  } else if (command == kGridDefinitions) {
+    GridDefinitionsDialog::Edit(this);
   } else if (command == kExit) {
     close();
   } else if (command == kCascade) {

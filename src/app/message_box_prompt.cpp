@@ -87,6 +87,22 @@ std::optional<std::string> MessageBoxPrompt::InputText(const std::string& captio
   return AskLine(parent_, caption, prompt, value, QLineEdit::Normal);
 }
 
+// A list of the choices with OK and Cancel ("请选择").
+std::optional<int> MessageBoxPrompt::Choose(const std::string& caption, const std::vector<std::string>& choices,
+                                            int preset) {
+  if (choices.empty()) return std::nullopt;
+  ArrowWhileAsking arrow;
+  QStringList items;
+  for (const std::string& choice : choices) items << QString::fromStdString(choice);
+  bool ok = false;
+  const int start = preset >= 0 && preset < static_cast<int>(choices.size()) ? preset : 0;
+  const QString chosen = QInputDialog::getItem(parent_, QString::fromStdString(caption), QString(), items, start,
+                                               false, &ok);
+  if (!ok) return std::nullopt;
+  const qsizetype index = items.indexOf(chosen);
+  return index < 0 ? std::nullopt : std::optional<int>(static_cast<int>(index));
+}
+
 std::optional<std::string> MessageBoxPrompt::InputPassword(const std::string& caption, const std::string& prompt) {
   return AskLine(parent_, caption, prompt, "", QLineEdit::Password);
 }

@@ -23,6 +23,7 @@ class MessageBoxPrompt final : public UserPrompt {
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& value) override;
   std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) override;
+  std::optional<int> Choose(const std::string& caption, const std::vector<std::string>& choices, int preset) override;
 
  private:
   QPointer<QWidget> parent_;

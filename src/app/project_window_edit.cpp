@@ -11,6 +11,7 @@
 
 #include "app/app_texts.h"
 #include "app/dialogs/component_input_dialog.h"
+#include "app/dialogs/template_chooser_dialog.h"
 #include "app/gjsj_tree_view.h"
 #include "app/project_window.h"
 #include "calc/comma_text.h"
@@ -354,6 +355,9 @@ void TfDef_Gjsj::OpenTableInput() {
   DropRecord();
   {
     TableInputDialog table(Project().ZGjsjk(), std::move(records), &Project().SysData(), this);
+    table.SetTemplateChooser([this](int32_t kind, const std::string& current, QWidget* parent) {
+      return TemplateChooserDialog::Choose(Project(), kind, current, parent);
+    });
     table.exec();
   }
   // Keys typed in the table may move records anywhere in the tree.

@@ -35,4 +35,10 @@ inline constexpr const char* kBackupKept =
 inline constexpr const char* kBackupInTheWay =
     "Not saved: %s would be saved without a backup, and its backup %s holds data this program skips";
 
+// vornak-cli table.
+inline constexpr const char* kUnknownTableAction = "Unknown table action %s (export or import)";
+inline constexpr const char* kUnknownSeparator =
+    "Unknown separator %s (comma, semicolon, blank, tab, quoted or special)";
+inline constexpr const char* kTableNotImported = "Nothing imported, the project is not saved: %s";
+
 }  // namespace vornak::cli::texts

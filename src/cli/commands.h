@@ -46,6 +46,19 @@ struct ScriptOptions {
   std::vector<std::string> parameters;  // NAME=VALUE
 };
 
+struct TableOptions {
+  std::string action;     // export, import
+  std::string file;       // the project
+  std::string node;       // the node's path ("" or "/": the whole project)
+  std::string tableFile;  // the file written or read
+  std::optional<std::string> format;     // text, csv, xlsx (default: by tableFile's extension)
+  std::optional<std::string> separator;  // text files: comma semicolon blank tab quoted special (default tab)
+  std::optional<std::string> special;    // the special separator's text
+  std::optional<std::string> out;        // import: save here instead of the project file
+  bool append = false;  // import: every line a new record
+  bool force = false;   // import: save even when the reader skipped data
+};
+
 int CommandDump(const StreamOptions& options);
 int CommandConvert(const StreamOptions& options);
 int CommandSheet(const StreamOptions& options);  // a drawing and its axes as text
@@ -56,5 +69,6 @@ int CommandLib(const LibOptions& options);  // figure libraries, a template's sc
 int CommandReport(const ReportOptions& options);  // a rebar table of a node
 int CommandCalc(const CalcOptions& options);      // calculate a node
 int CommandScript(const ScriptOptions& options);  // run a script or an expression
+int CommandTable(const TableOptions& options);    // a node's records to or from a table file
 
 }  // namespace vornak::cli

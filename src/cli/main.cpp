@@ -45,6 +45,9 @@ const std::map<std::string, std::string>& UsageLines() {
       {"lib", "vornak-cli lib [FILE] [KEY --script]"},
       {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]"},
       {"calc", "vornak-cli calc FILE [--node PATH] [--out FILE [--force]] [--rows] [--stats]"},
+      {"table",
+       "vornak-cli table export|import FILE NODE TABLE_FILE [--format text|csv|xlsx] [--separator KIND] "
+       "[--special TEXT] [--append] [--out FILE [--force]]"},
       {"script", "vornak-cli script [LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]"},
   };
   return lines;
@@ -65,7 +68,8 @@ class HelpFormatter : public CLI::Formatter {
 // ("--expr -X", "--node -1"), as a value, never as an option; an empty
 // value stays apart, as CLI11 reads "--expr=" as a missing one.
 const std::vector<std::string> kValueOptions = {"--stream", "--table",     "--node",        "--format",    "--out",
-                                                "--expr",   "--max-steps", "--max-seconds", "--max-memory"};
+                                                "--expr",   "--max-steps", "--max-seconds", "--max-memory",
+                                                "--separator", "--special"};
 
 std::vector<std::string> JoinOptionValues(int argc, char** argv) {
   std::vector<std::string> args;
@@ -160,6 +164,31 @@ void AddCalc(CLI::App& app, Runner& run) {
   sub->final_callback([&run, options] { run = [options] { return CommandCalc(*options); }; });
 }
 
+void AddTable(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<TableOptions>();
+  CLI::App* sub = AddCommand(app, "table",
+                             "The records below a node as a table (fields, then parameters), exported to or "
+                             "imported from a text, CSV or xlsx file");
+  sub->add_option("ACTION", options->action, "export or import")->required()->type_name("");
+  sub->add_option("FILE", options->file, "the project")->required()->type_name("");
+  sub->add_option("NODE", options->node,
+                  "the node: keys from the root separated by /, each a number, a caption or a description "
+                  "(1, 1/2, 1/2/KZ1, 第一层/柱); / for the whole project")
+      ->required()
+      ->type_name("");
+  sub->add_option("TABLE_FILE", options->tableFile, "the table file written or read")->required()->type_name("");
+  sub->add_option("--format", options->format, "text, csv or xlsx (default: by TABLE_FILE's extension, else text)")
+      ->type_name("FORMAT");
+  sub->add_option("--separator", options->separator,
+                  "text files: comma, semicolon, blank, tab, quoted or special (default tab)")
+      ->type_name("KIND");
+  sub->add_option("--special", options->special, "the separator of --separator special")->type_name("TEXT");
+  sub->add_flag("--append", options->append, "import: every line becomes a new record");
+  sub->add_option("--out", options->out, "import: save the project here instead of FILE")->type_name("FILE");
+  sub->add_flag("--force", options->force, "import: save even though reading skipped data");
+  sub->final_callback([&run, options] { run = [options] { return CommandTable(*options); }; });
+}
+
 void AddScript(CLI::App& app, Runner& run) {
   auto options = std::make_shared<ScriptOptions>();
   auto arguments = std::make_shared<std::vector<std::string>>();
@@ -248,6 +277,7 @@ int main(int argc, char** argv) {
   AddReport(app, run);
   AddCalc(app, run);
   AddScript(app, run);
+  AddTable(app, run);
   try {
     std::vector<std::string> args = JoinOptionValues(argc, argv);
     std::reverse(args.begin(), args.end());  // CLI11 takes them last first

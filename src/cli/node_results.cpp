@@ -34,6 +34,16 @@ TCustomNodeItem* ChildNamed(const TCustomNodeItem& node, const std::string& name
 
 }  // namespace
 
+const TCustomNodeItem& FindTreeNode(const TCustomNodeList& tree, const std::string& path) {
+  if (tree.Count() == 0 || !tree.Nodes(0)) throw Error(FormatText(texts::kNodeNotFound, path));
+  const TCustomNodeItem* node = tree.Nodes(0);
+  for (const std::string& part : SplitPath(path)) {
+    node = ChildNamed(*node, part);
+    if (!node) throw Error(FormatText(texts::kNodeNotFound, path));
+  }
+  return *node;
+}
+
 PathResults LoadPathResults(TGjProject& project, const std::string& path) {
   std::unique_ptr<TCustomNodeList> tree = project.ZGjsjk().BuildTree();
   if (tree->Count() == 0 || !tree->Nodes(0)) throw Error(FormatText(texts::kNodeNotFound, path));

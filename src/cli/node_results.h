@@ -10,6 +10,8 @@
 #include "reports/tables/node_results.h"
 
 namespace vornak {
+class TCustomNodeItem;
+class TCustomNodeList;
 class TGjProject;
 }
 
@@ -19,6 +21,10 @@ struct PathResults {
   std::string description;  // the node's levels' descriptions, joined by blanks
   std::unique_ptr<NodeResults> results;
 };
+
+// The node of the project tree (tree: the project's BuildTree) at path;
+// throws Error when no node has it.
+const TCustomNodeItem& FindTreeNode(const TCustomNodeList& tree, const std::string& path);
 
 // Throws Error when no node has the path.
 PathResults LoadPathResults(TGjProject& project, const std::string& path);

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -123,6 +124,9 @@ class WorkbookWriter {
 
   // A sheet of the table: captions, rows, the page totals' sum.
   void AddTable(const TRVCustomTable& table);
+  // A sheet of plain rows under the columns' captions.
+  void AddPlainSheet(std::string_view name, const std::vector<PlainSheetColumn>& columns,
+                     const std::vector<std::vector<std::string>>& rows);
   void Close() {
     lxw_workbook* workbook = std::exchange(workbook_, nullptr);
     Check(workbook_close(workbook));
@@ -164,6 +168,17 @@ std::optional<double> WholeNumber(std::string_view text) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return static_cast<double>(value);
+}
+
+// A finite decimal number written plainly ("12", "-3.5"), not a text that
+// merely starts with one.
+std::optional<double> PlainNumber(std::string_view text) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 // A number the spreadsheet cannot hold (not finite) is written as its text;
@@ -279,7 +294,38 @@ class TemporaryFile {
   std::string path_;
 };
 
+void WorkbookWriter::AddPlainSheet(std::string_view name, const std::vector<PlainSheetColumn>& columns,
+                                   const std::vector<std::vector<std::string>>& rows) {
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook_, SheetName(workbook_, name, sheetNames_).c_str());
+  if (!sheet) Fail(name);
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const auto col = static_cast<lxw_col_t>(c);
+    Check(worksheet_set_column(sheet, col, col, std::max(columns[c].width + 2, 4), nullptr));
+    Check(worksheet_write_string(sheet, 0, col, SheetText(columns[c].caption).c_str(), header_));
+  }
+  worksheet_freeze_panes(sheet, 1, 0);
+  lxw_row_t row = 1;
+  for (const std::vector<std::string>& cells : rows) {
+    for (size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+      const auto col = static_cast<lxw_col_t>(c);
+      std::optional<double> number = columns[c].numeric ? PlainNumber(cells[c]) : std::nullopt;
+      if (number) Check(worksheet_write_number(sheet, row, col, *number, nullptr));
+      else if (!cells[c].empty()) Check(worksheet_write_string(sheet, row, col, SheetText(cells[c]).c_str(), nullptr));
+    }
+    ++row;
+  }
+}
+
 }  // namespace
+
+std::string PlainSheetXlsx(std::string_view sheetName, const std::vector<PlainSheetColumn>& columns,
+                           const std::vector<std::vector<std::string>>& rows) {
+  TemporaryFile file;
+  WorkbookWriter writer(file.Path());
+  writer.AddPlainSheet(sheetName, columns, rows);
+  writer.Close();
+  return ReadWholeFile(file.Path(), kMostWorkbookBytes);
+}
 
 std::string TablesXlsx(std::span<const TRVCustomTable* const> tables) {
   TemporaryFile file;

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vornak {
 
@@ -25,5 +27,19 @@ std::string TablesXlsx(std::span<const TRVCustomTable* const> tables);
 // Built in a temporary file, then put in the file's place atomically;
 // throws EFileError, leaving an existing file as it was.
 void ExportTablesXlsx(std::span<const TRVCustomTable* const> tables, const std::filesystem::path& path);
+
+// A column of a plain sheet: its caption, its width in characters, and
+// whether its cells are numbers (written as numbers when they read as one).
+struct PlainSheetColumn {
+  std::string caption;
+  int width = 8;
+  bool numeric = false;
+};
+
+// The workbook's bytes of one sheet named sheetName: the captions (bold,
+// frozen), then the rows' cells under them (a row's surplus cells are
+// left out).  Throws EFileError as TablesXlsx.
+std::string PlainSheetXlsx(std::string_view sheetName, const std::vector<PlainSheetColumn>& columns,
+                           const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace vornak

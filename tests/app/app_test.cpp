@@ -3,6 +3,7 @@
 // the project window's close question and the screenshot script.  The
 // project files' dialogs are project_files_test's.
 #include <QAbstractButton>
+#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -41,6 +42,7 @@ class AppTest : public QObject {
   void initTestCase();
   void PromptBoxes_data();
   void PromptBoxes();
+  void PromptChoiceList();
   void DamagedFileShowsTheErrorBoxAndOpensNothing();
   void OpenedProjectShowsItsTreeAndRecordFields();
   void SameFileOpensOnce();
@@ -106,6 +108,25 @@ void AppTest::PromptBoxes() {
   QCOMPARE(got, answer);
   QCOMPARE(script.Shown().size(), 1);
   QCOMPARE(script.Shown()[0].title, title);
+}
+
+// "请选择": the choices in a list; OK gives the one chosen, Cancel none.
+void AppTest::PromptChoiceList() {
+  MessageBoxPrompt prompt;
+  for (bool ok : {true, false}) {
+    QTimer::singleShot(0, [ok] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      QCOMPARE(dialog->windowTitle(), QStringLiteral("请选择"));
+      QCOMPARE(dialog->textValue(), QStringLiteral("乙"));  // the preset
+      dialog->setTextValue(QStringLiteral("丙"));
+      if (ok) dialog->accept();
+      else dialog->reject();
+    });
+    const std::optional<int> chosen = prompt.Choose("请选择", {"甲", "乙", "丙"}, 1);
+    QCOMPARE(chosen, ok ? std::optional<int>(2) : std::nullopt);
+  }
+  QCOMPARE(prompt.Choose("请选择", {}, 0), std::nullopt);
 }
 
 // ---- opening

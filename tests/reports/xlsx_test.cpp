@@ -142,5 +142,23 @@ TEST(XlsxExport, ReplacesTheFileWholeAndReportsFailures) {
   fs::remove_all(dir);
 }
 
+// A plain sheet (the data grids' export): captions, then the rows; cells
+// of numeric columns that read as numbers are numbers, others text.
+TEST(XlsxExport, PlainSheetOfRows) {
+  const std::string bytes = PlainSheetXlsx(
+      "参数表格", {{"层号", 4, true}, {"构件编号", 16, false}, {"B", 8, false}},
+      {{"1", "KZ1", "600"}, {"x2", "梁, \"一\"", ""}, {"-3.5", "", "700", "surplus"}});
+  const std::map<std::string, SheetCell> cells = Cells(ReadZip(bytes), 1);
+  EXPECT_EQ(cells.at("A1").text, "层号");
+  EXPECT_EQ(cells.at("B1").text, "构件编号");
+  EXPECT_EQ(cells.at("A2").value, "1");
+  EXPECT_EQ(cells.at("C2").text, "600");  // a text column keeps its text
+  EXPECT_EQ(cells.at("A3").text, "x2");
+  EXPECT_EQ(cells.at("B3").text, "梁, \"一\"");
+  EXPECT_EQ(cells.at("A4").value, "-3.5");
+  EXPECT_EQ(cells.count("C3"), 0u);
+  EXPECT_EQ(cells.count("D4"), 0u);
+}
+
 }  // namespace
 }  // namespace vornak

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/class_chooser_dialog.h"
+#include "app/dialogs/template_tiles.h"
 #include "calc/gj_function_library.h"
 #include "drawing/data_list.h"
 #include "drawing/ui/figure_image.h"
@@ -319,37 +320,18 @@ void ComponentInputDialog::KindChosen(int row) {
 void ComponentInputDialog::ShowTiles() {
   const std::string current = form_->Values().templateId;
   QSignalBlocker quiet(tiles_);
+  form_->TemplateKeysOfKind();  // collects the kind's library
   tiles_->clear();
-  std::vector<std::string> keys = form_->TemplateKeysOfKind();
-  const TDataList& list = *libraries_[form_->Kind()];
-  for (int i = 0; i < list.Count(); ++i) {
-    auto* item = dynamic_cast<TCustomTxSpaceItem*>(list.Items(i));
-    if (!item) continue;
-    std::string caption = item->Number();
-    if (auto* figure = dynamic_cast<TGjTkItem*>(item); figure && !figure->GjTSm().empty()) {
-      caption += " " + figure->GjTSm();
-    }
-    tiles_->AddTile(ToQ(item->Number()), ToQ(caption), QImage());
-  }
+  if (const auto& list = libraries_[form_->Kind()]) FillTemplateTiles(*tiles_, *list);
   RenderTiles();
   tiles_->SelectKey(ToQ(current));
   form_->SelectTemplate(current);
 }
 
 void ComponentInputDialog::RenderTiles() {
-  BusyCursor busy;
-  const QSize size(form_->TileWidth(), form_->TileHeight());
-  tiles_->SetTileSize(size);
   auto found = libraries_.find(form_->Kind());
   if (found == libraries_.end()) return;
-  TGjShowView view;  // tiles show the templates' captions
-  const TDataList& list = *found->second;
-  int row = 0;
-  for (int i = 0; i < list.Count(); ++i) {
-    auto* item = dynamic_cast<TCustomTxSpaceItem*>(list.Items(i));
-    if (!item) continue;
-    tiles_->SetTileImage(row++, RenderItemImage(item->TxSpace(), view, size));
-  }
+  RenderTemplateTiles(*tiles_, *found->second, QSize(form_->TileWidth(), form_->TileHeight()));
 }
 
 void ComponentInputDialog::UpdateAcceptance() {

@@ -1,28 +1,37 @@
-// The table input of a node's records.
+// The table input of a node's records: its widgets, the preview and
+// closing.  The grid's commands are in table_input_commands.cpp.
 #include "grid/ui/table_input_dialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDialogButtonBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <set>
 
-#include "grid/grid_plan.h"
-#include "grid/grid_text.h"
+#include "calc/gjsj_element.h"
+#include "drawing/ui/graphic_view_widget.h"
+#include "grid/grid_schemes.h"
 #include "grid/grid_texts.h"
-#include "grid/plan_apply.h"
-#include "persist/text/format.h"
 #include "grid/record_adapter.h"
 #include "grid/record_choices.h"
+#include "grid/table_input_session.h"
 #include "grid/ui/choice_delegate.h"
 #include "grid/ui/grid_table_model.h"
+#include "library/figure_items/template_views.h"
+#include "persist/text/format.h"
 #include "project/gjsjk_doc.h"
+#include "project/gjsjk_item.h"
+#include "shell/record_figure_doc.h"
 #include "uikit/qt_text.h"
 
 namespace vornak {
@@ -30,65 +39,230 @@ namespace {
 
 namespace t = grid_texts;
 
+// The record fields "显示构件参数" shows or hides (构件编号 always stays).
+constexpr std::string_view kRecordFields[] = {"Csh", "Fxgcdh", "Srsm", "Xtgs", "Bhchd",
+                                              "Djcd", "Djlx", "KzLx", "Lx", "Mbbh"};
+
 }  // namespace
 
 TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> records, const TSysIniData* data,
                                    QWidget* parent)
-    : QDialog(parent), view_(new QTableView(this)), status_(new QLabel(this)) {
+    : QDialog(parent),
+      doc_(doc),
+      data_(data),
+      figures_(std::make_unique<TShowFiguresDoc>()),
+      view_(new QTableView(this)),
+      preview_(new GraphicViewWidget(this)),
+      status_(new QLabel(this)) {
   setWindowTitle(ToQ(t::kTableInputCaption));
   setObjectName(QStringLiteral("TableInput"));
   doc.SaveUndo();
-  adapter_ = std::make_unique<RecordGridAdapter>(doc, std::move(records));
-  SetRecordChoices(*adapter_, data);
-  model_ = new GridTableModel(*adapter_, this);
+  BuildGrid();
+  preview_->setObjectName(QStringLiteral("preview"));
+  preview_->UseView<TGjInputView>().SetDocument(figures_.get());
+  auto* tools = new QWidget(this);
+  BuildTools(tools);
+  auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter->addWidget(view_);
+  splitter->addWidget(BuildPreviewPage());
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+  status_->setObjectName(QStringLiteral("status"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tools);
+  layout->addWidget(splitter, 1);
+  layout->addWidget(status_);
+  OpenAdapter(std::move(records));
+  SetLinkage(CurrentTableInputSettings().linkage);
+  resize(1100, 600);
+}
+
+TableInputDialog::~TableInputDialog() {
+  // The preview lets go of the element before its record may go, and the
+  // view of the model before the adapter goes (the widgets outlive both).
+  preview_->View().SetDocument(nullptr);
+  figures_->Show(nullptr);
+  view_->setModel(nullptr);
+  delete model_;
+}
+
+// ---- building
+
+void TableInputDialog::BuildGrid() {
   view_->setObjectName(QStringLiteral("grid"));
-  view_->setModel(model_);
-  view_->setItemDelegate(new ChoiceDelegate(*model_, view_));
   view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   view_->setCornerButtonEnabled(true);
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-  for (int column = 0; column < adapter_->ColumnCount(); ++column) {
-    view_->setColumnWidth(column, (adapter_->Columns()[static_cast<size_t>(column)].width + 2) * 8);
-  }
-  connect(model_, &GridTableModel::refused, this, [this](int cells) {
-    ShowStatus(cells > 0 ? ToQ(Format(t::kCellsRefused, {cells})) : QString());
-  });
+  view_->horizontalHeader()->setSectionsMovable(true);
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  QMenu* menu = BuildMenu();
+  connect(view_, &QWidget::customContextMenuRequested, this,
+          [this, menu](const QPoint& at) { menu->popup(view_->viewport()->mapToGlobal(at)); });
   auto* copy = new QAction(this);
   copy->setShortcut(QKeySequence::Copy);
   connect(copy, &QAction::triggered, this, [this] { QApplication::clipboard()->setText(CopiedText()); });
   auto* paste = new QAction(this);
   paste->setShortcut(QKeySequence::Paste);
   connect(paste, &QAction::triggered, this, [this] { Paste(QApplication::clipboard()->text()); });
-  view_->addActions({copy, paste});
-  status_->setObjectName(QStringLiteral("status"));
-  auto* raw = new QCheckBox(ToQ(t::kShowRaw), this);
-  raw->setObjectName(QStringLiteral("showRaw"));
-  connect(raw, &QCheckBox::toggled, model_, &GridTableModel::SetShowRaw);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &TableInputDialog::accept);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(view_, 1);
-  layout->addWidget(status_);
-  layout->addWidget(raw);
-  layout->addWidget(buttons);
-  resize(900, 500);
+  auto* add = new QAction(this);
+  add->setShortcut(Qt::Key_Insert);
+  connect(add, &QAction::triggered, this, &TableInputDialog::AddRow);
+  view_->addActions({copy, paste, add});
 }
 
-TableInputDialog::~TableInputDialog() = default;
+void TableInputDialog::BuildTools(QWidget* tools) {
+  auto* row = new QHBoxLayout(tools);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* only = new QPushButton(ToQ(t::kOnlyTemplate), tools);
+  only->setObjectName(QStringLiteral("onlyTemplate"));
+  only->setToolTip(ToQ(t::kOnlyTemplateHint));
+  connect(only, &QPushButton::clicked, this, &TableInputDialog::ChooseOnlyTemplate);
+  schemes_ = new QComboBox(tools);
+  schemes_->setObjectName(QStringLiteral("scheme"));
+  schemes_->setToolTip(ToQ(t::kSchemeHint));
+  schemes_->setEnabled(false);
+  connect(schemes_, &QComboBox::activated, this, &TableInputDialog::ApplyChosenScheme);
+  auto* print = new QPushButton(ToQ(t::kPrintPreview), tools);
+  print->setObjectName(QStringLiteral("printPreview"));
+  connect(print, &QPushButton::clicked, this, &TableInputDialog::ShowPrintPreview);
+  raw_ = new QCheckBox(ToQ(t::kShowRaw), tools);
+  raw_->setObjectName(QStringLiteral("showRaw"));
+  connect(raw_, &QCheckBox::toggled, this, [this](bool raw) {
+    if (CommitEditor()) model_->SetShowRaw(raw);
+  });
+  auto* parts = new QCheckBox(ToQ(t::kShowParts), tools);
+  parts->setObjectName(QStringLiteral("showParts"));
+  parts->setChecked(true);
+  connect(parts, &QCheckBox::toggled, this, &TableInputDialog::ShowRecordFields);
+  addMode_ = new QComboBox(tools);
+  addMode_->setObjectName(QStringLiteral("addMode"));
+  addMode_->setToolTip(ToQ(t::kAddModeHint));
+  for (std::string_view mode : t::kAddModes) addMode_->addItem(ToQ(mode));
+  addMode_->setCurrentIndex(static_cast<int>(CurrentTableInputSettings().addMode));
+  connect(addMode_, &QComboBox::currentIndexChanged, this, &TableInputDialog::SetAddMode);
+  linkage_ = new QToolButton(tools);
+  linkage_->setObjectName(QStringLiteral("linkage"));
+  linkage_->setText(ToQ(t::kLinkage));
+  linkage_->setToolTip(ToQ(t::kLinkageHint));
+  linkage_->setCheckable(true);
+  connect(linkage_, &QToolButton::toggled, this, &TableInputDialog::SetLinkage);
+  auto* close = new QPushButton(ToQ(t::kClose), tools);
+  close->setObjectName(QStringLiteral("close"));
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, &TableInputDialog::accept);
+  row->addWidget(only);
+  row->addWidget(schemes_);
+  row->addWidget(print);
+  row->addWidget(raw_);
+  row->addWidget(parts);
+  row->addWidget(addMode_);
+  row->addWidget(linkage_);
+  row->addStretch();
+  row->addWidget(close);
+}
+
+// The preview with its zoom buttons above it.
+QWidget* TableInputDialog::BuildPreviewPage() {
+  previewPage_ = new QWidget(this);
+  auto* buttons = new QHBoxLayout();
+  auto zoom = [this, buttons](const char* name, std::string_view caption, auto apply) {
+    auto* button = new QToolButton(previewPage_);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(ToQ(caption));
+    connect(button, &QToolButton::clicked, this, [this, apply] {
+      apply(preview_->View());
+      preview_->viewport()->update();
+    });
+    buttons->addWidget(button);
+  };
+  zoom("fitWindow", t::kFitWindow, [](TCustomGraphicView& view) { view.FitToWindow(); });
+  zoom("fitWidth", t::kFitWidth, [](TCustomGraphicView& view) { view.FitToWidth(); });
+  zoom("actualSize", t::kActualSize, [](TCustomGraphicView& view) { view.SetZoom(1); });
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(previewPage_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(buttons);
+  layout->addWidget(preview_, 1);
+  return previewPage_;
+}
+
+// (Re)opens the grid over the records: a new adapter and model, the
+// choice lists and the editors.
+void TableInputDialog::OpenAdapter(std::vector<TGjsjkItem*> records) {
+  figures_->Show(nullptr);
+  GridTableModel* old = model_;
+  std::unique_ptr<RecordGridAdapter> previous = std::move(adapter_);
+  adapter_ = std::make_unique<RecordGridAdapter>(doc_, std::move(records));
+  SetRecordChoices(*adapter_, data_);
+  model_ = new GridTableModel(*adapter_, this);
+  if (raw_) model_->SetShowRaw(raw_->isChecked());
+  view_->setModel(model_);
+  delete old;
+  view_->setItemDelegate(new ChoiceDelegate(*model_, view_));
+  if (std::optional<int> mbbh = adapter_->ColumnOf("Mbbh")) {
+    auto chooser = [this](int32_t kind, const std::string& current, QWidget* parent) -> std::optional<std::string> {
+      return chooser_ ? chooser_(kind, current, parent) : std::nullopt;
+    };
+    auto kindOf = [this](int row) {
+      const std::optional<int> lx = adapter_->ColumnOf("Lx");
+      return lx ? static_cast<int32_t>(std::atoi(adapter_->CellText(row, *lx).c_str())) : 0;
+    };
+    view_->setItemDelegateForColumn(*mbbh, new TemplateDelegate(chooser, kindOf, view_));
+  }
+  connect(model_, &GridTableModel::refused, this, [this](int cells) {
+    lastRefused_ = cells;
+    ShowStatus(cells > 0 ? ToQ(Format(t::kCellsRefused, {cells})) : QString());
+  });
+  connect(model_, &QAbstractItemModel::dataChanged, this, &TableInputDialog::RefreshPreview);
+  connect(model_, &QAbstractItemModel::modelReset, this, &TableInputDialog::RefreshPreview);
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TableInputDialog::RefreshPreview);
+  SizeColumns();
+  if (adapter_->RowCount() > 0) view_->setCurrentIndex(model_->index(0, 0));
+  RefreshPreview();
+}
+
+// Each column as wide as its width in characters, its caption and the
+// names of its choice list need.
+void TableInputDialog::SizeColumns() {
+  const QFontMetrics metrics = view_->fontMetrics();
+  const int character = std::max(metrics.averageCharWidth(), 6), padding = 2 * character;
+  for (int column = 0; column < adapter_->ColumnCount(); ++column) {
+    const DataColumn& data = adapter_->Columns()[static_cast<size_t>(column)];
+    int width = data.width * character;
+    width = std::max(width, view_->horizontalHeader()->fontMetrics().horizontalAdvance(ToQ(data.caption)));
+    for (const GridChoice& choice : data.choices) width = std::max(width, metrics.horizontalAdvance(ToQ(choice.name)));
+    view_->setColumnHidden(column, false);
+    view_->setColumnWidth(column, width + padding);
+  }
+}
+
+void TableInputDialog::SetTemplateChooser(TemplateChooser chooser) { chooser_ = std::move(chooser); }
+
+// ---- selection and status
 
 std::optional<GridSelection> TableInputDialog::Selection() const {
   const QModelIndexList cells = view_->selectionModel()->selectedIndexes();
   if (cells.isEmpty()) return GridSelection::None();
-  const int rows = adapter_->RowCount(), columns = adapter_->ColumnCount();
+  const std::vector<int> shown = VisibleColumns();
+  const int rows = adapter_->RowCount(), columns = static_cast<int>(shown.size());
   std::set<int> rowSet, columnSet;
   for (const QModelIndex& cell : cells) {
+    if (view_->isColumnHidden(cell.column())) continue;
     rowSet.insert(cell.row());
     columnSet.insert(cell.column());
   }
-  const auto count = static_cast<size_t>(cells.size());
+  if (rowSet.empty()) return GridSelection::None();
+  const size_t count = static_cast<size_t>(
+      std::count_if(cells.begin(), cells.end(), [&](const QModelIndex& c) { return !view_->isColumnHidden(c.column()); }));
   if (rowSet.size() * columnSet.size() != count) return std::nullopt;  // not a rectangle
-  std::vector<int> rowList(rowSet.begin(), rowSet.end()), columnList(columnSet.begin(), columnSet.end());
-  const bool allRows = static_cast<int>(rowSet.size()) == rows, allColumns = static_cast<int>(columnSet.size()) == columns;
+  std::vector<int> rowList(rowSet.begin(), rowSet.end());
+  // The block's and columns' cells in the order shown.
+  std::vector<int> columnList;
+  for (int column : shown) {
+    if (columnSet.contains(column)) columnList.push_back(column);
+  }
+  const bool allRows = static_cast<int>(rowSet.size()) == rows;
+  const bool allColumns = static_cast<int>(columnSet.size()) == columns;
   if (allRows && allColumns) return GridSelection::All();
   if (allColumns) return GridSelection::Rows(rowList);
   if (allRows) return GridSelection::Columns(columnList);
@@ -96,37 +270,129 @@ std::optional<GridSelection> TableInputDialog::Selection() const {
   return GridSelection::Block(rowList.front(), rowList.back(), columnList);
 }
 
-void TableInputDialog::Paste(const QString& text) {
-  std::optional<GridSelection> selection = Selection();
-  if (!selection) {
-    ShowStatus(ToQ(t::kNotAGridSelection));
-    return;
+std::vector<int> TableInputDialog::VisibleColumns() const {
+  std::vector<int> shown;
+  const QHeaderView& header = *view_->horizontalHeader();
+  for (int visual = 0; visual < header.count(); ++visual) {
+    const int logical = header.logicalIndex(visual);
+    if (!header.isSectionHidden(logical)) shown.push_back(logical);
   }
-  const int current = std::max(view_->currentIndex().row(), 0);
-  GridPlan plan = PlanPaste(*adapter_, *selection, current, FromQ(text));
-  ApplyResult result = ApplyPlan(*adapter_, plan);
-  model_->Reload();
-  ShowStatus(ToQ(StatusText(result)));
-}
-
-QString TableInputDialog::CopiedText() const {
-  std::optional<GridSelection> selection = Selection();
-  return selection ? ToQ(CopyText(*adapter_, *selection)) : QString();
+  return shown;
 }
 
 QString TableInputDialog::Status() const { return status_->text(); }
 
 void TableInputDialog::ShowStatus(const QString& text) { status_->setText(text); }
 
-// The cell being typed is written before the table closes.
-void TableInputDialog::accept() {
-  // An editor still open writes its text (commitData is the view's slot).
-  QWidget* editor = QApplication::focusWidget();
-  if (editor && view_->viewport()->isAncestorOf(editor)) {
-    QMetaObject::invokeMethod(view_, "commitData", Q_ARG(QWidget*, editor));
+int TableInputDialog::CurrentRow() const { return view_->currentIndex().row(); }
+
+// The view shows the adapter anew with the same cells selected and current,
+// as far as the rows still reach.
+void TableInputDialog::Reload() {
+  // As numbers: the selection's indexes do not outlive the reset.
+  std::vector<QRect> before;
+  for (const QItemSelectionRange& range : view_->selectionModel()->selection()) {
+    before.push_back(QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom())));
   }
-  adapter_->Post();
+  const int row = view_->currentIndex().row(), column = view_->currentIndex().column();
+  model_->Reload();
+  const int rows = model_->rowCount(), columns = model_->columnCount();
+  QItemSelection after;
+  for (const QRect& range : before) {
+    const int bottom = std::min(range.bottom(), rows - 1), right = std::min(range.right(), columns - 1);
+    if (range.top() <= bottom && range.left() <= right) {
+      after.select(model_->index(range.top(), range.left()), model_->index(bottom, right));
+    }
+  }
+  if (row >= 0 && row < rows) {
+    view_->selectionModel()->setCurrentIndex(model_->index(row, std::max(column, 0)), QItemSelectionModel::NoUpdate);
+  }
+  view_->selectionModel()->select(after, QItemSelectionModel::ClearAndSelect);
+}
+
+// ---- the preview and the switches
+
+// The current row's figure, when the linkage is on and its kind has one.
+// Shown directly from the row's record, which holds what the row posted.
+void TableInputDialog::RefreshPreview() {
+  TCustomGjsjElement* element = nullptr;
+  const int row = CurrentRow();
+  if (CurrentTableInputSettings().linkage && row >= 0 && row < adapter_->RowCount()) {
+    TGjsjkItem& record = adapter_->Record(row);
+    if (PreviewsKind(record.Lx())) element = dynamic_cast<TCustomGjsjElement*>(&record.ZElement());
+  }
+  // Shown again even when it is the same: its values may have changed.
+  const bool other = element != figures_->Shown();
+  figures_->Show(element);
+  if (other) preview_->View().FitToWindow();
+  preview_->viewport()->update();
+}
+
+void TableInputDialog::SetAddMode(int mode) {
+  if (mode < 0 || mode >= static_cast<int>(t::kAddModes.size())) return;
+  CurrentTableInputSettings().addMode = static_cast<AddMode>(mode);
+  if (addMode_->currentIndex() != mode) addMode_->setCurrentIndex(mode);
+}
+
+void TableInputDialog::SetLinkage(bool on) {
+  CurrentTableInputSettings().linkage = on;
+  if (linkage_->isChecked() != on) linkage_->setChecked(on);
+  previewPage_->setVisible(on);
+  RefreshPreview();
+}
+
+void TableInputDialog::ShowRecordFields(bool show) {
+  for (std::string_view field : kRecordFields) {
+    if (std::optional<int> column = adapter_->ColumnOf(field)) view_->setColumnHidden(*column, !show);
+  }
+}
+
+// ---- closing
+
+bool TableInputDialog::CommitEditor() {
+  QWidget* editor = QApplication::focusWidget();
+  if (!editor || !view_->viewport()->isAncestorOf(editor)) return true;
+  // The editor itself, not a part of it (the 图库编号 line inside its box).
+  while (editor->parentWidget() != view_->viewport()) editor = editor->parentWidget();
+  lastRefused_ = 0;
+  QMetaObject::invokeMethod(view_, "commitData", Q_ARG(QWidget*, editor));
+  QMetaObject::invokeMethod(view_, "closeEditor", Q_ARG(QWidget*, editor),
+                            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+  return lastRefused_ == 0;
+}
+
+bool TableInputDialog::PostEdited() {
+  const std::optional<int> row = adapter_->EditedRow();
+  if (!row) return true;
+  const int refused = static_cast<int>(adapter_->Post().size());
+  Reload();
+  if (refused == 0) return true;
+  ShowStatus(ToQ(Format(t::kCellsRefused, {refused})));
+  return false;
+}
+
+void TableInputDialog::accept() {
+  // The row to stay on: the editor's when it was refused, else the row
+  // whose post was.
+  int stay = -1;
+  if (!CommitEditor()) {
+    stay = CurrentRow();
+  } else if (const std::optional<int> edited = adapter_->EditedRow(); edited && !PostEdited()) {
+    stay = *edited;
+  }
+  if (stay >= 0) {
+    if (stay < adapter_->RowCount()) {
+      view_->setCurrentIndex(model_->index(stay, std::max(view_->currentIndex().column(), 0)));
+    }
+    ShowStatus(ToQ(Format(t::kRowNotPosted, {stay + 1})) + ToQ(t::kStatusSeparator) + Status());
+    return;
+  }
+  figures_->Show(nullptr);
   QDialog::accept();
 }
+
+// Escape and the title bar's close also write what was typed: the table
+// edits the project in place, and one undo takes it all back.
+void TableInputDialog::reject() { accept(); }
 
 }  // namespace vornak
