@@ -74,11 +74,20 @@ bool TWdbxCollectFigure::IsElement(const TRvPersistent* item) {
 
 int TWdbxCollectFigure::Add(std::unique_ptr<TRvPersistent> item) {
   if (!IsElement(item.get())) return -1;
+  Force(static_cast<TCustomWdbxFigure&>(*item));
   return TTxCollectFigure::Add(std::move(item));
 }
 
 void TWdbxCollectFigure::Insert(int index, std::unique_ptr<TRvPersistent> item) {
-  if (IsElement(item.get())) TTxCollectFigure::Insert(index, std::move(item));
+  if (!IsElement(item.get())) return;
+  Force(static_cast<TCustomWdbxFigure&>(*item));
+  TTxCollectFigure::Insert(index, std::move(item));
+}
+
+void TWdbxCollectFigure::Force(TCustomWdbxFigure& element) const {
+  if (element.FigureUsesType() == usesType_) return;
+  LockScope quiet(element);
+  element.SetFigureUsesType(usesType_);
 }
 
 bool TWdbxCollectFigure::AcceptsItemClass(const ClassInfo& cls) const {
@@ -86,12 +95,7 @@ bool TWdbxCollectFigure::AcceptsItemClass(const ClassInfo& cls) const {
 }
 
 void TWdbxCollectFigure::ForceUsesType() {
-  for (int i = 0; i < Count(); ++i) {
-    TCustomWdbxFigure& element = Element(i);
-    if (element.FigureUsesType() == usesType_) continue;
-    LockScope quiet(element);
-    element.SetFigureUsesType(usesType_);
-  }
+  for (int i = 0; i < Count(); ++i) Force(Element(i));
 }
 
 #define VORNAK_ELEMENT_LIST_INFO(Name, Code)                                                   \

@@ -19,7 +19,7 @@
 namespace vornak {
 
 // A list of elements of one kind: outline shapes only, each forced to the
-// list's usage code.  An item of another class is refused (a stream drops
+// list's usage code when it is added.  An item of another class is refused (a stream drops
 // it with a read warning).
 class TWdbxCollectFigure : public TTxCollectFigure {
   VORNAK_CLASS(TWdbxCollectFigure)
@@ -36,6 +36,7 @@ class TWdbxCollectFigure : public TTxCollectFigure {
 
  private:
   static bool IsElement(const TRvPersistent* item);
+  void Force(TCustomWdbxFigure& element) const;
   int32_t usesType_;
 };
 
