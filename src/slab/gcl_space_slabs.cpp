@@ -1,5 +1,6 @@
 // The slab sheet's queries and sheet-wide commands: finding slabs, their
 // areas, numbering the bars, replacing coefficients, display flags.
+#include <algorithm>
 #include <string>
 
 #include "drawing/document.h"
@@ -9,6 +10,16 @@
 #include "slab/slab_texts.h"
 
 namespace vornak {
+namespace {
+
+// Whether the boxes share an area: a shape that only touches the slab
+// (a beam ending at its corner) takes nothing from it and is not clipped.
+bool BoxesOverlap(const Box& a, const Box& b) {
+  return std::min(a.right, b.right) - std::max(a.left, b.left) > kGeomEpsilon &&
+         std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > kGeomEpsilon;
+}
+
+}  // namespace
 
 TCustomWdbxFigure* TCustomGclSpace::FindSlab(int32_t code, const std::string& caption) const {
   if (code != figure_use::kSlab) return nullptr;
@@ -28,12 +39,16 @@ SlabAreas TCustomGclSpace::GetSlabAreas(const TCustomWdbxFigure& slab) const {
   areas.original = work.Area() * 1e-6L;
   areas.perimeter = slab.Outline().Perimeter() * 0.001L;
   Box box = work.Bounds();
+  // The cached logical bounds sort out the far elements cheaply.
+  LogicalRect near = slab.Bounds().Normalized();
   std::vector<AreaPolygon> cutters;
   for (const TWdbxCollectFigure* list :
        std::initializer_list<const TWdbxCollectFigure*>{columns_.get(), holes_.get(), beams_.get()}) {
     for (int i = 0; i < list->Count(); ++i) {
+      LogicalRect bounds = list->Element(i).Bounds().Normalized();
+      if (!near.IsEmpty() && !bounds.IsEmpty() && !bounds.Touches(near)) continue;
       AreaPolygon cutter = list->Element(i).ModelPolygon();
-      if (!cutter.IsEmpty() && cutter.Bounds().Intersects(box)) cutters.push_back(std::move(cutter));
+      if (!cutter.IsEmpty() && BoxesOverlap(cutter.Bounds(), box)) cutters.push_back(std::move(cutter));
     }
   }
   AddSignedIntersections(work, cutters);

@@ -75,7 +75,7 @@ void TPjLineDjd::Draw(PaintRecord& record) {
 
 bool TPjLineDjd::IsOnPoint(ModelPoint p, Extended) const {
   LogicalPoint at = ToLogical(PointOnBar()), q = ToLogical(p);
-  return std::abs(q.x - at.x) <= kSquare && std::abs(q.y - at.y) <= kSquare;
+  return std::abs(int64_t{q.x} - at.x) <= kSquare && std::abs(int64_t{q.y} - at.y) <= kSquare;
 }
 
 LogicalPoint TPjLineDjd::GetHandlePoint(int) const { return ToLogical(PointOnBar()); }

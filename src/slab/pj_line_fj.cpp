@@ -6,6 +6,7 @@
 #include "drawing/figures/snapshot_values.h"
 #include "geometry/plane.h"
 #include "persist/stream/value_stream.h"
+#include "persist/text/format_float.h"
 #include "slab/pj_line.h"
 
 namespace vornak {
@@ -95,7 +96,7 @@ void TCustomPjLineFj::Draw(PaintRecord& record) {
     Extended h = TextOffset(record), theta = Theta();
     ModelPoint mid{(Qd().X() + Zd().X()) / 2, (Qd().Y() + Zd().Y()) / 2};
     DrawText(record, Polar(mid, theta + 180, h), theta + 90, FjGhZj());
-    DrawText(record, Polar(mid, theta, h), theta + 90, std::to_string(static_cast<long long>(std::llround(gLength_))));
+    DrawText(record, Polar(mid, theta, h), theta + 90, FormatFloat("0", gLength_));
   }
 }
 

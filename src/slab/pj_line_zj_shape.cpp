@@ -26,7 +26,8 @@ std::array<ModelPoint, 4> ArrowHead(ModelPoint tip, Extended outwards) {
 }
 
 std::vector<Point> ArcPoints(const ArcRecord& arc) {
-  int steps = std::clamp(static_cast<int>(std::ceil(arc.Span() / kDegree / kArcStepDegrees)), 1, 720);
+  Extended wanted = std::ceil(arc.Span() / kDegree / kArcStepDegrees);
+  int steps = wanted >= 1 ? static_cast<int>(std::min<Extended>(wanted, 720)) : 1;  // also for NaN
   std::vector<Point> points;
   for (int i = 0; i <= steps; ++i) points.push_back(PointOnArc(arc, arc.StartAngle + arc.Span() * i / steps));
   return points;

@@ -9,7 +9,7 @@
 namespace vornak::test {
 namespace {
 
-const char* const kCommands[] = {"dump", "convert", "ls", "info", "tree", "sheet", "lib", "report", "calc", "script"};
+const char* const kCommands[] = {"dump", "convert", "ls", "info", "tree", "sheet", "lib", "report", "calc", "slab", "script"};
 
 TEST(CliCommandLine, EveryCommandHasHelpAndRefusesUnknownOptions) {
   for (const std::string command : kCommands) {

@@ -16,7 +16,7 @@
 namespace vornak {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace use = figure_use;
 
 struct PjkFileTest : ::testing::Test {

@@ -12,7 +12,7 @@
 namespace vornak {
 namespace {
 
-using namespace testing;
+using namespace test;
 
 void ExpectPoint(ModelPoint actual, ModelPoint expected, Extended tolerance = 0.5) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);

@@ -14,7 +14,7 @@
 namespace vornak {
 namespace {
 
-using namespace testing;
+using namespace test;
 namespace use = figure_use;
 
 struct SheetTest : ::testing::Test {

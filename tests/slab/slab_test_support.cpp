@@ -4,7 +4,7 @@
 #include "drawing/shapes/outline_figure.h"
 #include "slab/slab_classes.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 void RegisterSlabTestClasses() { RegisterSlabClasses(); }
 
@@ -32,4 +32,4 @@ std::unique_ptr<TCustomRectArc> ElementBand(int32_t code, ModelPoint a, ModelPoi
   return band;
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test

@@ -11,7 +11,7 @@
 #include "slab/pj_line.h"
 #include "slab/pj_rect_ban.h"
 
-namespace vornak::testing {
+namespace vornak::test {
 
 // Registers the slab classes (once per process is enough; again is harmless).
 void RegisterSlabTestClasses();
@@ -39,4 +39,4 @@ T* Put(TCustomGclSpace& sheet, std::unique_ptr<T> figure) {
   return added;
 }
 
-}  // namespace vornak::testing
+}  // namespace vornak::test
