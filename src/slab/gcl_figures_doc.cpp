@@ -1,6 +1,8 @@
 // The slab document.
 #include "slab/gcl_figures_doc.h"
 
+#include <algorithm>
+
 #include "drawing/doc_item.h"
 
 namespace vornak {
@@ -40,6 +42,39 @@ void TCustomGclFiguresDoc::GetItemsInRect(const TDocView*, const LogicalRect& re
   for (TDocItem* item : candidates) {
     if (item->Bounds().Normalized().Touches(area)) list.push_back(item);
   }
+}
+
+}  // namespace vornak
+
+namespace vornak {
+
+template <class To>
+bool TCustomGclFiguresDoc::MoveSlab(TDocItem* item, To to) {
+  TTxCollectBan& slabs = Sheet().ListBan();
+  int at = slabs.IndexOf(item);
+  if (at < 0) return false;
+  int target = std::clamp(to(at, slabs.Count()), 0, slabs.Count() - 1);
+  if (target != at) {
+    slabs.Move(at, target);
+    Sheet().Changed();
+  }
+  return true;
+}
+
+void TCustomGclFiguresDoc::MoveBackward(TDocItem* item) {
+  if (!MoveSlab(item, [](int at, int) { return at + 1; })) TCustomFiguresDoc::MoveBackward(item);
+}
+
+void TCustomGclFiguresDoc::MoveForward(TDocItem* item) {
+  if (!MoveSlab(item, [](int at, int) { return at - 1; })) TCustomFiguresDoc::MoveForward(item);
+}
+
+void TCustomGclFiguresDoc::SendToBack(TDocItem* item) {
+  if (!MoveSlab(item, [](int, int count) { return count - 1; })) TCustomFiguresDoc::SendToBack(item);
+}
+
+void TCustomGclFiguresDoc::BringToFront(TDocItem* item) {
+  if (!MoveSlab(item, [](int, int) { return 0; })) TCustomFiguresDoc::BringToFront(item);
 }
 
 }  // namespace vornak

@@ -26,6 +26,18 @@ class TCustomGclFiguresDoc : public TCustomFiguresDoc {
   // take; each whose bounds touch the rectangle.
   void GetItemsInRect(const TDocView* view, const LogicalRect& rect, std::vector<TDocItem*>& list, int mode,
                       const ClassInfo* cls = nullptr) const override;
+  // The z-order commands move a slab within the slab list (position 0 is
+  // painted last); anything else as in any figures document.
+  void MoveBackward(TDocItem* item) override;
+  void MoveForward(TDocItem* item) override;
+  void SendToBack(TDocItem* item) override;
+  void BringToFront(TDocItem* item) override;
+
+ private:
+  // Moves a slab from its position to the one `to` gives; false when the
+  // item is no slab.
+  template <class To>
+  bool MoveSlab(TDocItem* item, To to);
 };
 
 class TGclFiguresDoc : public TCustomGclFiguresDoc {

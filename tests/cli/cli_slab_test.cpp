@@ -26,7 +26,8 @@ TEST(CliSlab, PrintsEachSlabsAreasFromTextAndFromAPjkFile) {
   ScratchDir dir;
   const std::string pjk = (dir / "slab.PJK").string();
   ASSERT_EQ(RunCli({"convert", kSlabText, pjk}).exitCode, 0);
-  EXPECT_EQ(RunCli({"ls", pjk}).out.find("Data"), RunCli({"ls", pjk}).out.rfind("Data"));
+  const std::string streams = RunCli({"ls", pjk}).out;  // "Data" only
+  EXPECT_TRUE(streams.ends_with("  Data\n") && streams.find('\n') == streams.size() - 1) << streams;
   run = RunCli({"slab", pjk, "--areas"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, kAreas);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "drawing/figures_view.h"
+#include "drawing/recording_canvas.h"
 #include "persist/object/scripted_prompt.h"
 #include "persist/object/snapshot.h"
 #include "slab/slab_texts.h"
@@ -168,6 +170,26 @@ TEST_F(RebarTest, MirrorCarriesEndBoundValuesWithTheExchangedEnds) {
   // Axis points that (nearly) coincide mirror nothing.
   bar->Mirror({10, 10}, {10.5, 10.5}, nullptr);
   ExpectPoint(bar->Qd().Point(), {-6000, 0}, 1e-9);
+}
+
+TEST_F(RebarTest, AMainBarsTextNamesCaptionBarDataAndSlab) {
+  auto* bar = Put(sheet, MakeBar<TPjLineDj>({0, 0}, {4000, 0}));
+  bar->SetCaption("底筋2");
+  bar->GhZj = "A8@200";
+  bar->BBh = "B1";
+  auto texts = [&] {
+    TTxFigureSetView view;
+    RecordingCanvas canvas;
+    bar->PaintNormal(canvas, view, {});
+    std::vector<std::string> found;
+    for (const std::string& line : canvas.Lines()) {
+      if (line.starts_with("text")) found.push_back(line.substr(line.find('"')));
+    }
+    return found;
+  };
+  EXPECT_TRUE(texts().empty());
+  bar->SetShowText(true);
+  EXPECT_EQ(texts(), std::vector<std::string>{"\"[底筋2]A8@200(B1)\""});
 }
 
 TEST_F(RebarTest, MainBarSnapshotsReadBackEqual) {

@@ -2,8 +2,11 @@
 // areas, automatic numbering, copying and the element lists' class check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "drawing/figures_view.h"
+#include "drawing/recording_canvas.h"
 #include "drawing/shapes/tx_line.h"
 #include "persist/object/snapshot.h"
 #include "persist/object/tx_reader.h"
@@ -79,6 +82,66 @@ TEST_F(SheetTest, HitsFollowTheKindOrderAndMarkerClassesStandForTheirKind) {
   std::vector<TDocItem*> markers;
   doc.GetItemsInRect(nullptr, sheet.Bounds(), markers, 0, &TWdbxZuDumy::StaticClassInfo());
   EXPECT_EQ(markers, std::vector<TDocItem*>{column});
+}
+
+// The first drawing command a figure paints on its own.
+std::string FirstShape(TCustomFigure& figure) {
+  TTxFigureSetView view;
+  RecordingCanvas canvas;
+  figure.PaintNormal(canvas, view, {});
+  for (const std::string& line : canvas.Lines()) {
+    if (line.starts_with("polygon") || line.starts_with("polyline")) return line;
+  }
+  return "";
+}
+
+TEST_F(SheetTest, PaintsElementsUnderTheBarsAndHiddenBarsNot) {
+  std::vector<TCustomFigure*> order = {
+      Put(sheet, ElementBand(use::kWall, {0, 9000}, {6000, 9000}, 200)),
+      Put(sheet, ElementBand(use::kBeam, {0, 8000}, {6000, 8000}, 200)),
+      Put(sheet, ElementRect(use::kColumn, 7000, 7000, 400, 400)),
+      Put(sheet, ElementRect(use::kHole, 5000, 5000, 300, 300)),
+      Put(sheet, ElementRect(use::kSlab, 3000, 2000, 6000, 4000, "B1")),
+      Put(sheet, MakeBar<TPjLineDj>({100, 1000}, {5900, 1000})),
+      Put(sheet, MakeBar<TPjLineMj>({100, 3000}, {5900, 3000})),
+      Put(sheet, MakeBar<TPjLineFj>({0, 500}, {0, 3500})),
+  };
+  auto paint = [&] {
+    TTxFigureSetView view;
+    RecordingCanvas canvas;
+    sheet.PaintNormal(canvas, view, {});
+    return canvas.Lines();
+  };
+  std::vector<std::string> lines = paint();
+  size_t previous = 0;
+  for (TCustomFigure* figure : order) {
+    auto at = std::find(lines.begin(), lines.end(), FirstShape(*figure));
+    ASSERT_NE(at, lines.end()) << figure->ClassName();
+    EXPECT_GT(static_cast<size_t>(at - lines.begin()), previous) << figure->ClassName();
+    previous = at - lines.begin();
+  }
+  sheet.SetShowNegativeBars(false);
+  lines = paint();
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), FirstShape(*order.back())), lines.end());
+}
+
+TEST_F(SheetTest, ANewSheetHasTheSlabDefaultsAndZOrderMovesSlabsInTheirList) {
+  TGclSpace fresh;
+  EXPECT_EQ(fresh.TXWidth(), 56000);
+  EXPECT_EQ(fresh.TXHeight(), 38600);
+  EXPECT_EQ(fresh.Scale(), 0.005L);
+  EXPECT_EQ(fresh.UnitKind(), 1);
+  EXPECT_EQ(fresh.AbsGap(), 1000);
+  EXPECT_FALSE(fresh.GradsShow() || fresh.Stretch() || fresh.Transparent() || fresh.ShowAuxAxes());
+  EXPECT_TRUE(fresh.ShowNegativeBars() && fresh.ShowBottomBars() && fresh.ShowTopBars());
+  fresh.SetShowAuxAxes(true);
+  EXPECT_EQ(fresh.SpaceOptions() & 1, 1);
+  auto* first = Put(sheet, ElementRect(use::kSlab, 0, 0, 100, 100, "B1"));
+  auto* second = Put(sheet, ElementRect(use::kSlab, 0, 0, 100, 100, "B2"));
+  doc.SendToBack(second);
+  EXPECT_EQ(&sheet.ListBan().Element(0), first);
+  doc.MoveForward(second);
+  EXPECT_EQ(&sheet.ListBan().Element(0), second);
 }
 
 TEST_F(SheetTest, FindSlabIgnoresCaseAndCaptionsFollowTheList) {
