@@ -129,3 +129,23 @@ TCollectPjLineDjd::TCollectPjLineDjd(TRvPersistent* owner) : CheckedList(owner) 
 }
 
 }  // namespace vornak
+
+namespace vornak {
+
+TCustomPjLineZj* TCollectPjLineDjd::OwningBar() const { return dynamic_cast<TCustomPjLineZj*>(Owner()); }
+
+int TCollectPjLineDjd::Add(std::unique_ptr<TRvPersistent> item) {
+  auto* b = dynamic_cast<TPjLineDjd*>(item.get());
+  int index = CheckedList::Add(std::move(item));
+  if (index >= 0) b->SetBar(OwningBar());
+  return index;
+}
+
+void TCollectPjLineDjd::Insert(int index, std::unique_ptr<TRvPersistent> item) {
+  auto* b = dynamic_cast<TPjLineDjd*>(item.get());
+  bool accepted = b != nullptr;
+  CheckedList::Insert(index, std::move(item));
+  if (accepted && IndexOf(b) >= 0) b->SetBar(OwningBar());
+}
+
+}  // namespace vornak

@@ -72,12 +72,18 @@ class TPjLineDjd : public TCustomFigure {
   TCustomPjLineZj* bar_ = nullptr;
 };
 
-// The break points of one bar, in the order they were added.
+// The break points of one bar, in the order they were added.  A point
+// added (also by a reader) lies on the bar that owns the list.
 class TCollectPjLineDjd : public CheckedList<TRvSamePersistentList, TPjLineDjd> {
   VORNAK_CLASS(TCollectPjLineDjd)
  public:
   explicit TCollectPjLineDjd(TRvPersistent* owner = nullptr);
   TPjLineDjd& Break(int i) const { return At(i); }
+  int Add(std::unique_ptr<TRvPersistent> item) override;
+  void Insert(int index, std::unique_ptr<TRvPersistent> item) override;
+
+ private:
+  TCustomPjLineZj* OwningBar() const;
 };
 
 }  // namespace vornak

@@ -7,6 +7,7 @@
 #include "persist/containers/compression.h"
 #include "persist/containers/file_containers.h"
 #include "persist/object/snapshot.h"
+#include "persist/object/tx_reader.h"
 #include "persist/stream/object_text.h"
 #include "persist/text/errors.h"
 #include "project/file_layer.h"
@@ -107,6 +108,43 @@ TEST_F(PjkFileTest, ADamagedFileIsRefusedAndChangesNothing) {
     }
     EXPECT_EQ(TakeSnapshot(other.Sheet()), otherSnapshot);
   }
+}
+
+TEST_F(PjkFileTest, ValuesOutOfTheSettersRangesKeepTheirDefaults) {
+  const std::string text =
+      "object: TGclSpace\r\n"
+      "  Scale = 0\r\n"
+      "  TXWidth = 5\r\n"
+      "  ListLia = vaUndoSaveList: TTxCollectLia<\r\n"
+      "    item = TWdbxRectArc\r\n"
+      "      Width = 0\r\n"
+      "    end>\r\n"
+      "  ListDj = vaSameList: TTxCollectPjLineDj<\r\n"
+      "    item\r\n"
+      "      BYBj = -5\r\n"
+      "      Djds = vaSameList: TCollectPjLineDjd<\r\n"
+      "        item\r\n"
+      "          Position = -1\r\n"
+      "        end>\r\n"
+      "    end>\r\n"
+      "end\r\n";
+  std::string stream;
+  ObjectTextToBinary(text, stream);
+  TGclSpace sheet;
+  TTxReader(stream).ReadRoot(sheet);
+  EXPECT_EQ(sheet.Scale(), 0.005L);
+  EXPECT_EQ(sheet.TXWidth(), 56000);
+  ASSERT_EQ(sheet.ListLia().Count(), 1);
+  EXPECT_GT(static_cast<TCustomRectArc&>(sheet.ListLia().Element(0)).Width(), 0);
+  ASSERT_EQ(sheet.ListDj().Count(), 1);
+  EXPECT_EQ(sheet.ListDj().At(0).BYBj(), 0);
+  ASSERT_EQ(sheet.ListDj().At(0).Djds().Count(), 1);
+  EXPECT_EQ(sheet.ListDj().At(0).Djds().Break(0).Position(), 0);
+  EXPECT_EQ(sheet.ListDj().At(0).Djds().Break(0).Bar(), &sheet.ListDj().At(0));
+  // A break point taken out through the sheet leaves its bar.
+  TPjLineDjd* b = &sheet.ListDj().At(0).Djds().Break(0);
+  EXPECT_NE(sheet.RemoveFigure(b), nullptr);
+  EXPECT_EQ(sheet.ListDj().At(0).Djds().Count(), 0);
 }
 
 TEST_F(PjkFileTest, AFileOfAnotherDocumentIsRefused) {
