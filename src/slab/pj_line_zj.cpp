@@ -132,8 +132,7 @@ void TCustomPjLineZj::SetYxLength(Extended v) { SetFiniteField(*this, yxLength_,
 void TCustomPjLineZj::SetShowJsjg(bool on) { SetPlainField(*this, showJsjg_, on); }
 
 int32_t TCustomPjLineZj::Grade() const {
-  ParsedBarSpec spec = ParseBarSpec(GhZj);
-  return spec.bar.Gh;
+  return ParseBarSpec(GhZj).bar.Gh;
 }
 
 // ---- break points
