@@ -39,6 +39,11 @@ struct CalcOptions {
   bool force = false;  // --out even when the reader skipped data
 };
 
+struct SlabOptions {
+  std::string file;
+  bool areas = false;  // --areas: each slab's areas and perimeter
+};
+
 struct ScriptOptions {
   std::optional<std::string> maxSteps, maxSeconds, maxMemory;  // as typed
   std::optional<std::string> expression;
@@ -70,5 +75,6 @@ int CommandReport(const ReportOptions& options);  // a rebar table of a node
 int CommandCalc(const CalcOptions& options);      // calculate a node
 int CommandScript(const ScriptOptions& options);  // run a script or an expression
 int CommandTable(const TableOptions& options);    // a node's records to or from a table file
+int CommandSlab(const SlabOptions& options);      // a slab drawing's slabs
 
 }  // namespace vornak::cli

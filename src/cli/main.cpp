@@ -48,6 +48,7 @@ const std::map<std::string, std::string>& UsageLines() {
       {"table",
        "vornak-cli table export|import FILE NODE TABLE_FILE [--format text|csv|xlsx] [--separator KIND] "
        "[--special TEXT] [--append] [--out FILE [--force]]"},
+      {"slab", "vornak-cli slab FILE --areas"},
       {"script", "vornak-cli script [LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]"},
   };
   return lines;
@@ -189,6 +190,17 @@ void AddTable(CLI::App& app, Runner& run) {
   sub->final_callback([&run, options] { run = [options] { return CommandTable(*options); }; });
 }
 
+void AddSlab(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<SlabOptions>();
+  CLI::App* sub = AddCommand(app, "slab", "The slabs of a slab drawing (.PJK): with --areas their areas and perimeters");
+  sub->add_option("FILE", options->file, "the slab file")->required()->type_name("");
+  sub->add_flag("--areas", options->areas, "each slab's original and net area and its perimeter");
+  sub->final_callback([&run, options] {
+    if (!options->areas) throw CLI::RequiredError("--areas");
+    run = [options] { return CommandSlab(*options); };
+  });
+}
+
 void AddScript(CLI::App& app, Runner& run) {
   auto options = std::make_shared<ScriptOptions>();
   auto arguments = std::make_shared<std::vector<std::string>>();
@@ -276,6 +288,7 @@ int main(int argc, char** argv) {
   AddLib(app, run);
   AddReport(app, run);
   AddCalc(app, run);
+  AddSlab(app, run);
   AddScript(app, run);
   AddTable(app, run);
   try {
