@@ -1,0 +1,178 @@
+// The layout window's rules.
+#include "shell/layout_manager.h"
+
+#include "calc/comma_text.h"
+#include "calc/gjsj_element.h"
+#include "drawing/data_list.h"
+#include "drawing/doc_view.h"
+#include "drawing/list_doc.h"
+#include "persist/object/node_item.h"
+#include "persist/text/text_codec.h"
+#include "project/gj_pj_collect.h"
+#include "project/layout_nodes.h"
+#include "project/lia_pj_collect.h"
+
+namespace vornak {
+namespace {
+
+TCustomGjsjElement* ElementOf(TGjPjkItem* layout) {
+  return layout ? dynamic_cast<TCustomGjsjElement*>(&layout->PjData()) : nullptr;
+}
+
+}  // namespace
+
+// The list's notifications: the current layout must not outlive its item,
+// and an added span is selected once the tree shows it.
+class LayoutManager::ListWatcher : public TDocView {
+ public:
+  explicit ListWatcher(LayoutManager& manager) : manager_(manager) {}
+  void Reset() override {
+    TDocView::Reset();
+    manager_.DropCurrent();
+    manager_.addedSpan_ = nullptr;
+  }
+  void DocumentRefreshed() override { manager_.DropCurrent(); }
+  void ItemAdded(TDocItem* item) override {
+    if (auto* span = dynamic_cast<TLiaPjkItem*>(item)) manager_.addedSpan_ = span;
+  }
+  void ItemDeleted(TDocItem* item, TDocView* sender) override {
+    TDocView::ItemDeleted(item, sender);
+    if (item == manager_.current_) manager_.DropCurrent();
+    if (item == manager_.addedSpan_) manager_.addedSpan_ = nullptr;
+    if (item == manager_.result_) manager_.result_ = nullptr;
+  }
+
+ private:
+  LayoutManager& manager_;
+};
+
+LayoutManager::LayoutManager(TCustomListDoc& doc, LayoutWindowMode mode)
+    : doc_(doc), mode_(mode), watcher_(std::make_unique<ListWatcher>(*this)) {
+  watcher_->SetDocument(&doc_);
+}
+
+LayoutManager::~LayoutManager() {
+  figureDoc_.Show(nullptr);
+  watcher_->SetDocument(nullptr);
+}
+
+std::vector<TGjPjkItem*> LayoutManager::Layouts() const {
+  std::vector<TGjPjkItem*> layouts;
+  if (TDataList* list = doc_.DataList()) {
+    for (int i = 0; i < list->Count(); ++i) {
+      if (auto* layout = list->ItemAs<TGjPjkItem>(i)) layouts.push_back(layout);
+    }
+  }
+  return layouts;
+}
+
+void LayoutManager::TextEdited(std::string text) {
+  text_ = std::move(text);
+  textModified_ = true;
+}
+
+TGjPjkItem* LayoutManager::StartLayout(const std::string& number) const {
+  if (number.empty()) return nullptr;
+  for (TGjPjkItem* layout : Layouts()) {
+    if (SameText(layout->PjBh(), number)) return layout;
+  }
+  return nullptr;
+}
+
+void LayoutManager::NodeSelected(const TCustomNodeItem* node) {
+  LeaveLayout();
+  MakeCurrent(node ? dynamic_cast<TGjPjkItem*>(node->Data()) : nullptr);
+}
+
+bool LayoutManager::TileClicked(TGjPjkItem* layout) {
+  if (!layout) return false;
+  if (mode_ == LayoutWindowMode::Choose) {
+    result_ = layout;
+    return true;
+  }
+  LeaveLayout();
+  MakeCurrent(layout);
+  return false;
+}
+
+void LayoutManager::LeaveLayout() {
+  if (EndBoxEditing) EndBoxEditing();
+  if (!current_) return;
+  if (page_ == LayoutPage::Params) ApplyText();
+  else LoadText();
+}
+
+void LayoutManager::SetPage(LayoutPage page) {
+  if (page == page_) return;
+  if (page_ == LayoutPage::Params) ApplyText();
+  page_ = page;
+  if (page_ == LayoutPage::Params) LoadText();
+}
+
+TGjPjkItem* LayoutManager::RenameNode(TLayoutNode& node, const std::string& text) {
+  if (!node.EditCaption(text)) return nullptr;
+  return dynamic_cast<TLiaPjkItem*>(node.Layout());
+}
+
+TGjPjkItem* LayoutManager::TakeAddedSpan() {
+  TGjPjkItem* span = addedSpan_;
+  addedSpan_ = nullptr;
+  return span;
+}
+
+void LayoutManager::Close(bool ok, TGjPjkItem* selectedTile) {
+  if (closed_) return;
+  if (!ok) result_ = nullptr;
+  else if (mode_ == LayoutWindowMode::Choose && !result_) result_ = selectedTile;
+  LeaveLayout();
+  DropCurrent();
+  watcher_->SetDocument(nullptr);
+  closed_ = true;
+}
+
+// ---- private
+
+void LayoutManager::MakeCurrent(TGjPjkItem* layout) {
+  current_ = layout;
+  figureDoc_.Show(ElementOf(layout));
+  LoadText();
+}
+
+void LayoutManager::DropCurrent() {
+  current_ = nullptr;
+  figureDoc_.Show(nullptr);
+  LoadText();
+}
+
+void LayoutManager::LoadText() {
+  text_.clear();
+  if (TCustomGjsjElement* element = ElementOf(current_)) {
+    for (const std::string& line : element->Data().Lines()) text_ += line + "\n";
+  }
+  textModified_ = false;
+  ++textRevision_;
+}
+
+// Only an edited text is written back: one undo step per applied edit.
+void LayoutManager::ApplyText() {
+  TCustomGjsjElement* element = ElementOf(current_);
+  if (!element || !textModified_) {
+    LoadText();
+    return;
+  }
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text_.size()) {
+    size_t end = text_.find('\n', start);
+    if (end == std::string::npos) end = text_.size();
+    std::string line(TrimBlanks(std::string_view(text_).substr(start, end - start)));
+    if (!line.empty()) lines.push_back(line);
+    start = end + 1;
+  }
+  doc_.SaveUndo();
+  element->SetInputText(JoinCommaText(lines));
+  figureDoc_.Show(element);
+  LoadText();
+}
+
+}  // namespace vornak
