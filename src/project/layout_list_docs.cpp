@@ -2,7 +2,10 @@
 #include "project/layout_list_docs.h"
 
 #include <memory>
+#include <vector>
 
+#include "drawing/data_list.h"
+#include "persist/object/node_item.h"
 #include "project/gj_pj_collect.h"
 #include "project/layout_numbers.h"
 #include "project/lia_pj_collect.h"
@@ -50,6 +53,25 @@ TDocItem* TLiaPjListDoc::InsertNewItem(const FieldValues& values, TDocItem* befo
   span->PjData().InitInput();
   span->SetPjBh(NewSpanPjBh(*chosen, values));
   return InsertItem(std::move(span), before, nullptr);
+}
+
+std::unique_ptr<TCustomNodeList> TLiaPjListDoc::BuildTree() {
+  std::unique_ptr<TCustomNodeList> tree = TCustomListDoc::BuildTree();
+  if (tree->Count() == 0 || !DataList()) return tree;
+  TCustomNodeItem& root = *tree->Nodes(0);
+  TCustomNodeList* leaves = root.Children();
+  if (!leaves) return tree;
+  std::vector<std::unique_ptr<TCustomNodeItem>> inOrder;
+  for (int i = 0; i < DataList()->Count(); ++i) {
+    for (int k = 0; k < leaves->Count(); ++k) {
+      if (leaves->Nodes(k)->Data() != DataList()->Items(i)) continue;
+      inOrder.push_back(root.RemoveChild(leaves->Nodes(k)));
+      break;
+    }
+  }
+  leaves->SetSorted(false);
+  for (std::unique_ptr<TCustomNodeItem>& node : inOrder) root.AddChild(std::move(node));
+  return tree;
 }
 
 }  // namespace vornak

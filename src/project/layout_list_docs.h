@@ -45,6 +45,10 @@ class TLiaPjListDoc : public TCustomListDoc {
   // when no template was chosen.
   TDocItem* CreateItem(const FieldValues& values) override;
   TDocItem* InsertNewItem(const FieldValues& values, TDocItem* before) override;
+
+  // The index tree with the spans in list order (captions sorted as text
+  // would put span 10 before span 2).
+  std::unique_ptr<TCustomNodeList> BuildTree() override;
 };
 
 }  // namespace vornak

@@ -80,6 +80,17 @@ TEST_F(LayoutListsTest, EveryLayoutAndSpanHasItsOwnEditableNode) {
   ASSERT_EQ(nodes.size(), 4u);
   for (TLayoutNode* node : nodes) EXPECT_NE(dynamic_cast<TNodeLiaPjkPjbh*>(node), nullptr);
   EXPECT_EQ(tree->Nodes(0)->GetDescription(), "梁配筋");
+
+  // Spans show in span order, also past span 9.
+  TLiaPjCollect eleven;
+  Lines numbers;
+  for (int n = 1; n <= 11; ++n) numbers.push_back(std::to_string(n) + ":中跨");
+  AddSpans(eleven, numbers);
+  TLiaPjListDoc longBeam(eleven);
+  tree = longBeam.BuildTree();
+  Lines shown;
+  for (TLayoutNode* node : LeafNodes(*tree)) shown.push_back(node->Caption());
+  EXPECT_EQ(shown, numbers);
 }
 
 TEST_F(LayoutListsTest, RenamingThroughANode) {
