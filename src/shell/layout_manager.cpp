@@ -5,12 +5,17 @@
 #include "calc/gjsj_element.h"
 #include "drawing/data_list.h"
 #include "drawing/doc_view.h"
+#include "drawing/record_fields.h"
 #include "drawing/list_doc.h"
+#include "persist/object/class_info.h"
 #include "persist/object/node_item.h"
+#include "persist/object/user_prompt.h"
+#include "persist/text/format.h"
 #include "persist/text/text_codec.h"
 #include "project/gj_pj_collect.h"
 #include "project/layout_nodes.h"
 #include "project/lia_pj_collect.h"
+#include "shell/shell_texts.h"
 
 namespace vornak {
 namespace {
@@ -118,6 +123,55 @@ TGjPjkItem* LayoutManager::TakeAddedSpan() {
   TGjPjkItem* span = addedSpan_;
   addedSpan_ = nullptr;
   return span;
+}
+
+int LayoutManager::CopyParameters(const std::vector<std::string>& lines) {
+  TCustomGjsjElement* source = ElementOf(current_);
+  if (!source || lines.empty()) return 0;
+  LeaveLayout();
+  doc_.SaveUndo();
+  const std::string text = JoinCommaText(lines);
+  int changed = 0;
+  for (TGjPjkItem* layout : Layouts()) {
+    TCustomGjsjElement* element = ElementOf(layout);
+    if (!element || !SameText(element->Mbbh(), source->Mbbh())) continue;
+    const std::string before = element->GetInputText();
+    element->SetInputText(text);
+    if (element->GetInputText() != before) ++changed;
+  }
+  figureDoc_.Show(source);
+  LoadText();
+  return changed;
+}
+
+std::string LayoutManager::IndexOrder() const {
+  return doc_.DataList() ? JoinCommaText(doc_.DataList()->IndexFields().Lines()) : std::string();
+}
+
+bool LayoutManager::SetIndexOrder(const std::string& typed) {
+  TDataList* list = doc_.DataList();
+  if (!list) return false;
+  std::vector<std::string> fields;
+  for (const std::string& field : SplitCommaText(typed)) {
+    if (!TrimBlanks(field).empty()) fields.emplace_back(TrimBlanks(field));
+  }
+  bool known = !fields.empty();
+  for (const std::string& field : fields) {
+    const PropertyInfo* prop = list->ItemClass().FindProperty(field);
+    known = known && prop && IsRecordField(*prop);
+  }
+  if (!known) {
+    std::vector<std::string> names;
+    for (const PropertyInfo* prop : list->ItemClass().Properties()) {
+      if (IsRecordField(*prop)) names.push_back(prop->Name());
+    }
+    CurrentPrompt().ShowError(Format(shell_texts::kBadLayoutIndexOrder, {JoinCommaText(names)}));
+    return false;
+  }
+  if (SameText(JoinCommaText(fields), IndexOrder())) return false;
+  LeaveLayout();
+  list->SetIndexFields(std::move(fields));
+  return true;
 }
 
 void LayoutManager::Close(bool ok, TGjPjkItem* selectedTile) {

@@ -79,6 +79,16 @@ class LayoutManager {
   // A span added since the last call (to be selected once the tree is
   // rebuilt), or null; the call forgets it.
   TGjPjkItem* TakeAddedSpan();
+  // "数据拷贝": lines name "=" value become the values of every layout of
+  // the current layout's template, as one undo step; the number of layouts
+  // changed (0 without a current layout).
+  int CopyParameters(const std::vector<std::string>& lines);
+  // "检索次序": the list's index fields, comma-separated.
+  std::string IndexOrder() const;
+  // Takes typed as the new order: true when it changed (the tree is to be
+  // rebuilt).  Names that are no field of the list's records, or none at
+  // all, show "检索次序只能由%s组成" and change nothing.
+  bool SetIndexOrder(const std::string& typed);
   // 6. Closing: in choice mode without a result, the selected tile's layout
   // (null: none) becomes it; the current layout is left; the views are
   // detached.  ok: the window closes with "确定".

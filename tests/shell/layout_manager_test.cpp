@@ -9,6 +9,7 @@
 #include "calc/calc_classes.h"
 #include "calc/gjsj_element.h"
 #include "persist/object/node_item.h"
+#include "persist/object/scripted_prompt.h"
 #include "project/default_sys_data.h"
 #include "project/gj_project.h"
 #include "project/layout_list_docs.h"
@@ -183,6 +184,38 @@ TEST_F(LayoutManagerTest, ChoiceModeAnswersTheClickedOrSelectedLayout) {
     EXPECT_EQ(window.Current(), nullptr) << c.what;
     EXPECT_EQ(window.FigureDoc().Shown(), nullptr) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace vornak
+
+namespace vornak {
+namespace {
+
+TEST_F(LayoutManagerTest, CopiedParametersReachEveryLayoutOfTheTemplate) {
+  LayoutManager window(*doc, LayoutWindowMode::Manage);
+  EXPECT_EQ(window.CopyParameters({"PjGj1=G6"}), 0) << "no current layout";
+  window.NodeSelected(&NodeOf(*p1));
+  EXPECT_EQ(window.CopyParameters({"PjGj1=G6", "Xx=1"}), 2);
+  EXPECT_EQ(ElementOf(*p1).Data().Lines(), (Lines{"PjGj1=G6", "PjGj2="}));
+  EXPECT_EQ(ElementOf(*p2).Data().Lines(), (Lines{"PjGj1=G6"})) << "names it lacks stay out";
+  EXPECT_EQ(window.ParamText(), "PjGj1=G6\nPjGj2=\n");
+  EXPECT_EQ(window.CopyParameters({"PjGj1=G6"}), 0) << "nothing left to change";
+  doc->Undo(nullptr);
+  EXPECT_EQ(window.Current(), nullptr) << "undo replaced the layouts";
+}
+
+TEST_F(LayoutManagerTest, TheIndexOrderTakesOnlyFieldsOfTheLayouts) {
+  LayoutManager window(*doc, LayoutWindowMode::Manage);
+  EXPECT_EQ(window.IndexOrder(), "Pjbh");
+  ScriptedPrompt prompt;
+  PromptScope scope(prompt);
+  EXPECT_FALSE(window.SetIndexOrder(" pjbh "));
+  EXPECT_EQ(prompt.Shown(), Lines{}) << "unchanged, nothing to say";
+  EXPECT_FALSE(window.SetIndexOrder("Pjbh,Csh"));
+  EXPECT_FALSE(window.SetIndexOrder(" , "));
+  EXPECT_EQ(prompt.Shown(), (Lines{"检索次序只能由Index,PjBh组成", "检索次序只能由Index,PjBh组成"}));
+  EXPECT_EQ(window.IndexOrder(), "Pjbh");
 }
 
 }  // namespace
