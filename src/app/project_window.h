@@ -173,6 +173,8 @@ class TfDef_Gjsj : public QWidget {
   void CloneSelected();
   void RunBatch(ProjectCommand command);
   void OpenTableInput();
+  // "箍筋配筋库": the project's layouts in "箍筋配筋管理".
+  void OpenLayoutLibrary();
 
   ProjectSession& session_;
   // Owned by the session; null once closed, when the project's documents

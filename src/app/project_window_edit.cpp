@@ -12,6 +12,7 @@
 #include "app/app_texts.h"
 #include "app/dialogs/component_input_dialog.h"
 #include "app/gjsj_tree_view.h"
+#include "app/layout_window.h"
 #include "app/project_window.h"
 #include "calc/comma_text.h"
 #include "calc/gjsj_element.h"
@@ -29,6 +30,7 @@
 #include "project/current_project.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
+#include "project/layout_list_docs.h"
 #include "project/model_texts.h"
 #include "project/record_batch.h"
 #include "project/record_results.h"
@@ -155,6 +157,7 @@ void TfDef_Gjsj::Run(ProjectCommand command) {
         showTiles_ = !showTiles_;
         if (TCustomNodeItem* node = SelectedNode(); node && !currentRecord_) ShowNodeRecords(*node);
         break;
+      case ProjectCommand::LayoutLibrary: OpenLayoutLibrary(); break;
       case ProjectCommand::Count: break;
     }
   } catch (const std::exception& e) {
@@ -359,6 +362,18 @@ void TfDef_Gjsj::OpenTableInput() {
   // Keys typed in the table may move records anywhere in the tree.
   treeView_->Reset();
   SelectPath(path);
+}
+
+// ---- the project's stirrup layouts
+
+void TfDef_Gjsj::OpenLayoutLibrary() {
+  LeaveRecord();
+  CurrentProjectScope current(&Project());
+  TGjPjListDoc doc(Project().GjPjk());
+  TfDef_GjPj window(doc, LayoutWindowMode::Manage, "", &Project(), this);
+  window.exec();
+  // A record's figure may show a layout's values.
+  if (currentRecord_) figureDoc_->Show(CurrentElement());
 }
 
 // ---- clone and batch commands

@@ -28,6 +28,7 @@ TDocItem* TGjPjListDoc::InsertNewItem(const FieldValues&, TDocItem* before) {
   if (!list) return nullptr;
   auto layout = std::make_unique<TGjPjkItem>();
   layout->SetDocument(this);
+  layout->PjData().InitInput();  // the template's parameters
   if (!AskNewLayoutNumber(*layout, *list)) return nullptr;
   return InsertItem(std::move(layout), before, nullptr);
 }

@@ -89,6 +89,12 @@ void LayoutManager::NodeSelected(const TCustomNodeItem* node) {
   MakeCurrent(node ? dynamic_cast<TGjPjkItem*>(node->Data()) : nullptr);
 }
 
+void LayoutManager::ElementEdited() {
+  if (!current_) return;
+  figureDoc_.Show(ElementOf(current_));
+  LoadText();
+}
+
 bool LayoutManager::TileClicked(TGjPjkItem* layout) {
   if (!layout) return false;
   if (mode_ == LayoutWindowMode::Choose) {

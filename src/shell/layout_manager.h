@@ -61,6 +61,9 @@ class LayoutManager {
   // 2. A tree node was selected: the current layout is left; a layout's node
   // makes it current, any other node (or none) shows the tiles.
   void NodeSelected(const TCustomNodeItem* node);
+  // The current layout's element was edited in the input view: the figure
+  // and the text show its values again.
+  void ElementEdited();
   // 3. A tile was clicked.  Choice mode: the layout becomes the result and
   // the answer is true (the window closes with OK).  Management mode: it
   // becomes current (the widget selects its node) and the answer is false.

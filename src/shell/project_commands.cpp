@@ -40,6 +40,7 @@ ProjectCommandStates Evaluate(const ProjectWindowState& state) {
   set(ProjectCommand::TableInput, batch);
   set(ProjectCommand::Refresh, node);
   set(ProjectCommand::ShowAsList, node, state.showAsList);
+  set(ProjectCommand::LayoutLibrary, true);  // the project's, whatever is selected
   return states;
 }
 

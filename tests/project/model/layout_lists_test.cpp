@@ -157,7 +157,7 @@ TEST_F(LayoutListsTest, ANewSpanTakesTheChosenTemplate) {
   EXPECT_EQ(beam.CreateItem({"TLiaPjCollect"}), nullptr) << "cancelled";
   chosen = "中跨";
   // Added on the node of span 2: it becomes span 2.
-  auto* added = dynamic_cast<TLiaPjkItem*>(beam.CreateItem({"TLiaPjCollect", "2:右边跨"}));
+  auto* added = dynamic_cast<TLiaPjkItem*>(beam.CreateItem({"2:右边跨"}));
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->PjData().Mbbh(), "中跨");
   EXPECT_EQ(Captions(spans), (Lines{"1:左边跨", "2:中跨", "3:右边跨"}));
