@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -49,6 +50,25 @@ constexpr int kParamPageIndex = 1;
 constexpr int kTileWidth = 300;
 constexpr int kTileHeight = 200;
 constexpr const char* kZoomToolName = "TZoomTool";
+
+// The tile of a layout whose template is script alone (it would draw only
+// its empty sheet): its values as text in a frame.
+QImage ValuesImage(TGjPjkItem& layout, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(QColor(160, 160, 160));
+  painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+  painter.setPen(Qt::black);
+  QFont font(QStringLiteral("宋体"), 9);
+  painter.setFont(font);
+  QString text;
+  if (auto* element = dynamic_cast<TCustomGjsjElement*>(&layout.PjData())) {
+    for (const std::string& line : element->Data().Lines()) text += ToQ(line) + QLatin1Char('\n');
+  }
+  painter.drawText(image.rect().adjusted(8, 6, -8, -6), Qt::AlignLeft | Qt::AlignTop, text);
+  return image;
+}
 
 }  // namespace
 
@@ -250,7 +270,8 @@ void TfDef_GjPj::FillTiles() {
   TGjShowView view;
   const std::vector<TGjPjkItem*> layouts = manager_->Layouts();
   for (size_t i = 0; i < layouts.size(); ++i) {
-    QImage image = RenderItemImage(layouts[i]->PjData(), view, tiles_->TileSize());
+    QImage image = LayoutHasFigure(*layouts[i]) ? RenderItemImage(layouts[i]->PjData(), view, tiles_->TileSize())
+                                                : ValuesImage(*layouts[i], tiles_->TileSize());
     tiles_->AddTile(QString::number(i), ToQ(layouts[i]->PjBh()), image);
   }
   tiles_->SelectKey(selected);

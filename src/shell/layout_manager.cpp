@@ -6,6 +6,7 @@
 #include "drawing/data_list.h"
 #include "drawing/doc_view.h"
 #include "drawing/record_fields.h"
+#include "library/mb_space.h"
 #include "drawing/list_doc.h"
 #include "persist/object/class_info.h"
 #include "persist/object/node_item.h"
@@ -25,6 +26,17 @@ TCustomGjsjElement* ElementOf(TGjPjkItem* layout) {
 }
 
 }  // namespace
+
+bool LayoutHasFigure(TGjPjkItem& layout) {
+  TCustomGjsjElement* element = ElementOf(&layout);
+  if (!element) return false;
+  element->PushInputToTemplate();  // looks the template up, as showing it does
+  const TCustomMbSpace* shapes[] = {element->Template(), element->Figure()};
+  for (const TCustomMbSpace* space : shapes) {
+    if (space && space->Figures().Count() > 0) return true;
+  }
+  return false;
+}
 
 // The list's notifications: the current layout must not outlive its item,
 // and an added span is selected once the tree shows it.
@@ -91,7 +103,7 @@ void LayoutManager::NodeSelected(const TCustomNodeItem* node) {
 
 void LayoutManager::ElementEdited() {
   if (!current_) return;
-  figureDoc_.Show(ElementOf(current_));
+  ShowFigure();
   LoadText();
 }
 
@@ -145,7 +157,7 @@ int LayoutManager::CopyParameters(const std::vector<std::string>& lines) {
     element->SetInputText(text);
     if (element->GetInputText() != before) ++changed;
   }
-  figureDoc_.Show(source);
+  ShowFigure();
   LoadText();
   return changed;
 }
@@ -194,8 +206,13 @@ void LayoutManager::Close(bool ok, TGjPjkItem* selectedTile) {
 
 void LayoutManager::MakeCurrent(TGjPjkItem* layout) {
   current_ = layout;
-  figureDoc_.Show(ElementOf(layout));
+  ShowFigure();
   LoadText();
+}
+
+void LayoutManager::ShowFigure() {
+  figureDoc_.Show(ElementOf(current_));
+  if (current_ && !LayoutHasFigure(*current_)) figureDoc_.Show(nullptr);
 }
 
 void LayoutManager::DropCurrent() {
@@ -231,7 +248,7 @@ void LayoutManager::ApplyText() {
   }
   doc_.SaveUndo();
   element->SetInputText(JoinCommaText(lines));
-  figureDoc_.Show(element);
+  ShowFigure();
   LoadText();
 }
 

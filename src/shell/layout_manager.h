@@ -20,6 +20,11 @@ class TCustomNodeItem;
 class TGjPjkItem;
 class TLayoutNode;
 
+// Whether the layout's element has something to draw: its template (or
+// figure) holds figures.  A template of script alone draws only its empty
+// sheet.
+bool LayoutHasFigure(TGjPjkItem& layout);
+
 // Manage: edit the list.  Choose: pick a layout for ChooseLayout.
 enum class LayoutWindowMode : uint8_t { Manage, Choose };
 enum class LayoutPage : uint8_t { Graphic, Params };  // "图形界面", "参数表"
@@ -35,7 +40,8 @@ class LayoutManager {
 
   LayoutWindowMode Mode() const { return mode_; }
   TCustomListDoc& Doc() const { return doc_; }
-  // The input view's document: the current layout's element, or nothing.
+  // The input view's document: the current layout's element when it has a
+  // figure, else nothing.
   TShowFiguresDoc& FigureDoc() { return figureDoc_; }
   // The layout whose element is shown, or null.
   TGjPjkItem* Current() const { return current_; }
@@ -103,6 +109,8 @@ class LayoutManager {
  private:
   class ListWatcher;
   void MakeCurrent(TGjPjkItem* layout);
+  // The current layout's element in the figure document, if it has a figure.
+  void ShowFigure();
   void DropCurrent();
   void LoadText();
   void ApplyText();

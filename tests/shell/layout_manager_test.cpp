@@ -8,8 +8,12 @@
 
 #include "calc/calc_classes.h"
 #include "calc/gjsj_element.h"
+#include "library/figure_items/parameter_boxes.h"
+#include "library/mb_space.h"
+#include "library/tk_items.h"
 #include "persist/object/node_item.h"
 #include "persist/object/scripted_prompt.h"
+#include "project/current_project.h"
 #include "project/default_sys_data.h"
 #include "project/gj_project.h"
 #include "project/layout_list_docs.h"
@@ -66,7 +70,7 @@ TEST_F(LayoutManagerTest, SelectingNodesShowsALayoutOrTheTiles) {
   window.NodeSelected(&NodeOf(*p1));
   EXPECT_EQ(window.Current(), p1);
   EXPECT_TRUE(window.ShowsInput());
-  EXPECT_EQ(window.FigureDoc().Shown(), &ElementOf(*p1));
+  EXPECT_EQ(window.FigureDoc().Shown(), nullptr) << "its template draws nothing";
   EXPECT_EQ(window.ParamText(), "PjGj1=G2\nPjGj2=\n");
   EXPECT_FALSE(window.TextModified());
   window.NodeSelected(tree->Nodes(0));  // the root
@@ -75,6 +79,30 @@ TEST_F(LayoutManagerTest, SelectingNodesShowsALayoutOrTheTiles) {
   EXPECT_EQ(window.FigureDoc().Shown(), nullptr);
   EXPECT_EQ(window.ParamText(), "");
   EXPECT_EQ(boxesEnded, 2) << "every node change leaves the layout first";
+}
+
+TEST_F(LayoutManagerTest, ALayoutWithAFigureIsDrawn) {
+  // A span template of the project with one box.
+  auto& middle = dynamic_cast<TCustomTxSpaceItem&>(*project.Mbtk().AddNew());
+  middle.SetNumber("中跨");
+  auto box = std::make_unique<TGjCsEdit>();
+  box->SetCaption("Ln");
+  box->SetText("Ln");
+  middle.TxSpace().AddFigure(std::move(box));
+  middle.TxSpace().SetText({"构件参数", "Ln=6000;", "钢筋计算", "结束;"});
+  CurrentProjectScope current(&project);
+  TLiaPjCollect spans;
+  TLiaPjListDoc beam(spans);
+  beam.ChooseSpanTemplate = [] { return std::optional<std::string>("中跨"); };
+  auto* span = dynamic_cast<TGjPjkItem*>(beam.CreateItem({}));
+  ASSERT_NE(span, nullptr);
+  EXPECT_TRUE(LayoutHasFigure(*span));
+  EXPECT_FALSE(LayoutHasFigure(*p1));
+  LayoutManager window(beam, LayoutWindowMode::Manage);
+  std::unique_ptr<TCustomNodeList> spanTree = beam.BuildTree();
+  window.NodeSelected(spanTree->Nodes(0)->Children()->Nodes(0));
+  EXPECT_EQ(window.FigureDoc().Shown(), &ElementOf(*span));
+  EXPECT_EQ(window.ParamText(), "Ln=\n");  // the names to fill, the script keeps its defaults
 }
 
 TEST_F(LayoutManagerTest, LeavingALayoutKeepsTheTextOnlyFromTheParameterPage) {
