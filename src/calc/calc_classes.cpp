@@ -1,6 +1,7 @@
 // The calculation's start-up.
 #include "calc/calc_classes.h"
 
+#include "calc/beam_element.h"
 #include "calc/calc_routines.h"
 #include "calc/element_kinds.h"
 #include "calc/gj_node.h"
@@ -33,6 +34,7 @@ void RegisterStreamedClasses() {
   RegisterClass<TGjsjElement_MbLr>();
   RegisterClass<TGjsjElement_GjPj>();
   RegisterClass<TGjsjElement_LiaPj>();
+  RegisterClass<TGjsjElement_LiaLr>();
   RegisterClass<TGjsjElement_LLia>();
   RegisterClass<TGjsjElement_YLia>();
   RegisterClass<TGjsjElement_Zu>();

@@ -99,6 +99,16 @@ inline constexpr long double kMaxBarDiameter = 100;
 // saving without end stops in seconds instead of filling the memory.
 inline constexpr uint64_t kMaxSavedBars = 200'000;
 inline constexpr std::string_view kTooManyBars = "构件保存的钢筋超过%d次,计算中止";
+// 计算梁配筋 called from a span's own script: it is not run again.
+inline constexpr std::string_view kBeamSpansRecursed = " 梁跨的计算中又调用了计算梁配筋,没有执行";
+// Through bars of beams: the remark of a bar joined over several spans, and
+// the bars that cannot be saved (the figure's key), each an alarm line.
+inline constexpr std::string_view kThroughBarRemark = "(通长)";
+inline constexpr std::string_view kThroughBarNoLength = " 通长钢筋%s的长度_L不是数值,没有保存";
+inline constexpr std::string_view kThroughBarNoEnd = " 通长钢筋%s缺少端部参数_H1或_H2,没有保存";
+inline constexpr std::string_view kThroughBarIgnored = " 通长钢筋%s没有长度_L,没有计入";
+inline constexpr std::string_view kThroughBarsLeft = " 构件计算出错,%d组未保存的通长钢筋已放弃";
+inline constexpr std::string_view kThroughBarDuringClose = " 保存通长钢筋时又有%d组通长钢筋,已放弃";
 // The user cancelled the calculation.
 inline constexpr std::string_view kCalculationCancelled = "计算已取消";
 

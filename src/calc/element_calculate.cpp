@@ -5,6 +5,7 @@
 #include "calc/calc_texts.h"
 #include "calc/gjsj_element.h"
 #include "calc/script_runs.h"
+#include "calc/through_bar_saving.h"
 #include "library/mb_space.h"
 #include "persist/text/format.h"
 #include "project/gj_project.h"
@@ -93,9 +94,13 @@ void TCustomGjsjElement::Calculate(CalcNode* node) {
     const Extended modulus = ReadReal(*this, "GjQzms", 1);
     RoundModulus_ = modulus < 1 ? 1 : modulus;
     RunTemplateScript(*space);
+    // Through bars its script left pending are saved as its own rows.
+    SaveThroughBars(*this);
   } catch (const ECalcScriptError& e) {
     context->AddAlarm(Record(), Format(t::kScriptFailed, {e.Script(), std::string(e.what())}));
+    DiscardThroughBars();
   } catch (const ECalcLimit& e) {
+    DiscardThroughBars();
     // Inside a run the component ends there without its half results; a
     // calculation of its own keeps the alarm.
     if (!ownContext) throw;

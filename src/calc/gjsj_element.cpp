@@ -85,9 +85,12 @@ bool TCustomGjsjElement::HasResults() const {
 
 TGjsjkItem* TCustomGjsjElement::Record() const { return dynamic_cast<TGjsjkItem*>(Owner()); }
 
+// A beam's span finds its project through the beam's record.
 TGjCustomProject* TCustomGjsjElement::GetProject() const {
   if (calcProject_) return calcProject_;
-  if (const TGjsjkItem* record = Record()) return record->Project();
+  for (const TRvPersistent* owner = Owner(); owner; owner = owner->Owner()) {
+    if (const auto* record = dynamic_cast<const TGjsjkItem*>(owner)) return record->Project();
+  }
   return GetCurrentProject();
 }
 

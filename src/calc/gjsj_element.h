@@ -80,7 +80,8 @@ class TCustomGjsjElement : public TRecordElement {
 
   // The component record that owns the element, or null.
   TGjsjkItem* Record() const;
-  // The record's project, else the current project; may be null.
+  // The project of the record that owns the element (also through a beam
+  // holding it as a span), else the current project; may be null.
   TGjCustomProject* GetProject() const;
 
   // ---- Persistent and document item

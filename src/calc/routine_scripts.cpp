@@ -41,17 +41,18 @@ void SaveStirrupRoutine(NativeCall&) {
 // 计算钢筋图(flag): the figure Gjtbh computes the bar, which is then saved;
 // flag "1" also counts one joint per bar.
 void BarFigure(NativeCall& call) {
-  TCustomGjsjElement* e = Current();
-  if (!e) return;
-  const TGjCustomProject* project = e->GetProject();
+  if (TCustomGjsjElement* e = Current()) RunBarFigure(*e, call.ArgText(0));
+}
+
+void RunBarFigure(TCustomGjsjElement& e, std::string_view flag) {
+  const TGjCustomProject* project = e.GetProject();
   if (!project) return;
-  const std::string flag = call.ArgText(0);
-  const std::string key = e->GetParamVar("Gjtbh").ToUtf8();
+  const std::string key = e.GetParamVar("Gjtbh").ToUtf8();
   TCustomMbSpace* figure = FindFigureSpace(project, key);
-  if (!figure) return Missing(*e, t::kFigureMissing, key);
-  e->ClampFigureValues();
+  if (!figure) return Missing(e, t::kFigureMissing, key);
+  e.ClampFigureValues();
   RunSpaceScript(*figure);
-  e->SaveBar(flag);
+  e.SaveBar(flag);
 }
 
 // 计算箍筋图(key, W, N, L): the stirrup figure computes and saves its bars

@@ -36,13 +36,17 @@ void CeilQzms(NativeCall& call);
 void SaveBarRoutine(NativeCall& call);
 void SaveStirrupRoutine(NativeCall& call);
 void BarFigure(NativeCall& call);
+// 计算钢筋图's work: the figure Gjtbh computes the current bar, which is saved
+// (flag "1": one joint per bar).
+void RunBarFigure(TCustomGjsjElement& e, std::string_view flag);
 void StirrupFigure(NativeCall& call);
 void ComponentTemplate(NativeCall& call);
 void StirrupLayout(NativeCall& call);
 
 void BeamSpans(NativeCall& call);
 void ThroughBar(NativeCall& call);
-void NeighbourSpanParam(NativeCall& call);
+void PreviousSpanParam(NativeCall& call);
+void NextSpanParam(NativeCall& call);
 void FlatBeamStub(NativeCall& call);
 
 }  // namespace vornak::routines

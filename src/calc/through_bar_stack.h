@@ -39,6 +39,7 @@ struct TLiaTcGjEntry {
   int32_t mode = kRightContinues;
   int32_t a2 = 0;          // the inner part of the span's left support
   int32_t a3 = 0;          // the inner part of the span's right support
+  bool joined = false;     // pieces of more than one span were joined into it
   bool operator==(const TLiaTcGjEntry&) const = default;
 };
 

@@ -1,6 +1,8 @@
 // The beam layout of the component dialog's beam panel.
 #include "project/beam_layout.h"
 
+#include <algorithm>
+
 #include "persist/text/errors.h"
 #include "persist/text/format.h"
 #include "persist/text/integer_text.h"
@@ -147,6 +149,60 @@ void ApplyBeamSpanFlags(const BeamSpanLayout& span, std::vector<std::string>& li
   };
   apply(model_texts::kLeftAnchoredName, span.leftAnchored);
   apply(model_texts::kRightAnchoredName, span.rightAnchored);
+}
+
+BeamSpanLayout BeamSpanOf(std::string name, std::string templateKey, const std::vector<std::string>& lines) {
+  BeamSpanLayout span{std::move(name), std::move(templateKey), std::nullopt, std::nullopt};
+  for (const std::string& line : lines) {
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const std::string_view lineName = TrimBlanks(std::string_view(line).substr(0, eq));
+    const bool value = !SameText(TrimBlanks(std::string_view(line).substr(eq + 1)), "False");
+    if (SameText(lineName, model_texts::kLeftAnchoredName)) span.leftAnchored = value;
+    if (SameText(lineName, model_texts::kRightAnchoredName)) span.rightAnchored = value;
+  }
+  return span;
+}
+
+namespace {
+
+bool IsWaistBarSpan(const BeamSpanLayout& span) {
+  return span.name.find(model_texts::kWaistBars) != std::string::npos ||
+         span.templateKey.find(model_texts::kWaistBars) != std::string::npos;
+}
+
+bool IsCantileverKey(const std::string& key) { return key.find(model_texts::kCantilever) != std::string::npos; }
+
+// The height and level of a cantilever from its template and the flag of
+// the neighbouring span's end.
+void ReadCantilever(const std::string& key, std::optional<bool> neighbourFlag, bool& unequal, int& level) {
+  const char variant = key.empty() ? '\0' : key.back();
+  unequal = variant == 'A';
+  if (variant == 'B') level = kLevelHigher;
+  else level = neighbourFlag.value_or(false) ? kLevelLower : 0;
+}
+
+}  // namespace
+
+BeamLayoutValues BeamLayoutValuesOf(const std::vector<BeamSpanLayout>& spans) {
+  BeamLayoutValues v;
+  std::vector<const BeamSpanLayout*> ordinary;
+  for (const BeamSpanLayout& span : spans) {
+    if (IsWaistBarSpan(span)) v.secondaryBeam = true;
+    else ordinary.push_back(&span);
+  }
+  const int n = static_cast<int>(ordinary.size());
+  v.spanCount = std::max(n, 1);
+  if (n >= 2 && IsCantileverKey(ordinary.front()->templateKey)) {
+    v.leftCantilever = true;
+    ReadCantilever(ordinary.front()->templateKey, ordinary[1]->leftAnchored, v.leftUnequal, v.leftLevel);
+  }
+  if (n >= 2 && IsCantileverKey(ordinary.back()->templateKey)) {
+    v.rightCantilever = true;
+    ReadCantilever(ordinary.back()->templateKey, ordinary[static_cast<size_t>(n - 2)]->rightAnchored, v.rightUnequal,
+                   v.rightLevel);
+  }
+  return v;
 }
 
 }  // namespace vornak

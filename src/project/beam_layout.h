@@ -56,4 +56,16 @@ BeamLayout LayOutBeam(const BeamLayoutValues& values, int32_t pflIniType);
 // is appended.  Spans without flags leave the lines alone.
 void ApplyBeamSpanFlags(const BeamSpanLayout& span, std::vector<std::string>& lines);
 
+// A beam's span as the layout would name it: its flags read back from its
+// entered lines ("False" false, any other value true, absent none).
+BeamSpanLayout BeamSpanOf(std::string name, std::string templateKey, const std::vector<std::string>& lines);
+
+// The panel's values that lay out a beam's spans as they are, so that the
+// dialog opened on a beam shows them and keeps the spans on OK: the span
+// count (waist-bar items not counted), secondary beams when the beam holds
+// 次梁及腰筋, the cantilevers at either end with their height (悬臂梁B
+// higher, 悬臂梁C of one height) and level (a neighbour's end flag False:
+// the same level, True: lower).
+BeamLayoutValues BeamLayoutValuesOf(const std::vector<BeamSpanLayout>& spans);
+
 }  // namespace vornak

@@ -47,6 +47,13 @@ class TRecordElement : public TDocItem {
   // Adds a span to a beam element: its template's entered values, then the
   // span's flags (ApplyBeamSpanFlags).  False for kinds without spans.
   virtual bool AddBeamSpan(const BeamSpanLayout& /*span*/) { return false; }
+  // Makes the beam's spans those of a layout.  When the layout names the
+  // spans as they are (waist-bar items aside), every span keeps its entered
+  // values and the spans take the layout's flags; otherwise the spans are
+  // made anew.  False for kinds without spans.
+  virtual bool SetBeamSpans(const std::vector<BeamSpanLayout>& /*spans*/) { return false; }
+  // A beam's spans as the layout names them, with their flags; none here.
+  virtual std::vector<BeamSpanLayout> BeamSpans() const { return {}; }
 
  protected:
   // Tells the owning component record that the template or the entered

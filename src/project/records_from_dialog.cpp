@@ -76,7 +76,7 @@ void FillRecordFromDialog(TGjsjkItem& record, const NewRecordValues& values,
     record.SetLx(layout->lx);
     record.ZElement().SetMbbh(layout->templateKey);
     record.SetSrsm(layout->srsm);
-    for (const BeamSpanLayout& span : layout->spans) record.ZElement().AddBeamSpan(span);
+    record.ZElement().SetBeamSpans(layout->spans);
     return;
   }
   record.SetLx(kind);

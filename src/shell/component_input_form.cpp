@@ -168,8 +168,9 @@ bool ComponentInputForm::CanAccept() const { return WhyNotAccepted().empty(); }
 std::string ComponentInputForm::WhyNotAccepted() const {
   int index = KindIndex();
   if (index < 0) return FieldName(InputField::Kind);
-  if (!kinds_[static_cast<size_t>(index)].available) {
-    return std::string(Panel() == InputPanel::Slab ? t::kSlabNotYet : t::kBeamNotYet);
+  const KindChoice& kind = kinds_[static_cast<size_t>(index)];
+  if (!kind.available) {
+    return Panel() == InputPanel::Slab ? std::string(t::kSlabNotYet) : Format(t::kKindNotYet, {kind.name});
   }
   if (Panel() == InputPanel::Figures && TrimBlanks(values_.templateId).empty()) return std::string(t::kChooseFigure);
   return {};

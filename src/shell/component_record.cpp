@@ -22,6 +22,8 @@ ComponentInfo InfoOfRecord(const TGjsjkItem& record) {
   info.kind = record.Lx();
   info.templateId = record.ZElement().Mbbh();
   info.srsm = record.Srsm();
+  // A beam opens with the panel that lays out its spans as they are.
+  if (info.kind == kBeamPanelKind) info.beam = BeamLayoutValuesOf(record.ZElement().BeamSpans());
   return info;
 }
 

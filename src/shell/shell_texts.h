@@ -26,8 +26,8 @@ inline constexpr std::string_view kZoomOut = "缩小";
 inline constexpr std::string_view kBeamTemplate = "单梁、连续梁";
 inline constexpr std::string_view kSlabTemplate = "板图形算法";
 inline constexpr std::string_view kSlabLabel = "板图形算法用于画图计算现浇板的钢筋";
-// The two kinds whose calculation is still to come.
-inline constexpr std::string_view kBeamNotYet = "单梁、连续梁的输入和计算尚未提供";
+// A kind whose calculation is still to come (its name), and the slab's.
+inline constexpr std::string_view kKindNotYet = "%s的输入和计算尚未提供";
 inline constexpr std::string_view kSlabNotYet = "板图形算法尚未提供";
 inline constexpr std::string_view kChooseFigure = "请选择图形";
 

@@ -5,11 +5,13 @@
 // and they agree with vornak-cli on the saved file.  The dialog refuses
 // bad fields and keeps the record as it was on Cancel.
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
+#include "calc/beam_element.h"
 #include "calc/calc_classes.h"
 #include "calc/gjsj_element.h"
 #include "drawing/ui/box_editor.h"
@@ -94,6 +97,7 @@ class ComponentInputTest : public QObject {
   void initTestCase();
   void AColumnIsEnteredTypedInPlaceAndCalculated();
   void TheDialogRefusesBadFieldsAndCancelKeepsTheRecord();
+  void ABeamIsEnteredWithItsSpans();
   void ChangedClonedAndPastedRecordsAreMarkedUntilCalculated();
   void RenamingAFloorWritesTheFloorTable();
   void TheTableTakesAPastedBlockAndOneUndoRestoresIt();
@@ -177,6 +181,50 @@ void ComponentInputTest::AColumnIsEnteredTypedInPlaceAndCalculated() {
   const QString windowTotal = NetTotal(window->Tables().Table(RebarTableKind::Weights));
   QCOMPARE(windowTotal, QString::number(weight.toDouble(), 'f', 2));
   QVERIFY(weight.toDouble() > 0);
+}
+
+// The beam panel: three spans, the last a cantilever.
+void ComponentInputTest::ABeamIsEnteredWithItsSpans() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = form.NewDocument();
+  QVERIFY(window);
+  window->TreeView().SelectRoot();
+  OnDialog([](ComponentInputDialog& dialog) {
+    auto* kinds = dialog.findChild<QListWidget*>(QStringLiteral("kinds"));
+    kinds->setCurrentItem(kinds->findItems(QStringLiteral("单梁、连续梁"), Qt::MatchExactly).first());
+    QVERIFY(dialog.findChild<QWidget*>(QStringLiteral("beamPanel"))->isVisible());
+    dialog.findChild<QSpinBox*>(QStringLiteral("spanCount"))->setValue(3);
+    dialog.findChild<QCheckBox*>(QStringLiteral("rightCantilever"))->setChecked(true);
+    Type(dialog, "GjBh", QStringLiteral("KL1"));
+    dialog.accept();
+  });
+  QVERIFY(window->AddComponent());
+  TGjsjkItem* record = window->CurrentRecord();
+  QVERIFY(record);
+  QCOMPARE(record->Lx(), 3);
+  QCOMPARE(record->Srsm(), std::string("3跨梁"));
+  auto* beam = dynamic_cast<TGjsjElement_LiaLr*>(&record->ZElement());
+  QVERIFY(beam);
+  QCOMPARE(beam->PjCollect().Count(), 3);
+  QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(0)->PjBh(), std::string("1:左边跨"));
+  QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(1)->PjBh(), std::string("2:右边跨"));
+  QVERIFY(beam->PjCollect().ItemAs<TLiaPjkItem>(2)->PjBh().starts_with("3:悬臂梁"));
+  QCOMPARE(beam->SpanElement(1)->Data().FindValue("BYdWz").value_or(""), std::string("False"));
+
+  // "构件参数" opens on the beam's own panel: another count keeps the spans
+  // and what they hold.
+  beam->SpanElement(0)->Data().AssignLines({"Ln=7200"});
+  OnDialog([](ComponentInputDialog& dialog) {
+    QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("spanCount"))->value(), 3);
+    QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("rightCantilever"))->isChecked());
+    Type(dialog, "Xtgs", QStringLiteral("2"));
+    dialog.accept();
+  });
+  QVERIFY(window->EditComponent());
+  QCOMPARE(record->Xtgs(), 2);
+  QCOMPARE(&record->ZElement(), static_cast<TRecordElement*>(beam));
+  QCOMPARE(beam->PjCollect().Count(), 3);
+  QCOMPARE(beam->SpanElement(0)->Data().FindValue("Ln").value_or(""), std::string("7200"));
 }
 
 void ComponentInputTest::TheDialogRefusesBadFieldsAndCancelKeepsTheRecord() {

@@ -115,8 +115,8 @@ TEST_F(Components, WhatIsMissingBecomesAnAlarmLine) {
 
 TEST_F(Components, AMissingTemplateOrKindIsAnAlarmLine) {
   ElementOf(AddRecord({"1", "1", "KZ3", "下部", "4:NOPE"})).Calculate(&node_);
-  ElementOf(AddRecord({"1", "1", "L7", "", "3:连续梁"})).Calculate(&node_);
-  EXPECT_EQ(AlarmTexts(), (Lines{"KZ3下部 组件图NOPE没找到", "L7 构件类型3未定义,没有计算"}));
+  ElementOf(AddRecord({"1", "1", "B7", "", "12:板"})).Calculate(&node_);
+  EXPECT_EQ(AlarmTexts(), (Lines{"KZ3下部 组件图NOPE没找到", "B7 构件类型12未定义,没有计算"}));
   EXPECT_TRUE(node_.bars.empty());
 }
 

@@ -57,7 +57,7 @@ TEST(ElementKinds, TheSixteenKindsInTheirOrder) {
     std::unique_ptr<TCustomGjsjElement> element = library.CreateElement(kind.code);
     ASSERT_TRUE(element);
     EXPECT_EQ(element->Owner(), nullptr);
-    if (kind.code == 3 || kind.code == 12) {  // the beam and the graphic slab come with their own issues
+    if (kind.code == 12) {  // the graphic slab comes with its own issue
       EXPECT_EQ(element->ClassName(), "TGjsjElement_Error") << kind.name;
       EXPECT_EQ(library.Find(kind.code), nullptr);
     } else {

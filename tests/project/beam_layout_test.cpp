@@ -123,5 +123,44 @@ TEST(BeamLayout, FlagsOverwriteOrAppendTheTemplatesLines) {
   EXPECT_EQ(lines, before);
 }
 
+// A beam's spans read back (their flags from their entered lines) give the
+// panel that lays them out again as they are.
+TEST(BeamLayout, ABeamsSpansGiveBackThePanelThatMadeThem) {
+  const BeamLayoutValues panels[] = {
+      {.spanCount = 1, .secondaryBeam = true},
+      {.spanCount = 2},
+      {.spanCount = 5},
+      {.spanCount = 2, .leftCantilever = true, .leftUnequal = true},
+      {.spanCount = 2, .leftCantilever = true, .leftLevel = 1},
+      {.spanCount = 2, .rightCantilever = true, .rightLevel = 2},
+      {.spanCount = 3, .leftCantilever = true, .rightCantilever = true, .leftUnequal = true, .leftLevel = 2,
+       .rightLevel = 1},
+      {.spanCount = 4, .leftCantilever = true, .rightCantilever = true, .rightUnequal = true},
+      {.spanCount = 6, .rightCantilever = true, .rightLevel = 1},
+  };
+  for (int32_t pflIniType : {0, 2}) {
+    for (const BeamLayoutValues& panel : panels) {
+      std::vector<BeamSpanLayout> read;
+      for (const BeamSpanLayout& span : LayOutBeam(panel, pflIniType).spans) {
+        std::vector<std::string> lines{"B=300", "BZdWz=True"};
+        ApplyBeamSpanFlags(span, lines);
+        read.push_back(BeamSpanOf(span.name, span.templateKey, lines));
+      }
+      const BeamLayoutValues back = BeamLayoutValuesOf(read);
+      const BeamLayout again = LayOutBeam(back, pflIniType);
+      ASSERT_EQ(again.spans.size(), read.size()) << panel.spanCount;
+      for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(Describe(again.spans[i]), Describe(LayOutBeam(panel, pflIniType).spans[i])) << panel.spanCount;
+      }
+      EXPECT_EQ(back.spanCount, panel.spanCount);
+      EXPECT_EQ(back.leftCantilever, panel.leftCantilever);
+      EXPECT_EQ(back.rightCantilever, panel.rightCantilever);
+    }
+  }
+  const BeamLayoutValues back = BeamLayoutValuesOf(
+      {BeamSpanOf("1:悬臂梁03A", "悬臂梁03A", {}), BeamSpanOf("2:单跨梁", "单跨梁", {"bzdwz=true"})});
+  EXPECT_EQ(back, (BeamLayoutValues{.spanCount = 2, .leftCantilever = true, .leftUnequal = true, .leftLevel = 1}));
+}
+
 }  // namespace
 }  // namespace vornak

@@ -17,7 +17,7 @@ namespace {
 struct ComponentInputFormTest : ::testing::Test {
   TGjProject project;
   std::vector<KindChoice> kinds = {{0, "单根钢筋", true}, {1, "箍筋", true}, {4, "柱", true},
-                                   {3, "单梁、连续梁", false}, {12, "板图形算法", false}};
+                                   {3, "单梁、连续梁", true}, {12, "板图形算法", false}, {13, "其他", false}};
   ComponentInputFormTest() { FillBuiltInSysData(project.SysData()); }
 
   static std::vector<std::string> Keys(int32_t kind) {
@@ -77,8 +77,11 @@ TEST_F(ComponentInputFormTest, TheKindChoosesThePanelAndClearsAFigureItDoesNotOf
   form.SelectKind(3);  // the beam
   EXPECT_EQ(form.Panel(), InputPanel::Beam);
   EXPECT_EQ(form.Values().templateId, "单梁、连续梁");
-  EXPECT_FALSE(form.CanAccept());  // not calculated yet: says so
-  EXPECT_NE(form.WhyNotAccepted().find("尚未提供"), std::string::npos);
+  EXPECT_TRUE(form.CanAccept());  // the panel's layout needs no figure
+
+  form.SelectKind(5);  // a kind not calculated yet: says so
+  EXPECT_FALSE(form.CanAccept());
+  EXPECT_EQ(form.WhyNotAccepted(), "其他的输入和计算尚未提供");
 
   form.SelectKind(4);  // the slab method
   EXPECT_EQ(form.Panel(), InputPanel::Slab);

@@ -225,7 +225,6 @@ void ComponentInputDialog::BuildPanels() {
   spanCount_ = new QSpinBox(beamPanel_);
   spanCount_->setObjectName(QStringLiteral("spanCount"));
   spanCount_->setRange(1, 50);
-  spanCount_->setValue(form_->Values().beam.spanCount);
   auto toggle = [this](const char* name, std::string_view off, std::string_view on) {
     auto* box = new QCheckBox(ToQ(off), beamPanel_);
     box->setObjectName(QString::fromLatin1(name));
@@ -262,11 +261,23 @@ void ComponentInputDialog::BuildPanels() {
   beamLayout->addRow(rightCantilever_);
   beamLayout->addRow(levelGroup(t::kRightLevelTitle, rightCantilever_, rightLevel_, rightUnequal_));
   panels_->addWidget(beamPanel_);
+  ShowBeamValues(form_->Values().beam);
 
   slabLabel_ = new QLabel(ToQ(t::kSlabLabel), this);
   slabLabel_->setObjectName(QStringLiteral("slabLabel"));
   slabLabel_->setAlignment(Qt::AlignCenter);
   panels_->addWidget(slabLabel_);
+}
+
+void ComponentInputDialog::ShowBeamValues(const BeamPanelValues& beam) {
+  spanCount_->setValue(beam.spanCount);
+  secondary_->setChecked(beam.secondaryBeam);
+  leftCantilever_->setChecked(beam.leftCantilever);
+  rightCantilever_->setChecked(beam.rightCantilever);
+  leftUnequal_->setChecked(beam.leftUnequal);
+  rightUnequal_->setChecked(beam.rightUnequal);
+  if (QAbstractButton* level = leftLevel_->button(beam.leftLevel)) level->setChecked(true);
+  if (QAbstractButton* level = rightLevel_->button(beam.rightLevel)) level->setChecked(true);
 }
 
 void ComponentInputDialog::FillLists() {

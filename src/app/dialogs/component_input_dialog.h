@@ -52,6 +52,8 @@ class ComponentInputDialog : public QDialog {
  private:
   void BuildFields();
   void BuildPanels();
+  // Sets the beam panel's boxes and levels.
+  void ShowBeamValues(const BeamPanelValues& beam);
   void FillLists();
   void KindChosen(int row);
   void ShowTiles();
