@@ -11,9 +11,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "app/gjsj_tree_view.h"
 #include "app/layout_window.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
+#include "calc/beam_element.h"
 #include "calc/calc_classes.h"
 #include "calc/gjsj_element.h"
 #include "drawing/ui/graphic_view_widget.h"
@@ -22,6 +24,7 @@
 #include "persist/object/scripted_prompt.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
+#include "project/gjsjk_item.h"
 #include "project/layout_list_docs.h"
 #include "project/lia_pj_collect.h"
 #include "project/system_library.h"
@@ -70,6 +73,7 @@ class LayoutWindowTest : public QObject {
   void TheParameterPageEditsTheCurrentLayout();
   void ChoiceModeAnswersTheClickedLayout();
   void ABeamsSpansAreRenumberedInTheTree();
+  void TheProjectWindowOpensABeamsSpans();
 
  private:
   QTemporaryDir dir_;
@@ -220,6 +224,37 @@ void LayoutWindowTest::ABeamsSpansAreRenumberedInTheTree() {
   first->setText(0, QStringLiteral("9:左边跨"));
   QTRY_COMPARE(NodeTexts(window), (QStringList{"1:中跨", "2:右边跨", "3:左边跨"}));
   QCOMPARE(window.Manager().Current()->PjBh(), std::string("3:左边跨"));
+}
+
+void LayoutWindowTest::TheProjectWindowOpensABeamsSpans() {
+  TMainForm form{ProgramSettings{}};
+  form.show();
+  TfDef_Gjsj* window = form.NewDocument();
+  auto* record = dynamic_cast<TGjsjkItem*>(window->Project().ZGjsjk().CreateItem({"1", "1", "KL1", "", "3"}));
+  QVERIFY(record);
+  auto* beam = dynamic_cast<TGjsjElement_LiaLr*>(&record->ZElement());
+  QVERIFY(beam);
+  beam->AddBeamSpan({"1:左边跨", "左边跨", {}, {}});
+  beam->AddBeamSpan({"2:右边跨", "右边跨", {}, {}});
+  QAction* command = window->Action(ProjectCommand::BeamSpans);
+  window->TreeView().SelectRoot();
+  QVERIFY(!command->isEnabled());
+  window->TreeView().ShowItem(record);
+  QCOMPARE(window->CurrentRecord(), record);
+  QVERIFY(command->isEnabled());
+  QStringList shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* spans = qobject_cast<TfDef_GjPj*>(QApplication::activeModalWidget());
+    if (!spans) return;
+    shown = NodeTexts(*spans);
+    NodeNamed(*spans, QStringLiteral("1:左边跨"))->setText(0, QStringLiteral("3:左边跨"));
+    spans->accept();
+  });
+  command->trigger();
+  QCOMPARE(shown, (QStringList{"1:左边跨", "2:右边跨"}));
+  QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(0)->PjBh(), std::string("1:右边跨"));
+  QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(1)->PjBh(), std::string("2:左边跨"));
+  QCOMPARE(window->CurrentRecord(), record);
 }
 
 }  // namespace vornak

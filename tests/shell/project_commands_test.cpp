@@ -44,6 +44,10 @@ TEST(ProjectCommandsTest, EachStateEnablesWhatApplies) {
        "pI_ReplaceByValue pI_TableInput pI_Refresh pI_ShowList pI_GjPjk"},
       {"an empty floor cannot be cloned or calculated", {NodeLevel::Floor, false, 0},
        "pI_Add pI_Modify pI_DefIndexFx pI_DefIndexFc pI_DefIndex pI_Refresh pI_ShowList pI_GjPjk"},
+      {"a beam's record: its spans", {NodeLevel::Description, true, 1, false, false, false, false, false, false, true},
+       "pI_Add pI_EditRecord pI_Del pI_Cut pI_Copy pI_Modify pI_Clone pI_Calculate pI_DefIndexFx pI_DefIndexFc "
+       "pI_DefIndex pI_QuickReplace pI_CopyParams pI_ChangeByName pI_ReplaceByValue pI_TableInput pI_Refresh "
+       "pI_ShowList pI_GjPjk pI_LiaPj"},
       {"records shown as a list", {NodeLevel::Root, false, 0, false, false, false, false, false, true},
        "pI_Add pI_DefIndexFx pI_DefIndexFc pI_DefIndex pI_Refresh pI_ShowList(checked) pI_GjPjk"},
   };
