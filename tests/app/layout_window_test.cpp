@@ -224,6 +224,17 @@ void LayoutWindowTest::ABeamsSpansAreRenumberedInTheTree() {
   first->setText(0, QStringLiteral("9:左边跨"));
   QTRY_COMPARE(NodeTexts(window), (QStringList{"1:中跨", "2:右边跨", "3:左边跨"}));
   QCOMPARE(window.Manager().Current()->PjBh(), std::string("3:左边跨"));
+
+  // Deleting the current span renumbers the others; 恢复 brings it back.
+  ScriptedPrompt prompt(Answers{true});
+  PromptScope scope(prompt);
+  window.Tree().TreeView()->SelectNode(NodeNamed(window, QStringLiteral("1:中跨")));
+  RunMenu(window, "pI_Del");
+  QCOMPARE(NodeTexts(window), (QStringList{"1:右边跨", "2:左边跨"}));
+  QVERIFY(!window.Manager().Current());
+  RunMenu(window, "pI_Undo");
+  QCOMPARE(NodeTexts(window), (QStringList{"1:中跨", "2:右边跨", "3:左边跨"}));
+  QCOMPARE(spans.Count(), 3);
 }
 
 void LayoutWindowTest::TheProjectWindowOpensABeamsSpans() {
