@@ -91,4 +91,17 @@ std::optional<std::string> MessageBoxPrompt::InputPassword(const std::string& ca
   return AskLine(parent_, caption, prompt, "", QLineEdit::Password);
 }
 
+std::optional<int> MessageBoxPrompt::Choose(const std::string& caption, const std::vector<std::string>& choices,
+                                            int preset) {
+  if (choices.empty()) return std::nullopt;
+  QStringList items;
+  for (const std::string& choice : choices) items << ToQ(choice);
+  bool ok = false;
+  const int start = preset >= 0 && preset < items.size() ? preset : 0;
+  const QString chosen = QInputDialog::getItem(parent_, ToQ(caption), QString(), items, start, false, &ok);
+  if (!ok) return std::nullopt;
+  const int index = items.indexOf(chosen);
+  return index >= 0 ? std::optional<int>(index) : std::nullopt;
+}
+
 }  // namespace vornak

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,6 +42,7 @@ class AppTest : public QObject {
   void initTestCase();
   void PromptBoxes_data();
   void PromptBoxes();
+  void PromptChoiceAsksTheUser();
   void DamagedFileShowsTheErrorBoxAndOpensNothing();
   void OpenedProjectShowsItsTreeAndRecordFields();
   void SameFileOpensOnce();
@@ -106,6 +108,29 @@ void AppTest::PromptBoxes() {
   QCOMPARE(got, answer);
   QCOMPARE(script.Shown().size(), 1);
   QCOMPARE(script.Shown()[0].title, title);
+}
+
+// A choice is the user's, from a list titled with the caption; Cancel
+// answers nothing.
+void AppTest::PromptChoiceAsksTheUser() {
+  MessageBoxPrompt prompt;
+  QString title;
+  auto answer = [&title](bool ok) {
+    QTimer::singleShot(0, [&title, ok] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      title = dialog->windowTitle();
+      dialog->setTextValue(QStringLiteral("右边跨"));
+      if (ok) dialog->accept();
+      else dialog->reject();
+    });
+  };
+  answer(true);
+  QCOMPARE(prompt.Choose("选择输入组件", {"左边跨", "中跨", "右边跨"}, 0), std::optional<int>(2));
+  QCOMPARE(title, QStringLiteral("选择输入组件"));
+  answer(false);
+  QCOMPARE(prompt.Choose("选择输入组件", {"左边跨", "右边跨"}, 0), std::nullopt);
+  QCOMPARE(prompt.Choose("选择输入组件", {}, 0), std::nullopt);
 }
 
 // ---- opening
