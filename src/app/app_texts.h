@@ -7,6 +7,7 @@
 
 #include "drawing/ui/tree_texts.h"
 #include "persist/text/persist_texts.h"
+#include "project/model_texts.h"
 #include "project/project_file_texts.h"
 
 namespace vornak::app_texts {
@@ -124,7 +125,7 @@ inline constexpr std::string_view kProgressComponent = "构件: ";
 inline constexpr std::string_view kCancelCaption = "取消";
 
 // ---- the layout window "箍筋配筋管理"
-inline constexpr std::string_view kLayoutWindowCaption = "箍筋配筋管理";
+inline constexpr std::string_view kLayoutWindowCaption = model_texts::kLayoutWindowCaption;
 inline constexpr MenuCommand kLayoutIndexOrder = {"pI_DefIndex", "检索次序"};
 inline constexpr std::string_view kLayoutIndexPrompt = "索引字段:";
 // Its tool bar over the input view, by name and caption.

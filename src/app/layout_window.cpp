@@ -114,7 +114,7 @@ TfDef_GjPj::TfDef_GjPj(TCustomListDoc& doc, LayoutWindowMode mode, const std::st
   manager_->EndBoxEditing = [this] {
     if (boxEditor_->IsOpen()) boxEditor_->Commit();
   };
-  BuildLayout(mode);
+  BuildLayout();
   TGjPjListTreeView& tree = tree_->LayoutTree();
   tree_->OnSelectNode = [this](TCustomNodeItem& node, TTxInheritView&) {
     manager_->NodeSelected(&node);
@@ -138,7 +138,7 @@ TfDef_GjPj::~TfDef_GjPj() {
   inputView_->View().SetDocument(nullptr);
 }
 
-void TfDef_GjPj::BuildLayout(LayoutWindowMode mode) {
+void TfDef_GjPj::BuildLayout() {
   auto* splitter = new QSplitter(Qt::Horizontal);
   tree_ = new TGjPjInheritView(splitter);
   tree_->setObjectName(QStringLiteral("layoutTree"));
@@ -162,7 +162,6 @@ void TfDef_GjPj::BuildLayout(LayoutWindowMode mode) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter, 1);
   layout->addWidget(BuildButtons());
-  if (mode == LayoutWindowMode::Choose) setWindowTitle(ToQ(kLayoutWindowCaption));
 }
 
 QWidget* TfDef_GjPj::BuildGraphicPage() {

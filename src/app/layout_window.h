@@ -86,7 +86,7 @@ class TfDef_GjPj : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildLayout(LayoutWindowMode mode);
+  void BuildLayout();
   QWidget* BuildGraphicPage();
   QWidget* BuildButtons();
   // Shows what the manager holds: the input view or the tiles, the text.

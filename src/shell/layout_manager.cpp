@@ -194,8 +194,10 @@ bool LayoutManager::SetIndexOrder(const std::string& typed) {
 
 void LayoutManager::Close(bool ok, TGjPjkItem* selectedTile) {
   if (closed_) return;
+  // "确定" on the layout being shown answers it too: the window may open on
+  // the current number, and OK must not lose it.
   if (!ok) result_ = nullptr;
-  else if (mode_ == LayoutWindowMode::Choose && !result_) result_ = selectedTile;
+  else if (mode_ == LayoutWindowMode::Choose && !result_) result_ = selectedTile ? selectedTile : current_;
   LeaveLayout();
   DropCurrent();
   watcher_->SetDocument(nullptr);

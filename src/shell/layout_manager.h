@@ -99,8 +99,9 @@ class LayoutManager {
   // all, show "检索次序只能由%s组成" and change nothing.
   bool SetIndexOrder(const std::string& typed);
   // 6. Closing: in choice mode without a result, the selected tile's layout
-  // (null: none) becomes it; the current layout is left; the views are
-  // detached.  ok: the window closes with "确定".
+  // (null: none), else the current layout, becomes it; the current layout is
+  // left; the views are detached.  ok: the window closes with "确定"; Cancel
+  // answers nothing.
   void Close(bool ok, TGjPjkItem* selectedTile);
   // The layout chosen in choice mode, or null.
   TGjPjkItem* Result() const { return result_; }

@@ -212,6 +212,11 @@ TEST_F(LayoutManagerTest, ChoiceModeAnswersTheClickedOrSelectedLayout) {
     EXPECT_EQ(window.Current(), nullptr) << c.what;
     EXPECT_EQ(window.FigureDoc().Shown(), nullptr) << c.what;
   }
+  // Opened on a layout, "确定" keeps it.
+  LayoutManager opened(*doc, LayoutWindowMode::Choose);
+  opened.NodeSelected(&NodeOf(*opened.StartLayout("P2")));
+  opened.Close(true, nullptr);
+  EXPECT_EQ(opened.Result(), p2);
 }
 
 }  // namespace
