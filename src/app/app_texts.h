@@ -7,6 +7,7 @@
 
 #include "drawing/ui/tree_texts.h"
 #include "persist/text/persist_texts.h"
+#include "project/model_texts.h"
 #include "project/project_file_texts.h"
 
 namespace vornak::app_texts {
@@ -140,5 +141,29 @@ inline constexpr std::string_view kRecordColumns[] = {"构件编号", "楼层", 
 inline constexpr std::string_view kProgressCaption = "正在计算,请等待...";
 inline constexpr std::string_view kProgressComponent = "构件: ";
 inline constexpr std::string_view kCancelCaption = "取消";
+
+// ---- the layout window "箍筋配筋管理"
+inline constexpr std::string_view kLayoutWindowCaption = model_texts::kLayoutWindowCaption;
+inline constexpr MenuCommand kLayoutIndexOrder = {"pI_DefIndex", "检索次序"};
+inline constexpr std::string_view kLayoutIndexPrompt = "索引字段:";
+// Its tool bar over the input view, by name and caption.
+inline constexpr std::string_view kFitWindow = "pI_FitWindow";
+inline constexpr std::string_view kFitWidth = "pI_FitWidth";
+inline constexpr std::string_view kZoomRect = "pI_ZoomRect";
+inline constexpr std::string_view kZoomOne = "pI_Zoom1";
+inline constexpr std::string_view kSaveLayout = "pI_SaveData";
+inline constexpr std::array<MenuCommand, 5> kLayoutToolBar = {{
+    {kFitWindow, "满窗口显示"},
+    {kFitWidth, "显示至窗口宽"},
+    {kZoomRect, "选择框放大"},
+    {kZoomOne, "1:1显示"},
+    {kSaveLayout, "数据保存"},
+}};
+inline constexpr std::string_view kOkCaption = "确定";
+inline constexpr std::string_view kTableInputCaption = "参数表格";
+inline constexpr std::string_view kDataCopyCaption = "数据拷贝";
+// The table input has no row adapter for layouts yet: the button says so.
+inline constexpr std::string_view kLayoutTableNotYet = "配筋的参数表格尚未提供";
+inline constexpr std::string_view kLayoutsChanged = "%d个配筋已修改";
 
 }  // namespace vornak::app_texts

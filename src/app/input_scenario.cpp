@@ -24,13 +24,17 @@
 #include "project/system_library.h"
 #include "project/gj_project.h"
 #include "app/gjsj_tree_view.h"
+#include "app/layout_window.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
 #include "calc/gjsj_element.h"
 #include "drawing/ui/box_editor.h"
 #include "drawing/ui/tile_view.h"
 #include "library/figure_items/input_box.h"
+#include "project/current_project.h"
+#include "project/gj_pj_collect.h"
 #include "project/gjsjk_item.h"
+#include "project/layout_list_docs.h"
 #include "shell/box_editing.h"
 
 namespace vornak {
@@ -139,6 +143,28 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     manager.reject();
   } else {
     ok = false;
+  }
+  // The project's stirrup layouts: one layout's values, then the tiles of
+  // all of them.
+  {
+    CurrentProjectScope current(&window->Project());
+    const std::pair<const char*, const char*> numbered[] = {{"GZ1", "PJA@1=A10@100/200,PjGj1=G2"},
+                                                            {"GZ2", "PJA@1=A8@100/200,PjGj1=G4,PjGj2=G2"}};
+    for (auto [number, values] : numbered) {
+      auto& layout = dynamic_cast<TGjPjkItem&>(*window->Project().GjPjk().AddNew());
+      layout.SetPjBh(number);
+      layout.PjData().InitInput();
+      layout.PjData().SetInputText(values);
+    }
+    TGjPjListDoc doc(window->Project().GjPjk());
+    TfDef_GjPj layouts(doc, LayoutWindowMode::Manage, "GZ1", &window->Project(), &form);
+    layouts.show();
+    layouts.Pages().setCurrentIndex(1);  // the stirrup layout's template is script alone
+    ok = Grab(layouts, folder, "8-layout-window.png") && ok;
+    layouts.Pages().setCurrentIndex(0);
+    layouts.Tree().SelectRoot();
+    ok = Grab(layouts, folder, "9-layout-tiles.png") && ok;
+    layouts.reject();
   }
   QApplication::exit(ok ? 0 : 1);
 }

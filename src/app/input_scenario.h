@@ -11,9 +11,9 @@ namespace vornak {
 class TMainForm;
 
 // Runs the steps on form, writing 1-dialog.png, 2-figure.png,
-// 3-boxes.png, 4-tables.png, then 5-table-input.png and
-// 6-class-chooser.png into folder; then ends the application (exit status
-// 1 when a step failed).
+// 3-boxes.png, 4-tables.png, then 5-table-input.png,
+// 6-class-chooser.png, 7-layout-window.png and 8-layout-tiles.png into
+// folder; then ends the application (exit status 1 when a step failed).
 void RunInputScenario(TMainForm& form, const QString& folder);
 
 }  // namespace vornak

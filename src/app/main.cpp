@@ -14,6 +14,7 @@
 #include "app/dialogs/grid_definitions_dialog.h"
 #include "app/gjsj_tree_view.h"
 #include "app/input_scenario.h"
+#include "app/layout_window.h"
 #include "app/main_form.h"
 #include "app/message_box_prompt.h"
 #include "app/project_window.h"
@@ -24,6 +25,7 @@
 #include "drawing/ui/qt_printer.h"
 #include "persist/object/user_prompt.h"
 #include "project/gj_project.h"
+#include "project/library_choice.h"
 #include "project/system_library.h"
 
 namespace {
@@ -79,6 +81,10 @@ int main(int argc, char* argv[]) {
   vornak::ClipboardScope clipboardScope(clipboard);
   vornak::QtPrinter printer;
   vornak::PrinterScope printerScope(printer);
+  // Wherever the program asks for a stirrup layout, "箍筋配筋管理" answers.
+  vornak::SetLayoutChooser([&form](vornak::TGjCustomProject& project, const std::string& current) {
+    return vornak::TfDef_GjPj::Choose(project, current, &form);
+  });
   QObject::connect(&instance, &vornak::SingleInstance::received, &form, &vornak::TMainForm::ReceiveHandOver);
 
   form.show();

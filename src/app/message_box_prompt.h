@@ -1,7 +1,7 @@
 // MessageBoxPrompt: the core's questions as message boxes: errors titled
 // "错误", OK/Cancel questions where only OK means yes, Yes/No/Cancel for
-// "将修改部分保存吗?", a one-line input box and a password box that shows
-// no characters.
+// "将修改部分保存吗?", a one-line input box, a password box that shows
+// no characters and a list to choose from.
 #pragma once
 
 #include <QWidget>
@@ -23,7 +23,10 @@ class MessageBoxPrompt final : public UserPrompt {
   std::optional<std::string> InputText(const std::string& caption, const std::string& prompt,
                                        const std::string& value) override;
   std::optional<std::string> InputPassword(const std::string& caption, const std::string& prompt) override;
-  std::optional<int> Choose(const std::string& caption, const std::vector<std::string>& choices, int preset) override;
+  // A drop-down list titled caption, on the preset entry; nothing for
+  // Cancel or an empty list.
+  std::optional<int> Choose(const std::string& caption, const std::vector<std::string>& choices,
+                            int preset) override;
 
  private:
   QPointer<QWidget> parent_;

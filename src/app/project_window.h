@@ -173,6 +173,11 @@ class TfDef_Gjsj : public QWidget {
   void CloneSelected();
   void RunBatch(ProjectCommand command);
   void OpenTableInput();
+  // "箍筋配筋库": the project's layouts in "箍筋配筋管理".
+  void OpenLayoutLibrary();
+  // "梁配筋": the current beam record's spans in the same window; the record
+  // needs calculation when they changed.
+  void OpenBeamSpans();
 
   ProjectSession& session_;
   // Owned by the session; null once closed, when the project's documents

@@ -13,7 +13,9 @@
 #include "app/dialogs/component_input_dialog.h"
 #include "app/dialogs/template_chooser_dialog.h"
 #include "app/gjsj_tree_view.h"
+#include "app/layout_window.h"
 #include "app/project_window.h"
+#include "calc/beam_element.h"
 #include "calc/comma_text.h"
 #include "calc/gjsj_element.h"
 #include "drawing/clipboard.h"
@@ -30,6 +32,9 @@
 #include "project/current_project.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
+#include "project/layout_list_docs.h"
+#include "project/library_choice.h"
+#include "project/lia_pj_collect.h"
 #include "project/model_texts.h"
 #include "project/record_batch.h"
 #include "project/record_results.h"
@@ -46,6 +51,8 @@ namespace vornak {
 namespace {
 
 using namespace app_texts;
+
+constexpr int kBeamKind = 3;  // 单梁、连续梁: its spans are the beam templates
 
 // The five index fields in any order, each once.
 bool IsIndexOrder(const std::vector<std::string>& fields) {
@@ -100,6 +107,7 @@ ProjectWindowState TfDef_Gjsj::State() const {
   state.indexByClass = SameText(order, kIndexByClass);
   state.indexByFloor = SameText(order, kIndexByFloor);
   state.showAsList = !showTiles_;
+  state.beamSelected = dynamic_cast<TGjsjElement_LiaLr*>(CurrentElement()) != nullptr;
   return state;
 }
 
@@ -156,6 +164,8 @@ void TfDef_Gjsj::Run(ProjectCommand command) {
         showTiles_ = !showTiles_;
         if (TCustomNodeItem* node = SelectedNode(); node && !currentRecord_) ShowNodeRecords(*node);
         break;
+      case ProjectCommand::LayoutLibrary: OpenLayoutLibrary(); break;
+      case ProjectCommand::BeamSpans: OpenBeamSpans(); break;
       case ProjectCommand::Count: break;
     }
   } catch (const std::exception& e) {
@@ -363,6 +373,53 @@ void TfDef_Gjsj::OpenTableInput() {
   // Keys typed in the table may move records anywhere in the tree.
   treeView_->Reset();
   SelectPath(path);
+}
+
+// ---- the project's stirrup layouts
+
+void TfDef_Gjsj::OpenLayoutLibrary() {
+  LeaveRecord();
+  CurrentProjectScope current(&Project());
+  TGjPjListDoc doc(Project().GjPjk());
+  TfDef_GjPj window(doc, LayoutWindowMode::Manage, "", &Project(), this);
+  window.exec();
+  // A record's figure may show a layout's values.
+  if (currentRecord_) figureDoc_->Show(CurrentElement());
+}
+
+namespace {
+
+// What a beam's spans hold: numbers, templates and values.
+std::string SpansText(const TLiaPjCollect& spans) {
+  std::string text;
+  for (int i = 0; i < spans.Count(); ++i) {
+    if (const auto* span = spans.ItemAs<TLiaPjkItem>(i)) {
+      text += span->PjBh() + "|" + span->PjData().Mbbh() + "|" + span->PjData().GetInputText() + "\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+void TfDef_Gjsj::OpenBeamSpans() {
+  auto* beam = dynamic_cast<TGjsjElement_LiaLr*>(CurrentElement());
+  if (!beam) return;
+  LeaveRecord();
+  TGjsjkItem* record = currentRecord_;
+  CurrentProjectScope current(&Project());
+  const std::string before = SpansText(beam->PjCollect());
+  {
+    TLiaPjListDoc doc(beam->PjCollect());
+    doc.ChooseSpanTemplate = [this] { return ChooseTemplate(Project(), kBeamKind, ""); };
+    TfDef_GjPj window(doc, LayoutWindowMode::Manage, "", &Project(), this);
+    window.exec();
+  }
+  beam->SetDocument(beam->Document());  // the spans belong to the beam's document again
+  if (currentRecord_ != record) return;
+  if (SpansText(beam->PjCollect()) != before) record->InputChanged();
+  figureDoc_->Show(CurrentElement());
+  LoadParamText();
 }
 
 // ---- clone and batch commands

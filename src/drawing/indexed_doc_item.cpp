@@ -72,6 +72,8 @@ std::vector<std::string> TCustomIndexedDocItem::IndexKeyList(
   return keys;
 }
 
+std::unique_ptr<TNodeDocItem> TCustomIndexedDocItem::NewLeafNode() { return std::make_unique<TNodeDocItem>(); }
+
 void TCustomIndexedDocItem::FillTreeNode(TCustomNodeItem& root) {
   TIndexDefList defs;
   FillFieldDefs(defs, nullptr);
@@ -89,7 +91,7 @@ void TCustomIndexedDocItem::FillTreeNode(TCustomNodeItem& root) {
     level->SetDescription(defs.ItemAs<TCapPersistent>(i)->GetDescription());
     parent = parent->AddChild(std::move(level));
   }
-  auto leaf = std::make_unique<TNodeDocItem>();
+  std::unique_ptr<TNodeDocItem> leaf = NewLeafNode();
   if (defs.Count() > 0) {
     leaf->SetCaption(defs.CaptionAt(defs.Count() - 1));
     leaf->SetDescription(defs.ItemAs<TCapPersistent>(defs.Count() - 1)->GetDescription());

@@ -2,6 +2,7 @@
 // fields (named by the list) give its place in the index tree.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace vornak {
 
 class TDataList;
+class TNodeDocItem;
 
 class TCustomIndexedDocItem : public TDocItem {
   VORNAK_CLASS(TCustomIndexedDocItem)
@@ -28,6 +30,9 @@ class TCustomIndexedDocItem : public TDocItem {
   // Inserts the record below a root node: one level per index field but the
   // last, the record's own node (Data = the record) captioned by the last.
   void FillTreeNode(TCustomNodeItem& root) override;
+  // The node of the record itself, before FillTreeNode gives it caption,
+  // description and Data: a plain TNodeDocItem here.
+  virtual std::unique_ptr<TNodeDocItem> NewLeafNode();
   // The tree keys of the index fields, the path of the record's node.
   std::vector<std::string> IndexKeyList(const std::vector<std::string>& fields) const override;
 

@@ -21,7 +21,14 @@ const ClassInfo& TCustomListDoc::StaticClassInfo() {
 
 TCustomListDoc::TCustomListDoc(TRvPersistent* owner) : TDocument(owner) { undo_.SetEnabled(true); }
 
-TCustomListDoc::~TCustomListDoc() = default;
+// Records of a list kept by someone else must not keep pointing here.
+TCustomListDoc::~TCustomListDoc() {
+  if (!dataList_ || ownList_) return;
+  for (int i = 0; i < dataList_->Count(); ++i) {
+    auto* record = dataList_->ItemAs<TDocItem>(i);
+    if (record && record->Document() == this) record->SetDocument(nullptr);
+  }
+}
 
 void TCustomListDoc::SetDataList(TDataList* list) {
   if (list != ownList_.get()) ownList_.reset();

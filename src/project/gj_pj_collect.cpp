@@ -2,6 +2,7 @@
 #include "project/gj_pj_collect.h"
 
 #include "persist/stream/value_stream.h"
+#include "project/layout_nodes.h"
 #include "project/model_texts.h"
 
 namespace vornak {
@@ -55,6 +56,8 @@ void TGjPjkItem::NotifyChanged() {
   PjData_->NotifyChanged();
   TCustomIndexedDocItem::NotifyChanged();
 }
+
+std::unique_ptr<TNodeDocItem> TGjPjkItem::NewLeafNode() { return NewLayoutNode(*this); }
 
 void TGjPjkItem::AssignTo(TPersistent& dest) const {
   auto* target = dynamic_cast<TGjPjkItem*>(&dest);

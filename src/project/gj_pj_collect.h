@@ -40,6 +40,8 @@ class TGjPjkItem : public TCustomIndexedDocItem {
   void MoveBy(TDocView* view, Extended dx, Extended dy) override { PjData_->MoveBy(view, dx, dy); }
   void SetDocument(TDocument* doc) override;
   void NotifyChanged() override;
+  // A TNodeGjPjkPjbh (a span: TNodeLiaPjkPjbh), editable in place.
+  std::unique_ptr<TNodeDocItem> NewLeafNode() override;
 
   // Copies PjBh and the element.
   void AssignTo(TPersistent& dest) const override;

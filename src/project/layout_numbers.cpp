@@ -49,8 +49,10 @@ bool RenameSpan(TLiaPjkItem& item, const std::string& text) {
 }
 
 std::string NewSpanPjBh(const std::string& templateId, const std::vector<std::string>& creationValues) {
-  if (creationValues.size() < 2) return templateId;
-  const std::string& value = creationValues[1];
+  // The path of the node "增加" ran on ends with that node's own caption:
+  // a span's number and name when it was a span's node.
+  if (creationValues.empty()) return templateId;
+  const std::string& value = creationValues.back();
   const size_t colon = value.find(':');
   if (colon == std::string::npos) return templateId;
   const std::optional<int32_t> number = ParseInt32(TrimBlanks(std::string_view(value).substr(0, colon)));

@@ -25,7 +25,8 @@ bool RenameLayout(TGjPjkItem& item, const std::string& text);
 bool RenameSpan(TLiaPjkItem& item, const std::string& text);
 
 // The PjBh of a span made from a template choice: the template id, prefixed
-// with "n:" when the second creation value starts with a span number n.
+// with "n:" when the last creation value (the caption of the tree node the
+// span is added on) starts with a span number n.
 std::string NewSpanPjBh(const std::string& templateId, const std::vector<std::string>& creationValues);
 
 }  // namespace vornak

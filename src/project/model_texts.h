@@ -64,6 +64,8 @@ inline constexpr std::string_view kAskLayoutNumber = "请输入配筋编号:";
 inline constexpr std::string_view kEmptyLayoutNumber = "编号不能为空";
 inline constexpr std::string_view kLayoutNumberRefused = "编号重复,请重新输入";
 inline constexpr std::string_view kLayoutRenameRefused = "编号重复,修改无效!!";
+inline constexpr std::string_view kLayoutWindowCaption = "箍筋配筋管理";
+inline constexpr std::string_view kChooseTemplateCaption = "选择输入组件";
 
 // ---- A beam's spans
 inline constexpr std::string_view kLiaPjCollectTitle = "梁配筋";

@@ -40,6 +40,8 @@ ProjectCommandStates Evaluate(const ProjectWindowState& state) {
   set(ProjectCommand::TableInput, batch);
   set(ProjectCommand::Refresh, node);
   set(ProjectCommand::ShowAsList, node, state.showAsList);
+  set(ProjectCommand::LayoutLibrary, true);  // the project's, whatever is selected
+  set(ProjectCommand::BeamSpans, state.recordSelected && state.beamSelected);
   return states;
 }
 

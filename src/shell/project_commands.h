@@ -33,6 +33,8 @@ enum class ProjectCommand : uint8_t {
   TableInput,      // 参数表格: the node's records as a table
   Refresh,
   ShowAsList,      // a node's records as a list instead of tiles
+  LayoutLibrary,   // 箍筋配筋库: the project's stirrup layouts in "箍筋配筋管理"
+  BeamSpans,       // 梁配筋: the selected beam's spans in the same window
   Count
 };
 
@@ -58,6 +60,8 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(ProjectCommand::Coun
     {"pI_TableInput", "参数表格", "", CommandKind::Plain, "以表格输入所选节点下的构件"},
     {"pI_Refresh", "刷新", "", CommandKind::Plain, "重建树"},
     {"pI_ShowList", "列表显示", "", CommandKind::Check, "节点的构件以列表显示,否则以图形显示"},
+    {"pI_GjPjk", "箍筋配筋库", "", CommandKind::Plain, "管理工程的箍筋配筋库"},
+    {"pI_LiaPj", "梁配筋", "", CommandKind::Plain, "编辑所选梁的各跨"},
 }};
 
 // The level of the selected tree node: which index field it stands for.
@@ -74,6 +78,7 @@ struct ProjectWindowState {
   bool indexByClass = false;     // the order "Fxgcdh,Gjbh,Csh,Srsm,Lx"
   bool indexByFloor = false;     // the order "Csh,Fxgcdh,Gjbh,Srsm,Lx"
   bool showAsList = false;       // a node's records as a list, not tiles
+  bool beamSelected = false;     // the record is a beam with spans (kind 3)
 };
 
 using ProjectCommandStates = std::array<CommandState, kProjectCommands.size()>;
@@ -85,7 +90,7 @@ inline const CommandRow& Row(ProjectCommand command) { return kProjectCommands[s
 
 // The tree's context menu and the main window's component menu, in order;
 // Count stands for a separator.
-inline constexpr std::array<ProjectCommand, 24> kTreeMenu = {
+inline constexpr std::array<ProjectCommand, 26> kTreeMenu = {
     ProjectCommand::Add,          ProjectCommand::EditRecord,     ProjectCommand::Clone,
     ProjectCommand::Calculate,    ProjectCommand::Count,          ProjectCommand::IndexByClass,
     ProjectCommand::IndexByFloor, ProjectCommand::IndexOrder,     ProjectCommand::Count,
@@ -93,7 +98,8 @@ inline constexpr std::array<ProjectCommand, 24> kTreeMenu = {
     ProjectCommand::Cut,          ProjectCommand::Paste,          ProjectCommand::Undo,
     ProjectCommand::Redo,         ProjectCommand::Count,          ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
-    ProjectCommand::TableInput,   ProjectCommand::Count,          ProjectCommand::ShowAsList,
+    ProjectCommand::TableInput,   ProjectCommand::LayoutLibrary,  ProjectCommand::BeamSpans,
+    ProjectCommand::Count,        ProjectCommand::ShowAsList,
 };
 // The record list's menu.
 inline constexpr std::array<ProjectCommand, 6> kListMenu = {

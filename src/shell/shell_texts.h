@@ -7,6 +7,9 @@
 
 namespace vornak::shell_texts {
 
+// ---- "箍筋配筋管理"
+inline constexpr std::string_view kBadLayoutIndexOrder = "检索次序只能由%s组成";
+
 // ---- "定义数据项参数"
 inline constexpr std::string_view kInputCaption = "定义数据项参数";
 inline constexpr std::string_view kFloorLabel = "楼层编号:";

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>

@@ -58,6 +58,8 @@ TEST(LayoutNumbers, RenamesOfLayoutsAndSpans) {
 
   EXPECT_EQ(NewSpanPjBh("中跨", {"1", "3:xx"}), "3:中跨");
   EXPECT_EQ(NewSpanPjBh("中跨", {"1"}), "中跨");
+  EXPECT_EQ(NewSpanPjBh("中跨", {"2:右边跨"}), "2:中跨");  // added on span 2's node
+  EXPECT_EQ(NewSpanPjBh("中跨", {}), "中跨");
   EXPECT_EQ(NewSpanPjBh("中跨", {"1", "abc"}), "中跨");
   EXPECT_EQ(NewSpanPjBh("中跨", {"1", "x:yy"}), "中跨");
 }
