@@ -159,7 +159,6 @@ inline constexpr std::array<MenuCommand, 5> kLayoutToolBar = {{
     {kZoomOne, "1:1显示"},
     {kSaveLayout, "数据保存"},
 }};
-inline constexpr std::string_view kOkCaption = "确定";
 inline constexpr std::string_view kTableInputCaption = "参数表格";
 inline constexpr std::string_view kDataCopyCaption = "数据拷贝";
 // The table input has no row adapter for layouts yet: the button says so.
