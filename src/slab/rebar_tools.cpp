@@ -8,6 +8,7 @@
 #include "geometry/plane.h"
 #include "persist/object/user_prompt.h"
 #include "persist/text/format.h"
+#include "persist/text/format_float.h"
 #include "slab/element_tools.h"
 #include "slab/gcl_figures_doc.h"
 #include "slab/pj_rect_ban.h"
@@ -163,7 +164,11 @@ void TPjRectBanTool::CreateFromPoints(TDocView& view, const std::vector<PickedPo
     CurrentPrompt().ShowError(*refusal);
     return;
   }
-  if (!std::isfinite(static_cast<double>(values.BThick)) || !(values.BThick > 0)) return;
+  if (!std::isfinite(static_cast<double>(values.BThick)) || !(values.BThick > 0)) {
+    const std::string thickness = FormatFloat("0.##", values.BThick);
+    CurrentPrompt().ShowError(Format(slab_texts::kNotPositive, {slab_texts::kSlabThickness, thickness}));
+    return;
+  }
   auto slab = std::make_unique<TPjRectBan>();
   slab->SetCaption(values.Caption);
   slab->BThick = values.BThick;
@@ -184,6 +189,20 @@ void TTxTwoPointLongTool::CreateFromPoints(TDocView&, const std::vector<PickedPo
   CurrentPrompt().ShowMessage(Format(slab_texts::kDistanceFormat, {static_cast<int64_t>(std::llround(length))}));
 }
 
+// The slab's edge within 5 pixels of the press, with a positive length.
+std::optional<Extended> TCalcBanMjTool::EdgeLengthAt(TDocView& view, const TCustomWdbxFigure& slab,
+                                                     DevicePoint p) const {
+  TDocument& doc = *view.Document();
+  const ModelPoint at = doc.LogicalToModel(view.ViewToLogicalPoint(p));
+  const ModelPoint aside = doc.LogicalToModel(view.ViewToLogicalPoint({p.x + kEdgePixels, p.y}));
+  const Extended tolerance = Distance(ToPoint(at), ToPoint(aside));
+  std::optional<size_t> edge = slab.Outline().EdgeAtPoint(ToPoint(at), tolerance);
+  if (!edge) return std::nullopt;
+  const Extended length = slab.Outline().Edges()[*edge].Length();
+  if (!(length > 0)) return std::nullopt;
+  return length;
+}
+
 void TCalcBanMjTool::MouseUp(TDocView& view, ShiftState shift, DevicePoint p) {
   TSelectTool::MouseUp(view, shift, p);
   TCustomGclFiguresDoc* doc = SlabDoc(view);
@@ -192,7 +211,10 @@ void TCalcBanMjTool::MouseUp(TDocView& view, ShiftState shift, DevicePoint p) {
   if (!slab || doc->Sheet().ListBan().IndexOf(slab) < 0) return;
   try {
     SlabAreas a = doc->Sheet().GetSlabAreas(*slab);
-    CurrentPrompt().ShowMessage(Format(slab_texts::kAreasFormat, {a.original, a.net, a.perimeter}));
+    std::optional<Extended> edge = EdgeLengthAt(view, *slab, p);
+    CurrentPrompt().ShowMessage(
+        edge ? Format(slab_texts::kAreasWithEdgeFormat, {a.original, a.net, a.perimeter, *edge * 0.001L})
+             : Format(slab_texts::kAreasFormat, {a.original, a.net, a.perimeter}));
   } catch (const std::exception& e) {
     CurrentPrompt().ShowError(e.what());
   }

@@ -18,6 +18,7 @@
 namespace vornak {
 
 class TCustomGclSpace;
+class TCustomWdbxFigure;
 
 // The negative, bottom and top bar tools: two points, then the dialog;
 // on OK the bar runs from the first point to the second, is added after an
@@ -102,11 +103,18 @@ class TTxTwoPointLongTool : public TPosTwoPointTool {
   void CreateFromPoints(TDocView& view, const std::vector<PickedPoint>& points) override;
 };
 
-// "计算板面积": a click that leaves one slab selected shows its areas.
+// "计算板面积": a click that leaves one slab selected shows its areas, with
+// the length of the outline edge under the pointer when there is one.
 class TCalcBanMjTool : public TSelectTool {
  public:
   using TSelectTool::TSelectTool;
   void MouseUp(TDocView& view, ShiftState shift, DevicePoint p) override;
+
+  // How near the pointer an edge counts as under it, in device pixels.
+  static constexpr int kEdgePixels = 5;
+
+ private:
+  std::optional<Extended> EdgeLengthAt(TDocView& view, const TCustomWdbxFigure& slab, DevicePoint p) const;
 };
 
 // The sheet's selection tool: its pop-up menu adds "pI_DjMjChange".

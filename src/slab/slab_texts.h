@@ -45,6 +45,7 @@ inline constexpr const char* kNotPositive = "%s必须大于0: %s";
 inline constexpr const char* kNegativeBarDialog = "定义负筋参数";
 inline constexpr const char* kSlabBarDialog = "定义板筋参数";
 inline constexpr const char* kNegativeLength = "负筋长度";
+inline constexpr const char* kSlabThickness = "板厚";
 inline constexpr const char* kLeftBend = "左端弯折";
 inline constexpr const char* kRightBend = "右端弯折";
 inline constexpr const char* kBreakDialog = "定义断点";

@@ -400,6 +400,13 @@ TEST_F(SlabToolsTest, RectangularSlabTakesTheDialogValuesAndChecksItsNumber) {
   };
   Draw("TWdbxXRectBan", {{0, 8000}, {6000, 12000}}, {});
   EXPECT_EQ(prompt.Shown(), std::vector<std::string>{"板编号B1已存在"});
+  dialogs.rectSlab = [](RectSlabValues& v) {
+    v.Caption = "B3";
+    v.BThick = 0;
+    return true;
+  };
+  Draw("TWdbxXRectBan", {{0, 8000}, {6000, 12000}}, {});
+  EXPECT_EQ(prompt.Shown(), std::vector<std::string>{"板厚必须大于0: 0"});
   dialogs.rectSlab = [](RectSlabValues&) { return false; };
   Draw("TWdbxXRectBan", {{0, 8000}, {6000, 12000}}, {});
   EXPECT_EQ(Sheet().ListBan().Count(), 2);
@@ -416,6 +423,9 @@ TEST_F(SlabToolsTest, DistanceAndAreaToolsShowTheirMessages) {
   Draw("TCalcBanMjTool", {{3000, 3000}}, {});
   EXPECT_EQ(prompt.Shown(),
             std::vector<std::string>{"原面积=24.00(m^2), 净面积=23.84(m^2), 周长=20.00(m)"});
+  Draw("TCalcBanMjTool", {{6000, 2000}}, {});  // on the right edge
+  EXPECT_EQ(prompt.Shown(), std::vector<std::string>{
+                                "原面积=24.00(m^2), 净面积=23.84(m^2), 周长=20.00(m), 所选边线长=4.00(m)"});
   EXPECT_EQ(UndoCount(), 0);
 }
 
