@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "drawing/figures/custom_figure.h"
 #include "slab/pj_rect_ban.h"
 
 namespace vornak {

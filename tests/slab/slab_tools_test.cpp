@@ -313,6 +313,20 @@ TEST_F(SlabToolsTest, NegativeBarDialogPresetsCreatesAndValidates) {
   EXPECT_EQ(Sheet().ListFj().Count(), 0);
 }
 
+TEST_F(SlabToolsTest, HeadlessDialogsAnswerOkWithTheirPresets) {
+  Use("TPjLineFj");
+  ClickAt({0, 0});
+  ClickAt({4000, 0});
+  ASSERT_EQ(Sheet().ListFj().Count(), 1);
+  EXPECT_EQ(Sheet().ListFj().At(0).Caption(), "负筋1");
+  EXPECT_EQ(Sheet().ListFj().At(0).GLength(), 1000);
+  Use("TPjLineDj");
+  ClickAt({0, 2000});
+  ClickAt({4000, 2000});
+  ASSERT_EQ(Sheet().ListDj().Count(), 1);
+  EXPECT_EQ(Sheet().ListDj().At(0).Caption(), "底筋1");
+}
+
 TEST_F(SlabToolsTest, BottomAndTopBarDialogsPresetTheirCaptionsAndForm) {
   dialogs.slabBar = [](SlabBarValues& v) {
     v.GhZj = "A8@200";
