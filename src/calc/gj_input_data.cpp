@@ -2,6 +2,7 @@
 #include "calc/gj_input_data.h"
 
 #include "calc/comma_text.h"
+#include "calc/replace_word.h"
 
 #include "persist/text/text_codec.h"
 #include "persist/stream/value_stream.h"
@@ -63,30 +64,6 @@ void TGjInputData::MergeCommaText(std::string_view text) {
     if (i >= 0) GjCs_.SetStrings(i, line);
   }
 }
-
-namespace {
-
-bool IsWordBoundary(char c) {
-  return c == ' ' || std::string_view("()*+,-/;{}").find(c) != std::string_view::npos;
-}
-
-// The value with the first occurrence of oldWord replaced when it stands as
-// a whole word; nothing when it does not.
-std::optional<std::string> ReplacedWord(std::string_view value, std::string_view oldWord,
-                                        std::string_view newWord) {
-  if (oldWord.empty()) return std::nullopt;
-  std::string upper = UpperCaseAscii(value);
-  const std::string word = UpperCaseAscii(oldWord);
-  const size_t at = upper.find(word);
-  if (at == std::string::npos) return std::nullopt;
-  const size_t end = at + word.size();
-  if (at > 0 && !IsWordBoundary(upper[at - 1])) return std::nullopt;
-  if (end < upper.size() && !IsWordBoundary(upper[end])) return std::nullopt;
-  upper.replace(at, word.size(), UpperCaseAscii(newWord));
-  return upper;
-}
-
-}  // namespace
 
 void TGjInputData::ReplaceWord(std::string_view oldWord, std::string_view newWord) {
   for (int i = 0; i < GjCs_.Count(); ++i) {

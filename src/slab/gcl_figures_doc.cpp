@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "drawing/doc_item.h"
+#include "slab/slab_tool_registry.h"
 
 namespace vornak {
 
@@ -26,7 +27,10 @@ const ClassInfo& TGclFiguresDoc::StaticClassInfo() {
   return info;
 }
 
-TCustomGclFiguresDoc::TCustomGclFiguresDoc(TRvPersistent* owner) : TCustomFiguresDoc(owner) { EnsureFigureSet(); }
+TCustomGclFiguresDoc::TCustomGclFiguresDoc(TRvPersistent* owner) : TCustomFiguresDoc(owner) {
+  EnsureFigureSet();
+  RegisterSlabTools(*this);
+}
 
 std::unique_ptr<TDocItem> TCustomGclFiguresDoc::CreateFigureSet() { return std::make_unique<TGclSpace>(); }
 

@@ -1,6 +1,7 @@
 // TGclFiguresDoc: the slab document whose content is one slab sheet
 // (TGclSpace).  Its only published property is Figures, the sheet, so a
-// slab file (".PJK") holds the sheet as a nested object.
+// slab file (".PJK") holds the sheet as a nested object.  Its tool registry
+// holds every tool of the slab editor (slab_tool_registry.h).
 #pragma once
 
 #include <memory>

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/figures/found_space.h"
@@ -162,8 +163,14 @@ class TCustomGclSpace : public TCustomFoundSpace {
   // Bars whose XsFb (XsCd) equals old exactly get the new value.
   void ReplaceDistributionFactor(Extended oldValue, Extended newValue);
   void ReplaceLengthFactor(Extended oldValue, Extended newValue);
+  // In every negative bar's FjGhZj and FbjGhZj and every bottom and top
+  // bar's GhZj and Remark, the first occurrence of oldWord standing as a
+  // whole word becomes newWord (ReplaceWordIn).
+  void RenameInTexts(std::string_view oldWord, std::string_view newWord);
   void SetShowRange(bool on);
   void SetShowText(bool on);
+  // The calculation's result marks on every bottom and top bar.
+  void SetShowResults(bool on);
 
   // Walls, beams, columns, holes and slabs (each list from its end), the
   // systems, auxiliary axes and shown bars (bottom, top, negative) and the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calc/replace_word.h"
 #include "drawing/document.h"
 #include "geometry/contour_clip.h"
 #include "persist/text/text_codec.h"
@@ -89,6 +90,33 @@ void TCustomGclSpace::ReplaceLengthFactor(Extended oldValue, Extended newValue) 
     }
   }
   Changed();
+}
+
+void TCustomGclSpace::RenameInTexts(std::string_view oldWord, std::string_view newWord) {
+  bool changed = false;
+  for (int i = 0; i < negativeBars_->Count(); ++i) {
+    TPjLineFj& bar = negativeBars_->At(i);
+    std::string fj = bar.FjGhZj();
+    if (ReplaceWordIn(fj, oldWord, newWord)) {
+      bar.SetFjGhZj(fj);
+      changed = true;
+    }
+    changed = ReplaceWordIn(bar.FbjGhZj, oldWord, newWord) || changed;
+  }
+  for (auto* list : std::initializer_list<TRvUndoSavePersistentList*>{bottomBars_.get(), topBars_.get()}) {
+    for (int i = 0; i < list->Count(); ++i) {
+      auto& bar = static_cast<TCustomPjLineZj&>(*list->Items(i));
+      changed = ReplaceWordIn(bar.GhZj, oldWord, newWord) || changed;
+      changed = ReplaceWordIn(bar.Remark, oldWord, newWord) || changed;
+    }
+  }
+  if (changed) Changed();
+}
+
+void TCustomGclSpace::SetShowResults(bool on) {
+  for (auto* list : std::initializer_list<TRvUndoSavePersistentList*>{bottomBars_.get(), topBars_.get()}) {
+    for (int i = 0; i < list->Count(); ++i) static_cast<TCustomPjLineZj&>(*list->Items(i)).SetShowJsjg(on);
+  }
 }
 
 void TCustomGclSpace::SetShowRange(bool on) {

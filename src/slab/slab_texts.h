@@ -28,4 +28,43 @@ inline constexpr const char* kAreasFormat = "原面积=%1.2f(m^2), 净面积=%1.
 inline constexpr const char* kAreasWithEdgeFormat =
     "原面积=%1.2f(m^2), 净面积=%1.2f(m^2), 周长=%1.2f(m), 所选边线长=%1.2f(m)";
 
+// Element tools.
+inline constexpr const char* kInputCaption = "输入";
+inline constexpr const char* kBeamWidthPrompt = "梁宽";
+inline constexpr const char* kWallWidthPrompt = "墙宽";
+inline constexpr const char* kSlabNumberPrompt = "构件编号";
+inline constexpr const char* kOverlapQuestion = "图形重叠,是否确定?";
+// %s: the slab number.
+inline constexpr const char* kSlabNumberExists = "板编号%s已存在";
+inline constexpr const char* kSlabNumberBrackets = "板编号不能含有\"[\"或\"]\"";
+// %s: what was asked ("梁宽", "负筋长度" ...), %s: the text entered.
+inline constexpr const char* kNotANumber = "%s不是有效的数值: %s";
+inline constexpr const char* kNotPositive = "%s必须大于0: %s";
+
+// Rebar-line tools and their dialogs.
+inline constexpr const char* kNegativeBarDialog = "定义负筋参数";
+inline constexpr const char* kSlabBarDialog = "定义板筋参数";
+inline constexpr const char* kNegativeLength = "负筋长度";
+inline constexpr const char* kSlabThickness = "板厚";
+inline constexpr const char* kLeftBend = "左端弯折";
+inline constexpr const char* kRightBend = "右端弯折";
+inline constexpr const char* kBreakDialog = "定义断点";
+inline constexpr const char* kBreakKindPrompt = "选择断点类型";
+inline constexpr const char* kDistributionSuffix = "分部筋";
+// The select tool's bottom/top conversion.
+inline constexpr const char* kConversionItemName = "pI_DjMjChange";
+inline constexpr const char* kToBottomBars = "变为底筋";
+inline constexpr const char* kToTopBars = "变为面筋";
+// The distance tool; %d: the length in mm.
+inline constexpr const char* kDistanceFormat = "长度=%1d(mm)";
+
+// Property value lists.
+inline constexpr const char* kAllBars = "全断点";
+inline constexpr const char* kOddBars = "奇数断点";
+inline constexpr const char* kEvenBars = "偶数断点";
+inline constexpr const char* kEqualSpacingText = "等间距";
+inline constexpr const char* kEqualAngleText = "等角度";
+inline constexpr const char* kBottomDistribution = "底筋分部筋";
+inline constexpr const char* kTopDistribution = "面筋分部筋";
+
 }  // namespace vornak::slab_texts

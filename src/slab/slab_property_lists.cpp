@@ -1,0 +1,49 @@
+// The bars' property value lists.
+#include "slab/slab_property_lists.h"
+
+#include "persist/text/text_codec.h"
+#include "slab/gcl_space.h"
+#include "slab/slab_texts.h"
+
+namespace vornak {
+
+const std::vector<std::string>& BreakKindValues() {
+  static const std::vector<std::string> values{slab_texts::kAllBars, slab_texts::kOddBars, slab_texts::kEvenBars};
+  return values;
+}
+
+const std::vector<std::string>& DistributionFormValues() {
+  static const std::vector<std::string> values{slab_texts::kEqualSpacingText, slab_texts::kEqualAngleText};
+  return values;
+}
+
+const std::vector<std::string>& BottomBarCaptionValues() {
+  static const std::vector<std::string> values{slab_texts::kBottomBar, slab_texts::kBottomDistribution};
+  return values;
+}
+
+const std::vector<std::string>& TopBarCaptionValues() {
+  static const std::vector<std::string> values{slab_texts::kTopBar, slab_texts::kTopDistribution};
+  return values;
+}
+
+std::optional<int32_t> ValueIndex(const std::vector<std::string>& values, std::string_view text) {
+  const std::string wanted = UpperCaseAscii(text);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (UpperCaseAscii(values[i]) == wanted) return static_cast<int32_t>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> SlabNumberValues(const TRvPersistent& item) {
+  for (const TRvPersistent* owner = item.Owner(); owner; owner = owner->Owner()) {
+    if (const auto* sheet = dynamic_cast<const TCustomGclSpace*>(owner)) {
+      std::vector<std::string> captions;
+      sheet->GetSlabCaptions(captions);
+      return captions;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace vornak
