@@ -95,11 +95,10 @@ TEST(CliShippedBeams, LeftCantileverAndTwoSpans) { ExpectRows("left_cantilever_t
 
 // The same beam as a flat-method annotation (平法梁04, KL2(2A) 300*600
 // C8@100/200(2) 2C25; NZ0, NZ1, NZ2 4C25; NX1, NX2 4C25; XBR 1800 with XYS
-// 4C25 and XYX 2C18).  The same rows as the continuous beam for span 1,
-// the support bars and the cantilever's bottom bars; it differs where the
-// flat-method calculation keeps its own rules:
-//   - span 2's bottom bars are anchored at the cantilever's support as at an
-//     end support: 5400 + 1000 + 580, leg 375                    7355 (7400 above)
+// 4C25 and XYX 2C18).  The same rows as the continuous beam, span 2's
+// bottom bars included (the cantilever's support is no end support: 1000 +
+// 5400 + 1000 = 7400), except where the flat-method calculation keeps its
+// own rule:
 //   - the cantilever's top bars bend down h2 - 2c = 560 at the tip, not 12d:
 //     14060 + 375 + 560                                          14995 (14735)
 //     3880 + 560                                                  4440 (4180)
