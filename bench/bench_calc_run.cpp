@@ -67,7 +67,8 @@ long ResidentBytes() {
 }
 
 // A frame beam of 4 spans on 600 columns: through, support, bottom and
-// side bars, dense and middle stirrups, one span with its own section.
+// side bars, dense and middle stirrups, one span with its own section; the
+// anchorage 40d given, since most floors of the project are not defined.
 std::vector<std::string> BeamAnnotation(int i) {
   const int ln = 6000 + 300 * (i % 5);
   std::vector<std::string> lines = {
