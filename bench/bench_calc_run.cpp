@@ -3,8 +3,12 @@
 // through a rebar figure, two stirrup rows through a stirrup figure), into
 // the result tree with its lists and summaries.  Beside it the bare time of
 // the same scripts saving into nothing, and reloading the stored results.
+// The beam-heavy variant makes every second record a 4-span flat-method beam
+// through the shipped 平法梁04 (the system library, as the program loads
+// it), annotated as a frame beam typically is.
 // The counter "MB" is the growth of the resident memory from before the
-// first run to after it (the calculated project with its results).
+// first run to after it (the calculated project with its results); "alarms"
+// the alarm lines of a run (0: every beam calculated as annotated).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -15,6 +19,7 @@
 #include "calc/calc_context.h"
 #include "calc/calc_node.h"
 #include "calc/calc_run.h"
+#include "calc/comma_text.h"
 #include "calc/gjsj_element.h"
 #include "calc/result_tree.h"
 #include "library/library_state.h"
@@ -23,6 +28,7 @@
 #include "project/current_project.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
+#include "project/system_library.h"
 #include "test_library.h"
 
 namespace vornak {
@@ -60,29 +66,61 @@ long ResidentBytes() {
   return resident * 4096;
 }
 
+// A frame beam of 4 spans on 600 columns: through, support, bottom and
+// side bars, dense and middle stirrups, one span with its own section; the
+// anchorage 40d given, since most floors of the project are not defined.
+std::vector<std::string> BeamAnnotation(int i) {
+  const int ln = 6000 + 300 * (i % 5);
+  std::vector<std::string> lines = {
+      "JZKS=(4)", "JZJM=300*700", "JZGJ=C10@100/200(2)", "JZSB=2C25", "JZYJ=G4C12",
+      "Ln1=" + std::to_string(ln), "Ln2=" + std::to_string(ln + 600), "Ln3=" + std::to_string(ln),
+      "Ln4=4500", "NZ0=4C25", "NZ1=6C25 4/2", "NZ2=6C25 4/2", "NZ3=6C25 4/2", "NZ4=4C25",
+      "NX1=4C25", "NX2=6C25 2/4", "NX3=4C25", "NX4=3C22", "NG4=C8@100/200(2) 250*600", "La=40"};
+  for (int a = 1; a <= 10; ++a) lines.push_back("a" + std::to_string(a) + "=300");
+  return lines;
+}
+
+// Columns only, or every second record a flat-method beam.
+enum class Mix { Columns, HalfBeams };
+
 class Project10k {
  public:
-  Project10k() {
+  explicit Project10k(Mix mix = Mix::Columns) : previousSystem_(GetSystemProject()) {
     test::PrepareLibraryProject(project_);
+    if (mix == Mix::HalfBeams) {
+      SystemLibrarySource source;
+      system_ = ReadSystemLibrary(std::nullopt, source);
+      SetSystemProject(&system_->GjProject());
+    }
     auto* item = dynamic_cast<TCustomTxSpaceItem*>(project_.Mbtk().AddNew());
     item->SetNumber("Z8");
     item->TxSpace().SetText(kTemplate);
     for (int i = 0; i < kRecords; ++i) {
       const std::string floor = std::to_string(i % kFloors + 1);
       const std::string cls = std::to_string(i / kFloors % 4 + 1);
-      const std::string number = "KZ" + std::to_string(i / kFloors / 4) + ",2";
-      auto* record = dynamic_cast<TGjsjkItem*>(project_.ZGjsjk().CreateItem({floor, cls, number, "", "4:Z8"}));
+      const bool beam = mix == Mix::HalfBeams && i % 2 == 1;
+      const std::string number = (beam ? "KL" : "KZ") + std::to_string(i / kFloors / 4) + ",2";
+      const char* key = beam ? "11:平法梁04" : "4:Z8";
+      auto* record = dynamic_cast<TGjsjkItem*>(project_.ZGjsjk().CreateItem({floor, cls, number, "", key}));
       auto& element = dynamic_cast<TCustomGjsjElement&>(record->ZElement());
       element.InitInput();
-      element.SetInputValue("B", std::to_string(400 + 50 * (i % 8)));
+      if (beam) {
+        element.SetInputText(JoinCommaText(BeamAnnotation(i)));
+      } else {
+        element.SetInputValue("B", std::to_string(400 + 50 * (i % 8)));
+      }
       elements_.push_back(&element);
     }
     root_ = BuildResultTree(project_);
   }
+  ~Project10k() { SetSystemProject(previousSystem_); }
 
   int Calculate(CalcMode mode = CalcMode::Calculate) {
-    return RunCalculation(*root_, &project_, mode).components;
+    const CalcRunResult result = RunCalculation(*root_, &project_, mode);
+    alarms_ = result.alarms.size();
+    return result.components;
   }
+  size_t Alarms() const { return alarms_; }
   const TCustomGjNodeItem& Root() const { return *root_; }
 
   // The scripts alone: every row saved into nothing.
@@ -104,6 +142,9 @@ class Project10k {
     void AddJoint(const JointValues&) override {}
   };
 
+  TGjCustomProject* previousSystem_;
+  std::unique_ptr<TGjProjectFile> system_;
+  size_t alarms_ = 0;
   TGjProject project_;
   CurrentProjectScope current_{&project_};
   LibraryReadyScope ready_{true};
@@ -111,16 +152,22 @@ class Project10k {
   std::unique_ptr<TCustomGjNodeItem> root_;
 };
 
-void BM_CalculateProject10k(benchmark::State& state) {
-  Project10k project;
+void CalculateProject(benchmark::State& state, Mix mix) {
+  Project10k project(mix);
   const long before = ResidentBytes();
   project.Calculate();
   state.counters["MB"] = static_cast<double>(ResidentBytes() - before) / (1024 * 1024);
   state.counters["rows"] = project.Root().Gjylb().Count();
+  state.counters["alarms"] = static_cast<double>(project.Alarms());
   for (auto _ : state) benchmark::DoNotOptimize(project.Calculate());
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
+
+void BM_CalculateProject10k(benchmark::State& state) { CalculateProject(state, Mix::Columns); }
 BENCHMARK(BM_CalculateProject10k)->Name("calc/CalculateProject10k")->Unit(benchmark::kMillisecond);
+
+void BM_CalculateBeamProject10k(benchmark::State& state) { CalculateProject(state, Mix::HalfBeams); }
+BENCHMARK(BM_CalculateBeamProject10k)->Name("calc/CalculateBeamProject10k")->Unit(benchmark::kMillisecond);
 
 void BM_BareScripts10k(benchmark::State& state) {
   Project10k project;

@@ -73,4 +73,23 @@ EndAnchorage AnchorRight(const Span& span, const BarSpec& bar, int64_t u, BarPla
   return AnchorAtEnd(span, bar, u, span.r().a4, span.r().a3, place, out);
 }
 
+namespace {
+
+EndAnchorage PassSupport(const BarSpec& bar, int64_t u, int32_t outer, int32_t inner) {
+  const int64_t hc = int64_t{outer} + inner;
+  EndAnchorage end;
+  end.e = std::max(u, RoundLength(0.5L * hc + 5 * bar.Zj)) - inner;
+  return end;
+}
+
+}  // namespace
+
+EndAnchorage PassLeft(const Span& span, const BarSpec& bar, int64_t u) {
+  return PassSupport(bar, u, span.r().a1, span.r().a2);
+}
+
+EndAnchorage PassRight(const Span& span, const BarSpec& bar, int64_t u) {
+  return PassSupport(bar, u, span.r().a4, span.r().a3);
+}
+
 }  // namespace vornak::flat_beam

@@ -98,6 +98,10 @@ EndAnchorage AnchorAtEnd(const Span& span, const BarSpec& bar, int64_t u, int32_
                          BarPlace place, Output& out);
 EndAnchorage AnchorLeft(const Span& span, const BarSpec& bar, int64_t u, BarPlace place, Output& out);
 EndAnchorage AnchorRight(const Span& span, const BarSpec& bar, int64_t u, BarPlace place, Output& out);
+// A support with a cantilever beyond it is no end of the beam: a bottom bar
+// runs straight max(u, 0.5hc + 5d) from the face and may pass the far face.
+EndAnchorage PassLeft(const Span& span, const BarSpec& bar, int64_t u);
+EndAnchorage PassRight(const Span& span, const BarSpec& bar, int64_t u);
 
 // The count of an entry less the bars of the same grade and diameter that
 // the rows already hold (their remaining counts go down); 0 at least.

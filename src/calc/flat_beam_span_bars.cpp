@@ -36,6 +36,8 @@ struct BarEnds {
   int64_t leftValue = 0;
   int64_t rightValue = 0;
   bool joined = true;  // continuing ends make pieces; else they reach their value and are saved
+  bool leftPasses = false;  // anchored ends beside a cantilever: straight, past the support if need be
+  bool rightPasses = false;
 };
 
 void LongBar(const Span& span, const BarSpec& bar, int32_t count, BarPlace place, const BarEnds& ends,
@@ -43,14 +45,14 @@ void LongBar(const Span& span, const BarSpec& bar, int32_t count, BarPlace place
   const int64_t u = AnchorageLength(bar, place, *span.settings);
   int64_t length = span.r().Ln, h1 = ends.leftValue, h2 = ends.rightValue;
   if (ends.leftAnchored) {
-    const EndAnchorage end = AnchorLeft(span, bar, u, place, out);
+    const EndAnchorage end = ends.leftPasses ? PassLeft(span, bar, u) : AnchorLeft(span, bar, u, place, out);
     length += end.e;
     h1 = end.bend;
   } else {
     length -= span.r().a2;
   }
   if (ends.rightAnchored) {
-    const EndAnchorage end = AnchorRight(span, bar, u, place, out);
+    const EndAnchorage end = ends.rightPasses ? PassRight(span, bar, u) : AnchorRight(span, bar, u, place, out);
     length += end.e;
     h2 = end.bend;
   } else {
@@ -75,12 +77,15 @@ BarEnds TopEnds(const Span& span, int64_t leftValue, int64_t rightValue) {
   return {!span.previous, !span.next, leftValue, rightValue, true};
 }
 
-// Bottom bars: anchored at the beam's ends, next to a cantilever, and where
+// Bottom bars: anchored at the beam's ends, next to a cantilever (straight
+// into the cantilever's root support, which is no end support), and where
 // the neighbouring span is lower.
 BarEnds BottomEnds(const Span& span, int64_t u, bool joined) {
   BarEnds ends;
   ends.leftAnchored = !span.previous || span.previousIsCantilever || span.previous->H < span.r().H;
   ends.rightAnchored = !span.next || span.nextIsCantilever || span.next->H < span.r().H;
+  ends.leftPasses = span.previous && span.previousIsCantilever;
+  ends.rightPasses = span.next && span.nextIsCantilever;
   ends.leftValue = ends.rightValue = u;
   ends.joined = joined;
   return ends;

@@ -8,7 +8,7 @@ namespace vornak {
 
 bool IsTextParameter(std::string_view name) {
   return name.find('@') != std::string_view::npos || SameText(name, "Gjtbh") || SameText(name, "Bz") ||
-         SameText(name, "GjGhZjN");
+         SameText(name, "GjBz") || SameText(name, "GjGhZjN");
 }
 
 Variant ValueToVariant(std::string_view name, std::string_view text) {

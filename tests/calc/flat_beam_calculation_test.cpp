@@ -247,9 +247,10 @@ TEST(FlatBeamCalculation, TwoSpansAndARightCantilever) {
       // Span 2 (next to the cantilever: the last span).  Through bars
       // continue at both ends: 5100 - 600.
       "2 221 2C25 上部通长筋 _L=4500 _H1=1000 _H2=1000 piece 3/2",
-      // Bottom bars: 1000 past the middle support's face, anchored at the
-      // cantilever's root: 5100 - 300 + 1000 + 275.
-      "2 201 4C25 下部筋 _L=6075 _H1=0 _H2=375",
+      // Bottom bars: 1000 past the middle support's face, and straight
+      // max(u, 0.5hc + 5d) = 1000 past the face of the cantilever's root
+      // (no end support: the bar may pass its far face): 5100 - 600 + 2000.
+      "2 201 4C25 下部筋 _L=6500 _H1=0 _H2=0",
       "2 405 12A6 拉结筋@400 _L=262 _H1=75 _H2=75",
       "2 201 2C12 侧筋 _L=4860 _H1=0 _H2=0",
       // 5100 - 2300 - 1800 + 300.
@@ -361,6 +362,22 @@ TEST(FlatBeamCalculation, LeftCantileverIsTheFirstSpan) {
   EXPECT_EQ(Only(CalculateFlatBeam(state, Settings()), "221"),
             (Texts{"1 221 2C25 上部通长筋 _L=1175 _H2=1000 _H1=550 piece 3/0",
                    "2 221 2C25 上部通长筋 _L=6575 _H1=1000 _H2=375 piece 3/1"}));
+  // The span's bottom bars run straight past the cantilever's root, u =
+  // 1000 from its face (beyond the far face, 600 - 25), and anchor at the
+  // end support with a bend: 6600 + 700 + 275.  With a root of 1000 | 1000,
+  // 0.5hc + 5d = 1125 governs: 6600 + 125 + 275.
+  for (const auto& [root, row] : {std::pair{300, "2 201 4C25 下部筋 _L=7575 _H1=0 _H2=375"},
+                                  std::pair{1000, "2 201 4C25 下部筋 _L=7000 _H1=0 _H2=375"}}) {
+    FlatBeamState bottom = Beam("(1A)", {6600}, {{0, kFieldSectionAndBars, "300*600"},
+                                                 {0, kFieldStirrups, "A8@100/200(2)"},
+                                                 {3, kFieldBottomBars, "4C25"}});
+    bottom.SetValue("Ln", 1500, 1);
+    bottom.SetValue("a1", root, 3);
+    bottom.SetValue("a2", root, 3);
+    const FlatBeamResult result = CalculateFlatBeam(bottom, Settings());
+    EXPECT_EQ(Only(result, "201"), Texts{row}) << root;
+    EXPECT_EQ(result.alarms, Texts{}) << root;
+  }
 }
 
 TEST(FlatBeamCalculation, LongCantileverBendsHalfItsTopBarsDown) {

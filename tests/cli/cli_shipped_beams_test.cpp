@@ -15,7 +15,8 @@
 // Support bars reach ln*/3 = 1800 (row 2 ln*/4 = 1350) from the face.
 // Stirrups C8@100/200 (2x2): dense zones max(1.5 x 600, 500) = 900,
 // 2 x (ceil(850/100) + 1) = 20 and ceil((5400 - 1800)/200) - 1 = 17 between,
-// 37 a span; 2 x (260 + 560) + 2 x 10 x 8 = 1800 each.
+// 37 a span; 2 x (260 + 560) + 2 x 10 x 8 = 1800 each, a row per zone
+// ("箍筋@100", "箍筋@200").
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
@@ -39,7 +40,7 @@ void ExpectRows(const std::string& project) {
 //   支座负筋 row 2: 2C22: 580 + 1350 + 330                      2260 (each end)
 //   下部筋 4C25: as the through bars                           7310
 //   下部筋 2C22: 5400 + 2 x 580 + 2 x 330                      7220
-//   外箍 C8: 37 x 1800
+//   箍筋@100 C8: 20 x 1800, 箍筋@200 C8: 17 x 1800
 // The left and right support bars stay apart: their legs are at opposite
 // ends.  Every length is a whole mm although GjQzms is 10.
 TEST(CliShippedBeams, SingleSpanFrameBeam) { ExpectRows("single_span"); }
@@ -75,7 +76,8 @@ TEST(CliShippedBeams, SideBarsAndASecondaryBeam) { ExpectRows("single_span_side_
 //           the other 2 (kind 5) join span 2's support bars: 1800 + 1480 + 300 + 300
 //           + tip 300                                            4180
 //           X@ 2C18: 1480 + 15 x 18                              1750
-//   stirrups 37 + 37 + 15 (ceil(1400/100) + 1 over the cantilever) = 89 x 1800
+//   stirrups 箍筋@100: 20 + 20 + 15 (ceil(1400/100) + 1 over the
+//   cantilever) = 55, 箍筋@200: 17 + 17 = 34, all 1800
 // Identical rows are one row where the first of them was saved (the
 // stirrups after span 1's bars); the joined bars are saved when the beam is
 // finished, with "(通长)".
@@ -91,20 +93,20 @@ TEST(CliShippedBeams, TwoSpansWithARightCantilever) { ExpectRows("two_spans_cant
 //   (the remark is the first piece's, the cantilever's 上部负筋)
 //   span 2: 4200 at the inner support, bottom 1000 + 5400 + 1000 = 7400;
 //   span 3: 2755 at the end support, bottom 1000 + 5400 + 580 + 375 = 7355
+//   (箍筋@100 is first saved with the cantilever, 箍筋@200 with span 2)
 TEST(CliShippedBeams, LeftCantileverAndTwoSpans) { ExpectRows("left_cantilever_two_spans"); }
 
 // The same beam as a flat-method annotation (平法梁04, KL2(2A) 300*600
 // C8@100/200(2) 2C25; NZ0, NZ1, NZ2 4C25; NX1, NX2 4C25; XBR 1800 with XYS
-// 4C25 and XYX 2C18).  The same rows as the continuous beam for span 1,
-// the support bars and the cantilever's bottom bars; it differs where the
-// flat-method calculation keeps its own rules:
-//   - span 2's bottom bars are anchored at the cantilever's support as at an
-//     end support: 5400 + 1000 + 580, leg 375                    7355 (7400 above)
+// 4C25 and XYX 2C18).  The same rows as the continuous beam, span 2's
+// bottom bars included (the cantilever's support is no end support: 1000 +
+// 5400 + 1000 = 7400), except where the flat-method calculation keeps its
+// own rule:
 //   - the cantilever's top bars bend down h2 - 2c = 560 at the tip, not 12d:
 //     14060 + 375 + 560                                          14995 (14735)
 //     3880 + 560                                                  4440 (4180)
-//   - stirrups are saved by zone as 箍筋@100 (20 + 20 + 15) and 箍筋@200
-//     (17 + 17), not as one 外箍 group of the stirrup figure.
+// Its stirrups are the same rows, 箍筋@100 (20 + 20 + 15) and 箍筋@200
+// (17 + 17), saved in another order.
 TEST(CliShippedBeams, FlatMethodTwoSpansWithARightCantilever) { ExpectRows("flat_two_spans_cantilever"); }
 
 }  // namespace

@@ -60,18 +60,21 @@ TEST_F(BeamTemplates, ShortAnchorageIsMarkedOnTheRow) {
 // absent (1.5h = 900: 10 + 17 + 10), and they are at least 500 long
 // (H15 0.5: 300 -> 500, 6 + 21 + 6).
 TEST_F(BeamTemplates, DenseZones) {
+  // Each zone is a row of its own, named by its spacing as the flat-method
+  // beam names them.
   const struct {
     const char* stirrups;
-    int32_t count;
-  } cases[] = {{"G@1=13C10@150,G@2=C10@200", 34},
-               {"H15=1000,G@1=C10@100,G@2=C10@200", 38},
-               {"H15=0,G@1=C10@100,G@2=C10@200", 37},
-               {"H15=0.5,G@1=C10@100,G@2=C10@200", 33}};
+    Lines rows;
+  } cases[] = {{"G@1=13C10@150,G@2=C10@200", {"26 箍筋@150", "8 箍筋@200"}},
+               {"H15=1000,G@1=C10@100,G@2=C10@200", {"22 箍筋@100", "16 箍筋@200"}},
+               {"H15=0,G@1=C10@100,G@2=C10@200", {"20 箍筋@100", "17 箍筋@200"}},
+               {"H15=0.5,G@1=C10@100,G@2=C10@200", {"12 箍筋@100", "21 箍筋@200"}}};
   for (const auto& c : cases) {
     node_.stirrups.clear();
     CalculateRecord("2:单跨梁", kNoBars + c.stirrups, "1", 20);
-    ASSERT_EQ(node_.stirrups.size(), 1u) << c.stirrups;
-    EXPECT_EQ(node_.stirrups[0].Gs, c.count) << c.stirrups;
+    Lines rows;
+    for (const GjylbRowValues& row : node_.stirrups) rows.push_back(std::to_string(row.Gs) + " " + row.Bz);
+    EXPECT_EQ(rows, c.rows) << c.stirrups;
   }
 }
 
@@ -93,12 +96,14 @@ TEST_F(BeamTemplates, CantileversAlone) {
   ASSERT_EQ(node_.stirrups.size(), 1u);
   EXPECT_EQ(node_.stirrups[0].Gs, 15);
   EXPECT_EQ(node_.stirrups[0].Dlcd, 1600);  // 2 x (260 + 460) + 20 x 8
+  EXPECT_EQ(node_.stirrups[0].Bz, "箍筋@100 H=400 ->600");
 
   node_.bars.clear();
   node_.stirrups.clear();
   CalculateRecord("2:悬臂梁C", bars + "L=1800,H2=400", "1", 20);  // H2 is not used
   EXPECT_EQ(Rows(node_.bars).back(), "001 2 1750 _L=1750 悬臂下部筋");
   EXPECT_EQ(node_.stirrups[0].Dlcd, 1800);
+  EXPECT_EQ(node_.stirrups[0].Bz, "箍筋@100");
 
   node_.bars.clear();
   CalculateRecord("2:悬臂梁B", "S@1=4C25,S@2=,X@=,G@1=,L=3000", "1", 20);

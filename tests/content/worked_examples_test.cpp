@@ -72,9 +72,14 @@ TEST_F(WorkedExamples, E4BeamStirrups) {
     SetCommonParameter(c.hooks);
     node_.stirrups.clear();
     CalculateRecord("2:单跨梁", std::string("Ln=6600,S@=,X@1=,") + c.stirrups, "1", 20);
-    ASSERT_EQ(node_.stirrups.size(), 1u) << c.stirrups;
-    EXPECT_EQ(node_.stirrups[0].Gs, c.count) << c.stirrups;
-    EXPECT_EQ(node_.stirrups[0].Dlcd, c.cut) << c.stirrups << " " << c.hooks;
+    // A row per zone, all of one cut length.
+    ASSERT_FALSE(node_.stirrups.empty()) << c.stirrups;
+    int32_t count = 0;
+    for (const GjylbRowValues& row : node_.stirrups) {
+      count += row.Gs;
+      EXPECT_EQ(row.Dlcd, c.cut) << c.stirrups << " " << c.hooks;
+    }
+    EXPECT_EQ(count, c.count) << c.stirrups;
   }
 }
 

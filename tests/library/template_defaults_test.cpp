@@ -30,6 +30,16 @@ TEST(ParameterDefaults, TakeTheDefaultsOfTheText) {
             (Lines{"TJH=0", "sGjlx=False", "JskWjLx=0", "FpDj=", "Ln="}));
 }
 
+// A record starts from the default comments only: a declared value without
+// one (a sample value for the drawing) does not become an entered value.
+// Bar-data names and values with "@" read as any other.
+TEST(ParameterDefaults, OnlyDefaultCommentsGiveStartingValues) {
+  EXPECT_EQ(ParameterDefaults({"构件参数", "{拉筋}     @1=A6@400{缺省值:A6@400};", "@2=A6@400;", "@3={缺省值:A8@200};",
+                               "钢筋计算"},
+                              nullptr),
+            (Lines{"@1=A6@400", "@2=", "@3=A8@200"}));
+}
+
 TEST(ParameterDefaults, MarkedStatementsTakeTheProjectsValues) {
   struct Case {
     int32_t pfl, jsk, fpdj;

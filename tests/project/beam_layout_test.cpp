@@ -69,6 +69,11 @@ TEST(BeamLayout, SpansCountTheCantilevers) {
        {"1:悬臂梁B", "2:左边跨 BZdWz=True", "3:右边跨"}},
       {"both cantilevers around two spans", {.spanCount = 4, .leftCantilever = true, .rightCantilever = true}, 0, 3,
        "连续梁", "4跨梁", {"1:悬臂梁C", "2:左边跨 BZdWz=False", "3:右边跨 BYdWz=False", "4:悬臂梁C"}},
+      {"two spans and a higher right cantilever: the span's top bars anchor",
+       {.spanCount = 3, .rightCantilever = true, .rightLevel = 2}, 0, 3, "连续梁", "3跨梁",
+       {"1:左边跨", "2:右边跨 BYdWz=True", "3:悬臂梁B"}},
+      {"left cantilever and three spans", {.spanCount = 4, .leftCantilever = true}, 0, 3, "连续梁", "4跨梁",
+       {"1:悬臂梁C", "2:左边跨 BZdWz=False", "3:中跨", "4:右边跨"}},
       {"four spans and a lower right cantilever", {.spanCount = 5, .rightCantilever = true, .rightLevel = 1}, 0, 3,
        "连续梁", "5跨梁", {"1:左边跨", "2:中跨", "3:中跨", "4:右边跨 BYdWz=True", "5:悬臂梁C"}},
   };
