@@ -5,6 +5,13 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -17,7 +24,10 @@
 
 #include "app/dialogs/sys_data_dialog.h"
 #include "app/main_form.h"
+#include "app/message_box_prompt.h"
 #include "app/project_window.h"
+#include "app/qt_translation.h"
+#include "calc/calc_state.h"
 #include "calc/calc_classes.h"
 #include "persist/containers/rv_filer.h"
 #include "project/csbh_entry.h"
@@ -71,6 +81,15 @@ void WhenDialogShows(std::function<void(SysDataDialog&)> edit) {
   });
 }
 
+// Runs edit on the modal dialog once it is shown.
+void WhenModalShows(std::function<void(QWidget&)> edit) {
+  QTimer::singleShot(0, [edit] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    QVERIFY(dialog);
+    edit(*dialog);
+  });
+}
+
 // The column of the floor grid whose header reads caption.
 int ColumnTitled(const QAbstractItemModel& model, const QString& caption) {
   for (int c = 0; c < model.columnCount(); ++c) {
@@ -88,6 +107,9 @@ class MainWindowTest : public QObject {
   void MenusFollowTheActiveWindow();
   void HintsShowInTheStatusBar();
   void ProjectParametersChangeUndoAndRecalculate();
+  void SettingsSurviveARestart();
+  void AlarmLimitsReachTheCalculation();
+  void QtSpeaksChineseButNamedButtonsKeepTheirNames();
 
  private:
   std::string SavedCalcProject();
@@ -180,6 +202,65 @@ void MainWindowTest::ProjectParametersChangeUndoAndRecalculate() {
   QVERIFY(!form.Action(MainCommand::UndoParams)->isEnabled());
   QVERIFY(window->Calculate());
   QCOMPARE(FloorTotal(*window, QStringLiteral("第一层")), before);
+}
+
+void MainWindowTest::SettingsSurviveARestart() {
+  TMainForm form{ProgramSettings{}};
+  WhenModalShows([](QWidget& dialog) {
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("系统配置"));
+    dialog.findChild<QSpinBox*>(QStringLiteral("interval"))->setValue(20);
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+      if (box->text() == QStringLiteral("分层")) box->setChecked(false);
+    }
+    qobject_cast<QDialog*>(&dialog)->accept();
+  });
+  QVERIFY(form.EditSettings());
+  QCOMPARE(form.AutoBackupTimer().interval(), 20 * 60000);
+  QVERIFY(!FormatSwitches().byFloor);
+  QVERIFY(FormatSwitches().byClass);
+  // What a new start reads.
+  ProgramSettings read = LoadProgramSettings();
+  QCOMPARE(read.files.autoBackupMinutes, 20);
+  QVERIFY(!read.formats.byFloor);
+  QVERIFY(read.formats.joints);
+  FormatSwitches() = {};
+}
+
+void MainWindowTest::AlarmLimitsReachTheCalculation() {
+  TMainForm form{ProgramSettings{}};
+  QCOMPARE(static_cast<double>(ConfiguredAlarmLimits().maxDiameter), 30.0);
+  WhenModalShows([](QWidget& dialog) {
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("设置报警值"));
+    auto* diameter = dialog.findChild<QLineEdit*>(QStringLiteral("最大直径"));
+    QCOMPARE(diameter->text(), QStringLiteral("30"));
+    diameter->setText(QStringLiteral("32.5"));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  QVERIFY(form.EditAlarms());
+  QCOMPARE(static_cast<double>(ConfiguredAlarmLimits().maxDiameter), 32.5);
+  // Stored rounded to an integer, half to even.
+  QCOMPARE(static_cast<double>(LoadProgramSettings().alarms[2]), 32.0);
+  SetConfiguredAlarmLimits({});
+}
+
+void MainWindowTest::QtSpeaksChineseButNamedButtonsKeepTheirNames() {
+  QVERIFY(InstallQtTranslation(*QCoreApplication::instance()));
+  MessageBoxPrompt prompt(nullptr);
+  QStringList texts;
+  WhenModalShows([&texts](QWidget& box) {
+    for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) texts << button->text();
+    qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok)->click();
+  });
+  QVERIFY(prompt.Confirm("确定请按OK，取消请按Cancel."));
+  texts.sort();
+  QCOMPARE(texts, QStringList({"Cancel", "OK"}));
+  texts.clear();
+  WhenModalShows([&texts](QWidget& box) {
+    for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) texts << button->text();
+    qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Cancel)->click();
+  });
+  QVERIFY(!prompt.Confirm("删除这些构件?"));
+  QVERIFY(texts.contains(QStringLiteral("取消")));
 }
 
 }  // namespace vornak
