@@ -2,6 +2,8 @@
 // fields for its texts and options, written back on OK.
 #include "app/dialogs/sys_data_dialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -195,8 +197,12 @@ QWidget* SysDataDialog::BuildGrid(Grid grid) {
   for (size_t i = 0; i < shown.size(); ++i) {
     view->setColumnHidden(shown[i], false);
     header->moveSection(header->visualIndex(shown[i]), static_cast<int>(i));
+    // As wide as the table asks, and never narrower than its title's lines.
     const int width = spec.columns[i].width;
-    view->setColumnWidth(shown[i], (width > 0 ? width + 2 : 8) * view->fontMetrics().averageCharWidth() + 8);
+    int pixels = (width > 0 ? width + 2 : 8) * view->fontMetrics().averageCharWidth() + 8;
+    for (const QString& line : model->headerData(shown[i], Qt::Horizontal, Qt::DisplayRole).toString().split('\n'))
+      pixels = std::max(pixels, header->fontMetrics().horizontalAdvance(line) + 12);
+    view->setColumnWidth(shown[i], pixels);
   }
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
   auto* buttons = new QHBoxLayout();
@@ -272,6 +278,7 @@ QWidget* SysDataDialog::BuildParameterPage() {
   }
   parameters_->setColumnWidth(0, 300);
   parameters_->setColumnWidth(1, 140);
+  parameters_->horizontalHeader()->setStretchLastSection(true);
   parameters_->verticalHeader()->setDefaultSectionSize(parameters_->fontMetrics().height() + 6);
   writers_.push_back([this] {
     std::vector<std::string> written;
