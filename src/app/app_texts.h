@@ -92,6 +92,9 @@ inline constexpr std::array<std::string_view, 3> kTextLabels = {"常用钢筋说
 inline constexpr std::string_view kAddRow = "增加";
 inline constexpr std::string_view kDeleteRow = "删除";
 inline constexpr std::string_view kRefusedCells = "%d个数据不合法，已恢复原值";
+// Two rows of a table with one key; the dialog stays open on its page.
+inline constexpr std::array<std::string_view, 3> kSharedKeys = {
+    "楼层序号%d重复，请修改", "分类代号%d重复，请修改", "接头类型%d重复，请修改"};
 inline constexpr std::string_view kSaveAsDefaults = "存为系统缺省值";
 inline constexpr std::string_view kSavedAsDefaults = "已存为系统缺省值: %s";
 inline constexpr std::string_view kStirrupCounting = "箍筋统计:";

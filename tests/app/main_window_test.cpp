@@ -31,6 +31,7 @@
 #include "calc/calc_classes.h"
 #include "persist/containers/rv_filer.h"
 #include "project/csbh_entry.h"
+#include "project/sys_ini_data.h"
 #include "project/gj_project.h"
 #include "project/project_file_io.h"
 #include "reports/tables/rebar_tables.h"
@@ -107,6 +108,7 @@ class MainWindowTest : public QObject {
   void MenusFollowTheActiveWindow();
   void HintsShowInTheStatusBar();
   void ProjectParametersChangeUndoAndRecalculate();
+  void TwoFloorsWithOneNumberKeepTheDialogOpen();
   void SettingsSurviveARestart();
   void AlarmLimitsReachTheCalculation();
   void QtSpeaksChineseButNamedButtonsKeepTheirNames();
@@ -202,6 +204,23 @@ void MainWindowTest::ProjectParametersChangeUndoAndRecalculate() {
   QVERIFY(!form.Action(MainCommand::UndoParams)->isEnabled());
   QVERIFY(window->Calculate());
   QCOMPARE(FloorTotal(*window, QStringLiteral("第一层")), before);
+}
+
+void MainWindowTest::TwoFloorsWithOneNumberKeepTheDialogOpen() {
+  TSysIniData data;
+  data.LoadFromIni(VORNAK_SOURCE_DIR "/data/sysdata.ini");
+  QVERIFY(data.Csbhk().Count() >= 2);
+  SysDataDialog dialog(data, "定义系统数据");
+  QAbstractItemModel& model = *dialog.GridView(SysDataDialog::kFloors).model();
+  const int number = ColumnTitled(model, QStringLiteral("序号"));
+  const QString first = model.data(model.index(0, number)).toString();
+  const QString second = model.data(model.index(1, number)).toString();
+  QVERIFY(model.setData(model.index(1, number), first, Qt::EditRole));
+  dialog.Pages().setCurrentIndex(SysDataDialog::kDescriptionPage);
+  QVERIFY(!dialog.Commit());
+  QCOMPARE(dialog.Pages().currentIndex(), int(SysDataDialog::kFloorPage));
+  QVERIFY(model.setData(model.index(1, number), second, Qt::EditRole));
+  QVERIFY(dialog.Commit());
 }
 
 void MainWindowTest::SettingsSurviveARestart() {

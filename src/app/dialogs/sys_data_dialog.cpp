@@ -3,6 +3,8 @@
 #include "app/dialogs/sys_data_dialog.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +27,8 @@
 #include "persist/text/format.h"
 #include "project/cysz_line.h"
 #include "project/sys_ini_data.h"
+#include "project/sysdata_store.h"
+#include "persist/object/user_prompt.h"
 #include "project/sys_table_columns.h"
 #include "uikit/qt_text.h"
 
@@ -97,6 +101,18 @@ std::vector<std::string> LinesOf(const QPlainTextEdit& edit) {
   return lines;
 }
 
+// The first key that two rows of the list share, if any: the tables find
+// a floor, a class or a splice type by it.
+template <class Entry, class Key>
+std::optional<int64_t> SharedKey(const TRvUndoSavePersistentList& list, Key (Entry::*key)() const) {
+  std::set<int64_t> seen;
+  for (int i = 0; i < list.Count(); ++i) {
+    if (const Entry* entry = list.ItemAs<Entry>(i); entry && !seen.insert((entry->*key)()).second)
+      return (entry->*key)();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SysDataDialog::SysDataDialog(TSysIniData& data, std::string_view caption, QWidget* parent)
@@ -113,6 +129,16 @@ SysDataDialog::SysDataDialog(TSysIniData& data, std::string_view caption, QWidge
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // The working copy becomes what new projects start from.
+  QPushButton* defaults = buttons->addButton(ToQ(kSaveAsDefaults), QDialogButtonBox::ActionRole);
+  connect(defaults, &QPushButton::clicked, this, [this] {
+    if (!Commit()) return;
+    try {
+      status_->setText(ToQ(Format(kSavedAsDefaults, {SaveProgramSysData(data_).string()})));
+    } catch (const std::exception& e) {
+      CurrentPrompt().ShowError(e.what());
+    }
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages_);
   layout->addWidget(status_);
@@ -332,8 +358,23 @@ bool SysDataDialog::Commit() {
   for (auto& adapter : adapters_) refused += static_cast<int>(adapter->Post().size());
   for (GridTableModel* model : models_) model->Reload();
   for (const auto& write : writers_) write();
-  if (refused) status_->setText(ToQ(Format(kRefusedCells, {refused})));
-  return refused == 0;
+  if (refused) {
+    status_->setText(ToQ(Format(kRefusedCells, {refused})));
+    return false;
+  }
+  const std::array<std::pair<std::optional<int64_t>, Page>, 3> shared = {{
+      {SharedKey(data_.Csbhk(), &TCSBHEntry::Csh), kFloorPage},
+      {SharedKey(data_.Fxgck(), &TFXGCKEntry::Fxgcdh), kClassPage},
+      {SharedKey(data_.Djlxk(), &TDjlxEntry::lx), kClassPage},
+  }};
+  for (size_t i = 0; i < shared.size(); ++i) {
+    if (!shared[i].first) continue;
+    pages_->setCurrentIndex(shared[i].second);
+    status_->setText(ToQ(Format(kSharedKeys[i], {*shared[i].first})));
+    return false;
+  }
+  status_->clear();
+  return true;
 }
 
 void SysDataDialog::accept() {
