@@ -164,6 +164,9 @@ void TMainForm::BuildMenus() {
   Action(MainCommand::Open)->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   Action(MainCommand::Save)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Action(MainCommand::Print)->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+  // A button shows its caption without the mnemonic's letter.
+  Action(MainCommand::Print)->setIconText(QStringLiteral("打印"));
+  Action(MainCommand::ProjectParams)->setIconText(QStringLiteral("工程参数"));
   Action(MainCommand::ProjectParams)->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Action(MainCommand::Calculate)->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
   basicBar_ = addToolBar(ToQ(kBasicBarTitle));

@@ -266,12 +266,16 @@ void SysDataDialog::DeleteRow(Grid grid) {
 QWidget* SysDataDialog::BuildCalcSettingsPage() {
   auto* page = new QWidget(this);
   auto* form = new QFormLayout(page);
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   for (const IntOption& option : IntOptions()) {
     auto* combo = new QComboBox(page);
     for (std::string_view name : option.names) combo->addItem(ToQ(name));
     combo->setCurrentIndex((data_.*option.get)());
     form->addRow(ToQ(option.label), combo);
-    writers_.push_back([this, combo, set = option.set] { (data_.*set)(combo->currentIndex()); });
+    // A stored value this program has no name for is kept unless changed.
+    writers_.push_back([this, combo, set = option.set] {
+      if (combo->currentIndex() >= 0) (data_.*set)(combo->currentIndex());
+    });
   }
   auto* stirrups = new QComboBox(page);
   stirrups->addItems({QStringLiteral("单独统计"), QStringLiteral("合并统计")});
