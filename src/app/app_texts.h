@@ -44,64 +44,21 @@ inline constexpr std::string_view kPrintDirection = "打印文字方向";
 inline constexpr std::string_view kAlarmSection = "报警参数";
 inline constexpr std::array<std::string_view, 6> kAlarmKeys = {
     "最大参数值", "最大钢号", "最大直径", "最大间距", "最大重量", "最小重量"};
+// The report-format switches of "系统配置", kept in "系统参数".
+inline constexpr std::array<std::string_view, 6> kFormatKeys = {"分层", "分项", "分构件", "备注", "总长度", "搭接头"};
 // "自动备份间隔", "保留备份文件" and "最近的文件" are the project lifecycle's
 // (FileSettings, RecentFiles).
 
-// ---- menus: one entry a command (name, caption); "-" is a separator and
-// a name without caption opens a menu of that title.
-using MenuCommand = tree_texts::MenuEntry;
-inline constexpr std::string_view kNew = "pI_New";
-inline constexpr std::string_view kOpen = "pI_Open";
-inline constexpr std::string_view kReopen = "pI_Reopen";
-inline constexpr std::string_view kClose = "pI_Close";
-inline constexpr std::string_view kSave = "pI_Save";
-inline constexpr std::string_view kSaveAs = "pI_SaveAs";
-inline constexpr std::string_view kChangePassword = "pI_Password";
-inline constexpr std::string_view kExit = "pI_Exit";
-inline constexpr std::string_view kCascade = "pI_Cascade";
-inline constexpr std::string_view kTile = "pI_Tile";
-inline constexpr std::string_view kMinimizeAll = "pI_MinimizeAll";
-inline constexpr std::string_view kBasicBar = "pI_BasicBar";
-inline constexpr std::string_view kAbout = "pI_About";
-inline constexpr std::string_view kCalculate = "pI_Calculate";  // also in the tree's menu
-inline constexpr std::string_view kGridDefinitions = "pI_GridDefs";
+// ---- menus (the commands are shell/main_commands.h)
+inline constexpr std::string_view kCalculate = "pI_Calculate";
 inline constexpr std::string_view kCalculateCaption = "计算";
-inline constexpr std::string_view kMenuTitle = "";  // marks a menu's title row
-inline constexpr std::string_view kComponentMenuTitle = "构件(&G)";
-
-inline constexpr std::array<MenuCommand, 22> kMainMenu = {{
-    {kMenuTitle, "文件(&F)"},
-    {kNew, "新建"},
-    {kOpen, "打开"},
-    {kReopen, "重新打开"},
-    {kClose, "关闭"},
-    {kSave, "保存"},
-    {kSaveAs, "另存为.."},
-    {kChangePassword, "修改口令"},
-    {"-", "-"},
-    {kExit, "退出"},
-    {kMenuTitle, "查看(&V)"},
-    {kBasicBar, "基本工具条"},
-    {kMenuTitle, kComponentMenuTitle},
-    {kCalculate, kCalculateCaption},
-    {kMenuTitle, "选项(&O)"},
-    {kGridDefinitions, "&G 定义参数表格"},
-    {kMenuTitle, "窗口(&W)"},
-    {kCascade, "层叠"},
-    {kTile, "平铺"},
-    {kMinimizeAll, "最小化"},
-    {kMenuTitle, "帮助(&H)"},
-    {kAbout, "&A关于"},
-}};
-// The toolbar "基本操作" and its buttons.
 inline constexpr std::string_view kBasicBarTitle = "基本操作";
-inline constexpr std::array<std::string_view, 3> kBasicButtons = {kNew, kOpen, kSave};
-// The toolbar "构件操作" and its buttons.
 inline constexpr std::string_view kOperationBarTitle = "构件操作";
-inline constexpr std::array<std::string_view, 1> kOperationButtons = {kCalculate};
-// Commands enabled only while a child window is open.
-inline constexpr std::array<std::string_view, 8> kChildCommands = {
-    kClose, kSave, kSaveAs, kChangePassword, kCascade, kTile, kMinimizeAll, kCalculate};
+// Desktop calculators looked for on the path, in this order.
+inline constexpr std::array<std::string_view, 5> kCalculators = {
+    "gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"};
+inline constexpr std::string_view kCalculatorFailed = "不能启动计算器 %s";
+inline constexpr std::string_view kNoParametersToUndo = "没有可以撤销的工程参数修改";
 
 // ---- "钢筋图库参数表格管理"
 inline constexpr std::string_view kParameterCode = "参数代号";
@@ -117,6 +74,50 @@ inline constexpr std::string_view kRebuildGrids = "按图库重建";
 inline constexpr std::string_view kRebuildQuestion =
     "将按系统图库重建全部参数表格定义，原有的定义将被替换，确定请按OK，取消请按Cancel.";
 inline constexpr std::string_view kOkCaption = "确定";
+
+// ---- "定义工程数据" / "定义系统数据"
+inline constexpr std::string_view kProjectDataCaption = "定义工程数据";
+inline constexpr std::string_view kCalcParamCaption = "定义计算参数";
+inline constexpr std::string_view kSystemDataCaption = "定义系统数据";
+inline constexpr std::array<std::string_view, 7> kSysDataPages = {
+    "工程说明", "楼层设置", "构件分类", "计算设置", "计算参数", "钢筋比重", "常用设置"};
+inline constexpr std::array<std::string_view, 5> kSysGridTitles = {
+    "楼层定义", "当前工程使用表", "接头类型表", "钢筋比重表", "扭钢筋比重表"};
+inline constexpr std::array<std::string_view, 4> kDescriptionLabels = {"工程名称:", "建设单位:", "编制人:", "工作日期:"};
+inline constexpr std::string_view kRemarksLabel = "备注:";
+inline constexpr std::string_view kGradeNote =
+    "A 代表一级钢； B 代表二级钢； C 代表三级钢； D 代表带肋钢； L 代表扭钢筋";
+inline constexpr std::string_view kSpliceNote = "不定义接头类型，则软件自动判断";
+inline constexpr std::array<std::string_view, 3> kParameterColumns = {"说明", "参数名", "参数值"};
+inline constexpr std::array<std::string_view, 3> kTextLabels = {"常用钢筋说明:", "常用配筋参数:", "钢筋编号转换表:"};
+inline constexpr std::string_view kAddRow = "增加";
+inline constexpr std::string_view kDeleteRow = "删除";
+inline constexpr std::string_view kRefusedCells = "%d个数据不合法，已恢复原值";
+// Two rows of a table with one key; the dialog stays open on its page.
+inline constexpr std::array<std::string_view, 3> kSharedKeys = {
+    "楼层序号%d重复，请修改", "分类代号%d重复，请修改", "接头类型%d重复，请修改"};
+inline constexpr std::string_view kSaveAsDefaults = "存为系统缺省值";
+inline constexpr std::string_view kSavedAsDefaults = "已存为系统缺省值: %s";
+inline constexpr std::string_view kStirrupCounting = "箍筋统计:";
+inline constexpr std::string_view kSaveResults = "保存计算结果";
+
+// ---- "系统配置" and "设置报警值"
+inline constexpr std::string_view kSettingsCaption = "系统配置";
+inline constexpr std::string_view kBackupInterval = "自动备份间隔:";
+inline constexpr std::string_view kMinutes = "分钟";
+inline constexpr std::string_view kKeepBackup = "保留备份文件";
+inline constexpr std::string_view kPrintDirectionLabel = "文字打印方向调整:";
+inline constexpr std::string_view kForward = "正向";
+inline constexpr std::string_view kBackward = "反向";
+inline constexpr std::string_view kReportFormat = "报表格式:";
+inline constexpr std::string_view kColorScheme = "颜色方案:";
+inline constexpr std::array<std::string_view, 2> kColorLabels = {"空参数颜色", "已填参数颜色"};
+inline constexpr std::string_view kRestoreDefaults = "恢复缺省值";
+inline constexpr std::string_view kAlarmsCaption = "设置报警值";
+inline constexpr std::array<std::string_view, 6> kAlarmLabels = {
+    "最大参数值：", "最大钢号：", "最大直径：", "最大间距：", "最大重量：", "最小重量："};
+inline constexpr std::string_view kKilogram = "kg";
+inline constexpr std::string_view kNotANumber = "%s 不是数值，请重新输入";
 
 // ---- the project window
 inline constexpr std::string_view kDataList = "数据";

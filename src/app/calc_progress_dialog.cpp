@@ -16,7 +16,7 @@ constexpr qint64 kEventIntervalMs = 50;
 }  // namespace
 
 CalcProgressDialog::CalcProgressDialog(QWidget* parent) : QProgressDialog(parent) {
-  setWindowTitle(ToQ(app_texts::kCalculate));
+  setWindowTitle(ToQ(app_texts::kCalculateCaption));
   setWindowModality(Qt::WindowModal);
   setLabelText(ToQ(app_texts::kProgressCaption));
   setCancelButtonText(ToQ(app_texts::kCancelCaption));

@@ -3,9 +3,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTabWidget>
@@ -14,6 +18,10 @@
 #include "app/dialogs/class_chooser_dialog.h"
 #include "app/dialogs/component_input_dialog.h"
 #include "app/dialogs/grid_definitions_dialog.h"
+#include "app/dialogs/sys_data_dialog.h"
+#include "app/app_texts.h"
+#include "project/sys_ini_data.h"
+#include "uikit/qt_text.h"
 #include "grid/record_adapter.h"
 #include "grid/table_input_session.h"
 #include "grid/ui/grid_table_model.h"
@@ -64,6 +72,58 @@ void AnswerDialog(const QString& folder, bool& ok) {
     ok = Grab(*dialog, folder, "2-figure.png") && ok;
     dialog->accept();
   });
+}
+
+// A picture of the modal dialog about to open, which is then cancelled.
+void GrabModal(const QString& folder, const char* name, bool& ok) {
+  QTimer::singleShot(200, [folder, name, &ok] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ok = false;
+      return;
+    }
+    ok = Grab(*dialog, folder, name) && ok;
+    dialog->reject();
+  });
+}
+
+// The main window's parameter and settings dialogs, a menu with the
+// project window's commands, and a file dialog of Qt's own.
+bool GrabMainDialogs(TMainForm& form, TfDef_Gjsj& window, const QString& folder) {
+  bool ok = true;
+  {
+    TSysIniData copy;
+    window.Project().SysData().AssignTo(copy);
+    SysDataDialog dialog(copy, app_texts::kProjectDataCaption, &form);
+    dialog.show();
+    dialog.Pages().setCurrentIndex(SysDataDialog::kFloorPage);
+    ok = Grab(dialog, folder, "8-project-params.png") && ok;
+    dialog.Pages().setCurrentIndex(SysDataDialog::kCalcParamPage);
+    ok = Grab(dialog, folder, "9-calc-params.png") && ok;
+    dialog.Pages().setCurrentIndex(SysDataDialog::kCalcSettingsPage);
+    ok = Grab(dialog, folder, "10-calc-settings.png") && ok;
+    dialog.reject();
+  }
+  GrabModal(folder, "11-settings.png", ok);
+  form.Run(MainCommand::Settings);
+  GrabModal(folder, "12-alarms.png", ok);
+  form.Run(MainCommand::Alarms);
+  for (QAction* title : form.menuBar()->actions()) {
+    if (title->text() != QStringLiteral("工程(&P)")) continue;
+    QMenu* menu = title->menu();
+    menu->popup(form.mapToGlobal(QPoint(120, 20)));
+    ok = Grab(*menu, folder, "13-project-menu.png") && ok;
+    menu->hide();
+  }
+  {
+    QFileDialog files(&form, QStringLiteral("打开"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setNameFilter(QStringLiteral("工程文件 (*.GJW *.gjw)"));
+    files.show();
+    ok = Grab(files, folder, "14-file-dialog.png") && ok;
+    files.reject();
+  }
+  return ok;
 }
 
 }  // namespace
@@ -144,6 +204,7 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
   } else {
     ok = false;
   }
+  ok = GrabMainDialogs(form, *window, folder) && ok;
   // The project's stirrup layouts: one layout's values, then the tiles of
   // all of them.
   {
@@ -160,10 +221,10 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     TfDef_GjPj layouts(doc, LayoutWindowMode::Manage, "GZ1", &window->Project(), &form);
     layouts.show();
     layouts.Pages().setCurrentIndex(1);  // the stirrup layout's template is script alone
-    ok = Grab(layouts, folder, "8-layout-window.png") && ok;
+    ok = Grab(layouts, folder, "15-layout-window.png") && ok;
     layouts.Pages().setCurrentIndex(0);
     layouts.Tree().SelectRoot();
-    ok = Grab(layouts, folder, "9-layout-tiles.png") && ok;
+    ok = Grab(layouts, folder, "16-layout-tiles.png") && ok;
     layouts.reject();
   }
   QApplication::exit(ok ? 0 : 1);

@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "app/message_box_prompt.h"
 #include "app/project_window.h"
+#include "app/qt_translation.h"
 #include "app/single_instance.h"
 #include "calc/calc_classes.h"
 #include "drawing/drawing_services.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
   std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vornak"));
+  vornak::InstallQtTranslation(app);
   Arguments args = ParseArguments(QApplication::arguments());
 
   vornak::SingleInstance instance;

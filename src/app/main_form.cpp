@@ -9,8 +9,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 
@@ -18,12 +23,22 @@
 #include "uikit/qt_text.h"
 #include "app/dialogs/grid_definitions_dialog.h"
 #include "app/file_chooser.h"
+#include "app/dialogs/settings_dialogs.h"
+#include "app/dialogs/sys_data_dialog.h"
 #include "app/password_dialog.h"
 #include "app/project_window.h"
+#include "drawing/drawing_services.h"
+#include "drawing/ui/qt_printer.h"
+#include "project/sysdata_store.h"
+#include "reports/tables/rebar_tables.h"
+#include "reports/ui/report_window.h"
 #include "uikit/window_state.h"
 #include "app/single_instance.h"
 #include "app/status_progress.h"
 #include "calc/calc_classes.h"
+#include "calc/calc_state.h"
+#include "library/color_config.h"
+#include "library/library_state.h"
 #include "persist/text/format.h"
 #include "persist/object/user_prompt.h"
 #include "project/current_project.h"
@@ -53,6 +68,29 @@ TfDef_Gjsj* ProjectWindowOf(const QMdiSubWindow* child) {
   return window && !window->Closed() ? window : nullptr;
 }
 
+// The table page a project window shows, or null on its figure or text.
+ReportWindow* ShownTable(const TfDef_Gjsj& window) {
+  return qobject_cast<ReportWindow*>(window.Pages().currentWidget());
+}
+
+QString FindCalculator() {
+  for (std::string_view name : kCalculators) {
+    QString path = QStandardPaths::findExecutable(ToQ(name));
+    if (!path.isEmpty()) return path;
+  }
+  return {};
+}
+
+// Minimised windows in a row along the bottom edge, left to right.
+void ArrangeMinimized(QMdiArea& area) {
+  int x = 0;
+  for (QMdiSubWindow* child : OpenChildren(area)) {
+    if (!child->isMinimized()) continue;
+    child->move(x, area.viewport()->height() - child->height());
+    x += child->width();
+  }
+}
+
 ProjectSessionOptions SessionOptions(const FileSettings& settings) {
   ProjectSessionOptions options;
   options.settings = settings;
@@ -69,6 +107,7 @@ TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
       autoBackupTimer_(new QTimer(this)) {
   RegisterCalcClasses();
   session_.Recent() = settings_.recent;
+  calculator_ = FindCalculator();
   setWindowTitle(ToQ(kProductName) + QStringLiteral(" ") + ToQ(kVersion));
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -77,15 +116,13 @@ TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
   BuildStatusBar();
   connect(area_, &QMdiArea::subWindowActivated, this, [this] { UpdateMenuItems(); });
   RebuildRecentMenu();
-  UpdateMenuItems();
   autoBackupTimer_->setObjectName(QStringLiteral("autoBackupTimer"));
   connect(autoBackupTimer_, &QTimer::timeout, this, &TMainForm::AutoBackup);
-  autoBackupTimer_->start(session_.Settings().AutoBackupMilliseconds());
+  ApplySettings();
+  UpdateMenuItems();
   setObjectName(QStringLiteral("MainForm"));
   resize(1024, 700);
   RestoreWindowState(*this);
-  // The active window's own command states show in "构件(&G)".
-  connect(componentMenu_, &QMenu::aboutToShow, this, &TMainForm::RebuildComponentMenu);
 }
 
 TMainForm::~TMainForm() {
@@ -117,102 +154,175 @@ ProjectFileHooks TMainForm::FileHooks() {
 // ---- menus
 
 void TMainForm::BuildMenus() {
-  QMenu* menu = nullptr;
-  for (const MenuCommand& entry : kMainMenu) {
-    if (entry.name == kMenuTitle) {
-      menu = menuBar()->addMenu(ToQ(entry.caption));
-      if (entry.caption == kComponentMenuTitle) componentMenu_ = menu;
-    } else if (entry.name == "-") {
-      menu->addSeparator();
-    } else if (entry.name == kReopen) {
-      recentMenu_ = menu->addMenu(ToQ(entry.caption));
-      recentMenu_->setObjectName(ToQ(entry.name));
-    } else {
-      QAction* action = menu->addAction(ToQ(entry.caption));
-      action->setObjectName(ToQ(entry.name));
-      std::string name(entry.name);
-      connect(action, &QAction::triggered, this, [this, name] { Run(name); });
-      commands_.emplace(name, action);
+  actions_ = std::make_unique<CommandActions<MainCommand, kMainCommands.size()>>(
+      kMainCommands, *this, [this](MainCommand command) { Run(command); });
+  for (QAction* action : actions_->All()) action->setShortcutContext(Qt::WindowShortcut);
+  recentMenu_ = new QMenu(this);
+  recentMenu_->setObjectName(QStringLiteral("pI_Reopen"));
+  Action(MainCommand::Reopen)->setMenu(recentMenu_);
+  Action(MainCommand::New)->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+  Action(MainCommand::Open)->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  Action(MainCommand::Save)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  Action(MainCommand::Print)->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
+  // A button shows its caption without the mnemonic's letter.
+  Action(MainCommand::Print)->setIconText(QStringLiteral("打印"));
+  Action(MainCommand::ProjectParams)->setIconText(QStringLiteral("工程参数"));
+  Action(MainCommand::ProjectParams)->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  Action(MainCommand::Calculate)->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  basicBar_ = addToolBar(ToQ(kBasicBarTitle));
+  operationBar_ = addToolBar(ToQ(kOperationBarTitle));
+  for (const MenuLayout& layout : kMenuBar) {
+    QMenu* menu = menuBar()->addMenu(ToQ(layout.title));
+    FillMenu(*menu, layout);
+    // The project window's commands come and go with it.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, &layout] { FillMenu(*menu, layout); });
+  }
+  basicBar_->setObjectName(QStringLiteral("basicBar"));
+  for (MainCommand id : kBasicButtons) basicBar_->addAction(Action(id));
+  operationBar_->setObjectName(QStringLiteral("operationBar"));
+  for (MainCommand id : kOperationButtons) operationBar_->addAction(Action(id));
+}
+
+void TMainForm::FillMenu(QMenu& menu, const MenuLayout& layout) {
+  RefreshCommands();
+  menu.clear();
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  if (window) window->RefreshCommands();
+  bool pendingSeparator = false;
+  for (size_t i = 0; i < layout.count; ++i) {
+    const MenuItem& item = layout.items[i];
+    QAction* action = nullptr;
+    if (const auto* main = std::get_if<MainCommand>(&item)) action = Action(*main);
+    else if (const auto* project = std::get_if<ProjectCommand>(&item); project && window)
+      action = window->Action(*project);
+    if (std::holds_alternative<Separator>(item)) {
+      pendingSeparator = !menu.isEmpty();
+    } else if (action && action->isVisible()) {
+      if (pendingSeparator) menu.addSeparator();
+      pendingSeparator = false;
+      menu.addAction(action);
     }
   }
-  Command(kNew)->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-  Command(kOpen)->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-  Command(kSave)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  Command(kNew)->setShortcut(QKeySequence::New);
-  Command(kOpen)->setShortcut(QKeySequence::Open);
-  Command(kSave)->setShortcut(QKeySequence::Save);
-  basicBar_ = addToolBar(ToQ(kBasicBarTitle));
-  for (std::string_view name : kBasicButtons) basicBar_->addAction(Command(name));
-  QToolBar* operationBar = addToolBar(ToQ(kOperationBarTitle));
-  for (std::string_view name : kOperationButtons) operationBar->addAction(Command(name));
-  QAction* barToggle = Command(kBasicBar);
-  barToggle->setCheckable(true);
-  barToggle->setChecked(true);
 }
 
 QAction* TMainForm::Command(std::string_view name) const {
-  auto found = commands_.find(name);
-  return found == commands_.end() ? nullptr : found->second;
+  for (QAction* action : actions_->All()) {
+    if (action->objectName() == ToQ(name)) return action;
+  }
+  return nullptr;
 }
 
-void TMainForm::Run(std::string_view command) {
+MainWindowState TMainForm::State() const {
+  MainWindowState state;
   TfDef_Gjsj* window = ActiveProjectWindow();
-  if (command == kNew) {
-    NewDocument();
-  } else if (command == kOpen) {
-    if (auto name = FileChooser(this).ChooseOpen({})) OpenDocument(*name);
-  } else if (command == kClose && window) {
-    window->parentWidget()->close();
-  } else if (command == kSave && window) {
-    window->Save();
-  } else if (command == kSaveAs && window) {
-    window->SaveAs();
-  } else if (command == kChangePassword && window) {
-    window->ChangePassword();
-  } else if (command == kCalculate && window) {
-    window->Calculate();
-  } else if (command == kGridDefinitions) {
-    GridDefinitionsDialog::Edit(this);
-  } else if (command == kExit) {
-    close();
-  } else if (command == kCascade) {
-    area_->cascadeSubWindows();
-  } else if (command == kTile) {
-    area_->tileSubWindows();
-  } else if (command == kMinimizeAll) {
-    for (QMdiSubWindow* child : OpenChildren(*area_)) child->showMinimized();
-  } else if (command == kBasicBar) {
-    basicBar_->setVisible(Command(kBasicBar)->isChecked());
-  } else if (command == kAbout) {
-    CurrentPrompt().ShowMessage(Format(kAboutFormat, {std::string(kProductName), std::string(kVersion)}));
+  state.activeKind = window ? kProjectWindow : kNoWindow;
+  state.basicBarShown = !basicBar_->isHidden();
+  state.operationBarShown = !operationBar_->isHidden();
+  if (window) {
+    state.showGjLong = window->Project().SysData().ShowGjLong();
+    state.showCshLong = window->Project().SysData().ShowCshLong();
+    auto undo = parameterUndo_.find(&window->Opened());
+    state.canUndoParams = undo != parameterUndo_.end() && undo->second.UndoCount() > 0;
+    state.tableShown = ShownTable(*window) != nullptr;
+  }
+  state.recentFiles = recentMenu_ && !recentMenu_->isEmpty();
+  state.calculatorFound = !calculator_.isEmpty();
+  return state;
+}
+
+void TMainForm::RefreshCommands() { actions_->Apply(Evaluate(State())); }
+
+void TMainForm::Run(MainCommand command) {
+  if (!Evaluate(State())[static_cast<size_t>(command)].enabled) return;
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  switch (command) {
+    case MainCommand::New: NewDocument(); break;
+    case MainCommand::Open:
+      if (auto name = FileChooser(this).ChooseOpen({})) OpenDocument(*name);
+      break;
+    case MainCommand::Reopen: break;  // its submenu
+    case MainCommand::Close:
+      if (window) window->parentWidget()->close();
+      break;
+    case MainCommand::Save: window->Save(); break;
+    case MainCommand::SaveAs: window->SaveAs(); break;
+    case MainCommand::Password: window->ChangePassword(); break;
+    case MainCommand::Print:
+    case MainCommand::PrintSetup:
+    case MainCommand::ExportTable: RunPrintCommand(command); break;
+    case MainCommand::Exit: close(); break;
+    case MainCommand::CommitEdits: window->CommitPendingEdits(); break;
+    case MainCommand::BasicBar: basicBar_->setVisible(basicBar_->isHidden()); break;
+    case MainCommand::OperationBar: operationBar_->setVisible(operationBar_->isHidden()); break;
+    case MainCommand::ShowGjLong:
+    case MainCommand::ShowCshLong: {
+      TSysIniData& data = window->Project().SysData();
+      if (command == MainCommand::ShowGjLong) data.SetShowGjLong(!data.ShowGjLong());
+      else data.SetShowCshLong(!data.ShowCshLong());
+      window->Run(ProjectCommand::Refresh);
+      break;
+    }
+    case MainCommand::ProjectParams: EditProjectParameters(); break;
+    case MainCommand::CalcParams: EditProjectParameters(SysDataDialog::kCalcParamPage); break;
+    case MainCommand::UndoParams: UndoProjectParameters(); break;
+    case MainCommand::Calculate: window->Calculate(); break;
+    case MainCommand::SystemParams: EditSystemParameters(); break;
+    case MainCommand::Settings: EditSettings(); break;
+    case MainCommand::Alarms: EditAlarms(); break;
+    case MainCommand::GridDefinitions: GridDefinitionsDialog::Edit(this); break;
+    case MainCommand::Calculator: StartCalculator(); break;
+    case MainCommand::Cascade: area_->cascadeSubWindows(); break;
+    case MainCommand::Tile: area_->tileSubWindows(); break;
+    case MainCommand::ArrangeIcons: ArrangeMinimized(*area_); break;
+    case MainCommand::MinimizeAll:
+      for (QMdiSubWindow* child : OpenChildren(*area_)) child->showMinimized();
+      break;
+    case MainCommand::About:
+      CurrentPrompt().ShowMessage(Format(kAboutFormat, {std::string(kProductName), std::string(kVersion)}));
+      break;
+    case MainCommand::Count: break;
   }
   RebuildRecentMenu();  // opening and saving put files first
+  RefreshCommands();
 }
 
-// "计算" of the main window, then the active project window's commands
-// with the states that window gives them.
-void TMainForm::RebuildComponentMenu() {
-  componentMenu_->clear();
+// Printing, printer set-up and export of the table the active project
+// window shows; the tables lay out their pages anew after a set-up.
+void TMainForm::RunPrintCommand(MainCommand command) {
   TfDef_Gjsj* window = ActiveProjectWindow();
-  if (!window) {
-    componentMenu_->addAction(Command(kCalculate));
+  ReportWindow* table = window ? ShownTable(*window) : nullptr;
+  if (command == MainCommand::PrintSetup) {
+    auto* printer = dynamic_cast<QtPrinter*>(&CurrentPrinter());
+    if (!printer) return;
+    QPageSetupDialog dialog(&printer->Printer(), this);
+    if (dialog.exec() != QDialog::Accepted || !window) return;
+    for (size_t i = 0; i < kRebarTableNames.size(); ++i) {
+      TCustomGjTable& paged = window->Tables().Table(kRebarTableNames[i].kind);
+      paged.RebuildLayout();
+      window->TablePage(static_cast<int>(i)).SetTable(&paged);
+    }
     return;
   }
-  window->RefreshCommands();
-  for (ProjectCommand id : kTreeMenu) {
-    if (id == ProjectCommand::Count) componentMenu_->addSeparator();
-    else componentMenu_->addAction(window->Action(id));
-  }
+  if (!table) return;
+  window->CommitPendingEdits();
+  if (command == MainCommand::Print) table->Print();
+  else table->ExportToFile();
+}
+
+void TMainForm::StartCalculator() {
+  if (calculator_.isEmpty()) return;
+  // Detached: it lives on after this program, which never ends it.
+  if (!QProcess::startDetached(calculator_, {}))
+    CurrentPrompt().ShowError(Format(kCalculatorFailed, {calculator_.toStdString()}));
 }
 
 void TMainForm::UpdateMenuItems() {
-  bool anyChild = !OpenChildren(*area_).isEmpty();
-  for (std::string_view name : kChildCommands) Command(name)->setEnabled(anyChild);
   TfDef_Gjsj* window = ActiveProjectWindow();
   if (window && GetCurrentProject() != &window->Project()) {
     SetCurrentProject(&window->Project());
     window->Project().ApplyBarNumberTable();
   }
+  RefreshCommands();
 }
 
 // Items "&1 " to "&5 " for the recent files that still exist.
@@ -229,9 +339,119 @@ void TMainForm::RebuildRecentMenu() {
     });
   }
   recentMenu_->setEnabled(position > 0);
+  RefreshCommands();
+}
+
+// ---- settings and system data
+
+void TMainForm::ApplySettings() {
+  const std::array<Extended, 6>& a = settings_.alarms;
+  SetConfiguredAlarmLimits({a[0], a[1], a[2], a[3], a[4], a[5]});
+  FormatSwitches() = settings_.formats;
+  ParameterColors().SetCsNoData(settings_.noDataColor);
+  ParameterColors().SetCsHasData(settings_.hasDataColor);
+  session_.Settings() = settings_.files;
+  const int period = session_.Settings().AutoBackupMilliseconds();
+  if (!autoBackupTimer_->isActive() || autoBackupTimer_->interval() != period) autoBackupTimer_->start(period);
+}
+
+// The settings go to the file at once, so that a crash keeps them.
+bool TMainForm::EditSettings() {
+  ProgramSettings edited = Settings();
+  if (!EditProgramSettings(edited, this)) return false;
+  settings_ = edited;
+  ApplySettings();
+  try {
+    SaveProgramSettings(Settings());
+  } catch (const std::exception& e) {
+    CurrentPrompt().ShowError(e.what());
+  }
+  if (TfDef_Gjsj* window = ActiveProjectWindow()) window->Run(ProjectCommand::Refresh);
+  return true;
+}
+
+bool TMainForm::EditAlarms() {
+  ProgramSettings edited = Settings();
+  if (!EditAlarmLimits(edited, this)) return false;
+  settings_.alarms = edited.alarms;
+  ApplySettings();
+  try {
+    SaveProgramSettings(Settings());
+  } catch (const std::exception& e) {
+    CurrentPrompt().ShowError(e.what());
+  }
+  return true;
+}
+
+bool TMainForm::EditProjectParameters(int page) {
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  if (!window) return false;
+  window->CommitPendingEdits();
+  TGjProject& project = window->Project();
+  TSysIniData copy;
+  project.SysData().AssignTo(copy);
+  SysDataDialog dialog(copy, page == SysDataDialog::kCalcParamPage ? kCalcParamCaption : kProjectDataCaption, this);
+  dialog.Pages().setCurrentIndex(page);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  TUndoStack& undo = parameterUndo_[&window->Opened()];
+  undo.SetEnabled(true);
+  undo.SaveUndo(project.SysData());
+  project.SetSysData(&copy);
+  project.NotifyChanged();
+  project.ApplyBarNumberTable();
+  window->Run(ProjectCommand::Refresh);
+  RefreshCommands();
+  return true;
+}
+
+bool TMainForm::UndoProjectParameters() {
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  auto found = window ? parameterUndo_.find(&window->Opened()) : parameterUndo_.end();
+  if (found == parameterUndo_.end() || found->second.UndoCount() == 0) {
+    CurrentPrompt().ShowMessage(std::string(kNoParametersToUndo));
+    return false;
+  }
+  TGjProject& project = window->Project();
+  found->second.Undo(project.SysData());
+  project.NotifyChanged();
+  project.ApplyBarNumberTable();
+  window->Run(ProjectCommand::Refresh);
+  RefreshCommands();
+  return true;
+}
+
+// The program's defaults, from and to its "sysdata.ini".
+bool TMainForm::EditSystemParameters() {
+  TSysIniData data;
+  try {
+    LoadProgramSysData(data);
+  } catch (const std::exception& e) {
+    CurrentPrompt().ShowError(e.what());
+    return false;
+  }
+  SysDataDialog dialog(data, kSystemDataCaption, this);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  try {
+    const std::filesystem::path saved = SaveProgramSysData(data);
+    SetStatus(Format(kSavedAsDefaults, {saved.string()}));
+  } catch (const std::exception& e) {
+    CurrentPrompt().ShowError(e.what());
+    return false;
+  }
+  return true;
 }
 
 // ---- status
+
+bool TMainForm::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    hintText_->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+QString TMainForm::HintText() const { return hintText_->text(); }
 
 void TMainForm::BuildStatusBar() {
   statusText_ = new QLabel(this);
@@ -278,7 +498,13 @@ QMdiSubWindow* TMainForm::ChildOf(const OpenProject& project) const {
 
 TfDef_Gjsj* TMainForm::AddProjectWindow(TfDef_Gjsj* window) {
   QMdiSubWindow* child = area_->addSubWindow(window);
-  connect(child, &QObject::destroyed, this, [this] { UpdateMenuItems(); }, Qt::QueuedConnection);
+  const OpenProject* project = &window->Opened();
+  connect(child, &QObject::destroyed, this, [this, project] {
+    parameterUndo_.erase(project);
+    UpdateMenuItems();
+  }, Qt::QueuedConnection);
+  // Printing needs a table page: the commands follow the page shown.
+  connect(&window->Pages(), &QTabWidget::currentChanged, this, [this] { RefreshCommands(); });
   child->resize(area_->size() * 0.9);
   child->show();
   area_->setActiveSubWindow(child);

@@ -9,11 +9,15 @@
 #include <QMainWindow>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/program_settings.h"
+#include "persist/object/undo_stack.h"
 #include "project/project_session.h"
+#include "shell/main_commands.h"
+#include "uikit/command_actions.h"
 
 class QAction;
 class QLabel;
@@ -41,6 +45,25 @@ class TMainForm : public QMainWindow {
   ProjectSession& Session() { return session_; }
   // The action of a menu command by name ("pI_Save"), or null.
   QAction* Command(std::string_view name) const;
+  QAction* Action(MainCommand command) const { return (*actions_)[command]; }
+  MainWindowState State() const;
+  // Applies the commands' states (after every command and change of window).
+  void RefreshCommands();
+  void Run(MainCommand command);
+  // The hint of the command under the pointer.
+  QString HintText() const;
+
+  // "工程参数" on the active project window: the dialog on a copy of the
+  // project's system data; on OK the copy replaces it as one undo step.
+  // page: the dialog's page to show first.  True when applied.
+  bool EditProjectParameters(int page = 0);
+  // Restores the project's system data from before the last change.
+  bool UndoProjectParameters();
+  // "系统参数": the program's default system data, saved on OK.
+  bool EditSystemParameters();
+  // "系统配置" and "设置报警值": the settings, applied and saved on OK.
+  bool EditSettings();
+  bool EditAlarms();
   QMdiArea& ChildArea() const { return *area_; }
   TfDef_Gjsj* ActiveProjectWindow() const;
   QString StatusText() const;
@@ -67,14 +90,20 @@ class TMainForm : public QMainWindow {
   // Closes every child window through the session (the first that stays
   // open stops the exit) and writes the settings.
   void closeEvent(QCloseEvent* event) override;
+  // A status tip goes to the hint panel, keeping the status text shown.
+  bool event(QEvent* event) override;
 
  private:
   ProjectFileHooks FileHooks();
   void BuildMenus();
+  void FillMenu(QMenu& menu, const MenuLayout& layout);
   void BuildStatusBar();
   void RebuildRecentMenu();
-  void RebuildComponentMenu();
-  void Run(std::string_view command);
+  void RunPrintCommand(MainCommand command);
+  // The settings that live outside this window: alarm limits, report
+  // switches, colours, the timer.
+  void ApplySettings();
+  void StartCalculator();
   void SetStatus(std::string_view text);
   void ShowStatus(std::string_view text, bool busy);
   void OpenHandOvers();
@@ -84,14 +113,17 @@ class TMainForm : public QMainWindow {
   ProgramSettings settings_;  // its files and recent are the session's from the start
   ProjectSession session_;
   QMdiArea* area_;
+  std::unique_ptr<CommandActions<MainCommand, kMainCommands.size()>> actions_;
   QMenu* recentMenu_ = nullptr;
-  QMenu* componentMenu_ = nullptr;  // "构件(&G)": the active project window's commands
   QToolBar* basicBar_ = nullptr;
+  QToolBar* operationBar_ = nullptr;
+  // Per open project, the system data before each 工程参数 change.
+  std::map<const OpenProject*, TUndoStack> parameterUndo_;
+  QString calculator_;  // the desktop calculator found on the path, if any
   QLabel* statusText_;
   QLabel* hintText_;
   StatusProgress* progress_;
   QTimer* autoBackupTimer_;
-  std::map<std::string, QAction*, std::less<>> commands_;
   std::deque<std::string> handOvers_;  // files handed over, not yet opened
   bool busy_ = false;                  // the hourglass is shown
   bool backingUp_ = false;             // an auto-backup runs (its error box may be open)

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <string_view>
+#include <utility>
 
 #include "app/app_texts.h"
 #include "uikit/qt_text.h"
@@ -38,12 +41,34 @@ class ArrowWhileAsking {
   bool busy_;
 };
 
+// Whether the text names the button as a word of its own ("请按OK").
+bool Names(std::string_view text, std::string_view word) {
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || !letter(text[at - 1])) && (end == text.size() || !letter(text[end]))) return true;
+  }
+  return false;
+}
+
+// The buttons a message names keep those names whatever language Qt's own
+// texts are in; the others read in it.
+void KeepNamedButtons(QMessageBox& box, const std::string& text) {
+  static constexpr std::pair<QMessageBox::StandardButton, const char*> kNamed[] = {
+      {QMessageBox::Ok, "OK"}, {QMessageBox::Cancel, "Cancel"}, {QMessageBox::Yes, "Yes"}, {QMessageBox::No, "No"}};
+  for (const auto& [button, name] : kNamed) {
+    if (QAbstractButton* shown = box.button(button); shown && Names(text, name))
+      shown->setText(QString::fromLatin1(name));
+  }
+}
+
 // A box whose buttons answer.
 QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                 const std::string& text, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton fallback) {
   QMessageBox box(icon, title, QString::fromStdString(text), buttons, parent);
   box.setDefaultButton(fallback);
+  KeepNamedButtons(box, text);
   ArrowWhileAsking arrow;
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }

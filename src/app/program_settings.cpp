@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/app_texts.h"
+#include "library/color_config.h"
 #include "persist/text/errors.h"
 #include "persist/containers/ini_file.h"
 #include "persist/text/number_parse.h"
@@ -12,6 +13,15 @@
 namespace vornak {
 
 using namespace app_texts;
+
+namespace {
+
+// The switches in the order of kFormatKeys.
+std::array<bool*, 6> Switches(ReportFormatSwitches& s) {
+  return {&s.byFloor, &s.byClass, &s.byComponent, &s.byRemark, &s.totalLength, &s.joints};
+}
+
+}  // namespace
 
 void ProgramSettings::Read(const IniFile& ini) {
   calcMode = ini.ReadInteger(kSystemSection, kCalcMode, calcMode);
@@ -25,6 +35,12 @@ void ProgramSettings::Read(const IniFile& ini) {
   }
   files = FileSettings::Load(ini);
   recent.Load(ini);
+  std::array<bool*, 6> switches = Switches(formats);
+  for (size_t i = 0; i < switches.size(); ++i) *switches[i] = ini.ReadBool(kSystemSection, kFormatKeys[i], true);
+  TGjColorConfig colors;
+  colors.ReadFrom(ini);
+  noDataColor = colors.CsNoData();
+  hasDataColor = colors.CsHasData();
 }
 
 void ProgramSettings::Write(IniFile& ini) const {
@@ -37,6 +53,13 @@ void ProgramSettings::Write(IniFile& ini) const {
   }
   files.Save(ini);
   recent.Save(ini);
+  ReportFormatSwitches copy = formats;
+  std::array<bool*, 6> switches = Switches(copy);
+  for (size_t i = 0; i < switches.size(); ++i) ini.WriteBool(kSystemSection, kFormatKeys[i], *switches[i]);
+  TGjColorConfig colors;
+  colors.SetCsNoData(noDataColor);
+  colors.SetCsHasData(hasDataColor);
+  colors.WriteTo(ini);
 }
 
 ProgramSettings LoadProgramSettings() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "calc/calc_state.h"
 #include "persist/text/extended.h"
 #include "project/file_settings.h"
 #include "project/recent_files.h"
@@ -25,6 +26,11 @@ struct ProgramSettings {
   // 自动备份间隔 auto-backup interval (minutes, at least 3) and 保留备份文件
   // keep the previous file as ".~JW": the settings of project files
   FileSettings files;
+  // 分层, 分项, 分构件, 备注, 总长度, 搭接头: kept across runs in "系统参数"
+  ReportFormatSwitches formats;
+  // 颜色方案: empty and filled parameter boxes, RGB 0xBBGGRR
+  uint32_t noDataColor = 0xFFFFFF;
+  uint32_t hasDataColor = 0xFFFF;
   RecentFiles recent;  // 最近的文件 "文件1" (the most recent) to "文件5"
 
   // Takes the values from the file; absent keys keep their start values.

@@ -1,0 +1,44 @@
+// Which main-window commands apply.
+#include "shell/main_commands.h"
+
+namespace vornak {
+
+MainCommandStates Evaluate(const MainWindowState& state) {
+  MainCommandStates states{};
+  for (size_t i = 0; i < states.size(); ++i) states[i].enabled = (kMainCommandKinds[i] & state.activeKind) != 0;
+  auto at = [&](MainCommand command) -> CommandState& { return states[static_cast<size_t>(command)]; };
+  at(MainCommand::Reopen).enabled = state.recentFiles;
+  at(MainCommand::BasicBar).checked = state.basicBarShown;
+  at(MainCommand::OperationBar).checked = state.operationBarShown;
+  const bool project = state.activeKind == kProjectWindow;
+  at(MainCommand::ShowGjLong).checked = project && state.showGjLong;
+  at(MainCommand::ShowCshLong).checked = project && state.showCshLong;
+  at(MainCommand::UndoParams).enabled = project && state.canUndoParams;
+  // Printing and export act on a table page, never on the figure.
+  at(MainCommand::Print).enabled = project && state.tableShown;
+  at(MainCommand::ExportTable).enabled = project && state.tableShown;
+  at(MainCommand::Calculator).visible = state.calculatorFound;
+  at(MainCommand::Calculator).enabled = state.calculatorFound;
+  return states;
+}
+
+std::string_view CaptionOf(const MenuItem& item) {
+  if (const auto* main = std::get_if<MainCommand>(&item)) return Row(*main).caption;
+  if (const auto* project = std::get_if<ProjectCommand>(&item)) return Row(*project).caption;
+  return {};
+}
+
+char MnemonicOf(std::string_view caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    char c = caption[i + 1];
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return 0;
+}
+
+}  // namespace vornak

@@ -1,0 +1,185 @@
+// The commands of the main window, one row each, the window kinds each one
+// acts on, the rule that says which apply, and the menu bar as lists of ids.
+// The project window's own commands (shell/project_commands.h) join the
+// menus 编辑 and 工程 while a project window is active.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+
+#include "drawing/command_table.h"
+#include "shell/project_commands.h"
+
+namespace vornak {
+
+enum class MainCommand : uint8_t {
+  New,
+  Open,
+  Reopen,         // the submenu of recent files
+  Close,
+  Save,
+  SaveAs,
+  Password,
+  Print,          // the active window's current table
+  PrintSetup,
+  ExportTable,
+  Exit,
+  CommitEdits,    // 编辑 › 保存 (button 数据保存): the pending edits of the current record
+  BasicBar,
+  OperationBar,
+  ShowGjLong,     // the tree shows a component's number with its count
+  ShowCshLong,    // the tree shows a floor with its description
+  ProjectParams,  // 工程参数: the project's system data
+  CalcParams,     // the same dialog on its calculation page
+  UndoParams,     // the project's system data before the last 工程参数
+  Calculate,
+  SystemParams,   // the program's default system data
+  Settings,       // 系统配置
+  Alarms,         // 设置报警值
+  GridDefinitions,
+  Calculator,
+  Cascade,
+  Tile,
+  ArrangeIcons,
+  MinimizeAll,
+  About,
+  Count
+};
+
+inline constexpr std::array<CommandRow, static_cast<size_t>(MainCommand::Count)> kMainCommands = {{
+    {"pI_New", "新建(&N)", "Ctrl+N", CommandKind::Plain, "新建一个工程"},
+    {"pI_Open", "打开(&O)...", "Ctrl+O", CommandKind::Plain, "打开工程文件"},
+    {"pI_Reopen", "重新打开(&R)", "", CommandKind::Plain, "打开最近用过的文件"},
+    {"pI_Close", "关闭(&C)", "", CommandKind::Plain, "关闭当前窗口"},
+    {"pI_Save", "保存(&S)", "Ctrl+S", CommandKind::Plain, "保存当前工程"},
+    {"pI_SaveAs", "另存为..(&A)", "", CommandKind::Plain, "以新文件名保存当前工程"},
+    {"pI_Password", "修改口令(&V)", "", CommandKind::Plain, "修改当前工程的口令"},
+    {"pI_Print", "&P 打印...", "Ctrl+P", CommandKind::Plain, "打印当前报表"},
+    {"pI_PrintSetup", "打印设置(&U)...", "", CommandKind::Plain, "选择打印机、纸张和方向"},
+    {"pI_ExportTable", "报表转文件(&E)...", "", CommandKind::Plain, "把当前报表存为文本、CSV或XLSX文件"},
+    {"pI_Exit", "退出(&X)", "Ctrl+Q", CommandKind::Plain, "退出程序"},
+    {"pI_PostEdit", "&S 保存", "", CommandKind::Plain, "把正在输入的数据存入当前构件"},
+    {"pI_BasicBar", "基本工具条(&B)", "", CommandKind::Check, "显示或隐藏基本操作工具条"},
+    {"pI_OperationBar", "操作工具条(&O)", "", CommandKind::Check, "显示或隐藏构件操作工具条"},
+    {"pI_ShowGjLong", "构件参数(&G)", "", CommandKind::Check, "树中构件编号后显示个数"},
+    {"pI_ShowCshLong", "全部楼层(&A)", "", CommandKind::Check, "树中层号后显示楼层说明"},
+    {"pI_ProjectParams", "&G 工程参数", "", CommandKind::Plain,
+     "定义工程数据: 楼层、构件分类、接头类型、计算参数、钢筋比重"},
+    {"pI_CalcParams", "定义计算参数(&J)...", "", CommandKind::Plain, "定义本工程的计算参数"},
+    {"pI_UndoParams", "撤销工程参数修改(&U)", "", CommandKind::Plain, "恢复上一次修改工程参数前的数据"},
+    {"pI_Calculate", "计算(&C)", "", CommandKind::Plain, "计算所选节点下的构件 (F9)"},
+    {"pI_SystemParams", "系统参数(&Y)...", "", CommandKind::Plain, "定义系统数据: 新工程采用的缺省数据"},
+    {"pI_Settings", "&S 系统设置", "", CommandKind::Plain, "自动备份、打印方向、报表格式和颜色方案"},
+    {"pI_Alarms", "&E 设置报警值", "", CommandKind::Plain, "计算时检查输入的报警值"},
+    {"pI_GridDefs", "&G 定义参数表格", "", CommandKind::Plain, "定义表格法输入的参数表格"},
+    {"pI_Calculator", "&C 计算器", "", CommandKind::Plain, "启动计算器"},
+    {"pI_Cascade", "层叠(&C)", "", CommandKind::Plain, "层叠排列窗口"},
+    {"pI_Tile", "平铺(&T)", "", CommandKind::Plain, "平铺排列窗口"},
+    {"pI_ArrangeIcons", "排列图标(&A)", "", CommandKind::Plain, "排列最小化的窗口"},
+    {"pI_MinimizeAll", "最小化(&M)", "", CommandKind::Plain, "最小化全部窗口"},
+    {"pI_About", "&A关于", "", CommandKind::Plain, "程序名称和版本"},
+}};
+
+// The kinds of child window a command acts on (a bit set).
+enum WindowKind : uint8_t {
+  kNoWindow = 1,       // no child window is open
+  kProjectWindow = 2,
+  kAnyWindow = kNoWindow | kProjectWindow,
+  kAnyChild = kProjectWindow,
+};
+
+inline constexpr std::array<uint8_t, kMainCommands.size()> kMainCommandKinds = {
+    kAnyWindow,      kAnyWindow,      kAnyWindow,     kAnyChild,      kProjectWindow, kProjectWindow,
+    kProjectWindow,  kProjectWindow,  kAnyWindow,     kProjectWindow, kAnyWindow,     kProjectWindow,
+    kAnyWindow,      kAnyWindow,      kProjectWindow, kProjectWindow, kProjectWindow, kProjectWindow,
+    kProjectWindow,  kProjectWindow,  kAnyWindow,     kAnyWindow,     kAnyWindow,     kAnyWindow,
+    kAnyWindow,      kAnyChild,       kAnyChild,      kAnyChild,      kAnyChild,      kAnyWindow,
+};
+
+// What the rule reads of the main window; the window fills it.
+struct MainWindowState {
+  uint8_t activeKind = kNoWindow;  // the active child window's kind
+  bool basicBarShown = true;
+  bool operationBarShown = true;
+  bool showGjLong = false;         // the active project's switches
+  bool showCshLong = false;
+  bool canUndoParams = false;      // the active project has a 工程参数 step to undo
+  bool tableShown = false;         // the active project window shows a table page
+  bool recentFiles = false;        // some recent file still exists
+  bool calculatorFound = false;    // a desktop calculator is on the path
+};
+
+using MainCommandStates = std::array<CommandState, kMainCommands.size()>;
+
+MainCommandStates Evaluate(const MainWindowState& state);
+
+inline const CommandRow& Row(MainCommand command) { return kMainCommands[static_cast<size_t>(command)]; }
+
+// One entry of a menu: a main command, a project-window command (shown
+// while a project window is active) or a separator.
+struct Separator {};
+using MenuItem = std::variant<MainCommand, ProjectCommand, Separator>;
+
+struct MenuLayout {
+  std::string_view title;  // "文件(&F)"
+  const MenuItem* items;
+  size_t count;
+};
+
+inline constexpr MenuItem kFileMenu[] = {
+    MainCommand::New,   MainCommand::Open,       MainCommand::Reopen,      MainCommand::Close,
+    MainCommand::Save,  MainCommand::SaveAs,     MainCommand::Password,    Separator{},
+    MainCommand::Print, MainCommand::PrintSetup, MainCommand::ExportTable, Separator{},
+    MainCommand::Exit,
+};
+inline constexpr MenuItem kEditMenu[] = {
+    MainCommand::CommitEdits, Separator{},          ProjectCommand::Add,    ProjectCommand::EditRecord,
+    ProjectCommand::Rename,   ProjectCommand::Delete, ProjectCommand::Cut,  ProjectCommand::Copy,
+    ProjectCommand::Paste,    Separator{},          ProjectCommand::Undo,   ProjectCommand::Redo,
+};
+inline constexpr MenuItem kViewMenu[] = {
+    MainCommand::BasicBar,   MainCommand::OperationBar, Separator{},
+    MainCommand::ShowGjLong, MainCommand::ShowCshLong,  ProjectCommand::ShowAsList,
+    ProjectCommand::Refresh,
+};
+inline constexpr MenuItem kProjectMenu[] = {
+    MainCommand::ProjectParams,    MainCommand::CalcParams,     MainCommand::UndoParams,
+    Separator{},                   MainCommand::Calculate,      ProjectCommand::Clone,
+    Separator{},                   ProjectCommand::IndexByClass, ProjectCommand::IndexByFloor,
+    ProjectCommand::IndexOrder,    Separator{},                 ProjectCommand::QuickReplace,
+    ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
+    ProjectCommand::TableInput,
+};
+inline constexpr MenuItem kOptionsMenu[] = {
+    MainCommand::SystemParams, MainCommand::Settings,   MainCommand::Alarms,
+    MainCommand::GridDefinitions, Separator{},          MainCommand::Calculator,
+};
+inline constexpr MenuItem kWindowMenu[] = {
+    MainCommand::Cascade, MainCommand::Tile, MainCommand::ArrangeIcons, MainCommand::MinimizeAll,
+};
+inline constexpr MenuItem kHelpMenu[] = {MainCommand::About};
+
+inline constexpr std::array<MenuLayout, 7> kMenuBar = {{
+    {"文件(&F)", kFileMenu, std::size(kFileMenu)},
+    {"编辑(&E)", kEditMenu, std::size(kEditMenu)},
+    {"查看(&V)", kViewMenu, std::size(kViewMenu)},
+    {"工程(&P)", kProjectMenu, std::size(kProjectMenu)},
+    {"选项(&O)", kOptionsMenu, std::size(kOptionsMenu)},
+    {"窗口(&W)", kWindowMenu, std::size(kWindowMenu)},
+    {"帮助(&H)", kHelpMenu, std::size(kHelpMenu)},
+}};
+
+// The tool bars "基本操作" and "构件操作".
+inline constexpr std::array<MainCommand, 5> kBasicButtons = {
+    MainCommand::New, MainCommand::Open, MainCommand::Save, MainCommand::Print, MainCommand::ProjectParams};
+inline constexpr std::array<MainCommand, 1> kOperationButtons = {MainCommand::Calculate};
+
+// The caption of a menu item, for the mnemonic checks.
+std::string_view CaptionOf(const MenuItem& item);
+// The mnemonic letter of a caption ("保存(&S)" gives 'S'), or 0.
+char MnemonicOf(std::string_view caption);
+
+}  // namespace vornak
