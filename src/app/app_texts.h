@@ -144,6 +144,8 @@ inline constexpr std::string_view kProgressComponent = "构件: ";
 inline constexpr std::string_view kCancelCaption = "取消";
 
 // ---- the layout window "箍筋配筋管理"
+// Its commands: one entry a command (name, caption).
+using MenuCommand = tree_texts::MenuEntry;
 inline constexpr std::string_view kLayoutWindowCaption = model_texts::kLayoutWindowCaption;
 inline constexpr MenuCommand kLayoutIndexOrder = {"pI_DefIndex", "检索次序"};
 inline constexpr std::string_view kLayoutIndexPrompt = "索引字段:";

@@ -151,7 +151,8 @@ inline constexpr MenuItem kProjectMenu[] = {
     Separator{},                   ProjectCommand::IndexByClass, ProjectCommand::IndexByFloor,
     ProjectCommand::IndexOrder,    Separator{},                 ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
-    ProjectCommand::TableInput,
+    ProjectCommand::TableInput,    Separator{},                 ProjectCommand::LayoutLibrary,
+    ProjectCommand::BeamSpans,
 };
 inline constexpr MenuItem kOptionsMenu[] = {
     MainCommand::SystemParams, MainCommand::Settings,   MainCommand::Alarms,
