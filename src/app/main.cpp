@@ -25,6 +25,7 @@
 #include "persist/object/user_prompt.h"
 #include "project/gj_project.h"
 #include "project/system_library.h"
+#include "slab/slab_classes.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
   if (!unattended && instance.Start(args.file) != vornak::SingleInstance::Role::First) return 0;
 
   vornak::RegisterCalcClasses();
+  vornak::RegisterSlabClasses();  // the graphic slab, kind 12
   vornak::TMainForm form(vornak::LoadProgramSettings());
   vornak::MessageBoxPrompt prompt(&form);
   vornak::PromptScope promptScope(prompt);
