@@ -86,12 +86,101 @@ struct ClipBar {
   Extended ws3 = 0, we3 = 0;  // interrupting widths of columns and alongside beams
 };
 
+// The elements of one kind by where they lie: a bar asks only for those
+// whose bounds meet its own (a floor holds thousands).
+class ElementIndex {
+ public:
+  void Build(const std::vector<const TCustomWdbxFigure*>& figures) {
+    items_.clear();
+    Box all;
+    for (const TCustomWdbxFigure* f : figures) {
+      const Box b = f->Outline().Bounds();
+      if (b.IsEmpty()) continue;
+      items_.push_back({f, b});
+      all.Add(b);
+    }
+    all_ = all;
+    stamp_.assign(items_.size(), 0);
+    if (items_.empty()) return;
+    const Extended w = std::max<Extended>(all.right - all.left, 1), h = std::max<Extended>(all.top - all.bottom, 1);
+    const Extended side = std::sqrt(w * h / static_cast<Extended>(items_.size())) * 2;
+    nx_ = static_cast<int>(std::clamp<Extended>(std::ceil(w / side), 1, 512));
+    ny_ = static_cast<int>(std::clamp<Extended>(std::ceil(h / side), 1, 512));
+    cells_.assign(static_cast<size_t>(nx_) * ny_, {});
+    for (size_t i = 0; i < items_.size(); ++i) {
+      Cells(items_[i].box, [&](size_t c) { cells_[c].push_back(static_cast<int>(i)); });
+    }
+  }
+  // Calls f once for every element whose bounds meet the box.
+  template <class F>
+  void Query(const Box& box, F f) const {
+    if (items_.empty() || !box.Intersects(all_, 1)) return;
+    ++now_;
+    Cells(box, [&](size_t c) {
+      for (int i : cells_[c]) {
+        if (stamp_[i] == now_) continue;
+        stamp_[i] = now_;
+        if (items_[i].box.Intersects(box, 1)) f(*items_[i].figure);
+      }
+    });
+  }
+
+ private:
+  template <class F>
+  void Cells(const Box& b, F f) const {
+    auto cx = [&](Extended x) {
+      return std::clamp(static_cast<int>(std::floor((x - all_.left) / (all_.right - all_.left + 1) * nx_)), 0, nx_ - 1);
+    };
+    auto cy = [&](Extended y) {
+      return std::clamp(static_cast<int>(std::floor((y - all_.bottom) / (all_.top - all_.bottom + 1) * ny_)), 0,
+                        ny_ - 1);
+    };
+    if (!std::isfinite(b.left) || !std::isfinite(b.right) || !std::isfinite(b.bottom) || !std::isfinite(b.top)) {
+      for (size_t c = 0; c < cells_.size(); ++c) f(c);
+      return;
+    }
+    for (int i = cx(b.left); i <= cx(b.right); ++i) {
+      for (int j = cy(b.bottom); j <= cy(b.top); ++j) f(static_cast<size_t>(j) * nx_ + i);
+    }
+  }
+  struct Item {
+    const TCustomWdbxFigure* figure;
+    Box box;
+  };
+  std::vector<Item> items_;
+  Box all_;
+  int nx_ = 1, ny_ = 1;
+  std::vector<std::vector<int>> cells_;
+  mutable std::vector<unsigned> stamp_;
+  mutable unsigned now_ = 0;
+};
+
+Box BoundsOf(const BarPath& path) {
+  if (path.IsArc) return ArcBounds(path.Arc);
+  Box b;
+  b.Add(path.Seg.start);
+  b.Add(path.Seg.end);
+  return b;
+}
+
+std::vector<const TCustomWdbxFigure*> Figures(const TWdbxCollectFigure& list) {
+  std::vector<const TCustomWdbxFigure*> v;
+  for (int i = 0; i < list.Count(); ++i) v.push_back(&list.Element(i));
+  return v;
+}
+
 class SlabRun {
  public:
   SlabRun(TCustomGjsjElement& e, TCustomGclSpace& sheet, SlabBarNode* bars, std::vector<SlabTraceLine>& trace)
       : e_(e), sheet_(sheet), bars_(bars), trace_(trace) {}
 
   void Run() {
+    columns_.Build(Figures(sheet_.ListZu()));
+    beams_.Build(Figures(sheet_.ListLia()));
+    holes_.Build(Figures(sheet_.ListDon()));
+    std::vector<const TCustomWdbxFigure*> supports = Figures(sheet_.ListLia());
+    for (const TCustomWdbxFigure* wall : Figures(sheet_.ListQi())) supports.push_back(wall);
+    supports_.Build(supports);
     const CalcContext* context = CalcContext::Active();
     jsType_ = context ? context->settings.BanJmgJsType : 0;
     e_.SetParamVar("Mgcd", Variant(0));
@@ -158,21 +247,13 @@ class SlabRun {
   void Figure(std::string_view flag) { routines::RunBarFigure(e_, flag); }
 
   // ---- the elements
-  std::vector<const TShowDbxzx*> Outlines(const TWdbxCollectFigure& list) const {
+  // The outlines of the index's elements near the path.
+  static std::vector<const TShowDbxzx*> Near(const ElementIndex& index, const BarPath& path) {
     std::vector<const TShowDbxzx*> v;
-    for (int i = 0; i < list.Count(); ++i) v.push_back(&list.Element(i).Outline());
+    index.Query(BoundsOf(path), [&](const TCustomWdbxFigure& f) { v.push_back(&f.Outline()); });
     return v;
   }
   static const TCustomRectArc* Band(const TCustomWdbxFigure& f) { return dynamic_cast<const TCustomRectArc*>(&f); }
-  // Supports: beams, and walls like them.
-  std::vector<const TCustomWdbxFigure*> Supports() const {
-    std::vector<const TCustomWdbxFigure*> v;
-    for (const TWdbxCollectFigure* list : {static_cast<const TWdbxCollectFigure*>(&sheet_.ListLia()),
-                                           static_cast<const TWdbxCollectFigure*>(&sheet_.ListQi())}) {
-      for (int i = 0; i < list->Count(); ++i) v.push_back(&list->Element(i));
-    }
-    return v;
-  }
   // A straight band whose axis lies within `degrees` of the direction.
   static bool AxisNear(const TCustomRectArc& b, Extended direction, Extended degrees, bool perpendicular) {
     if (b.Lx() != TBxlx::blLine) return false;
@@ -204,11 +285,11 @@ class SlabRun {
     if (k < 1 || k > 10000) k = 0;
     std::vector<const TShowDbxzx*> beams;
     const Extended dir = DirectionOf(a, b);
-    for (int i = 0; i < sheet_.ListLia().Count(); ++i) {
-      const TCustomRectArc* band = Band(sheet_.ListLia().Element(i));
-      if (band && AxisNear(*band, dir, 10, true)) beams.push_back(&band->Outline());
-    }
     const BarPath path = BarPath::Straight(a, b);
+    beams_.Query(BoundsOf(path), [&](const TCustomWdbxFigure& f) {
+      const TCustomRectArc* band = Band(f);
+      if (band && AxisNear(*band, dir, 10, true)) beams.push_back(&band->Outline());
+    });
     const Extended l = path.Length();
     const std::vector<SplitPiece> pieces = SplitByAll(path, beams);
     RunLength r;
@@ -450,7 +531,9 @@ class SlabRun {
         int64_t n = std::max<int64_t>(1, MakeIntOf((w - 100) / s));
         if (n > kMaxBarsPerDrawnBar) n = kMaxBarsPerDrawnBar + 1;
         const Extended p = (w - 100) / n;
-        for (int64_t i = 0; i <= n; ++i) add(h + x + 50 + p * i);
+        for (int64_t i = 0; i <= n && bars.size() <= static_cast<size_t>(kMaxBarsPerDrawnBar); ++i) {
+          add(h + x + 50 + p * i);
+        }
       }
     }
   }
@@ -466,9 +549,14 @@ class SlabRun {
     const Point mid = (p + q) * 0.5L;
     // The strips of the alongside beams on the range line, as offsets.
     std::vector<Interval> strips;
-    for (int i = 0; i < sheet_.ListLia().Count(); ++i) {
-      const TCustomRectArc* band = Band(sheet_.ListLia().Element(i));
-      if (!band || !Alongside(*band, p, q)) continue;
+    Box range;
+    for (Point corner : {p + n * a, p - n * b, q + n * a, q - n * b}) range.Add(corner);
+    std::vector<const TCustomRectArc*> near;
+    beams_.Query(range, [&](const TCustomWdbxFigure& f) {
+      if (const TCustomRectArc* band = Band(f)) near.push_back(band);
+    });
+    for (const TCustomRectArc* band : near) {
+      if (!Alongside(*band, p, q)) continue;
       const Point bq = P(band->Qd().Point()), bz = P(band->Zd().Point());
       const Extended bl = Len(bz - bq);
       if (bl <= 0) continue;
@@ -526,7 +614,7 @@ class SlabRun {
         count = std::max<int64_t>(nn, 3) - 2;
       }
       if (count > kMaxBarsPerDrawnBar) count = kMaxBarsPerDrawnBar + 1;
-      for (int64_t i = 0; i < count; ++i) {
+      for (int64_t i = 0; i < count && bars.size() <= static_cast<size_t>(kMaxBarsPerDrawnBar); ++i) {
         const Point d = n * (o + pitch * i);
         bars.push_back({BarPath::Straight(p + d, q + d), static_cast<int>(i + 1)});
       }
@@ -552,7 +640,7 @@ class SlabRun {
   }
 
   void Holes(const ClipBar& bar, int layer, const char* figure) {
-    const std::vector<SplitPiece> pieces = SplitByAll(bar.path, Outlines(sheet_.ListDon()));
+    const std::vector<SplitPiece> pieces = SplitByAll(bar.path, Near(holes_, bar.path));
     const Extended l = bar.path.Length();
     for (const SplitPiece& s : pieces) {
       if (s.Inside || (s.EndParam - s.StartParam) * l <= 100) continue;
@@ -565,12 +653,12 @@ class SlabRun {
   }
 
   void Columns(const ClipBar& bar, int layer, const char* figure) {
-    std::vector<const TShowDbxzx*> cutters = Outlines(sheet_.ListZu());
+    std::vector<const TShowDbxzx*> cutters = Near(columns_, bar.path);
     if (!bar.path.IsArc) {
-      for (int i = 0; i < sheet_.ListLia().Count(); ++i) {
-        const TCustomRectArc* band = Band(sheet_.ListLia().Element(i));
+      beams_.Query(BoundsOf(bar.path), [&](const TCustomWdbxFigure& f) {
+        const TCustomRectArc* band = Band(f);
         if (band && Alongside(*band, bar.path.Seg.start, bar.path.Seg.end)) cutters.push_back(&band->Outline());
-      }
+      });
     }
     const std::vector<SplitPiece> pieces = SplitByAll(bar.path, cutters);
     const Extended l = bar.path.Length();
@@ -595,19 +683,26 @@ class SlabRun {
   // length of the path inside it at that end.
   Extended SupportAt(const ClipBar& bar, bool atStart) {
     const Point x = bar.path.At(atStart ? 0 : 1);
-    for (const TCustomWdbxFigure* s : Supports()) {
-      if (!ContainsExact(s->Outline(), x)) continue;
-      if (const TCustomRectArc* band = Band(*s)) return band->Width();
-      const std::vector<SplitPiece> pieces = SplitByOutline(bar.path, s->Outline());
+    Box at;
+    at.Add(x);
+    Extended width = -1;
+    bool found = false;
+    supports_.Query(at, [&](const TCustomWdbxFigure& s) {
+      if (found || !ContainsExact(s.Outline(), x)) return;
+      found = true;
+      if (const TCustomRectArc* band = Band(s)) {
+        width = band->Width();
+        return;
+      }
+      const std::vector<SplitPiece> pieces = SplitByOutline(bar.path, s.Outline());
       const SplitPiece& end = atStart ? pieces.front() : pieces.back();
-      return (end.EndParam - end.StartParam) * bar.path.Length();
-    }
-    return -1;
+      width = (end.EndParam - end.StartParam) * bar.path.Length();
+    });
+    return width;
   }
 
   void Supports(ClipBar bar, int layer, const char* figure) {
-    std::vector<const TShowDbxzx*> cutters;
-    for (const TCustomWdbxFigure* s : Supports()) cutters.push_back(&s->Outline());
+    const std::vector<const TShowDbxzx*> cutters = Near(supports_, bar.path);
     Extended ws = SupportAt(bar, true), we = SupportAt(bar, false);
     const std::vector<SplitPiece> pieces = SplitByAll(bar.path, cutters);
     const Extended l = bar.path.Length();
@@ -865,6 +960,7 @@ class SlabRun {
   TCustomGjsjElement& e_;
   TCustomGclSpace& sheet_;
   SlabBarNode* bars_;
+  ElementIndex columns_, beams_, holes_, supports_;  // supports: beams and walls
   std::vector<SlabTraceLine>& trace_;
   int32_t jsType_ = 0;
   std::string remark_;
