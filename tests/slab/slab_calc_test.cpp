@@ -249,6 +249,36 @@ TEST_F(SlabCalcTest, AlarmsInsteadOfFailures) {
   EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), [](const SlabTraceLine& t) { return t.remark == "[B1]底筋9@200"; }));
 }
 
+// Radiating bars: the step is the spacing at the far end (r = A - YxLength),
+// from LengthB to LengthA; no radius is an alarm and no bars.  Arc bars
+// give concentric arcs to figure 910 with their radius.
+TEST_F(SlabCalcTest, EqualAngleAndArcDistributions) {
+  auto& fan = MainBar<TPjLineDj>({0, 0}, {3000, 0}, "C10@200", 0, 0);
+  fan.SetDPjLx(kEqualAngle);
+  fan.SetYxLength(1000);  // r = 2000: 200 / 2000 rad = 5.73°
+  fan.SetLengthB(0);
+  fan.SetLengthA(30);  // 0, 5.73, ... 28.6: 6 bars
+  const auto& trace = Calculate();
+  ASSERT_EQ(trace.size(), 6u);
+  EXPECT_NEAR(trace[1].A1.y / (trace[1].A1.x - 1000), std::tan(0.1L), 1e-9);
+  fan.SetYxLength(3000);
+  Calculate();
+  EXPECT_NE(AlarmTexts().back().find("等角布置的半径不大于0"), std::string::npos);
+  Sheet().RemoveFigure(&fan);
+
+  auto& arc = MainBar<TPjLineDj>({2000, 0}, {0, 2000}, "C10@200", 150, 150);
+  arc.SetBLx(TBxlx::blArc);
+  arc.BYx().SetXY({0, 0});
+  arc.SetBYBj(2000);
+  // Radii 1850 to 2150: (300 - 100) / 200 = 1 pitch of 200, arcs at 1900
+  // and 2100.
+  const auto& arcs = Calculate();
+  ASSERT_EQ(arcs.size(), 2u);
+  for (const SlabTraceLine& t : arcs) EXPECT_EQ(t.figure, "910");
+  EXPECT_NEAR(std::hypot(arcs[0].A0.x, arcs[0].A0.y), 1900, 1e-6);
+  EXPECT_NEAR(std::hypot(arcs[1].A1.x, arcs[1].A1.y), 2100, 1e-6);
+}
+
 // A hole with a circular outline cuts bars at the circle itself, not at
 // the corners of its flattened polygon; the cut ends keep the cover.
 TEST_F(SlabCalcTest, HolesCutAtTheirExactArcs) {
