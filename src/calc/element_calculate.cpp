@@ -105,7 +105,8 @@ void TCustomGjsjElement::RunCalculation(CalcNode* node, const std::function<bool
     const Extended threshold = ReadReal(*this, "WSJWXS", 0.1L);
     context->carryThreshold = threshold < 0 || threshold > 1 ? 0.1L : threshold;
     const Extended modulus = ReadReal(*this, "GjQzms", 1);
-    RoundModulus_ = modulus < 1 ? 1 : modulus;
+    const Extended least = MinimumRoundModulus();
+    RoundModulus_ = modulus < least ? least : modulus;
     body();
   } catch (const ECalcScriptError& e) {
     context->AddAlarm(Record(), Format(t::kScriptFailed, {e.Script(), std::string(e.what())}));

@@ -173,6 +173,8 @@ class TCustomGjsjElement : public TRecordElement {
   virtual TCustomMbSpace* FindTemplate();
   // The alarm text when the template is missing.
   virtual std::string MissingTemplateText() const;
+  // The smallest RoundModulus a calculation takes from GjQzms.
+  virtual Extended MinimumRoundModulus() const { return 1; }
   // Runs the template's script in the running calculation.
   void RunTemplateScript(TCustomMbSpace& space);
   // The frame of every calculation: the run's context (one of its own

@@ -748,8 +748,7 @@ class SlabRun {
   void Place(const ClipBar& bar, Extended ws, Extended we, int layer, const char* figure) {
     const CalcContext* context = CalcContext::Active();
     (void)context;
-    Extended q = Real("GjQzms");
-    if (q < 5) q = 5;
+    const Extended q = e_.RoundModulus();  // GjQzms, at least 5
     const int32_t gh = static_cast<int32_t>(Real("Gh"));
     const Extended d = Real("Zj");
     const Extended c = Real("Bhchd");

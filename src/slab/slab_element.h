@@ -55,6 +55,9 @@ class TCustomGjsjElement_BanLr : public TCustomGjsjElement {
   const std::vector<SlabTraceLine>& Trace() const { return trace_; }
 
  protected:
+  // Slab bar lengths and the figure parameters share one modulus, at least 5.
+  Extended MinimumRoundModulus() const override { return 5; }
+
   TCustomGclSpace* sheet_ = nullptr;  // not owned here
 
  private:

@@ -215,6 +215,21 @@ TEST_F(SlabCalcTest, RectangularSlabNegativeBars) {
   EXPECT_EQ(node_.bars[0].Bz, "负筋X1@200");
 }
 
+// GjQzms below 5 rounds slab bars to 5, the bar lengths and the figure
+// parameters alike.  A start bent up 16 is not anchored: it runs across
+// the beam to 250 - 15 beyond its face; the end is anchored 150: 3750 +
+// 235 + 150 = 4135, and the bend 16 is handed on as 15.
+TEST_F(SlabCalcTest, OneRoundingModulusOfAtLeastFive) {
+  SetCommonParameter("GjQzms=2;");
+  Bay(4000, 2000);
+  auto& bar = MainBar<TPjLineDj>({0, 1000}, {4000, 1000}, "C10@200", 150, 150, "B1");
+  bar.WzZ = 16;
+  Calculate();
+  EXPECT_EQ(element_.RoundModulus(), 5);
+  ASSERT_EQ(node_.bars.size(), 1u);
+  EXPECT_EQ(node_.bars[0].Dlcd, 4135 + 15);
+}
+
 // Without a node (the editor's preview) the figures run and the result
 // marks are written, but no rows are made.
 TEST_F(SlabCalcTest, WithoutANodeOnlyMarks) {
