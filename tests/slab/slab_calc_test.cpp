@@ -8,6 +8,7 @@
 #include "../calc/calc_fixture.h"
 #include "drawing/shapes/circle.h"
 #include "geometry/outline_split.h"
+#include "persist/object/snapshot.h"
 #include "slab/slab_classes.h"
 #include "slab/slab_element.h"
 #include "slab_test_support.h"
@@ -228,6 +229,21 @@ TEST_F(SlabCalcTest, OneRoundingModulusOfAtLeastFive) {
   EXPECT_EQ(element_.RoundModulus(), 5);
   ASSERT_EQ(node_.bars.size(), 1u);
   EXPECT_EQ(node_.bars[0].Dlcd, 4135 + 15);
+}
+
+// The element's snapshot (undo) and copy carry its sheet; a copy owns its
+// own sheet.
+TEST_F(SlabCalcTest, SnapshotAndCopyCarryTheSheet) {
+  Bay(4000, 2000);
+  MainBar<TPjLineDj>({0, 1000}, {4000, 1000}, "C10@200", 900, 900, "B1");
+  TGjsjElement_BanLr copy;
+  RestoreSnapshot(TakeSnapshot(element_), copy);
+  EXPECT_EQ(TakeSnapshot(*copy.GcSpace()), TakeSnapshot(Sheet()));
+  TGjsjElement_BanLr assigned;
+  element_.AssignTo(assigned);
+  EXPECT_NE(assigned.GcSpace(), element_.GcSpace());
+  EXPECT_EQ(TakeSnapshot(*assigned.GcSpace()), TakeSnapshot(Sheet()));
+  EXPECT_EQ(assigned.GetDescription(), "板图形算法");
 }
 
 // Without a node (the editor's preview) the figures run and the result
