@@ -1,7 +1,10 @@
 // The slab sheet on a whole floor: a 40 x 40 grid of 6000 x 6000 bays with
 // a 500 x 500 column at every crossing, a 250 wide beam on every bay side
 // and one slab per bay (1,600 slabs, 1,681 columns, 3,280 beams): the net
-// areas of all slabs, and reading the floor back from its slab file.
+// areas of all slabs, reading the floor back from its slab file, and the
+// slab calculation of the floor with bottom bars C10@200 both ways in every
+// bay (about 90,000 placed bars; the figures are not run, as without a
+// project).
 #include <benchmark/benchmark.h>
 
 #include "drawing/shapes/band.h"
@@ -9,6 +12,7 @@
 #include "slab/gcl_figures_doc.h"
 #include "slab/pjk_file.h"
 #include "slab/slab_classes.h"
+#include "slab/slab_element.h"
 
 namespace vornak {
 namespace {
@@ -35,8 +39,19 @@ std::unique_ptr<TDocItem> Beam(ModelPoint a, ModelPoint b) {
   return band;
 }
 
+std::unique_ptr<TDocItem> BottomBar(ModelPoint a, ModelPoint b, const std::string& slab) {
+  auto bar = std::make_unique<TPjLineDj>();
+  bar->Qd().SetXY(a);
+  bar->Zd().SetXY(b);
+  bar->GhZj = "C10@200";
+  bar->BBh = slab;
+  bar->SetLengthA(kBay / 2);
+  bar->SetLengthB(kBay / 2);
+  return bar;
+}
+
 // The floor of n x n bays.
-std::unique_ptr<TGclFiguresDoc> Floor(int n) {
+std::unique_ptr<TGclFiguresDoc> Floor(int n, bool bars = false) {
   RegisterSlabClasses();
   auto doc = std::make_unique<TGclFiguresDoc>();
   TGclSpace& sheet = doc->Sheet();
@@ -47,8 +62,14 @@ std::unique_ptr<TGclFiguresDoc> Floor(int n) {
       if (j < n) sheet.AddFigure(Beam({i * kBay, j * kBay}, {i * kBay, (j + 1) * kBay}));
       if (i < n && j < n) {
         auto slab = Rect(figure_use::kSlab, (i + 0.5L) * kBay, (j + 0.5L) * kBay, kBay, kBay);
-        static_cast<TCustomFigure&>(*slab).SetCaption("B" + std::to_string(i * n + j + 1));
+        const std::string caption = "B" + std::to_string(i * n + j + 1);
+        static_cast<TCustomFigure&>(*slab).SetCaption(caption);
         sheet.AddFigure(std::move(slab));
+        if (bars) {
+          const Extended cx = (i + 0.5L) * kBay, cy = (j + 0.5L) * kBay;
+          sheet.AddFigure(BottomBar({i * kBay, cy}, {(i + 1) * kBay, cy}, caption));
+          sheet.AddFigure(BottomBar({cx, j * kBay}, {cx, (j + 1) * kBay}, caption));
+        }
       }
     }
   }
@@ -78,6 +99,19 @@ void BM_ReadFloorFile(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_ReadFloorFile)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateFloor(benchmark::State& state) {
+  std::unique_ptr<TGclFiguresDoc> doc = Floor(static_cast<int>(state.range(0)), true);
+  doc->Sheet().UpdateSet();
+  TCustomGjsjElement_BanLr element;
+  element.SetGcSpace(&doc->Sheet());
+  for (auto _ : state) {
+    element.Calculate(nullptr);
+    benchmark::DoNotOptimize(element.Trace().size());
+  }
+  state.counters["pieces"] = static_cast<double>(element.Trace().size());
+}
+BENCHMARK(BM_CalculateFloor)->Arg(10)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vornak

@@ -3,7 +3,8 @@
 // stream), a sheet's snapshot (undo, clipboard), a sheet's object stream,
 // or a slab document's snapshot.  What was read is updated, painted, hit,
 // measured (every slab's areas), its bars' geometry and break points asked
-// for, mirrored and numbered, and its snapshot must read back.  Every input
+// for, mirrored and numbered, its snapshot must read back, and a small
+// sheet is calculated (without a project: no figures run).  Every input
 // must end in an error or a drawing, never a crash, a hang or unbounded
 // memory.
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include "slab/gcl_figures_doc.h"
 #include "slab/pjk_file.h"
 #include "slab/slab_classes.h"
+#include "slab/slab_element.h"
 
 namespace vornak {
 namespace {
@@ -47,9 +49,22 @@ void ExerciseBar(TCustomPjLineZj& bar) {
   bar.ClearResultMarks();
 }
 
+// The slab calculation of a small sheet: at most 16 bars and 64 elements,
+// so that a run stays short (each drawn bar makes at most 10,000 bars).
+void Calculate(TCustomGclSpace& sheet) {
+  const int bars = sheet.ListFj().Count() + sheet.ListDj().Count() + sheet.ListMj().Count();
+  const int elements = sheet.ListZu().Count() + sheet.ListLia().Count() + sheet.ListQi().Count() +
+                       sheet.ListBan().Count() + sheet.ListDon().Count();
+  if (bars > 16 || elements > 64) return;
+  TCustomGjsjElement_BanLr element;
+  element.SetGcSpace(&sheet);
+  element.Calculate(nullptr);
+}
+
 // Everything a slab sheet goes through after it was read.
 void Exercise(TCustomGclSpace& sheet) {
   sheet.UpdateSet();
+  Calculate(sheet);
   sheet.SetShowRange(true);
   sheet.SetShowText(true);
   TTxFigureSetView view;

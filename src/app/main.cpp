@@ -28,6 +28,7 @@
 #include "project/gj_project.h"
 #include "project/library_choice.h"
 #include "project/system_library.h"
+#include "slab/slab_classes.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
   if (!unattended && instance.Start(args.file) != vornak::SingleInstance::Role::First) return 0;
 
   vornak::RegisterCalcClasses();
+  vornak::RegisterSlabClasses();  // the graphic slab, kind 12
   vornak::TMainForm form(vornak::LoadProgramSettings());
   vornak::MessageBoxPrompt prompt(&form);
   vornak::PromptScope promptScope(prompt);

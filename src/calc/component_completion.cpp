@@ -52,7 +52,7 @@ void CompleteRow(TCustomGjNodeItem& node, TGjylbEntry& row, const TGjsjkItem& re
 
   row.SetCsh(record.Csh());
   row.SetFxgcdh(record.Fxgcdh());
-  row.SetGjbh(record.GjBh());
+  if (row.Gjbh().empty()) row.SetGjbh(record.GjBh());  // a slab presets its slab number
   row.SetGsxs(CheckedCount(CheckedMul(row.Gsxs(), cs.Xtcs)));
   row.SetDjlx(cs.jointType);
   if (row.Bz().empty()) row.SetBz(record.Srsm());

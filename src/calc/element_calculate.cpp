@@ -1,4 +1,5 @@
 // Calculate: one component from its template's script into a result node.
+#include <functional>
 #include <optional>
 
 #include "calc/calc_context.h"
@@ -65,6 +66,22 @@ Extended ReadReal(TCustomGjsjElement& element, std::string_view name, Extended f
 }  // namespace
 
 void TCustomGjsjElement::Calculate(CalcNode* node) {
+  RunCalculation(node, [this](CalcContext& context) {
+    TCustomMbSpace* space = FindTemplate();
+    if (!space) {
+      context.AddAlarm(Record(), MissingTemplateText());
+      return false;
+    }
+    return true;
+  }, [this] {
+    RunTemplateScript(*Template());
+    // Through bars its script left pending are saved as its own rows.
+    SaveThroughBars(*this);
+  });
+}
+
+void TCustomGjsjElement::RunCalculation(CalcNode* node, const std::function<bool(CalcContext&)>& ready,
+                                        const std::function<void()>& body) {
   // A calculation outside a run gets a context of its own.
   std::optional<CalcContext> ownContext;
   std::optional<CalcRunScope> ownScope;
@@ -73,11 +90,7 @@ void TCustomGjsjElement::Calculate(CalcNode* node) {
     context = &ownContext.emplace(GetProject());
     ownScope.emplace(*context);
   }
-  TCustomMbSpace* space = FindTemplate();
-  if (!space) {
-    context->AddAlarm(Record(), MissingTemplateText());
-    return;
-  }
+  if (!ready(*context)) return;
   CurrentElementScope current(*context, *this, CalcNode_, node);
   TGjCustomProject* const project = GetProject();
   const ValueScope<TGjCustomProject*> projectFound(calcProject_, project);
@@ -92,10 +105,9 @@ void TCustomGjsjElement::Calculate(CalcNode* node) {
     const Extended threshold = ReadReal(*this, "WSJWXS", 0.1L);
     context->carryThreshold = threshold < 0 || threshold > 1 ? 0.1L : threshold;
     const Extended modulus = ReadReal(*this, "GjQzms", 1);
-    RoundModulus_ = modulus < 1 ? 1 : modulus;
-    RunTemplateScript(*space);
-    // Through bars its script left pending are saved as its own rows.
-    SaveThroughBars(*this);
+    const Extended least = MinimumRoundModulus();
+    RoundModulus_ = modulus < least ? least : modulus;
+    body();
   } catch (const ECalcScriptError& e) {
     context->AddAlarm(Record(), Format(t::kScriptFailed, {e.Script(), std::string(e.what())}));
     DiscardThroughBars();

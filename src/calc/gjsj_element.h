@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@
 
 namespace vornak {
 
+class CalcContext;
 class CalcNode;
 class TCustomMbSpace;
 class TGjCustomProject;
@@ -171,8 +173,16 @@ class TCustomGjsjElement : public TRecordElement {
   virtual TCustomMbSpace* FindTemplate();
   // The alarm text when the template is missing.
   virtual std::string MissingTemplateText() const;
+  // The smallest RoundModulus a calculation takes from GjQzms.
+  virtual Extended MinimumRoundModulus() const { return 1; }
   // Runs the template's script in the running calculation.
   void RunTemplateScript(TCustomMbSpace& space);
+  // The frame of every calculation: the run's context (one of its own
+  // outside a run), ready (false ends it there), this element current with
+  // node, the environment with the project's common parameters, WSJWXS
+  // and GjQzms, then body; script errors and limits become alarm lines.
+  void RunCalculation(CalcNode* node, const std::function<bool(CalcContext&)>& ready,
+                      const std::function<void()>& body);
 
  private:
   // Writes value, whose text is text, into the lists that hold the name.

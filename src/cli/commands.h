@@ -42,6 +42,9 @@ struct CalcOptions {
 struct SlabOptions {
   std::string file;
   bool areas = false;  // --areas: each slab's areas and perimeter
+  bool bars = false;   // --bars: the placed pieces of the slab calculation
+  std::string node;    // --node: the project node whose slabs (--bars)
+  std::optional<std::string> project;  // --project: the parameters of a drawing (--bars)
 };
 
 struct ScriptOptions {

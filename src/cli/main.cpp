@@ -18,6 +18,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "slab/slab_classes.h"
 
 #ifndef VORNAK_VERSION
 #define VORNAK_VERSION "0"
@@ -48,7 +49,7 @@ const std::map<std::string, std::string>& UsageLines() {
       {"table",
        "vornak-cli table export|import FILE NODE TABLE_FILE [--format text|csv|xlsx] [--separator KIND] "
        "[--special TEXT] [--append] [--out FILE [--force]]"},
-      {"slab", "vornak-cli slab FILE --areas"},
+      {"slab", "vornak-cli slab FILE [--node PATH] [--project P.GJW] --areas|--bars"},
       {"script", "vornak-cli script [LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]"},
   };
   return lines;
@@ -192,11 +193,17 @@ void AddTable(CLI::App& app, Runner& run) {
 
 void AddSlab(CLI::App& app, Runner& run) {
   auto options = std::make_shared<SlabOptions>();
-  CLI::App* sub = AddCommand(app, "slab", "The slabs of a slab drawing (.PJK): with --areas their areas and perimeters");
-  sub->add_option("FILE", options->file, "the slab file")->required()->type_name("");
+  CLI::App* sub = AddCommand(app, "slab",
+                             "The slabs of a slab drawing (.PJK) or a project: their areas and perimeters (--areas) "
+                             "or the placed bars with their working (--bars)");
+  sub->add_option("FILE", options->file, "the slab file, or a project (--bars)")->required()->type_name("");
   sub->add_flag("--areas", options->areas, "each slab's original and net area and its perimeter");
+  sub->add_flag("--bars", options->bars, "one line per placed bar piece with its working");
+  sub->add_option("--node", options->node, "a project: the node whose graphic slabs (floor/class/number)")
+      ->type_name("PATH");
+  sub->add_option("--project", options->project, "a drawing: the project whose parameters apply")->type_name("FILE");
   sub->final_callback([&run, options] {
-    if (!options->areas) throw CLI::RequiredError("--areas");
+    if (!options->areas && !options->bars) throw CLI::RequiredError("--areas or --bars");
     run = [options] { return CommandSlab(*options); };
   });
 }
@@ -274,6 +281,8 @@ int main(int argc, char** argv) {
   app.formatter(std::make_shared<HelpFormatter>());
   app.set_version_flag("--version", "vornak-cli " VORNAK_VERSION);
   app.require_subcommand(1);
+  // The graphic slab (kind 12) is a calculation kind like any other.
+  vornak::RegisterSlabClasses();
   Runner run;
   AddStreamCommand(app, run, "dump", "The object tree of any document, as text", 1, CommandDump);
   AddStreamCommand(app, run, "convert",

@@ -1,6 +1,9 @@
 // The slab sheet's classes in the class registry.
 #include "slab/slab_classes.h"
 
+#include "calc/calc_classes.h"
+#include "calc/calc_texts.h"
+#include "calc/gj_function_library.h"
 #include "drawing/drawing_classes.h"
 #include "drawing/figures/figure_classes.h"
 #include "drawing/shapes/shape_classes.h"
@@ -8,6 +11,7 @@
 #include "slab/gcl_figures_doc.h"
 #include "slab/gcl_space.h"
 #include "slab/pj_rect_ban.h"
+#include "slab/slab_element.h"
 
 namespace vornak {
 
@@ -35,6 +39,11 @@ void RegisterSlabClasses() {
   RegisterClass<TPjLineDjd>();
   RegisterClass<TCollectPjLineDjd>();
   RegisterClass<TPjRectBan>();
+  // The element of kind 12, once the calculation's kinds are in place.
+  RegisterCalcClasses();
+  RegisterClass<TCustomGjsjElement_BanLr>();
+  RegisterClass<TGjsjElement_BanLr>();
+  GjFunctionLibrary().Register(TGjsjElement_BanLr::StaticClassInfo(), 12, std::string(calc_texts::kKindGraphicSlab));
 }
 
 }  // namespace vornak

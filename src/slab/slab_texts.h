@@ -67,4 +67,25 @@ inline constexpr const char* kEqualAngleText = "等角度";
 inline constexpr const char* kBottomDistribution = "底筋分部筋";
 inline constexpr const char* kTopDistribution = "面筋分部筋";
 
+// The slab calculation.
+inline constexpr const char* kDistributionBar = "分布筋";
+inline constexpr const char* kBottomPrefix = "底筋(";
+inline constexpr const char* kTopPrefix = "面筋(";
+inline constexpr const char* kRectNegativeX = "负筋X1";
+inline constexpr const char* kRectDistributionX = "分布筋X1";
+inline constexpr const char* kRectNegativeY = "负筋Y";
+inline constexpr const char* kRectDistributionY = "分布筋Y";
+inline constexpr const char* kRectTopX = "面筋X";
+inline constexpr const char* kRectTopY = "面筋Y";
+inline constexpr const char* kRectBottomX = "底筋X";
+inline constexpr const char* kRectBottomY = "底筋Y";
+// Alarm lines (%s: the slab number or the bar's remark).
+inline constexpr const char* kSlabNotFound = "板编号%s没找到";
+inline constexpr const char* kSlabDuplicate = "板编号%s重复";
+inline constexpr const char* kSpacingTooSmall = "%s: 间距小于10mm, 不布置钢筋";
+inline constexpr const char* kTooManyBars = "%s: 钢筋超过10000根, 不布置钢筋";
+inline constexpr const char* kGeometryFailed = "%s: 几何计算出错: %s";
+inline constexpr const char* kNoRadius = "%s: 等角布置的半径不大于0, 不布置钢筋";
+inline constexpr const char* kShortSupport = "%s: 支座宽度不足0.35倍锚固长度";
+
 }  // namespace vornak::slab_texts
