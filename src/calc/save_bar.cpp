@@ -32,12 +32,15 @@ namespace {
 
 namespace t = calc_texts;
 
-// The stock length TcDj; 8000 when it does not read or is 0.
+// The stock length TcDj; 8000 when it does not read or is below 1000 (no
+// stock bar is that short: such a value is a slip, and the slab split
+// reads it the same way).
 int64_t StockLength(TCustomGjsjElement& element) {
   constexpr int64_t kDefault = 8000;
+  constexpr int64_t kShortest = 1000;
   try {
     const int64_t length = element.GetParamVar("TcDj").ToInteger();
-    return length == 0 ? kDefault : length;
+    return length < kShortest ? kDefault : length;
   } catch (const std::exception&) {
     return kDefault;
   }

@@ -70,7 +70,9 @@ TEST_F(SaveBars, JointCountsByCase) {
       {"a welded joint", With(kLongBar, {"保存钢筋;"}), {"1", "1", "KZ1,1,0,3", ""}, 20000, 1, 2},
       {"stock 0 reads as 8000", With(kLongBar, {"TcDj:=0;", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 21400, 1, 2},
       {"stock text reads as 8000", With(kLongBar, {"TcDj:='x';", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 21400, 1, 2},
-      {"no usable stock", With(kLongBar, {"TcDj:=700;", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 20000, 1, 0},
+      {"stock below 1000 reads as 8000", With(kLongBar, {"TcDj:=700;", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 21400, 1, 2},
+      // 1000 - 50 × 20 leaves nothing of a stock bar beyond its lap.
+      {"no usable stock", With(kLongBar, {"TcDj:=1000;", "CDjcd2:=50;", "保存钢筋;"}), {"1", "1", "KZ1", ""}, 20000, 1, 0},
   };
   for (const Case& c : cases) {
     node_.bars.clear();
