@@ -4,6 +4,9 @@
 // template's boxes in place (a click, Tab, Enter), "计算" fills the tables,
 // and they agree with vornak-cli on the saved file.  The dialog refuses
 // bad fields and keeps the record as it was on Cancel.
+#include <array>
+#include <map>
+
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QLabel>
@@ -102,6 +105,7 @@ class ComponentInputTest : public QObject {
   void RenamingAFloorWritesTheFloorTable();
   void TheTableTakesAPastedBlockAndOneUndoRestoresIt();
   void AFloorOfTheExampleTakesPastedCountsThatSaveAndCalculate();
+  void TwentyColumnsTakeAPastedBlockThatSavesAndCalculates();
 
  private:
   QTemporaryDir dir_;
@@ -442,6 +446,88 @@ void ComponentInputTest::AFloorOfTheExampleTakesPastedCountsThatSaveAndCalculate
     if (out.startsWith(QStringLiteral("weight\t"))) weight = out.mid(7);
   }
   QCOMPARE(NetTotal(window->Tables().Table(RebarTableKind::Weights)), QString::number(weight.toDouble(), 'f', 2));
+}
+
+
+// A floor of 20 columns as a table: a block of 20 rows × 5 parameters
+// pasted from a spreadsheet is what the records hold, what the saved file
+// holds when it is opened again, and what vornak-cli calculates; one undo
+// gives the table back as it was opened.
+void ComponentInputTest::TwentyColumnsTakeAPastedBlockThatSavesAndCalculates() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = ColumnProject(form);
+  TGjsjkDoc& doc = window->Project().ZGjsjk();
+  std::vector<TDocItem*> items;
+  doc.GetAllItems(items);
+  auto* first = static_cast<TGjsjkItem*>(items.at(0));
+  std::vector<TGjsjkItem*> records = {first};
+  for (int i = 2; i <= 20; ++i) {
+    auto* record = static_cast<TGjsjkItem*>(doc.CreateItem({std::to_string(first->Csh()), std::to_string(first->Fxgcdh()),
+                                                            "KZ" + std::to_string(i), "", "4:矩形柱"}));
+    QVERIFY(record);
+    record->ZElement().InitInput();
+    records.push_back(record);
+  }
+  // B, H, LG, LH, SHN of each column: the block as a spreadsheet copies it.
+  auto value = [](int row, int column) { return std::to_string(std::array{400, 450, 3000, 500, 0}[column] + 10 * row); };
+  QString block;
+  for (int row = 0; row < 20; ++row) {
+    for (int column = 0; column < 5; ++column) block += QString::fromStdString(value(row, column)) + (column < 4 ? "\t" : "\n");
+  }
+  {
+    TableInputDialog table(doc, records, &window->Project().SysData());
+    const int b = table.Adapter().ColumnOf("B").value();
+    QCOMPARE(table.Adapter().ColumnOf("SHN").value(), b + 4);
+    QAbstractItemModel& model = *table.View().model();
+    table.View().selectionModel()->select(QItemSelection(model.index(0, b), model.index(19, b + 4)),
+                                          QItemSelectionModel::ClearAndSelect);
+    table.Paste(block);
+    QCOMPARE(table.Status(), QString());
+    table.accept();
+  }
+  const char* const names[] = {"B", "H", "LG", "LH", "SHN"};
+  auto check = [&](const std::vector<TGjsjkItem*>& held) {
+    for (int row = 0; row < 20; ++row) {
+      const auto& element = dynamic_cast<const TCustomGjsjElement&>(held[static_cast<size_t>(row)]->ZElement());
+      for (int column = 0; column < 5; ++column) {
+        QCOMPARE(element.Data().FindValue(names[column]).value_or(""), value(row, column));
+      }
+    }
+  };
+  check(records);
+  window->Run(ProjectCommand::Refresh);
+  window->TreeView().SelectRoot();
+  QVERIFY(window->Calculate());
+  const QString windowTotal = NetTotal(window->Tables().Table(RebarTableKind::Weights));
+  const std::string saved = dir_.filePath(QStringLiteral("twenty-columns.GJW")).toStdString();
+  window->Opened().SaveProject(saved);
+  test::ProgramRun calc = test::RunProgram(VORNAK_CLI, {"calc", saved});
+  QCOMPARE(calc.exitCode, 0);
+  QString weight;
+  for (const QString& out : QString::fromStdString(calc.out).split('\n')) {
+    if (out.startsWith(QStringLiteral("weight\t"))) weight = out.mid(7);
+  }
+  QCOMPARE(windowTotal, QString::number(weight.toDouble(), 'f', 2));
+  // Opened again, the file holds the pasted values in the records' order.
+  TfDef_Gjsj* reopened = form.OpenDocument(saved);
+  QVERIFY(reopened);
+  std::vector<TDocItem*> readBack;
+  reopened->Project().ZGjsjk().GetAllItems(readBack);
+  QCOMPARE(readBack.size(), size_t(20));
+  std::map<std::string, TGjsjkItem*> byNumber;
+  for (TDocItem* item : readBack) byNumber[static_cast<TGjsjkItem*>(item)->GjBh()] = static_cast<TGjsjkItem*>(item);
+  std::vector<TGjsjkItem*> inOrder;
+  for (TGjsjkItem* record : records) inOrder.push_back(byNumber.at(record->GjBh()));
+  check(inOrder);
+  // The table's one snapshot: undo gives every column its value of before.
+  doc.Undo(nullptr);
+  items.clear();
+  doc.GetAllItems(items);
+  QCOMPARE(items.size(), size_t(20));
+  for (TDocItem* item : items) {
+    const auto& element = dynamic_cast<const TCustomGjsjElement&>(static_cast<TGjsjkItem*>(item)->ZElement());
+    QCOMPARE(element.Data().FindValue("B").value_or(""), std::string("600"));
+  }
 }
 
 }  // namespace vornak
