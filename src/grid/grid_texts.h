@@ -96,6 +96,7 @@ inline constexpr std::string_view kClear = "清空";
 inline constexpr std::string_view kCopy = "复制";
 inline constexpr std::string_view kPaste = "粘贴";
 inline constexpr std::string_view kFill = "填充";
+inline constexpr std::string_view kFont = "字体";
 inline constexpr std::string_view kCut = "剪切";
 inline constexpr std::string_view kFitRows = "自动调整行高";
 inline constexpr std::string_view kChooseColumns = "定义显示字段";

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -58,6 +59,7 @@ class TableInputTest : public QObject {
   void FilesAndSavedLayouts();
   void FillClearAndDelete();
   void ColumnsChosenAndRowsCut();
+  void TheFontSetsTheRowHeight();
   void PrintedPagesShowTheShownColumns();
 
  private:
@@ -317,6 +319,22 @@ void TableInputTest::ColumnsChosenAndRowsCut() {
   QCOMPARE(table->Adapter().RowCount(), 4);
   QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("1\t3\tB1\t")));
   table->accept();
+}
+
+// "字体" follows "填充" in the menu; a larger font gives higher rows.
+void TableInputTest::TheFontSetsTheRowHeight() {
+  std::unique_ptr<TableInputDialog> table = OpenFloor();
+  auto* menu = table->findChild<QMenu*>(QStringLiteral("gridMenu"));
+  QVERIFY(menu);
+  QStringList names;
+  for (QAction* action : menu->actions()) names << action->objectName();
+  QCOMPARE(names.indexOf(QStringLiteral("pI_Font")), names.indexOf(QStringLiteral("pI_Fill")) + 1);
+  const int before = table->View().verticalHeader()->defaultSectionSize();
+  QFont large = table->View().font();
+  large.setPointSizeF(large.pointSizeF() * 2);
+  table->SetGridFont(large);
+  QCOMPARE(table->View().font().pointSizeF(), large.pointSizeF());
+  QVERIFY(table->View().verticalHeader()->defaultSectionSize() > before);
 }
 
 void TableInputTest::PrintedPagesShowTheShownColumns() {

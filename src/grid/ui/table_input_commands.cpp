@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -65,6 +66,11 @@ QMenu* TableInputDialog::BuildMenu() {
   menu->addSeparator();
   QAction* fill = AddCommand(*menu, "pI_Fill", t::kFill);
   connect(fill, &QAction::triggered, this, &TableInputDialog::Fill);
+  connect(AddCommand(*menu, "pI_Font", t::kFont), &QAction::triggered, this, [this] {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, view_->font(), this, ToQ(t::kFont));
+    if (ok) SetGridFont(font);
+  });
   connect(AddCommand(*menu, "pI_FitCol", t::kFitColumns), &QAction::triggered, this, &TableInputDialog::FitColumns);
   connect(AddCommand(*menu, "pI_FitRow", t::kFitRows), &QAction::triggered, this, &TableInputDialog::FitRows);
   connect(AddCommand(*menu, "pI_ColShow", t::kChooseColumns), &QAction::triggered, this,
@@ -184,6 +190,14 @@ void TableInputDialog::FitColumns() {
     view_->setColumnHidden(column, width <= 0);
     if (width > 0) view_->setColumnWidth(column, (width + 2) * character);
   }
+}
+
+// The grid's cells and headings in font; rows as high as it needs.
+void TableInputDialog::SetGridFont(const QFont& font) {
+  if (!CommitEditor()) return;
+  view_->setFont(font);
+  view_->horizontalHeader()->setFont(font);
+  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
 }
 
 void TableInputDialog::Cut() {

@@ -79,6 +79,8 @@ class TableInputDialog : public QDialog {
   // "自动调整列宽": each column as wide as its longest text; a column
   // without any text is hidden.
   void FitColumns();
+  // 字体: the grid's font; the rows follow its height.
+  void SetGridFont(const QFont& font);
   // "剪切": "复制", then "删除"/"清空" of the selection.
   void Cut();
   // "自动调整行高": each row as high as its cells need, wrapped at their
