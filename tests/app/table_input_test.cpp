@@ -3,6 +3,7 @@
 // "增加" in add mode "总是克隆", closing with a refused cell, files, saved
 // layouts and the printed pages of the shown columns.
 #include <QClipboard>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QTimer>
@@ -21,7 +22,9 @@
 #include "app/main_form.h"
 #include "app/project_window.h"
 #include "calc/gjsj_element.h"
+#include "drawing/drawing_services.h"
 #include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/qt_printer.h"
 #include "drawing/ui/node_list_tree_view.h"
 #include "drawing/ui/tile_view.h"
 #include "grid/grid_texts.h"
@@ -60,6 +63,7 @@ class TableInputTest : public QObject {
   void FillClearAndDelete();
   void ColumnsChosenAndRowsCut();
   void TheFontSetsTheRowHeight();
+  void ThePreviewZoomsToARectangleAndPrints();
   void PrintedPagesShowTheShownColumns();
 
  private:
@@ -335,6 +339,28 @@ void TableInputTest::TheFontSetsTheRowHeight() {
   table->SetGridFont(large);
   QCOMPARE(table->View().font().pointSizeF(), large.pointSizeF());
   QVERIFY(table->View().verticalHeader()->defaultSectionSize() > before);
+}
+
+// "选择框放大" takes the zoom tool on the preview; "打印" puts the row's
+// figure on the printer (a PDF file here).
+void TableInputTest::ThePreviewZoomsToARectangleAndPrints() {
+  std::unique_ptr<TableInputDialog> table = OpenFloor();
+  table->show();
+  QVERIFY(table->PreviewDocument().Shown());
+  auto* zoom = table->findChild<QToolButton*>(QStringLiteral("zoomRect"));
+  QVERIFY(zoom);
+  zoom->click();
+  QCOMPARE(QString::fromStdString(table->Preview().View().CurrentToolName()), QStringLiteral("TZoomTool"));
+  QVERIFY(table->findChild<QToolButton*>(QStringLiteral("printFigure")));
+  const QString pdf = dir_.filePath(QStringLiteral("figure.pdf"));
+  {
+    QtPrinter printer(pdf);
+    PrinterScope scope(printer);
+    table->PrintFigure();
+  }
+  QCOMPARE(table->Status(), QString());
+  QVERIFY(QFileInfo(pdf).size() > 1000);
+  table->accept();
 }
 
 void TableInputTest::PrintedPagesShowTheShownColumns() {

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -19,7 +20,10 @@
 #include <set>
 
 #include "calc/gjsj_element.h"
+#include "drawing/drawing_services.h"
+#include "drawing/tools/view_tools.h"
 #include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/qt_printer.h"
 #include "grid/grid_schemes.h"
 #include "grid/grid_texts.h"
 #include "grid/record_adapter.h"
@@ -38,6 +42,9 @@ namespace vornak {
 namespace {
 
 namespace t = grid_texts;
+
+// The preview's "选择框放大": the zoom tool by its registered name.
+constexpr const char* kZoomToolName = "TZoomTool";
 
 // The record fields "显示构件参数" shows or hides (构件编号 always stays).
 constexpr std::string_view kRecordFields[] = {"Csh", "Fxgcdh", "Srsm", "Xtgs", "Bhchd",
@@ -60,6 +67,7 @@ TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> reco
   BuildGrid();
   preview_->setObjectName(QStringLiteral("preview"));
   preview_->UseView<TGjInputView>().SetDocument(figures_.get());
+  figures_->RegisterTool(kZoomToolName, "", std::make_unique<TZoomTool>());
   auto* tools = new QWidget(this);
   BuildTools(tools);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -177,13 +185,35 @@ QWidget* TableInputDialog::BuildPreviewPage() {
   };
   zoom("fitWindow", t::kFitWindow, [](TCustomGraphicView& view) { view.FitToWindow(); });
   zoom("fitWidth", t::kFitWidth, [](TCustomGraphicView& view) { view.FitToWidth(); });
+  zoom("zoomRect", t::kZoomRect, [](TCustomGraphicView& view) { view.SetTool(kZoomToolName); });
   zoom("actualSize", t::kActualSize, [](TCustomGraphicView& view) { view.SetZoom(1); });
+  auto* print = new QToolButton(previewPage_);
+  print->setObjectName(QStringLiteral("printFigure"));
+  print->setText(ToQ(t::kPrintFigure));
+  connect(print, &QToolButton::clicked, this, [this] {
+    auto* printer = dynamic_cast<QtPrinter*>(&CurrentPrinter());
+    if (!printer || !printer->HasPrinter()) return ShowStatus(ToQ(t::kNoPrinter));
+    QPrintDialog dialog(&printer->Printer(), this);
+    if (dialog.exec() == QDialog::Accepted) PrintFigure();
+  });
+  buttons->addWidget(print);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(previewPage_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(buttons);
   layout->addWidget(preview_, 1);
   return previewPage_;
+}
+
+// The current row's figure on the current printer, one sheet; a printer
+// that fails is named in the status line.
+void TableInputDialog::PrintFigure() {
+  if (!figures_->Shown()) return;
+  try {
+    preview_->View().Print();
+  } catch (const std::exception& e) {
+    ShowStatus(QString::fromUtf8(e.what()));
+  }
 }
 
 // (Re)opens the grid over the records: a new adapter and model, the

@@ -79,6 +79,9 @@ class TableInputDialog : public QDialog {
   // "自动调整列宽": each column as wide as its longest text; a column
   // without any text is hidden.
   void FitColumns();
+  // The preview's "打印" after its print dialog: the current row's figure
+  // on the current printer.
+  void PrintFigure();
   // 字体: the grid's font; the rows follow its height.
   void SetGridFont(const QFont& font);
   // "剪切": "复制", then "删除"/"清空" of the selection.
