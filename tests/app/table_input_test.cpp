@@ -23,6 +23,7 @@
 #include "app/project_window.h"
 #include "calc/gjsj_element.h"
 #include "drawing/drawing_services.h"
+#include "drawing/ui/box_editor.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/qt_printer.h"
 #include "drawing/ui/node_list_tree_view.h"
@@ -34,6 +35,7 @@
 #include "grid/ui/grid_print.h"
 #include "grid/ui/grid_table_model.h"
 #include "grid/ui/table_input_dialog.h"
+#include "library/figure_items/input_box.h"
 #include "persist/object/node_item.h"
 #include "persist/object/scripted_prompt.h"
 #include "persist/text/format.h"
@@ -42,6 +44,7 @@
 #include "project/gjsjk_doc.h"
 #include "project/gjsjk_item.h"
 #include "project/system_library.h"
+#include "shell/box_editing.h"
 #include "shell/record_figure_doc.h"
 #include "uikit/qt_text.h"
 
@@ -64,6 +67,7 @@ class TableInputTest : public QObject {
   void ColumnsChosenAndRowsCut();
   void TheFontSetsTheRowHeight();
   void ThePreviewZoomsToARectangleAndPrints();
+  void ABoxTypedInThePreviewIsTheRowsValue();
   void PrintedPagesShowTheShownColumns();
 
  private:
@@ -360,6 +364,34 @@ void TableInputTest::ThePreviewZoomsToARectangleAndPrints() {
   }
   QCOMPARE(table->Status(), QString());
   QVERIFY(QFileInfo(pdf).size() > 1000);
+  table->accept();
+}
+
+// A box of the preview typed in place writes the row's cell: the grid, the
+// record and the figure show the same value.
+void TableInputTest::ABoxTypedInThePreviewIsTheRowsValue() {
+  std::unique_ptr<TableInputDialog> table = OpenFloor();
+  table->resize(1100, 600);
+  table->show();
+  QVERIFY(QTest::qWaitForWindowExposed(table.get()));
+  TCustomGjsjElement* element = table->PreviewDocument().Shown();
+  QVERIFY(element);
+  TCustomGjInput* box = nullptr;
+  for (TCustomGjInput* candidate : BoxesInInputOrder(*element)) {
+    if (candidate->Caption() == "B") box = candidate;
+  }
+  QVERIFY(box);
+  const DeviceRect r = table->Preview().View().LogicalToViewRect(EditorFor(*box, {}).rect).Normalized();
+  QTest::mouseClick(table->Preview().viewport(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  auto* editor = table->Preview().viewport()->findChild<BoxEditor*>();
+  QVERIFY(editor && editor->IsOpen());
+  auto* line = editor->findChild<QLineEdit*>();
+  QVERIFY(line);
+  line->setText(QStringLiteral("750"));
+  editor->Commit();
+  const int b = Column(*table, "B");
+  QCOMPARE(QString::fromStdString(table->Adapter().CellText(0, b)), QStringLiteral("750"));
+  QCOMPARE(element->Data().FindValue("B").value_or(""), std::string("750"));
   table->accept();
 }
 

@@ -11,10 +11,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <set>
@@ -22,6 +24,7 @@
 #include "calc/gjsj_element.h"
 #include "drawing/drawing_services.h"
 #include "drawing/tools/view_tools.h"
+#include "drawing/ui/box_editor.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/qt_printer.h"
 #include "grid/grid_schemes.h"
@@ -31,10 +34,13 @@
 #include "grid/table_input_session.h"
 #include "grid/ui/choice_delegate.h"
 #include "grid/ui/grid_table_model.h"
+#include "library/figure_items/input_box.h"
 #include "library/figure_items/template_views.h"
 #include "persist/text/format.h"
 #include "project/gjsjk_doc.h"
 #include "project/gjsjk_item.h"
+#include "project/sys_ini_data.h"
+#include "shell/box_editing.h"
 #include "shell/record_figure_doc.h"
 #include "uikit/qt_text.h"
 
@@ -68,6 +74,10 @@ TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> reco
   preview_->setObjectName(QStringLiteral("preview"));
   preview_->UseView<TGjInputView>().SetDocument(figures_.get());
   figures_->RegisterTool(kZoomToolName, "", std::make_unique<TZoomTool>());
+  boxEditor_ = new BoxEditor(preview_->viewport());
+  connect(boxEditor_, &BoxEditor::committed, this, &TableInputDialog::PreviewBoxEdited);
+  connect(boxEditor_, &BoxEditor::cancelled, this, [this] { editedBox_ = nullptr; });
+  preview_->viewport()->installEventFilter(this);
   auto* tools = new QWidget(this);
   BuildTools(tools);
   auto* splitter = new QSplitter(Qt::Horizontal, this);
@@ -213,6 +223,54 @@ void TableInputDialog::PrintFigure() {
     preview_->View().Print();
   } catch (const std::exception& e) {
     ShowStatus(QString::fromUtf8(e.what()));
+  }
+}
+
+// ---- boxes of the preview typed in place
+
+bool TableInputDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == preview_->viewport() && event->type() == QEvent::MouseButtonPress &&
+      preview_->View().CurrentToolName() != kZoomToolName) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    TCustomGjsjElement* element = figures_->Shown();
+    if (mouse->button() == Qt::LeftButton && element) {
+      const QPoint at = mouse->position().toPoint();
+      const LogicalPoint p = preview_->View().ViewToLogicalPoint({at.x(), at.y()});
+      const int tolerance = static_cast<int>(4 / std::max<Extended>(preview_->View().Zoom(), 0.01L));
+      if (boxEditor_->IsOpen()) boxEditor_->Commit();
+      if (EditPreviewBox(BoxAt(*element, p, tolerance))) return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool TableInputDialog::EditPreviewBox(TCustomGjInput* box) {
+  TCustomGjsjElement* element = figures_->Shown();
+  if (!element || !box) return false;
+  const BoxEditing editor = EditorFor(*box, data_ ? data_->CyGhZj().Lines() : std::vector<std::string>{});
+  const DeviceRect r = preview_->View().LogicalToViewRect(editor.rect).Normalized();
+  QStringList choices;
+  for (const std::string& choice : editor.choices) choices << ToQ(choice);
+  editedBox_ = box;
+  boxEditor_->Open(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), ToQ(editor.text), choices,
+                   preview_->font());
+  return true;
+}
+
+void TableInputDialog::PreviewBoxEdited(const QString& text, int step) {
+  TCustomGjInput* box = std::exchange(editedBox_, nullptr);
+  TCustomGjsjElement* element = figures_->Shown();
+  const int row = CurrentRow();
+  if (!box || !element || row < 0 || !WouldChange(*element, *box, FromQ(text))) return;
+  if (std::optional<int> column = adapter_->ColumnOf(box->Caption())) {
+    model_->setData(model_->index(row, *column), ToQ(BoxValue(*box, FromQ(text))), Qt::EditRole);
+  } else if (CommitBoxText(*element, *box, FromQ(text))) {
+    Reload();
+  }
+  if (step != 0) {
+    QTimer::singleShot(0, this, [this, box, step] {
+      if (TCustomGjsjElement* current = figures_->Shown()) EditPreviewBox(NextBox(*current, box, step < 0));
+    });
   }
 }
 

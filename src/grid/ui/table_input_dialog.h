@@ -29,9 +29,11 @@ class QToolButton;
 
 namespace vornak {
 
+class BoxEditor;
 class GraphicViewWidget;
 class GridTableModel;
 class RecordGridAdapter;
+class TCustomGjInput;
 class TGjsjkDoc;
 class TGjsjkItem;
 class TShowFiguresDoc;
@@ -134,6 +136,11 @@ class TableInputDialog : public QDialog {
   void Reload();
   void ShowStatus(const QString& text);
   int CurrentRow() const;
+  // Boxes of the preview typed in place: the value goes into the row's
+  // cell, which posts it, so grid and figure always agree.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool EditPreviewBox(TCustomGjInput* box);
+  void PreviewBoxEdited(const QString& text, int step);
   void ChooseOnlyTemplate();
   void ApplyChosenScheme();
 
@@ -147,6 +154,8 @@ class TableInputDialog : public QDialog {
   GraphicViewWidget* preview_;
   QWidget* previewPage_ = nullptr;  // the preview and its zoom buttons
   QLabel* status_;
+  BoxEditor* boxEditor_ = nullptr;       // the editor over a preview box
+  TCustomGjInput* editedBox_ = nullptr;  // the box it edits; not owned
   QCheckBox* raw_ = nullptr;
   QComboBox* addMode_ = nullptr;
   QToolButton* linkage_ = nullptr;
