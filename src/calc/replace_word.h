@@ -1,4 +1,4 @@
-// Renaming a word in entered texts (a bar specification, say): the first
+// Renaming a word in entered texts (a bar-data text, say): the first
 // occurrence of the old word, letter case ignored, is replaced when it
 // stands as a whole word -- between blanks, brackets, braces or one of
 // * + , - / ; or the ends of the text; the text then becomes upper case.

@@ -64,14 +64,14 @@ const std::vector<IntOption>& IntOptions() {
 }
 
 // The list, the class of its rows and the columns shown, per grid.
-struct GridSpec {
+struct GridSource {
   TRvUndoSavePersistentList& list;
   const ClassInfo& itemClass;
   const TableColumn* columns;
   size_t count;
 };
 
-GridSpec SpecOf(TSysIniData& data, SysDataDialog::Grid grid) {
+GridSource SourceOf(TSysIniData& data, SysDataDialog::Grid grid) {
   switch (grid) {
     case SysDataDialog::kFloors:
       return {data.Csbhk(), TCSBHEntry::StaticClassInfo(), kFloorColumns.data(), kFloorColumns.size()};
@@ -196,15 +196,17 @@ QWidget* SysDataDialog::BuildGridPage(std::initializer_list<Grid> grids, std::st
 // A grid of the list's rows showing the table's columns in their order and
 // captions ("|" gives a second header line), with buttons to add and delete.
 QWidget* SysDataDialog::BuildGrid(Grid grid) {
-  GridSpec spec = SpecOf(data_, grid);
-  auto adapter = std::make_unique<PropertyGridAdapter>(spec.list, spec.itemClass);
+  GridSource source = SourceOf(data_, grid);
+  auto adapter = std::make_unique<PropertyGridAdapter>(source.list, source.itemClass);
   std::vector<int> shown;
-  for (size_t i = 0; i < spec.count; ++i) {
-    if (std::optional<int> column = adapter->ColumnOf(spec.columns[i].field)) {
-      std::string caption(spec.columns[i].caption);
+  std::vector<int> widths;  // the table's width of each shown column
+  for (size_t i = 0; i < source.count; ++i) {
+    if (std::optional<int> column = adapter->ColumnOf(source.columns[i].field)) {
+      std::string caption(source.columns[i].caption);
       if (size_t bar = caption.find('|'); bar != std::string::npos) caption[bar] = '\n';
       adapter->SetCaption(*column, caption);
       shown.push_back(*column);
+      widths.push_back(source.columns[i].width);
     }
   }
   auto* box = new QWidget(this);
@@ -224,7 +226,7 @@ QWidget* SysDataDialog::BuildGrid(Grid grid) {
     view->setColumnHidden(shown[i], false);
     header->moveSection(header->visualIndex(shown[i]), static_cast<int>(i));
     // As wide as the table asks, and never narrower than its title's lines.
-    const int width = spec.columns[i].width;
+    const int width = widths[i];
     int pixels = (width > 0 ? width + 2 : 8) * view->fontMetrics().averageCharWidth() + 8;
     for (const QString& line : model->headerData(shown[i], Qt::Horizontal, Qt::DisplayRole).toString().split('\n'))
       pixels = std::max(pixels, header->fontMetrics().horizontalAdvance(line) + 12);
