@@ -6,6 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "drawing/figures/figure_list_queries.h"
 #include "drawing/figures/figure_texts.h"
 #include "drawing/figures/offset_definitions.h"
 #include "drawing/figures/field_changes.h"
@@ -15,15 +16,6 @@ namespace vornak {
 namespace {
 
 template <class List>
-TCustomFigure* FirstAt(const List& list, ModelPoint p, const ClassInfo* cls, Extended tolerance) {
-  for (int i = 0; i < list.Count(); ++i) {
-    TCustomFigure& member = list.At(i);
-    if ((!cls || member.InheritsFrom(*cls)) && member.IsOnPoint(p, tolerance)) return &member;
-  }
-  return nullptr;
-}
-
-template <class List>
 TCustomFigure* BarOrBreakAt(const List& list, ModelPoint p, const ClassInfo* cls, Extended tolerance) {
   for (int i = 0; i < list.Count(); ++i) {
     TCustomPjLineZj& bar = list.At(i);
@@ -31,13 +23,6 @@ TCustomFigure* BarOrBreakAt(const List& list, ModelPoint p, const ClassInfo* cls
     if ((!cls || bar.InheritsFrom(*cls)) && bar.IsOnPoint(p, tolerance)) return &bar;
   }
   return nullptr;
-}
-
-template <class List>
-void AddOfClass(const List& list, const ClassInfo& cls, std::vector<TDocItem*>& out) {
-  for (int i = 0; i < list.Count(); ++i) {
-    if (list.Items(i)->InheritsFrom(cls)) out.push_back(static_cast<TDocItem*>(list.Items(i)));
-  }
 }
 
 template <class List>

@@ -4,31 +4,13 @@
 
 #include <cmath>
 
+#include "drawing/figures/figure_list_queries.h"
 #include "drawing/figures/figure_texts.h"
 #include "drawing/figures/offset_definitions.h"
 #include "drawing/figures/snapshot_values.h"
 #include "persist/stream/value_stream.h"
 
 namespace vornak {
-namespace {
-
-template <class List>
-TCustomFigure* FirstAt(const List& list, ModelPoint p, const ClassInfo* cls, Extended tolerance) {
-  for (int i = 0; i < list.Count(); ++i) {
-    TCustomFigure& member = list.At(i);
-    if ((!cls || member.InheritsFrom(*cls)) && member.IsOnPoint(p, tolerance)) return &member;
-  }
-  return nullptr;
-}
-
-template <class List>
-void AddOfClass(const List& list, const ClassInfo& cls, std::vector<TDocItem*>& out) {
-  for (int i = 0; i < list.Count(); ++i) {
-    if (list.At(i).InheritsFrom(cls)) out.push_back(&list.At(i));
-  }
-}
-
-}  // namespace
 
 const ClassInfo& TCustomFoundSpace::StaticClassInfo() {
   static const ClassInfo info = ClassInfo::Of<TCustomFoundSpace, TCustomFigureSet>("TCustomFoundSpace");
