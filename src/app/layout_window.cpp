@@ -393,10 +393,8 @@ bool TfDef_GjPj::eventFilter(QObject* watched, QEvent* event) {
     TCustomGjsjElement* element = CurrentElement();
     if (mouse->button() == Qt::LeftButton && element) {
       const QPoint at = mouse->position().toPoint();
-      LogicalPoint p = inputView_->View().ViewToLogicalPoint({at.x(), at.y()});
-      const int tolerance = static_cast<int>(4 / std::max<Extended>(inputView_->View().Zoom(), 0.01L));
       if (boxEditor_->IsOpen()) boxEditor_->Commit();
-      if (TCustomGjInput* box = BoxAt(*element, p, tolerance)) {
+      if (TCustomGjInput* box = BoxAtPixel(inputView_->View(), *element, {at.x(), at.y()})) {
         EditBox(box);
         return true;
       }
@@ -410,13 +408,9 @@ bool TfDef_GjPj::EditBox(TCustomGjInput* box) {
   if (!element || !box) return false;
   std::vector<TCustomGjInput*> boxes = BoxesInInputOrder(*element);
   if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) return false;
-  BoxEditing editor = EditorFor(*box, commonBarData_);
-  DeviceRect r = inputView_->View().LogicalToViewRect(editor.rect).Normalized();
-  QStringList choices;
-  for (const std::string& choice : editor.choices) choices << ToQ(choice);
+  const BoxEditing editor = EditorFor(*box, commonBarData_);
   editedBox_ = box;
-  boxEditor_->Open(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), ToQ(editor.text), choices,
-                   inputView_->font());
+  boxEditor_->Open(EditorRectInView(inputView_->View(), editor), editor.text, editor.choices, inputView_->font());
   return true;
 }
 

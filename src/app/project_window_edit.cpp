@@ -279,9 +279,7 @@ bool TfDef_Gjsj::eventFilter(QObject* watched, QEvent* event) {
     TCustomGjsjElement* element = CurrentElement();
     if (mouse->button() == Qt::LeftButton && element) {
       const QPoint at = mouse->position().toPoint();
-      LogicalPoint p = inputView_->View().ViewToLogicalPoint({at.x(), at.y()});
-      const int tolerance = static_cast<int>(4 / std::max<Extended>(inputView_->View().Zoom(), 0.01L));
-      if (TCustomGjInput* box = BoxAt(*element, p, tolerance)) {
+      if (TCustomGjInput* box = BoxAtPixel(inputView_->View(), *element, {at.x(), at.y()})) {
         if (boxEditor_->IsOpen()) boxEditor_->Commit();
         EditBox(box);
         return true;
@@ -297,13 +295,9 @@ bool TfDef_Gjsj::EditBox(TCustomGjInput* box) {
   if (!element || !box) return false;
   std::vector<TCustomGjInput*> boxes = BoxesInInputOrder(*element);
   if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) return false;
-  BoxEditing editor = EditorFor(*box, Project().SysData().CyGhZj().Lines());
-  DeviceRect r = inputView_->View().LogicalToViewRect(editor.rect).Normalized();
-  QStringList choices;
-  for (const std::string& choice : editor.choices) choices << ToQ(choice);
-  QFont font = inputView_->font();
+  const BoxEditing editor = EditorFor(*box, Project().SysData().CyGhZj().Lines());
   editedBox_ = box;
-  boxEditor_->Open(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), ToQ(editor.text), choices, font);
+  boxEditor_->Open(EditorRectInView(inputView_->View(), editor), editor.text, editor.choices, inputView_->font());
   return true;
 }
 

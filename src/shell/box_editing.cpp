@@ -5,6 +5,7 @@
 
 #include "calc/comma_text.h"
 #include "calc/gjsj_element.h"
+#include "drawing/doc_view.h"
 #include "library/figure_items/input_box.h"
 #include "library/figure_items/parameter_boxes.h"
 #include "library/mb_space.h"
@@ -92,6 +93,15 @@ std::string BoxValue(const TCustomGjInput& box, const std::string& text) {
 
 bool WouldChange(const TCustomGjsjElement& element, const TCustomGjInput& box, const std::string& text) {
   return element.Data().FindValue(box.Caption()).value_or("") != BoxValue(box, text);
+}
+
+TCustomGjInput* BoxAtPixel(const TDocView& view, TCustomGjsjElement& element, DevicePoint pixel) {
+  const int tolerance = static_cast<int>(4 / std::max<Extended>(view.Zoom(), 0.01L));
+  return BoxAt(element, view.ViewToLogicalPoint(pixel), tolerance);
+}
+
+DeviceRect EditorRectInView(const TDocView& view, const BoxEditing& editor) {
+  return view.LogicalToViewRect(editor.rect).Normalized();
 }
 
 bool CommitBoxText(TCustomGjsjElement& element, const TCustomGjInput& box, const std::string& text) {

@@ -15,6 +15,7 @@ namespace vornak {
 
 class TCustomGjInput;
 class TCustomGjsjElement;
+class TDocView;
 
 // What the editor laid over a box shows.
 struct BoxEditing {
@@ -29,6 +30,13 @@ std::vector<TCustomGjInput*> BoxesInInputOrder(TCustomGjsjElement& element);
 
 // The box at point (logical units, tolerance around each box), or null.
 TCustomGjInput* BoxAt(TCustomGjsjElement& element, LogicalPoint point, int tolerance);
+
+// The box under a pixel of view, with a tolerance of 4 pixels at any zoom,
+// or null.
+TCustomGjInput* BoxAtPixel(const TDocView& view, TCustomGjsjElement& element, DevicePoint pixel);
+
+// Where the editor of a box goes in view, in pixels.
+DeviceRect EditorRectInView(const TDocView& view, const BoxEditing& editor);
 
 // The editor for box; choices are the box's items, or for a bar data box the
 // project's common bar data texts.

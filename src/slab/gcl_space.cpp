@@ -402,18 +402,11 @@ const ClassInfo& TGclSpace::StaticClassInfo() {
 
 TGclSpace::TGclSpace(TRvPersistent* owner) : TCustomGclSpace(owner) {
   LockScope fresh(*this);
-  SetCaption(figure_texts::kSheetCaption);
-  SetTXWidth(56000);
-  SetTXHeight(38600);
-  SetScale(0.005L);
-  SetUnitKind(1);
-  SetAbsGap(1000);
+  SetSheetDefaults();
   SetGradsShow(false);
   SetStretch(false);
-  SetTransparent(false);
   PBrush().SetColor(0xFFFFFF);
   LockScope quiet(Yd());
-  Yd().Py().SetActive(false);
   Yd().SetXY({0, 0});
 }
 

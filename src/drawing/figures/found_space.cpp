@@ -319,6 +319,18 @@ void TCustomFoundSpace::AssignTo(TPersistent& dest) const {
 
 // ---- TTxFoundSpace
 
+void TCustomFoundSpace::SetSheetDefaults() {
+  SetCaption(figure_texts::kSheetCaption);
+  SetTXWidth(56000);
+  SetTXHeight(38600);
+  SetScale(0.005L);
+  SetUnitKind(1);
+  SetAbsGap(1000);
+  SetTransparent(false);
+  LockScope quiet(Yd());
+  Yd().Py().SetActive(false);
+}
+
 const ClassInfo& TTxFoundSpace::StaticClassInfo() {
   static const ClassInfo info = [] {
     std::vector<PropertyInfo> properties = {
@@ -334,15 +346,7 @@ const ClassInfo& TTxFoundSpace::StaticClassInfo() {
 
 TTxFoundSpace::TTxFoundSpace(TRvPersistent* owner) : TCustomFoundSpace(owner) {
   LockScope fresh(*this);
-  SetCaption(figure_texts::kSheetCaption);
-  SetTXWidth(56000);
-  SetTXHeight(38600);
-  SetScale(0.005L);
-  SetUnitKind(1);
-  SetAbsGap(1000);
-  SetTransparent(false);
-  LockScope quiet(Yd());
-  Yd().Py().SetActive(false);
+  SetSheetDefaults();
 }
 
 }  // namespace vornak

@@ -74,6 +74,9 @@ class TCustomFoundSpace : public TCustomFigureSet {
   void AssignTo(TPersistent& dest) const override;
 
  protected:
+  // What a new sheet starts with: its caption, a 56000 × 38600 sheet at
+  // 1:200, metres, a grid gap of 1000, opaque, the origin mark hidden.
+  void SetSheetDefaults();
   void LinkChildren() override;
   // The figures, then every system, auxiliary axis and locating point; the
   // crossings are computed again.

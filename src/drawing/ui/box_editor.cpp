@@ -26,6 +26,13 @@ BoxEditor::BoxEditor(QWidget* parent) : QWidget(parent), line_(new QLineEdit(thi
   hide();
 }
 
+void BoxEditor::Open(const DeviceRect& rect, const std::string& text, const std::vector<std::string>& choices,
+                     const QFont& font) {
+  QStringList items;
+  for (const std::string& choice : choices) items << QString::fromStdString(choice);
+  Open(QRect(QPoint(rect.left, rect.top), QPoint(rect.right, rect.bottom)), QString::fromStdString(text), items, font);
+}
+
 void BoxEditor::Open(const QRect& rect, const QString& text, const QStringList& choices, const QFont& font) {
   auto* layout = static_cast<QStackedLayout*>(this->layout());
   setFont(font);

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
+#include <vector>
+
+#include "drawing/logical_geometry.h"
 
 class QComboBox;
 class QLineEdit;
@@ -21,6 +25,9 @@ class BoxEditor : public QWidget {
   // Opens over rect (parent pixels) showing text selected; with choices, a
   // drop-down list that still takes any text.
   void Open(const QRect& rect, const QString& text, const QStringList& choices, const QFont& font);
+  // The same over a rectangle of the view's pixels, with the texts in UTF-8.
+  void Open(const DeviceRect& rect, const std::string& text, const std::vector<std::string>& choices,
+            const QFont& font);
   bool IsOpen() const { return isVisible(); }
   QString Text() const;
   // Commits what is typed (as Enter does) when open.

@@ -235,10 +235,8 @@ bool TableInputDialog::eventFilter(QObject* watched, QEvent* event) {
     TCustomGjsjElement* element = figures_->Shown();
     if (mouse->button() == Qt::LeftButton && element) {
       const QPoint at = mouse->position().toPoint();
-      const LogicalPoint p = preview_->View().ViewToLogicalPoint({at.x(), at.y()});
-      const int tolerance = static_cast<int>(4 / std::max<Extended>(preview_->View().Zoom(), 0.01L));
       if (boxEditor_->IsOpen()) boxEditor_->Commit();
-      if (EditPreviewBox(BoxAt(*element, p, tolerance))) return true;
+      if (EditPreviewBox(BoxAtPixel(preview_->View(), *element, {at.x(), at.y()}))) return true;
     }
   }
   return QDialog::eventFilter(watched, event);
@@ -248,12 +246,8 @@ bool TableInputDialog::EditPreviewBox(TCustomGjInput* box) {
   TCustomGjsjElement* element = figures_->Shown();
   if (!element || !box) return false;
   const BoxEditing editor = EditorFor(*box, data_ ? data_->CyGhZj().Lines() : std::vector<std::string>{});
-  const DeviceRect r = preview_->View().LogicalToViewRect(editor.rect).Normalized();
-  QStringList choices;
-  for (const std::string& choice : editor.choices) choices << ToQ(choice);
   editedBox_ = box;
-  boxEditor_->Open(QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), ToQ(editor.text), choices,
-                   preview_->font());
+  boxEditor_->Open(EditorRectInView(preview_->View(), editor), editor.text, editor.choices, preview_->font());
   return true;
 }
 
