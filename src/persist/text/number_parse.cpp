@@ -6,6 +6,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -67,8 +68,18 @@ Scan ScanReal(std::string_view s, size_t pos) {
 // as an integer are exact in an Extended, and so is the power of ten, so the
 // one division rounds correctly, as the C library's conversion does.
 // nullopt for the other texts.
+constexpr int kMaxDigits = 18;
+constexpr auto kPowersOfTen = [] {
+  std::array<Extended, kMaxDigits + 1> powers{};
+  Extended power = 1;
+  for (Extended& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
 std::optional<Extended> ConvertShortReal(std::string_view number) {
-  constexpr int kMaxDigits = 18;
   size_t pos = 0;
   const bool negative = !number.empty() && number[0] == '-';
   if (!number.empty() && IsSign(number[0])) ++pos;
@@ -85,9 +96,9 @@ std::optional<Extended> ConvertShortReal(std::string_view number) {
     digits = digits * 10 + static_cast<uint64_t>(c - '0');
     if (decimals >= 0) ++decimals;
   }
-  Extended scale = 1;
-  for (int i = 0; i < decimals; ++i) scale *= 10;
-  const Extended value = static_cast<Extended>(digits) / scale;
+  // Whole numbers, the common case, need no division.
+  Extended value = static_cast<Extended>(digits);
+  if (decimals > 0) value /= kPowersOfTen[decimals];
   return negative ? -value : value;
 }
 

@@ -6,6 +6,8 @@
 #include <unicode/ucnv_err.h>
 #include <unicode/utf8.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -70,10 +72,37 @@ size_t CharStart(std::string_view s, size_t i) {
   return i;
 }
 
+// Recent conversions of short texts, one cache per direction and thread: a
+// calculation converts the same remarks and keys over and over.
+class ConversionMemo {
+ public:
+  template <class Convert>
+  std::string Get(std::string_view in, Convert convert) {
+    if (in.size() > kMaxLength) return convert(in);
+    Entry& e = entries_[std::hash<std::string_view>{}(in) % kEntries];
+    if (!e.used || e.in != in) {
+      e.out = convert(in);  // a throw leaves the entry unused
+      e.in.assign(in);
+      e.used = true;
+    }
+    return e.out;
+  }
+
+ private:
+  static constexpr size_t kEntries = 256;
+  static constexpr size_t kMaxLength = 64;
+  struct Entry {
+    bool used = false;
+    std::string in, out;
+  };
+  std::array<Entry, kEntries> entries_;
+};
+
 }  // namespace
 
-std::string GbkToUtf8(std::string_view gbk) {
-  if (IsAscii(gbk)) return std::string(gbk);
+namespace {
+
+std::string DecodeGbk(std::string_view gbk) {
   UConverter* conv = Gb18030();
   ucnv_reset(conv);
   std::vector<UChar> wide(gbk.size() + 1);
@@ -99,8 +128,6 @@ std::string GbkToUtf8(std::string_view gbk) {
   return out;
 }
 
-namespace {
-
 // Appends the GB18030 bytes of the UTF-16 text.
 void AppendGb18030(const std::vector<UChar>& wide, std::string& out) {
   if (wide.empty()) return;
@@ -115,10 +142,7 @@ void AppendGb18030(const std::vector<UChar>& wide, std::string& out) {
   out.resize(start + static_cast<size_t>(n));
 }
 
-}  // namespace
-
-std::string Utf8ToGbk(std::string_view utf8) {
-  if (IsAscii(utf8)) return std::string(utf8);
+std::string EncodeGbk(std::string_view utf8) {
   std::string out;
   std::vector<UChar> wide;
   wide.reserve(utf8.size());
@@ -141,6 +165,20 @@ std::string Utf8ToGbk(std::string_view utf8) {
   }
   AppendGb18030(wide, out);
   return out;
+}
+
+}  // namespace
+
+std::string GbkToUtf8(std::string_view gbk) {
+  if (IsAscii(gbk)) return std::string(gbk);
+  thread_local ConversionMemo memo;
+  return memo.Get(gbk, DecodeGbk);
+}
+
+std::string Utf8ToGbk(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  thread_local ConversionMemo memo;
+  return memo.Get(utf8, EncodeGbk);
 }
 
 bool IsValidUtf8(std::string_view bytes) {
@@ -169,16 +207,7 @@ int CompareText(std::string_view a, std::string_view b) {
   return CompareGbkText(Utf8ToGbk(a.substr(start)), Utf8ToGbk(b.substr(start)));
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
-  return true;
-}
-
 int CompareGbkText(std::string_view a, std::string_view b) { return FoldedCompare(a, b); }
-
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string UpperCaseAscii(std::string_view s) {
   std::string out(s);

@@ -26,7 +26,16 @@ bool IsValidUtf8(std::string_view bytes);
 // GBK bytes with only the ASCII letters folded to upper case.  Returns <0, 0
 // or >0.  So "1" < "10" < "2", and Chinese sorts as in the stored files.
 int CompareText(std::string_view a, std::string_view b);
-bool SameText(std::string_view a, std::string_view b);
+// Equal with the ASCII letters folded (inline: the calculation asks it for
+// every parameter it reads).
+inline bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i], y = b[i];
+    if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < 'a' || (x | 0x20) > 'z')) return false;
+  }
+  return true;
+}
 
 // The same order on byte strings that are already GBK (the script engine's
 // strings, keys read from a stream).
@@ -35,7 +44,7 @@ int CompareGbkText(std::string_view a, std::string_view b);
 // ASCII-only case changes; every other byte is kept.
 std::string UpperCaseAscii(std::string_view s);
 std::string LowerCaseAscii(std::string_view s);
-char UpperAscii(char c);
+inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Trims leading and trailing blanks and control characters (bytes <= ' ').
 std::string_view TrimBlanks(std::string_view s);
