@@ -93,6 +93,9 @@ class CalcContext {
   TCustomGjsjElement* currentElement = nullptr;
   uint16_t alarmFlags = 0;        // the alarm bits of the current component
   uint64_t savedBars = 0;         // bars and stirrups the component saved
+  // The stamps of the figure and entered values last found below the
+  // parameter limit (TGjCalcCs::Stamp).
+  uint64_t belowParameterLimit[2] = {0, 0};
   // The last parameter read whose value is a text where a number was
   // expected: a script error about a text that is not a number names it.
   std::string lastTextName;

@@ -2,6 +2,7 @@
 #include "calc/gj_calc_cs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include "persist/text/text_codec.h"
@@ -44,26 +45,42 @@ size_t TGjCalcCs::NameHash(std::string_view name) {
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
+// Stamps are unique over all threads: each thread takes them from blocks
+// it reserves, so the common case costs no atomic operation.
+uint64_t TGjCalcCs::NewStamp() {
+  constexpr uint64_t kBlock = uint64_t{1} << 20;
+  static std::atomic<uint64_t> nextBlock{1};
+  thread_local uint64_t next = 0, end = 0;
+  if (next == end) {
+    next = nextBlock.fetch_add(1, std::memory_order_relaxed) * kBlock;
+    end = next + kBlock;
+  }
+  return next++;
+}
+
 size_t TGjCalcCs::SlotOf(std::string_view name, size_t hash) const {
   const size_t mask = slots_.size() - 1;
+  const auto tag = static_cast<uint32_t>(hash >> 32);
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    const int item = slots_[at];
-    if (item == kEmpty || SameName(items_[static_cast<size_t>(item)].name, name)) return at;
+    const Slot& slot = slots_[at];
+    if (slot.item == kEmpty) return at;
+    if (slot.tag == tag && SameName(items_[static_cast<size_t>(slot.item)].name, name)) return at;
   }
 }
 
 void TGjCalcCs::Rehash(size_t minSlots) {
   size_t size = kMinSlots;
   while (size < minSlots) size *= 2;
-  slots_.assign(size, kEmpty);
+  slots_.assign(size, Slot{});
   for (size_t i = 0; i < items_.size(); ++i) {
     const std::string& name = items_[i].name;
-    slots_[SlotOf(name, NameHash(name))] = static_cast<int>(i);
+    const size_t hash = NameHash(name);
+    slots_[SlotOf(name, hash)] = {static_cast<int32_t>(i), static_cast<uint32_t>(hash >> 32)};
   }
 }
 
 int TGjCalcCs::IndexOfName(std::string_view name, size_t hash) const {
-  return slots_.empty() ? -1 : slots_[SlotOf(name, hash)];
+  return slots_.empty() ? -1 : slots_[SlotOf(name, hash)].item;
 }
 
 std::string_view TGjCalcCs::ValueOf(std::string_view name, size_t hash) const {
@@ -76,15 +93,17 @@ void TGjCalcCs::PutValue(std::string_view name, std::string_view value) { PutVal
 void TGjCalcCs::PutValue(std::string_view name, std::string_view value, size_t hash) {
   if (slots_.empty()) Rehash(kMinSlots);
   const size_t at = SlotOf(name, hash);
-  if (slots_[at] != kEmpty) {
-    items_[static_cast<size_t>(slots_[at])].value.assign(value);
+  if (slots_[at].item != kEmpty) {
+    Touch();
+    items_[static_cast<size_t>(slots_[at].item)].value.assign(value);
     return;
   }
+  TouchNames();
   items_.push_back({std::string(name), std::string(value)});
   if (items_.size() * 2 > slots_.size()) {
     Rehash(slots_.size() * 2);
   } else {
-    slots_[at] = static_cast<int>(items_.size() - 1);
+    slots_[at] = {static_cast<int32_t>(items_.size() - 1), static_cast<uint32_t>(hash >> 32)};
   }
 }
 
@@ -103,13 +122,15 @@ void TGjCalcCs::GetLines(std::vector<std::string>& lines) const {
 }
 
 void TGjCalcCs::Delete(int i) {
+  TouchNames();
   items_.erase(items_.begin() + i);
   Rehash(slots_.size());
 }
 
 void TGjCalcCs::Clear() {
+  TouchNames();
   items_.clear();
-  std::fill(slots_.begin(), slots_.end(), kEmpty);
+  std::fill(slots_.begin(), slots_.end(), Slot{});
 }
 
 }  // namespace vornak

@@ -6,6 +6,7 @@
 // component (figure, entered and working values); they are not streamed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,27 @@ class TGjCalcCs {
   void PutValue(std::string_view name, std::string_view value, size_t hash);
   const std::string& NameAt(int i) const { return items_[static_cast<size_t>(i)].name; }
   const std::string& ValueAt(int i) const { return items_[static_cast<size_t>(i)].value; }
-  void SetValueAt(int i, std::string_view text) { items_[static_cast<size_t>(i)].value.assign(text); }
+  void SetValueAt(int i, std::string_view text) {
+    items_[static_cast<size_t>(i)].value.assign(text);
+    Touch();
+  }
   // Removes item i; the later items move up one place.
   void Delete(int i);
   void Clear();
 
+  // Changes with every change of the list, and no two lists ever share one
+  // (0: never changed, so empty): a check over the values can be skipped
+  // while the stamp it saw stays.
+  uint64_t Stamp() const { return stamp_; }
+  // The same for the names alone: while it stays, every name keeps its
+  // index and no name comes or goes.
+  uint64_t NamesStamp() const { return namesStamp_; }
+
  private:
+  static uint64_t NewStamp();
+  void Touch() { stamp_ = NewStamp(); }
+  void TouchNames() { stamp_ = namesStamp_ = NewStamp(); }
+
   struct Item {
     std::string name;
     std::string value;
@@ -55,10 +71,17 @@ class TGjCalcCs {
   void Rehash(size_t minSlots);
 
   std::vector<Item> items_;  // in the order they were added
-  // Open addressing with linear probing: item numbers, kEmpty where none;
-  // a power of two in size, at most half full.
+  // Open addressing with linear probing: item numbers, kEmpty where none,
+  // each with 32 bits of its name's hash, so that a probe past another name
+  // rarely compares names; a power of two in size, at most half full.
   static constexpr int kEmpty = -1;
-  std::vector<int> slots_;
+  struct Slot {
+    int32_t item = kEmpty;
+    uint32_t tag = 0;
+  };
+  std::vector<Slot> slots_;
+  uint64_t stamp_ = 0;
+  uint64_t namesStamp_ = 0;
 };
 
 // <0, 0, >0: the bytes compared with the ASCII letters folded to upper case.

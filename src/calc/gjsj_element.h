@@ -47,6 +47,13 @@ struct CalcEnvironment {
   TGjCalcCs WorkCs;    // defaults, project values, common parameters, script names
   TGjCalcCs InputCs;   // the entered values not taken by the figure
   std::vector<std::string> figureLines;  // GetFigureLines' list
+  // Where VARNULL is in the three lists (-1: not there), while their names
+  // stay as they were when it was looked up (NamesStamp): every parameter
+  // read writes it.
+  struct VarNullPlaces {
+    uint64_t namesStamps[3] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};  // work, input, figure
+    int index[3] = {-1, -1, -1};
+  } varNull;
 };
 
 class TCustomGjsjElement : public TRecordElement {
@@ -187,6 +194,9 @@ class TCustomGjsjElement : public TRecordElement {
  private:
   // Writes value, whose text is text, into the lists that hold the name.
   void StoreParam(std::string_view name, const Variant& value, std::string_view text);
+  // StoreParam("VARNULL", ...) of an integer, without looking the name up
+  // while the lists keep their names.
+  void StoreVarNull(int32_t value, std::string_view text);
   void SetFigureValue(int i, const Variant& value, std::string_view text);
   void CheckAlarms(int32_t grade, Extended diameter, int64_t spacing, int64_t count);
   void CheckBarData(std::string_view text, const ParsedBarSpec& parsed, BarSpec& bar);

@@ -56,6 +56,11 @@ class TGjylbEntry : public TDocItem {
   const std::string& Gjtbh() const { return Gjtbh_; }
   // A different key takes that figure's declared parameters as TxCs.
   void SetGjtbh(const std::string& value);
+  // The key with the parameter lines a calculation gave it (no look-up).
+  void SetFigure(const std::string& key, std::vector<std::string> lines) {
+    Gjtbh_ = key;
+    TxCs_ = std::move(lines);
+  }
   Extended GjBz() const { return GjBz_; }
   void SetGjBz(Extended value) { GjBz_ = value; }
   Extended ZL() const { return ZL_; }

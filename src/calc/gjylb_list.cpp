@@ -175,8 +175,7 @@ TGjylbEntry& TGjylbList::Append(const GjylbRowValues& v) {
   row->SetDjlx(v.Djlx);
   row->SetDjcd(v.Djcd);
   row->SetDlcd(v.Dlcd);
-  row->SetGjtbh(v.Gjtbh);
-  row->SetTxCs(v.TxCs);
+  row->SetFigure(v.Gjtbh, v.TxCs);
   row->SetGjBz(v.GjBz);
   row->SetZL(v.ZL);
   row->SetDjGs(v.DjGs);

@@ -83,7 +83,7 @@ Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
   if (result.IsString() && !text.empty() && !IsTextParameter(name)) NoteTextRead(name, text);
   const bool hadValue = !text.empty() || SameText(name, "VARNULL");
   // What SetParamVar("VARNULL", ...) does, without writing the number.
-  StoreParam("VARNULL", Variant(hadValue ? kHadValue : 0), hadValue ? kHadValueText : "0");
+  StoreVarNull(hadValue ? kHadValue : 0, hadValue ? kHadValueText : "0");
   return result;
 }
 
@@ -152,6 +152,27 @@ void TCustomGjsjElement::StoreParam(std::string_view name, const Variant& value,
     found = true;
   }
   if (!found) env.WorkCs.PutValue(name, text, hash);
+}
+
+void TCustomGjsjElement::StoreVarNull(int32_t value, std::string_view text) {
+  CalcEnvironment& env = Environment();
+  TGjCalcCs* lists[3] = {&env.WorkCs, &env.InputCs, &env.FigureCs};
+  CalcEnvironment::VarNullPlaces& places = env.varNull;
+  bool known = true;
+  for (int k = 0; k < 3; ++k) known = known && places.namesStamps[k] == lists[k]->NamesStamp();
+  if (!known) {
+    StoreParam("VARNULL", Variant(value), text);
+    static const size_t hash = TGjCalcCs::NameHash("VARNULL");
+    for (int k = 0; k < 3; ++k) {
+      places.index[k] = lists[k]->IndexOfName("VARNULL", hash);
+      places.namesStamps[k] = lists[k]->NamesStamp();
+    }
+    return;
+  }
+  // An integer is written into a figure parameter as it is (no rounding).
+  for (int k = 0; k < 3; ++k) {
+    if (places.index[k] >= 0) lists[k]->SetValueAt(places.index[k], text);
+  }
 }
 
 // A real written into a figure parameter is rounded: an angle ("JD" in its

@@ -191,9 +191,20 @@ void TCustomGjsjElement::CheckAlarms(int32_t grade, Extended diameter, int64_t s
   const AlarmLimits& limits = context.limits;
   uint16_t& flags = context.alarmFlags;
   const CalcEnvironment& env = Environment();
-  if (!(flags & t::kAlarmParameter) &&
-      (HasValueAbove(env.FigureCs, limits.maxParameter) || HasValueAbove(env.InputCs, limits.maxParameter))) {
-    flags |= t::kAlarmParameter;
+  if (!(flags & t::kAlarmParameter)) {
+    // Most bars of a component see the same entered values: a list is
+    // read again only when it changed since it was last found below.
+    uint64_t& figureSeen = context.belowParameterLimit[0];
+    uint64_t& inputSeen = context.belowParameterLimit[1];
+    const bool figureAbove = env.FigureCs.Stamp() != figureSeen && HasValueAbove(env.FigureCs, limits.maxParameter);
+    const bool inputAbove =
+        !figureAbove && env.InputCs.Stamp() != inputSeen && HasValueAbove(env.InputCs, limits.maxParameter);
+    if (figureAbove || inputAbove) {
+      flags |= t::kAlarmParameter;
+    } else {
+      figureSeen = env.FigureCs.Stamp();
+      inputSeen = env.InputCs.Stamp();
+    }
   }
   if (grade > limits.maxGrade) flags |= t::kAlarmGrade;
   if (diameter > limits.maxDiameter) flags |= t::kAlarmDiameter;
