@@ -13,7 +13,10 @@ namespace vornak {
 // replacement, changes, other views leaving and the document's end.
 class SelectionStack::Watch : public TDocView {
  public:
-  Watch(SelectionStack& stack, TDocument* doc) : stack_(stack), doc_(doc) { SetDocument(doc); }
+  Watch(SelectionStack& stack, TDocument* doc) : stack_(stack), doc_(doc) {
+    SetDocument(doc);  // resets the view: not a replaced content
+    watching_ = true;
+  }
 
   const TDocument* Watched() const { return doc_; }
   bool Attached() const { return Document() != nullptr; }
@@ -34,6 +37,7 @@ class SelectionStack::Watch : public TDocView {
   // Called for a replaced content, and with no document when it goes away.
   void Reset() override {
     TDocView::Reset();
+    if (!watching_) return;
     if (Document()) {
       stack_.ContentReplaced(*doc_);
     } else if (doc_) {
@@ -44,6 +48,7 @@ class SelectionStack::Watch : public TDocView {
  private:
   SelectionStack& stack_;
   const TDocument* doc_;
+  bool watching_ = false;
 };
 
 namespace {
