@@ -79,7 +79,7 @@ TObjInspector& TObjInspector::Shared() {
   static QPointer<TObjInspector> shared;
   if (!shared) {
     shared = new TObjInspector();
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, shared.data(), &QObject::deleteLater);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete shared.data(); });
   }
   return *shared;
 }
