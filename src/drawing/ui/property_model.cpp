@@ -19,7 +19,7 @@ const PropertyRows& ChildrenOf(const InspectorSession& session, const PropertyRo
 // The swatch of a colour cell: 0xBBGGRR values; system colours and clNone
 // have none.
 QVariant Swatch(const PropertyRow& row) {
-  if (row.EditStyle() != TEditStyle::ctTColor || row.Text().empty()) return {};
+  if (row.SetMember() >= 0 || !SameText(row.Info().TypeName(), "TColor") || row.Text().empty()) return {};
   std::optional<int32_t> value;
   if (std::optional<Color> named = IdentToColor(row.Text())) value = static_cast<int32_t>(*named);
   if (!value) value = ParseInt32(row.Text());  // "$00BBGGRR"
