@@ -12,6 +12,7 @@
 #include "slab/gcl_space.h"
 #include "slab/pj_rect_ban.h"
 #include "slab/slab_element.h"
+#include "slab/slab_property_lists.h"
 
 namespace vornak {
 
@@ -39,6 +40,7 @@ void RegisterSlabClasses() {
   RegisterClass<TPjLineDjd>();
   RegisterClass<TCollectPjLineDjd>();
   RegisterClass<TPjRectBan>();
+  RegisterSlabValueLists();
   // The element of kind 12, once the calculation's kinds are in place.
   RegisterCalcClasses();
   RegisterClass<TCustomGjsjElement_BanLr>();

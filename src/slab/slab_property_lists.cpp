@@ -1,8 +1,11 @@
 // The bars' property value lists.
 #include "slab/slab_property_lists.h"
 
+#include "drawing/inspector/value_lists.h"
 #include "persist/text/text_codec.h"
 #include "slab/gcl_space.h"
+#include "slab/pj_break.h"
+#include "slab/pj_line.h"
 #include "slab/slab_texts.h"
 
 namespace vornak {
@@ -44,6 +47,31 @@ std::optional<std::vector<std::string>> SlabNumberValues(const TRvPersistent& it
     }
   }
   return std::nullopt;
+}
+
+namespace {
+
+// A list that is the same for every object.
+ValueList Fixed(ValueListUse use, const std::vector<std::string>& (*values)()) {
+  return {use, [values](const TPersistent&) { return std::optional(values()); }};
+}
+
+ValueList SlabNumbers() {
+  return {ValueListUse::Text, [](const TPersistent& obj) -> std::optional<std::vector<std::string>> {
+            const auto* item = dynamic_cast<const TRvPersistent*>(&obj);
+            return item ? SlabNumberValues(*item) : std::nullopt;
+          }};
+}
+
+}  // namespace
+
+void RegisterSlabValueLists() {
+  RegisterValueList(TPjLineDjd::StaticClassInfo(), "Lx", Fixed(ValueListUse::Index, BreakKindValues));
+  RegisterValueList(TCustomPjLineZj::StaticClassInfo(), "DPjLx", Fixed(ValueListUse::Index, DistributionFormValues));
+  RegisterValueList(TCustomPjLineZj::StaticClassInfo(), "BBh", SlabNumbers());
+  RegisterValueList(TCustomPjLineFj::StaticClassInfo(), "BBh", SlabNumbers());
+  RegisterValueList(TPjLineDj::StaticClassInfo(), "Caption", Fixed(ValueListUse::Text, BottomBarCaptionValues));
+  RegisterValueList(TPjLineMj::StaticClassInfo(), "Caption", Fixed(ValueListUse::Text, TopBarCaptionValues));
 }
 
 }  // namespace vornak

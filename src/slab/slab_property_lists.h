@@ -1,5 +1,6 @@
 // The value lists the property editors offer for the slab sheet's bars, as
-// data: the desktop's property tree shows them as drop-downs.
+// data, and their registration with the object inspector, which shows them
+// as drop-downs.
 #pragma once
 
 #include <cstdint>
@@ -27,5 +28,10 @@ std::optional<int32_t> ValueIndex(const std::vector<std::string>& values, std::s
 // BBh of a bar: the captions of all slabs of the first slab sheet among
 // the item's owners; nothing when it belongs to none.
 std::optional<std::vector<std::string>> SlabNumberValues(const TRvPersistent& item);
+
+// Registers the lists above with the inspector: Lx of break points and
+// DPjLx of main bars by position; BBh of negative and main bars and the
+// Caption of bottom and top bars as texts (other text may be typed).
+void RegisterSlabValueLists();
 
 }  // namespace vornak

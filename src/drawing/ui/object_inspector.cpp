@@ -1,0 +1,126 @@
+// The object inspector window.
+#include "drawing/ui/object_inspector.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QLayout>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "drawing/inspector/inspector_texts.h"
+#include "drawing/ui/property_delegate.h"
+#include "drawing/ui/property_model.h"
+#include "persist/object/graphic_objects.h"
+#include "uikit/qt_text.h"
+
+namespace vornak {
+
+// Lives among the host's children, made before the inspector joins them, so
+// it is freed first when the host goes and takes the inspector out in time.
+class DockGuard : public QObject {
+ public:
+  DockGuard(QWidget* host, TObjInspector* inspector) : QObject(host), host_(host), inspector_(inspector) {}
+  ~DockGuard() override {
+    if (!inspector_ || inspector_->host_ != host_) return;
+    inspector_->guard_ = nullptr;  // going now
+    inspector_->Detach();
+  }
+
+ private:
+  QWidget* host_;
+  QPointer<TObjInspector> inspector_;
+};
+
+namespace {
+
+constexpr int kRowHeight = 18;
+constexpr int kColumnWidth = 100;
+
+}  // namespace
+
+TObjInspector::TObjInspector(QWidget* parent)
+    : QWidget(parent, parent ? Qt::Widget : Qt::Tool),
+      model_(new PropertyModel(session_, this)),
+      tree_(new QTreeView(this)) {
+  setObjectName("ObjInspector");
+  setWindowTitle(ToQ(inspector_texts::kCaption));
+  setFont(QFont(ToQ(TRvFont::kDefaultName), 9));
+  resize(204, 220);
+  tree_->setObjectName("InspGrid");
+  tree_->setModel(model_);
+  tree_->setItemDelegate(new PropertyDelegate(tree_));
+  tree_->setHeaderHidden(true);
+  tree_->setColumnWidth(PropertyModel::NameColumn, kColumnWidth);
+  tree_->setUniformRowHeights(true);
+  tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tree_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                         QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+  tree_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* font = new QAction(ToQ(inspector_texts::kFontCommand), tree_);
+  font->setObjectName("pI_Font");
+  connect(font, &QAction::triggered, this, &TObjInspector::ChooseFont);
+  tree_->addAction(font);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(tree_);
+}
+
+// The model goes before the session it forwards to (members are freed
+// before the children).
+TObjInspector::~TObjInspector() {
+  tree_->setModel(nullptr);
+  delete model_;
+}
+
+TObjInspector& TObjInspector::Shared() {
+  static QPointer<TObjInspector> shared;
+  if (!shared) {
+    shared = new TObjInspector();
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete shared.data(); });
+  }
+  return *shared;
+}
+
+void TObjInspector::SetSelection(TDocument* doc, std::vector<TPersistent*> objects, const TDocView* view) {
+  session_.SetSelection(doc, std::move(objects), view);
+}
+
+// "字体": the grid takes the chosen font; its rows follow the font's height.
+void TObjInspector::ChooseFont() {
+  bool ok = false;
+  QFont chosen = QFontDialog::getFont(&ok, tree_->font(), this);
+  if (ok) tree_->setFont(chosen);
+}
+
+void TObjInspector::Dock(QWidget* host) {
+  if (!host || host == host_) return;
+  Detach();
+  guard_ = new DockGuard(host, this);
+  host_ = host;
+  hostWindow_ = host->window();
+  hostWindow_->installEventFilter(this);
+  setParent(host, Qt::Widget);
+  if (host->layout()) host->layout()->addWidget(this);
+  show();
+}
+
+void TObjInspector::Detach() {
+  if (!host_ && !parentWidget()) return;
+  if (hostWindow_) hostWindow_->removeEventFilter(this);
+  if (guard_ && host_) guard_->deleteLater();
+  guard_ = nullptr;
+  host_ = nullptr;
+  hostWindow_ = nullptr;
+  hide();
+  setParent(nullptr, Qt::Tool);
+}
+
+bool TObjInspector::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == hostWindow_ && event->type() == QEvent::Close) Detach();
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vornak
