@@ -54,7 +54,9 @@ DeviceRect TCustomGraphicView::LogicalToViewRect(const LogicalRect& r) const {
 void TCustomGraphicView::SetZoom(Extended z) {
   if (!std::isfinite(z) || z <= 0 || z == Zoom()) return;
   DevicePoint centre{clientWidth_ / 2, clientHeight_ / 2};
-  LogicalPoint centreLogical = ViewToLogicalPoint(centre);
+  // In the mapping's own units (the logical ones here, a layout's in a view
+  // that maps through one).
+  LogicalPoint centreLogical = Mapping().ToLogical(centre);
   for (TDocItem* item : selection_) {
     InvalidateItem(item);
     item->Deselected(this);

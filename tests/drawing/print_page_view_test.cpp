@@ -140,6 +140,18 @@ TEST_F(PageViewTest, PointsConvertAcrossTheSheets) {
   EXPECT_EQ(view.ViewToLogicalPoint({350, 2970 - 130}), (LogicalPoint{100, 0}));
 }
 
+// Zooming keeps the point at the centre of the window where it is (the
+// centre is found in the layout, not in the document's units).
+TEST_F(PageViewTest, ZoomKeepsTheCentre) {
+  Extent(3000, 1000);
+  view.ScrollTo({1000, 1000});
+  const LogicalPoint centre = view.ViewToLogicalPoint({200, 150});
+  EXPECT_EQ(centre, (LogicalPoint{1050, 1690}));
+  view.SetZoom(2);
+  EXPECT_EQ(view.ScrollPos(), (DevicePoint{2200, 2150}));
+  EXPECT_EQ(view.ViewToLogicalPoint({200, 150}), centre);
+}
+
 // Two sheets side by side: the background, then per sheet the white paper
 // in the layout's mapping, the sheet's own mapping and its area as the clip,
 // and the document painted into it (a figure across the edge in both).
