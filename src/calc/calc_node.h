@@ -1,8 +1,10 @@
 // CalcNode: what a component's calculation adds its rows to, the result node
 // of the component (the node tree of the calculation run builds on it).
 // SaveBar adds through AddBar, SaveStirrup through AddStirrup, and a figure
-// that counts one joint per bar through AddJoint.  ListCalcNode adds to a
-// cutting list and a joint-statistics list.
+// that counts one joint per bar through AddJoint.  A component made of parts
+// (a graphic slab's drawn bars) asks for a node per part with AddPartNode
+// and adds each part's rows there.  ListCalcNode adds to a cutting list and
+// a joint-statistics list.
 #pragma once
 
 #include <string>
@@ -11,6 +13,15 @@
 #include "calc/gjylb_list.h"
 
 namespace vornak {
+
+class TPersistent;
+
+// One part of a component, for AddPartNode.
+struct PartNodeInfo {
+  std::string group;    // caption of the group the part belongs to; empty: the component's own
+  std::string caption;  // the part's caption and description
+  TPersistent* data = nullptr;  // what the part stands for (not owned)
+};
 
 // One joint-statistics entry to add (the arguments of TDjtjbList::Add).
 struct JointValues {
@@ -33,6 +44,13 @@ class CalcNode {
   virtual void AddStirrup(const GjylbRowValues& row) = 0;
   // Joints counted one per bar (TDjtjbList::Add).
   virtual void AddJoint(const JointValues& joint) = 0;
+  // The node that takes the rows of one part of the component: a new node
+  // below the group of that caption (found, or made).  A node without
+  // parts takes them itself.
+  virtual CalcNode& AddPartNode(const PartNodeInfo& part) {
+    (void)part;
+    return *this;
+  }
 };
 
 // Adds to lists it does not own.

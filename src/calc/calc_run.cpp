@@ -30,7 +30,7 @@ class Run {
       : context_(context), mode_(mode), progress_(progress), chosen_(chosen) {}
 
   void Process(TCustomGjNodeItem& node) {
-    if (TGjsjkItem* record = node.Record(); record && node.ChildCount() == 0) return ProcessLeaf(node, *record);
+    if (TGjsjkItem* record = node.Record()) return ProcessLeaf(node, *record);
     const bool merge = mode_ != CalcMode::AggregateOnly;
     if (merge) node.ClearLists();
     node.SetTotalWeight(0);
@@ -68,6 +68,7 @@ class Run {
     if (mode_ == CalcMode::Reload) return Reload(node, *element);
     node.ClearLists();
     node.SetTotalWeight(0);
+    node.RemovePartNodes();  // the calculation makes them anew
     context_.BeginComponent();
     try {
       element->Calculate(&node);
@@ -81,12 +82,16 @@ class Run {
       context_.AddAlarm(&record, std::string(" ") + e.what());
       node.ClearLists();
       node.SetTotalWeight(0);
+      node.RemovePartNodes();
       element->ClearResults();
       record.SetCalculated();  // its alarm lines say why it has no rows
     }
   }
 
+  // The stored results have no parts: part nodes left from a calculation
+  // would not add up to them.
   static void Reload(TCustomGjNodeItem& node, const TCustomGjsjElement& element) {
+    node.RemovePartNodes();
     node.LoadLists(element.Gjylb(), element.Gjtjb(), element.Djtjb(), element.GjTdeb());
   }
 
@@ -101,7 +106,7 @@ class Run {
 }  // namespace
 
 int CountComponents(const TCustomGjNodeItem& node) {
-  if (node.Record() && node.ChildCount() == 0) return 1;
+  if (node.IsComponent()) return 1;
   int count = 0;
   for (int i = 0; i < node.ChildCount(); ++i) {
     if (const TCustomGjNodeItem* child = node.GjChild(i)) count += CountComponents(*child);
@@ -110,7 +115,7 @@ int CountComponents(const TCustomGjNodeItem& node) {
 }
 
 int CountComponents(const TCustomGjNodeItem& node, const RecordSet& chosen) {
-  if (TGjsjkItem* record = node.Record(); record && node.ChildCount() == 0) return chosen.contains(record) ? 1 : 0;
+  if (TGjsjkItem* record = node.Record()) return chosen.contains(record) ? 1 : 0;
   int count = 0;
   for (int i = 0; i < node.ChildCount(); ++i) {
     if (const TCustomGjNodeItem* child = node.GjChild(i)) count += CountComponents(*child, chosen);

@@ -9,6 +9,7 @@
 #include "calc/gjsj_element.h"
 #include "calc/list_copy.h"
 #include "calc/result_texts.h"
+#include "calc/slab_averaging.h"
 #include "project/csbh_entry.h"
 #include "project/djlx_entry.h"
 #include "project/fxgck_entry.h"
@@ -88,6 +89,44 @@ void NameJoints(TCustomGjNodeItem& node, const ComponentSetting& cs) {
   }
 }
 
+// The rows and joints the calculation left in node completed: repeat
+// counts, the record's floor, class and number, statistics and quota.
+void CompleteRows(TCustomGjNodeItem& node, const TGjsjkItem& record, const ComponentSetting& cs,
+                  TCustomGjsjElement& element) {
+  TDjtjbList& joints = node.Djtjb();
+  for (int i = 0; i < joints.Count(); ++i) {
+    if (TDjtjbEntry* e = joints.Entry(i)) {
+      e->SetGs(CheckedCount(CheckedMul(e->Gs(), cs.Xtcs)));
+      e->SetZL(e->ZL() * cs.Xtcs);
+    }
+  }
+  TGjylbList& rows = node.Gjylb();
+  for (int i = 0; i < rows.Count(); ++i) {
+    if (TGjylbEntry* row = rows.Row(i)) CompleteRow(node, *row, record, cs, element);
+  }
+  rows.ReindexRows();
+  NameJoints(node, cs);
+}
+
+// A component made of parts (a graphic slab): every part's node completed
+// like a component, then each node above the parts merges its children, up
+// to the component's node, which gathers its rows now.
+void CompleteParts(TCustomGjNodeItem& node, const TGjsjkItem& record, const ComponentSetting& cs,
+                   TCustomGjsjElement& element) {
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    TCustomGjNodeItem* child = node.GjChild(i);
+    if (!child) continue;
+    if (child->ChildCount() > 0) {
+      CompleteParts(*child, record, cs, element);
+    } else {
+      child->SetTotalWeight(0);
+      CompleteRows(*child, record, cs, element);
+    }
+  }
+  node.Reaggregate();
+  node.Gjylb();
+}
+
 }  // namespace
 
 ComponentSetting ComponentSetting::Of(const TGjsjkItem& record, const TGjCustomProject* project) {
@@ -120,20 +159,14 @@ std::string JointNameByLength(int32_t djcd, int32_t regionalVariant) {
 
 void CompleteComponent(TCustomGjNodeItem& node, TGjsjkItem& record, TCustomGjsjElement& element,
                        CalcContext& context) {
-  const ComponentSetting cs = ComponentSetting::Of(record, record.Project());
-  TDjtjbList& joints = node.Djtjb();
-  for (int i = 0; i < joints.Count(); ++i) {
-    if (TDjtjbEntry* e = joints.Entry(i)) {
-      e->SetGs(CheckedCount(CheckedMul(e->Gs(), cs.Xtcs)));
-      e->SetZL(e->ZL() * cs.Xtcs);
-    }
+  const TGjCustomProject* project = record.Project();
+  const ComponentSetting cs = ComponentSetting::Of(record, project);
+  if (node.ChildCount() > 0) {
+    CompleteParts(node, record, cs, element);
+    if (!project || project->SysData().GjylbType() == 0) AverageSlabRows(node.Gjylb());
+  } else {
+    CompleteRows(node, record, cs, element);
   }
-  TGjylbList& rows = node.Gjylb();
-  for (int i = 0; i < rows.Count(); ++i) {
-    if (TGjylbEntry* row = rows.Row(i)) CompleteRow(node, *row, record, cs, element);
-  }
-  rows.ReindexRows();
-  NameJoints(node, cs);
   if (node.TotalWeight() > context.limits.maxWeight) context.alarmFlags |= calc_texts::kAlarmHeavy;
   if (node.TotalWeight() < context.limits.minWeight) context.alarmFlags |= calc_texts::kAlarmLight;
   context.AddFlagAlarms(&record);

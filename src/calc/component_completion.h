@@ -37,7 +37,9 @@ std::string JointNameByLength(int32_t djcd, int32_t regionalVariant);
 
 // Completes the node of record after its element calculated into it (steps
 // on the node's lists, its total weight and the context's alarms), then
-// copies the four lists into the element.
+// copies the four lists into the element.  A node with part nodes (a
+// graphic slab) completes each part and gathers its lists from them; with
+// the project's 板钢筋表合并方式 0 its cutting list is then averaged.
 void CompleteComponent(TCustomGjNodeItem& node, TGjsjkItem& record, TCustomGjsjElement& element,
                        CalcContext& context);
 

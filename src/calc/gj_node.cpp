@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "calc/ban_gj_node.h"
 #include "calc/calc_state.h"
 #include "calc/list_copy.h"
 #include "calc/result_texts.h"
@@ -45,6 +46,18 @@ GjylbRowValues ValuesOf(const TGjylbEntry& row) {
           .Zj = row.TxZj(), .Gs = row.Gs(), .Gsxs = row.Gsxs(), .Djlx = row.Djlx(), .Djcd = row.Djcd(),
           .Dlcd = row.Dlcd(), .Gjtbh = row.Gjtbh(), .TxCs = row.TxCs(), .GjBz = row.GjBz(), .ZL = row.ZL(),
           .DjGs = row.DjGs(), .DjZL = row.DjZL(), .Bz = row.Bz()};
+}
+
+// A part's node captioned and described by the text as it is.
+std::unique_ptr<TCustomBanGjNodeItem> PartNode(const std::string& text, TPersistent* data) {
+  auto node = std::make_unique<TCustomBanGjNodeItem>();
+  {
+    LockScope stored(*node);
+    node->SetCaption(text);
+  }
+  node->SetDescription(text);
+  node->SetData(data);
+  return node;
 }
 
 }  // namespace
@@ -111,9 +124,14 @@ void TCustomGjNodeItem::MergeChild(const TCustomGjNodeItem& child) {
 }
 
 void TCustomGjNodeItem::GatherRows(const TCustomGjNodeItem& node) const {
-  if (node.ChildCount() == 0) return MergeRows(node.Gjylb_);
   for (int i = 0; i < node.ChildCount(); ++i) {
-    if (const TCustomGjNodeItem* child = node.GjChild(i)) GatherRows(*child);
+    const TCustomGjNodeItem* child = node.GjChild(i);
+    if (!child) continue;
+    if (child->ChildCount() == 0 || child->IsComponent() || !child->Averaging()) {
+      MergeRows(child->Gjylb());
+    } else {
+      GatherRows(*child);
+    }
   }
 }
 
@@ -124,6 +142,20 @@ TGjylbList& TCustomGjNodeItem::GatheredRows() const {
     GatherRows(*this);
   }
   return Gjylb_;
+}
+
+CalcNode& TCustomGjNodeItem::AddPartNode(const PartNodeInfo& part) {
+  std::string group = part.group;
+  if (group.empty()) {
+    if (const TGjsjkItem* record = Record()) group = record->GjBh() + "(" + record->Srsm() + ")";
+  }
+  TCustomGjNodeItem* groupNode = nullptr;
+  for (int i = 0; i < ChildCount() && !groupNode; ++i) {
+    TCustomGjNodeItem* child = GjChild(i);
+    if (child && child->Caption() == group) groupNode = child;
+  }
+  if (!groupNode) groupNode = static_cast<TCustomGjNodeItem*>(AddChild(PartNode(group, nullptr)));
+  return *static_cast<TCustomGjNodeItem*>(groupNode->AddChild(PartNode(part.caption, part.data)));
 }
 
 void TCustomGjNodeItem::BuiltSummaries() const {

@@ -9,6 +9,11 @@
 // list from the components below it, and builds its two summary tables from
 // its children, when they are first asked for after a merge: a run copies
 // no rows and writes no summary up the tree that nobody reads.
+//
+// A component's node may have part nodes below it (a graphic slab's groups
+// and drawn bars, TCustomBanGjNodeItem): it is still a component, whose own
+// rows are those its completion gathered from its parts; the nodes above
+// take those rows, never the parts' rows.
 #pragma once
 
 #include <string>
@@ -61,8 +66,12 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
   const std::string& LevelName() const { return LevelName_; }
   void SetLevelName(const std::string& value) { LevelName_ = value; }
 
-  // The component record of a leaf (Data), else null.
+  // The component record of a component's node (Data), else null.
   TGjsjkItem* Record() const;
+  // A component's node, with or without part nodes below it.
+  bool IsComponent() const { return Record() != nullptr; }
+  // The parts' nodes go (a component is calculated or reloaded anew).
+  void RemovePartNodes() { ClearChildren(); }
   // The i-th child as a result node (null for another class).
   TCustomGjNodeItem* GjChild(int i) const;
   int ChildCount() const { return Children() ? Children()->Count() : 0; }
@@ -86,6 +95,10 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
   void AddJoint(const JointValues& j) override {
     Djtjb_.Add(j.Gh, j.Djfs, j.Zj, j.Djlx, j.Djcd, j.DjMc, j.Gs, j.ZL);
   }
+  // A new TCustomBanGjNodeItem below the group node of part.group, which is
+  // found by caption among the children or added; an empty group is the
+  // component's number followed by "(" its remark ")".
+  CalcNode& AddPartNode(const PartNodeInfo& part) override;
 
   // Copies the node fields, the lists and the children.
   void AssignTo(TPersistent& dest) const override;
@@ -93,7 +106,8 @@ class TCustomGjNodeItem : public TCustomNodeItem, public CalcNode {
  private:
   void MergeRows(const TGjylbList& rows) const;
   // The rows of the components below, in tree order, merged as the parents
-  // on the way would merge them.
+  // on the way would merge them: a component's or a part's own list is
+  // taken as a whole, so is the list of a node that merges row by row.
   void GatherRows(const TCustomGjNodeItem& node) const;
   TGjylbList& GatheredRows() const;
   // Both summary tables from the children's rows, finished, when stale.

@@ -91,7 +91,7 @@ void DrawingBars(const TCustomGclSpace& sheet, TGjCustomProject* project) {
 
 // The graphic slabs of a project below the node, in tree order.
 void CollectSlabs(const TCustomGjNodeItem& node, std::vector<const TCustomGjsjElement_BanLr*>& slabs) {
-  if (const TGjsjkItem* record = node.Record(); record && node.ChildCount() == 0) {
+  if (const TGjsjkItem* record = node.Record()) {
     if (auto* slab = dynamic_cast<const TCustomGjsjElement_BanLr*>(&record->ZElement())) slabs.push_back(slab);
     return;
   }

@@ -18,4 +18,7 @@ inline constexpr const char* kAxisPointStatus = "(%s/%1d,%s/%1d)";
 // Asked (later, not while painting) when figures failed to paint.
 inline constexpr const char* kDataErrorQuestion = "发现一个数据错误,是否清除该数据?";
 
+// The page layout view cannot lay its sheets out (areas, sheet count, scale).
+inline constexpr const char* kInvalidPageSetup = "页面设置无效";
+
 }  // namespace vornak::drawing_texts

@@ -54,7 +54,9 @@ DeviceRect TCustomGraphicView::LogicalToViewRect(const LogicalRect& r) const {
 void TCustomGraphicView::SetZoom(Extended z) {
   if (!std::isfinite(z) || z <= 0 || z == Zoom()) return;
   DevicePoint centre{clientWidth_ / 2, clientHeight_ / 2};
-  LogicalPoint centreLogical = ViewToLogicalPoint(centre);
+  // In the mapping's own units (the logical ones here, a layout's in a view
+  // that maps through one).
+  LogicalPoint centreLogical = Mapping().ToLogical(centre);
   for (TDocItem* item : selection_) {
     InvalidateItem(item);
     item->Deselected(this);
@@ -132,8 +134,30 @@ ViewMapping TCustomGraphicView::PrintMapping(const PrinterPage& page) const {
                             document_ ? document_->MarginBottom() : 0, paperHeight);
 }
 
+int TCustomGraphicView::GetPageCount() const { return document_ ? document_->GetPageCount() : 0; }
+
+int TCustomGraphicView::GetCurrentPage() const { return document_ ? document_->GetCurrentPage() : 0; }
+
+void TCustomGraphicView::PageHook(int page) {
+  if (document_) document_->PageHook(page);
+}
+
+void TCustomGraphicView::SelectPage(int page) {
+  if (document_) document_->SelectPage(page);
+}
+
+void TCustomGraphicView::PaintPrintedPage(Canvas& canvas, const PrinterPage& page) {
+  canvas.SetMapping(PrintMapping(page));
+  canvas.SetClipRect(std::nullopt);
+  ExtentSize extent = document_->GetExtent(this);
+  LogicalPoint o = document_->GetOrigin();
+  document_->Paint(canvas, *this,
+                   {o.x, o.y, o.x + static_cast<int32_t>(extent.cx), o.y + static_cast<int32_t>(extent.cy)});
+}
+
 void TCustomGraphicView::Print() {
   if (!document_) return;
+  CheckPrintable();
   PrinterInfo& printer = CurrentPrinter();
   if (printer.HasPrinter()) printer.SetOrientation(document_->Page().Orientation());
   struct PrintingFlag {
@@ -143,25 +167,16 @@ void TCustomGraphicView::Print() {
   };
   Canvas& canvas = printer.BeginDoc("");
   PrintingFlag printing(*this);
-  auto paintPage = [&] {
-    canvas.SetMapping(PrintMapping(printer.Page()));
-    canvas.SetClipRect(std::nullopt);
-    ExtentSize extent = document_->GetExtent(this);
-    LogicalPoint o = document_->GetOrigin();
-    document_->Paint(canvas, *this,
-                     {o.x, o.y, o.x + static_cast<int32_t>(extent.cx),
-                      o.y + static_cast<int32_t>(extent.cy)});
-  };
-  int count = document_->GetPageCount();
-  int current = document_->GetCurrentPage();
+  int count = GetPageCount();
+  int current = GetCurrentPage();
   try {
     if (printFrom_ == 0 && printTo_ == 0) {
-      if (current >= 1 && current <= count) paintPage();
+      if (current >= 1 && current <= count) PaintPrintedPage(canvas, printer.Page());
     } else {
       for (int page = printFrom_; page <= std::min(printTo_, count); ++page) {
         if (page > printFrom_) printer.NewPage();
-        document_->SelectPage(page);
-        paintPage();
+        SelectPage(page);
+        PaintPrintedPage(canvas, printer.Page());
       }
     }
   } catch (...) {

@@ -57,17 +57,29 @@ class TCustomGraphicView : public TDocView {
   // PaintToBuffer, then what the view draws over the document.
   virtual void PaintContent(Canvas& canvas, const DeviceRect& clip);
 
+  // ---- pages: the document's, unless the view lays out sheets of its own
+  virtual int GetPageCount() const;
+  virtual int GetCurrentPage() const;
+  virtual void PageHook(int page);
+  virtual void SelectPage(int page);
+
   // ---- printing through the current printer
   int PrintFrom() const { return printFrom_; }
   int PrintTo() const { return printTo_; }
   // 1..n: those pages (cut to the page count); 0..0: the current page.
   void SetPrintRange(int from, int to) { printFrom_ = from; printTo_ = to; }
-  // Prints the range: one sheet per page, Printing set meanwhile.  Throws the
-  // printer's error when there is no printer; when painting a page throws,
-  // the job is aborted and the error passed on.
+  // Prints the range of the view's pages: one sheet per page, Printing set
+  // meanwhile.  Throws CheckPrintable's error, or the printer's when there
+  // is no printer; when painting a page throws, the job is aborted and the
+  // error passed on.
   void Print();
+  // Throws Error when the view cannot print (nothing here).
+  virtual void CheckPrintable() const {}
   // The mapping of a printed page.
   virtual ViewMapping PrintMapping(const PrinterPage& page) const;
+  // One printed page (the selected one): the print mapping, no clipping,
+  // the whole document.
+  virtual void PaintPrintedPage(Canvas& canvas, const PrinterPage& page);
 
   void InvalidateItem(TDocItem* item) override;
   void InvalidatePoint(LogicalPoint p) override;

@@ -236,13 +236,15 @@ class SlabRun {
     }
   }
 
-  void BeginBar(const std::string& remark) {
+  // The remark of the bars made next, and their node, which stands for the
+  // drawn bar or rectangular slab that makes them.
+  void BeginBar(const std::string& remark, const TPersistent& drawn) {
     e_.SetParamVar("Bz", Variant::FromUtf8(remark));
     remark_ = remark;
     if (!bars_) return;
     std::string group, rest;
     SplitRemark(remark, group, rest);
-    bars_->SetBar(group, rest);
+    bars_->SetBar(group, rest, const_cast<TPersistent*>(&drawn));
   }
   void Figure(std::string_view flag) { routines::RunBarFigure(e_, flag); }
 
@@ -363,7 +365,7 @@ class SlabRun {
                            : (run.pieces.empty() ? MakeIntOf(A / jj) + 1 : CountOver(run.pieces, xs, jj));
         e_.SetParamVar("Gs", Variant(static_cast<double>(gs)));
       }
-      BeginBar(remark);
+      BeginBar(remark, bar);
       Figure("0");
       NegativeTrace(remark, bar.GLength(), bar.WzZ, bar.WzY, qd, zd, "222");
       // The distribution bars.
@@ -388,7 +390,7 @@ class SlabRun {
         }
         e_.SetParamVar("Gs", Variant(static_cast<double>(gs)));
       }
-      BeginBar(fremark);
+      BeginBar(fremark, bar);
       Figure("0");
       NegativeTrace(fremark, Real("_L"), 0, 0, qd, zd, "222");
     });
@@ -453,7 +455,7 @@ class SlabRun {
       }
       const Extended jj = Real("Jj");
       const std::string remark = MainRemark(bar, top, jj);
-      BeginBar(remark);
+      BeginBar(remark, bar);
       if (!(jj > 0)) return;
       const TCustomWdbxFigure* slab = SlabOf(bar.BBh);
       const Point qd = P(bar.Qd().Point()), zd = P(bar.Zd().Point());
@@ -897,7 +899,7 @@ class SlabRun {
       const std::string remark = RectRemark(r, fjName, jj);
       if (!SpacingUsable(jj, remark)) return;
       if (jj > 0) e_.SetParamVar("Gs", Variant(static_cast<double>(MakeIntOf((fbc > 0 ? fbc : extent) / jj) + 1)));
-      BeginBar(remark);
+      BeginBar(remark, r);
       Figure("0");
       NegativeTrace(remark, v.FjLength, Bend(v.FjWzZ), Bend(v.FjWzY), {}, {}, "222");
     }
@@ -911,7 +913,7 @@ class SlabRun {
       const std::string remark = RectRemark(r, fbName, jj);
       if (!SpacingUsable(jj, remark)) return;
       e_.SetParamVar("Gs", Variant(static_cast<double>(jj > 0 ? MakeIntOf(v.FjFbjfbc / jj) + 1 : 0)));
-      BeginBar(remark);
+      BeginBar(remark, r);
       Figure("0");
       NegativeTrace(remark, extent, 0, 0, {}, {}, "222");
     }
@@ -922,7 +924,7 @@ class SlabRun {
     e_.SetParamVar("GSGHZJJJFBC", Variant::FromUtf8(data));
     if (layer == 0 && Real("Mgcd") == 0) e_.SetParamVar("Mgcd", Variant(static_cast<double>(Real("BanDjMgcd"))));
     const Extended jj = Real("Jj");
-    BeginBar(RectRemark(r, name, jj));
+    BeginBar(RectRemark(r, name, jj), r);
     if (!(jj > 0)) return;
     std::vector<ClipBar> bars;
     Parallel(p, q, across, 0, jj, 0, &r, bars);
@@ -967,6 +969,12 @@ class SlabRun {
 };
 
 }  // namespace
+
+void SlabBarNode::SetBar(std::string group, std::string remark, TPersistent* drawn) {
+  group_ = std::move(group);
+  remark_ = std::move(remark);
+  current_ = &target_.AddPartNode({.group = group_, .caption = remark_, .data = drawn});
+}
 
 GjylbRowValues SlabBarNode::Keyed(GjylbRowValues row) const {
   row.Gjbh = group_;

@@ -21,24 +21,23 @@ namespace vornak {
 class TCustomGclSpace;
 class TCustomGjsjElement;
 
-// The node of the drawn bar being made: its rows go to the component's
-// node keyed by the bar's slab number (构件编号, the text between "[" and
-// "]" of its remark; empty: the component's number) and the remark without
-// it (备注).
+// The node of the drawn bar being made: a part node of the component's
+// node (below the group of the bar's slab number, the text between "[" and
+// "]" of its remark) takes its rows, keyed by that slab number (构件编号;
+// empty: the component's number) and the remark without it (备注).
 class SlabBarNode : public CalcNode {
  public:
-  explicit SlabBarNode(CalcNode& target) : target_(target) {}
-  void SetBar(std::string group, std::string remark) {
-    group_ = std::move(group);
-    remark_ = std::move(remark);
-  }
-  void AddBar(const GjylbRowValues& row) override { target_.AddBar(Keyed(row)); }
-  void AddStirrup(const GjylbRowValues& row) override { target_.AddStirrup(Keyed(row)); }
-  void AddJoint(const JointValues& joint) override { target_.AddJoint(joint); }
+  explicit SlabBarNode(CalcNode& target) : target_(target), current_(&target) {}
+  // A new drawn bar (drawn: the bar or rectangular slab, not owned).
+  void SetBar(std::string group, std::string remark, TPersistent* drawn);
+  void AddBar(const GjylbRowValues& row) override { current_->AddBar(Keyed(row)); }
+  void AddStirrup(const GjylbRowValues& row) override { current_->AddStirrup(Keyed(row)); }
+  void AddJoint(const JointValues& joint) override { current_->AddJoint(joint); }
 
  private:
   GjylbRowValues Keyed(GjylbRowValues row) const;
   CalcNode& target_;
+  CalcNode* current_;  // the drawn bar's node; not owned
   std::string group_, remark_;
 };
 

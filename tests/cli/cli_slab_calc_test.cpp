@@ -39,22 +39,25 @@ const std::string kFourBeams = kHeader +
 //  2000 (35.786 kg).  The distribution bars run between the crossing
 //  beams, 5750 long; across the beam the line of 2000 loses the beam's
 //  250: two pieces of 875, usable 675 each: 2 x (MakeInt(2.7) + 1) = 8
-//  (8 x 5.75 x 0.395 = 18.170 kg).
+//  (8 x 5.75 x 0.395 = 18.170 kg).  The rows come in the order of the
+//  slab's result nodes, each drawn bar's node by its caption: 分布筋 before
+//  负筋.
 const std::string kNegative = kHeader +
-                              "1\t板\tB1\t222\tC10\t29\t1\t2000\t35.786\t0\t42\t负筋(负筋1)@200\n"
-                              "1\t板\tB1\t222\tA8\t8\t1\t5750\t18.170\t0\t0\t分布筋(负筋1)@250\n";
+                              "1\t板\tB1\t222\tA8\t8\t1\t5750\t18.170\t0\t0\t分布筋(负筋1)@250\n"
+                              "1\t板\tB1\t222\tC10\t29\t1\t2000\t35.786\t0\t42\t负筋(负筋1)@200\n";
 
 // The first slab with a hole of 1000 x 1000 at its centre (x 2500..3500,
 // y 1500..2500).  The x bars at y = 1605.6, 1802.8, 2000, 2197.2, 2394.4
 // cross it: each gives two pieces from the beam (anchored 150) to the hole
 // face less the cover 15: 2485 - 125 + 150 = 2510; 14 whole bars stay.
 // The y bars at x = 2625 ... 3375 (six) give two pieces of 1485 - 125 +
-// 150 = 1510 each; 32 whole bars stay.
+// 150 = 1510 each; 32 whole bars stay.  The project merges slab rows
+// (板钢筋表合并方式 0), so each drawn bar's rows become one of the average
+// length: (14 x 6050 + 10 x 2510) / 24 = 4575, 52.260 + 15.487 = 67.747 kg;
+// (32 x 4050 + 12 x 1510) / 44 = 3357.3, 79.963 + 11.180 = 91.143 kg.
 const std::string kHole = kHeader +
-                          "1\t板\tB1\t201\tC10\t14\t1\t6050\t52.260\t0\t42\t底筋1@200\n"
-                          "1\t板\tB1\t201\tC10\t10\t1\t2510\t15.487\t0\t42\t底筋1@200\n"
-                          "1\t板\tB1\t201\tC10\t32\t1\t4050\t79.963\t0\t42\t底筋2@150\n"
-                          "1\t板\tB1\t201\tC10\t12\t1\t1510\t11.180\t0\t42\t底筋2@150\n";
+                          "1\t板\tB1\t201\tC10\t24\t1\t4575\t67.747\t0\t42\t底筋1@200(已平均化)\n"
+                          "1\t板\tB1\t201\tC10\t44\t1\t3357\t91.143\t0\t42\t底筋2@150(已平均化)\n";
 
 TEST(CliSlabCalc, RowsOfTheThreeSlabsAsWorkedByHand) {
   const struct {

@@ -6,9 +6,13 @@
 #include <cmath>
 
 #include "../calc/calc_fixture.h"
+#include "calc/ban_gj_node.h"
+#include "calc/calc_run.h"
+#include "calc/result_tree.h"
 #include "drawing/shapes/circle.h"
 #include "geometry/outline_split.h"
 #include "persist/object/snapshot.h"
+#include "project/gjsjk_item.h"
 #include "slab/slab_classes.h"
 #include "slab/slab_element.h"
 #include "slab_test_support.h"
@@ -331,6 +335,130 @@ TEST_F(SlabCalcTest, HolesCutAtTheirExactArcs) {
   ASSERT_EQ(arcPieces.size(), 3u);
   const Point at = BarPath::OfArc(arc).At(arcPieces[1].StartParam);
   EXPECT_NEAR(std::hypot(at.x - 2000, at.y - 1000), 500, 1e-9);
+}
+
+
+// The slab's result nodes: a group per slab number (the component's number
+// and remark for bars without one), a node per drawn bar with the bar as
+// its data, each bar's rows in its node; the component's rows are gathered
+// from them and averaged when the project merges slab rows, and the nodes
+// above take the component's rows, not its parts'.
+class SlabResultNodes : public SlabCalcTest {
+ protected:
+  SlabResultNodes() {
+    Bay(6000, 4000);
+    Put(Sheet(), ElementRect(kHole, 3000, 2000, 1000, 1000));
+    bottom_ = &MainBar<TPjLineDj>({0, 2000}, {6000, 2000}, "C10@200", 2000, 2000, "B1");
+    bottom_->SetCaption("底筋1");
+    auto negative = MakeBar<TPjLineFj>({0, 0}, {6000, 0});
+    negative->SetFjGhZj("C10@200");
+    negative->FbjGhZj = "A8@250";
+    negative->BBh = "B1";
+    negative->SetCaption("负筋1");
+    negative_ = Put(Sheet(), std::move(negative));
+    free_ = &MainBar<TPjLineMj>({1000, 1000}, {5000, 1000}, "C8@200", 400, 400);
+    free_->SetCaption("面筋9");
+    root_ = BuildResultTree(project_);
+  }
+  TCustomGjNodeItem& Component() { return *Find(*root_); }
+  TCustomGjNodeItem* Find(TCustomGjNodeItem& node) {
+    if (node.Record() == element_.Record()) return &node;
+    for (int i = 0; i < node.ChildCount(); ++i) {
+      if (TCustomGjNodeItem* found = Find(*node.GjChild(i))) return found;
+    }
+    return nullptr;
+  }
+  void Run(CalcMode mode = CalcMode::Calculate) { RunCalculation(*root_, &project_, mode); }
+
+  TPjLineDj* bottom_;
+  TPjLineFj* negative_;
+  TPjLineMj* free_;
+  std::unique_ptr<TCustomGjNodeItem> root_;
+};
+
+std::vector<std::string> Captions(const TCustomGjNodeItem& node) {
+  std::vector<std::string> captions;
+  for (int i = 0; i < node.ChildCount(); ++i) captions.push_back(node.GjChild(i)->Caption());
+  return captions;
+}
+
+Extended RowWeight(const TGjylbList& rows) {
+  Extended sum = 0;
+  for (int i = 0; i < rows.Count(); ++i) sum += rows.Row(i)->ZL();
+  return sum;
+}
+
+TEST_F(SlabResultNodes, AGroupPerSlabNumberAndANodePerDrawnBar) {
+  for (int pass = 0; pass < 2; ++pass) {  // a second calculation replaces the nodes
+    SCOPED_TRACE(pass);
+    Run();
+    TCustomGjNodeItem& slab = Component();
+    ASSERT_EQ(Captions(slab), (Lines{"B1", "LB1()"}));
+    const TCustomGjNodeItem& b1 = *slab.GjChild(0);
+    EXPECT_EQ(b1.GetDescription(), "B1");
+    // In the order of the node lists (by caption, as the project's tree).
+    EXPECT_EQ(Captions(b1), (Lines{"底筋1@200", "分布筋(负筋1)@250", "负筋(负筋1)@200"}));
+    const TCustomGjNodeItem& top = *slab.GjChild(1);
+    ASSERT_EQ(top.ChildCount(), 1);
+    EXPECT_EQ(top.GjChild(0)->Caption(), "面筋9@200");
+    const std::vector<std::pair<const TCustomGjNodeItem*, TPersistent*>> data = {
+        {b1.GjChild(0), bottom_}, {b1.GjChild(1), negative_}, {b1.GjChild(2), negative_}, {top.GjChild(0), free_}};
+    Extended partsWeight = 0;
+    for (const auto& [node, drawn] : data) {
+      EXPECT_EQ(node->Data(), drawn) << node->Caption();
+      EXPECT_FALSE(node->Averaging());
+      EXPECT_NE(dynamic_cast<const TCustomBanGjNodeItem*>(node), nullptr);
+      ASSERT_GT(node->Gjylb().Count(), 0) << node->Caption();
+      EXPECT_EQ(node->Gjylb().Row(0)->Bz(), node->Caption());
+      EXPECT_NEAR(static_cast<double>(RowWeight(node->Gjylb())), static_cast<double>(node->TotalWeight()), 1e-9);
+      partsWeight += node->TotalWeight();
+    }
+    EXPECT_EQ(b1.GjChild(0)->Gjylb().Row(0)->Gjbh(), "B1");
+    EXPECT_EQ(top.GjChild(0)->Gjylb().Row(0)->Gjbh(), "LB1");
+    EXPECT_FALSE(b1.Averaging());
+    EXPECT_NEAR(static_cast<double>(slab.TotalWeight()), static_cast<double>(partsWeight), 1e-9);
+    EXPECT_NEAR(static_cast<double>(root_->TotalWeight()), static_cast<double>(partsWeight), 1e-9);
+    // The by-sub-node summary of the component's number: one column per group.
+    const std::vector<std::string> summary = SubNodeSummaryRow(slab);
+    ASSERT_EQ(summary.size(), 3u);
+    EXPECT_TRUE(summary[1].starts_with("B1=")) << summary[1];
+    EXPECT_TRUE(summary[2].starts_with("LB1()=")) << summary[2];
+    EXPECT_FALSE(element_.Record()->NeedsCalculation());
+  }
+  // Stored results have no parts.
+  Run(CalcMode::Reload);
+  EXPECT_EQ(Component().ChildCount(), 0);
+  EXPECT_GT(Component().Gjylb().Count(), 0);
+}
+
+// The bottom bar is cut by the hole: 14 whole bars of 6050 and 10 pieces
+// of 2510 in its node.  Merged (0), the component and every node above
+// show one row of the average length; detailed (1), both rows.
+TEST_F(SlabResultNodes, MergedSlabRowsAreAveragedAtTheComponent) {
+  const struct {
+    int32_t type;
+    Lines lengths;  // 断料长度 of the bottom bar's rows at the component
+    std::string remark;
+  } cases[] = {{0, {"4575"}, "底筋1@200(已平均化)"}, {1, {"6050", "2510"}, "底筋1@200"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    project_.SysData().SetGjylbType(c.type);
+    Run();
+    const TCustomGjNodeItem& bar = *Component().GjChild(0)->GjChild(0);
+    EXPECT_EQ(bar.Gjylb().Count(), 2);
+    for (const TGjylbList* rows : {&Component().Gjylb(), &root_->Gjylb()}) {
+      Lines lengths;
+      for (int i = 0; i < rows->Count(); ++i) {
+        const TGjylbEntry& row = *rows->Row(i);
+        if (!row.Bz().starts_with("底筋1")) continue;
+        lengths.push_back(std::to_string(row.Dlcd()));
+        EXPECT_EQ(row.Bz(), c.remark);
+      }
+      EXPECT_EQ(lengths, c.lengths);
+      EXPECT_NEAR(static_cast<double>(RowWeight(*rows)), static_cast<double>(Component().TotalWeight()), 1e-9);
+    }
+    EXPECT_EQ(ElementOf(*element_.Record()).Gjylb().Count(), Component().Gjylb().Count());
+  }
 }
 
 }  // namespace

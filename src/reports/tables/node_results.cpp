@@ -24,7 +24,7 @@ std::vector<int> PlaceInTree(const TCustomNodeItem& node) {
 
 // The records of the leaves below node; those needing calculation into pending.
 void CollectRecords(const TCustomGjNodeItem& node, int& records, RecordSet& pending) {
-  if (const TGjsjkItem* record = node.Record(); record && node.ChildCount() == 0) {
+  if (const TGjsjkItem* record = node.Record()) {
     ++records;
     if (record->NeedsCalculation()) pending.insert(record);
     return;
