@@ -74,6 +74,8 @@ inline constexpr std::string_view kCaptionDjlx = "接头";
 inline constexpr std::string_view kCaptionKzLx = "抗震";
 inline constexpr std::string_view kCaptionLx = "类型";
 inline constexpr std::string_view kCaptionMbbh = "图库编号";
+// The layout adapter's number column.
+inline constexpr std::string_view kCaptionPjBh = "编号";
 
 // ---- The table input window
 inline constexpr std::string_view kTableInputCaption = "参数表格";
