@@ -164,8 +164,6 @@ inline constexpr std::array<MenuCommand, 5> kLayoutToolBar = {{
 }};
 inline constexpr std::string_view kTableInputCaption = "参数表格";
 inline constexpr std::string_view kDataCopyCaption = "数据拷贝";
-// The table input has no row adapter for layouts yet: the button says so.
-inline constexpr std::string_view kLayoutTableNotYet = "配筋的参数表格尚未提供";
 inline constexpr std::string_view kLayoutsChanged = "%d个配筋已修改";
 
 }  // namespace vornak::app_texts
