@@ -53,6 +53,8 @@ std::unique_ptr<ElementGridAdapter> TLiapjkDataSet::Subset(const std::vector<int
   return std::make_unique<TLiapjkDataSet>(doc_, std::move(layouts));
 }
 
+bool TLiapjkDataSet::ClonesColumn(int column) const { return column != kPjBh || SpanList(); }
+
 bool TLiapjkDataSet::SpanList() const { return dynamic_cast<TLiaPjCollect*>(doc_.DataList()) != nullptr; }
 
 std::string TLiapjkDataSet::ReadCell(int row, int column) const {

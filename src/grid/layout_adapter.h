@@ -35,6 +35,8 @@ class TLiapjkDataSet : public ElementGridAdapter {
   // Layouts whose template has figures to draw.
   bool Previews(int row) const override;
   std::unique_ptr<ElementGridAdapter> Subset(const std::vector<int>& rows) const override;
+  // A stirrup layout's clone keeps its own number.
+  bool ClonesColumn(int column) const override;
 
  protected:
   std::string ReadCell(int row, int column) const override;

@@ -3,9 +3,11 @@
 // and deletion through the list document, and the plans over it.
 #include "grid_fixture.h"
 
+#include "grid/grid_files.h"
 #include "grid/grid_plan.h"
 #include "grid/layout_adapter.h"
 #include "grid/plan_apply.h"
+#include "grid/table_input_session.h"
 #include "persist/object/snapshot.h"
 #include "project/layout_list_docs.h"
 #include "project/lia_pj_collect.h"
@@ -111,6 +113,14 @@ TEST_F(LayoutAdapter, ADuplicateLayoutNumberIsAskedAbout) {
   EXPECT_EQ(Table(layouts_), (Rows{"配筋编号1||||", "P1||G2||", "P2||G4||8", "配筋编号||||"}));
   EXPECT_EQ(project_.GjPjk().Find("P2")->PjData().GetInputText(), "PjGj1=G4,PjGj3=8");
   EXPECT_EQ(prompt_.AnswersLeft(), 0u);
+
+  // A clone of P1 takes its values, not its number, and asks nothing.
+  const int clone = AddRow(*grid, 2, 1, AddMode::Clone);
+  EXPECT_EQ(grid->CellText(clone, 0), "配筋编号2");
+  EXPECT_EQ(grid->CellText(clone, 2), "G2");
+  const std::vector<int> refused = grid->Post();
+  EXPECT_EQ(std::count(refused.begin(), refused.end(), 0), 0);
+  EXPECT_EQ(prompt_.Shown().size(), 4u);
 }
 
 TEST_F(LayoutAdapter, SpansAreRenumberedAfterNumbersInsertionsAndDeletions) {
@@ -148,6 +158,16 @@ TEST_F(LayoutAdapter, PlansPasteFillAndClearOverLayoutsWithOneUndo) {
       << "the numbers are keys: neither filled nor cleared";
   layouts_.Undo(nullptr);
   EXPECT_EQ(TakeSnapshot(project_.GjPjk()), before);
+
+  // A CSV over the spans, its cells placed by the header's captions.
+  std::unique_ptr<TLiapjkDataSet> spans = Open(beam_);
+  std::vector<int> all;
+  for (int i = 0; i < spans->ColumnCount(); ++i) all.push_back(i);
+  const std::string csv = "C,编号,B\r\n,1:TA,410\r\n11,2:TB,310\r\n";
+  const ApplyResult imported =
+      ApplyPlan(*spans, PlanGridFileBytes(*spans, GridSelection::All(), -1, all, csv, GridFileKind::Csv, {}));
+  EXPECT_EQ(StatusText(imported), "");
+  EXPECT_EQ(Table(beam_), (Rows{"1:TA|TA|410|500|4|", "2:TB|TB|310|||11"}));
 }
 
 }  // namespace

@@ -26,7 +26,6 @@ namespace vornak {
 
 class GraphicViewWidget;
 class GridSchemeEditor;
-class TCustomNodeItem;
 class TCustomTxSpaceItem;
 class TGjTkGridFieldDefList;
 class TMbtCollect;
