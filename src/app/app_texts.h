@@ -162,10 +162,17 @@ inline constexpr std::array<MenuCommand, 5> kLayoutToolBar = {{
     {kZoomOne, "1:1显示"},
     {kSaveLayout, "数据保存"},
 }};
+// The tool bar over a template's figure in "钢筋图库参数表格管理".
+inline constexpr std::string_view kPrintFigure = "pI_Print";
+inline constexpr std::array<MenuCommand, 5> kFigureToolBar = {{
+    {kFitWindow, "满窗口显示"},
+    {kFitWidth, "显示至窗口宽"},
+    {kZoomOne, "1:1显示"},
+    {kZoomRect, "选择框放大"},
+    {kPrintFigure, "打印"},
+}};
 inline constexpr std::string_view kTableInputCaption = "参数表格";
 inline constexpr std::string_view kDataCopyCaption = "数据拷贝";
-// The table input has no row adapter for layouts yet: the button says so.
-inline constexpr std::string_view kLayoutTableNotYet = "配筋的参数表格尚未提供";
 inline constexpr std::string_view kLayoutsChanged = "%d个配筋已修改";
 
 }  // namespace vornak::app_texts

@@ -191,14 +191,15 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     ok = Grab(chooser, folder, "6-class-chooser.png") && ok;
     chooser.reject();
   }
-  // The parameter-table manager on the column template.
+  // The parameter-table manager: the tiles of the templates, then the
+  // column template.
   if (TGjProjectFile* library = SystemLibrary()) {
-    const TMbtCollect& templates = library->GjProject().Mbtk();
+    TMbtCollect& templates = library->GjProject().Mbtk();
     if (GridDefinitions().Count() == 0) RebuildGridDefinitions(templates, GridDefinitions());
     GridDefinitionsDialog manager(templates, &form);
     manager.show();
-    QList<QListWidgetItem*> column = manager.Templates().findItems(QStringLiteral("矩形柱"), Qt::MatchExactly);
-    if (!column.isEmpty()) manager.Templates().setCurrentItem(column.first());
+    ok = Grab(manager, folder, "17-grid-definition-tiles.png") && ok;
+    ok = manager.SelectTemplate("矩形柱") && ok;
     ok = Grab(manager, folder, "7-grid-definitions.png") && ok;
     manager.reject();
   } else {
@@ -225,7 +226,13 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     layouts.Pages().setCurrentIndex(0);
     layouts.Tree().SelectRoot();
     ok = Grab(layouts, folder, "16-layout-tiles.png") && ok;
+    const std::vector<TGjPjkItem*> rows = layouts.Manager().Layouts();
     layouts.reject();
+    // The same layouts as a table ("参数表格").
+    TableInputDialog table(doc, rows, &window->Project().SysData(), &form);
+    table.show();
+    ok = Grab(table, folder, "18-layout-table.png") && ok;
+    table.accept();
   }
   QApplication::exit(ok ? 0 : 1);
 }

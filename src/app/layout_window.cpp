@@ -27,6 +27,7 @@
 #include "drawing/ui/figure_image.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/tile_view.h"
+#include "grid/ui/table_input_dialog.h"
 #include "library/figure_items/template_views.h"
 #include "persist/object/node_item.h"
 #include "persist/object/user_prompt.h"
@@ -109,7 +110,10 @@ TfDef_GjPj::TfDef_GjPj(TCustomListDoc& doc, LayoutWindowMode mode, const std::st
     : QDialog(parent), manager_(std::make_unique<LayoutManager>(doc, mode)) {
   setObjectName(QStringLiteral("layoutWindow"));
   setWindowTitle(ToQ(kLayoutWindowCaption));
-  if (project) commonBarData_ = project->SysData().CyGhZj().Lines();
+  if (project) {
+    commonBarData_ = project->SysData().CyGhZj().Lines();
+    sysData_ = &project->SysData();
+  }
   manager_->FigureDoc().RegisterTool(kZoomToolName, "", std::make_unique<TZoomTool>());
   manager_->EndBoxEditing = [this] {
     if (boxEditor_->IsOpen()) boxEditor_->Commit();
@@ -215,8 +219,7 @@ QWidget* TfDef_GjPj::BuildButtons() {
     return b;
   };
   QPushButton* table = button(kTableInputCaption, "tableInput");
-  table->setEnabled(false);
-  table->setToolTip(ToQ(kLayoutTableNotYet));
+  connect(table, &QPushButton::clicked, this, &TfDef_GjPj::OpenTableInput);
   QPushButton* copy = button(kDataCopyCaption, "dataCopy");
   connect(copy, &QPushButton::clicked, this, &TfDef_GjPj::CopyParameters);
   QPushButton* ok = button(kOkCaption, "ok");
@@ -278,6 +281,27 @@ void TfDef_GjPj::FillTiles() {
 
 void TfDef_GjPj::SelectLayout(const TGjPjkItem* layout) {
   if (layout) tree_->ShowItem(layout);
+}
+
+void TfDef_GjPj::OpenTableInput() {
+  manager_->LeaveLayout();
+  const TGjPjkItem* current = manager_->Current();
+  {
+    TableInputDialog table(manager_->Doc(), manager_->Layouts(), sysData_, this);
+    // A span's "…" offers the beam templates, as adding a span does.
+    if (auto* beam = dynamic_cast<TLiaPjListDoc*>(&manager_->Doc()); beam && beam->ChooseSpanTemplate) {
+      table.SetTemplateChooser([beam](int32_t, const std::string&, QWidget*) { return beam->ChooseSpanTemplate(); });
+    }
+    table.exec();
+  }
+  // Numbers may have changed and layouts come or gone: the tree anew, the
+  // current layout (unless deleted) shown with its new values.
+  if (!manager_->Current()) current = nullptr;
+  tree_->Reset();
+  if (current) SelectLayout(current);
+  else tree_->SelectRoot();
+  manager_->ElementEdited();
+  ShowState();
 }
 
 // 3. A tile: the answer in choice mode, else the current layout.

@@ -28,6 +28,7 @@ class GraphicViewWidget;
 class TCustomGjInput;
 class TCustomGjsjElement;
 class TGjCustomProject;
+class TSysIniData;
 class TileView;
 
 // The layout tree: its nodes are renamed through the window, and the
@@ -80,6 +81,9 @@ class TfDef_GjPj : public QDialog {
   bool EditBox(TCustomGjInput* box);
   // Selects the layout's node in the tree (it becomes current).
   void SelectLayout(const TGjPjkItem* layout);
+  // "参数表格": the list's layouts as a table (modal); the tree, the tiles
+  // and the current layout show what it changed.
+  void OpenTableInput();
 
  protected:
   void done(int result) override;
@@ -103,6 +107,7 @@ class TfDef_GjPj : public QDialog {
 
   std::unique_ptr<LayoutManager> manager_;
   std::vector<std::string> commonBarData_;  // the boxes' choices of bar data
+  const TSysIniData* sysData_ = nullptr;    // the project's, for the table; may be null
   const TGjPjkItem* shownLayout_ = nullptr;  // what the input view was fitted to
   int shownRevision_ = -1;                   // the text revision shown
   bool loadingText_ = false;

@@ -83,6 +83,10 @@ class GridAdapter {
   // case ignored); lines naming no column are ignored.
   void ApplyRowLines(int row, const std::vector<std::string>& lines);
 
+  // Whether a clone of a row ("增加" cloning the current row) copies the
+  // column; a column that identifies the item (a layout's number) is not.
+  virtual bool ClonesColumn(int /*column*/) const { return true; }
+
   Bookmark BookmarkOf(int row) const { return bookmarks_.at(row); }
   std::optional<int> RowOfBookmark(Bookmark bookmark) const;
 

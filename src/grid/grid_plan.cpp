@@ -13,7 +13,8 @@ namespace {
 
 using Lines = std::vector<std::vector<std::string>>;
 
-constexpr std::array<std::string_view, 5> kKeyFields = {"Csh", "Fxgcdh", "Xtgs", "Lx", "Mbbh"};
+// A layout's number (PjBh) is its key too.
+constexpr std::array<std::string_view, 6> kKeyFields = {"Csh", "Fxgcdh", "Xtgs", "Lx", "Mbbh", "PjBh"};
 
 bool IsTitle(const GridAdapter& adapter, const std::vector<std::string>& line, const std::vector<int>& columns) {
   if (line.size() != columns.size()) return false;

@@ -1,19 +1,19 @@
-// "限定类型" and the table schemes over the record adapter.
+// "限定类型" and the table schemes over the record and layout adapters.
 #include "grid/grid_schemes.h"
 
 #include <algorithm>
 
-#include "grid/record_adapter.h"
+#include "grid/element_adapter.h"
+#include "project/record_element.h"
 #include "library/grid_definitions.h"
 #include "persist/text/text_codec.h"
-#include "project/gjsjk_item.h"
 
 namespace vornak {
 
-std::vector<std::string> RowTemplates(const RecordGridAdapter& adapter) {
+std::vector<std::string> RowTemplates(const ElementGridAdapter& adapter) {
   std::vector<std::string> templates;
   for (int row = 0; row < adapter.RowCount(); ++row) {
-    const std::string& mbbh = adapter.Record(row).ZElement().Mbbh();
+    const std::string& mbbh = adapter.Element(row).Mbbh();
     if (std::none_of(templates.begin(), templates.end(), [&](const std::string& t) { return SameText(t, mbbh); })) {
       templates.push_back(mbbh);
     }
@@ -21,15 +21,15 @@ std::vector<std::string> RowTemplates(const RecordGridAdapter& adapter) {
   return templates;
 }
 
-std::vector<TGjsjkItem*> RecordsOfTemplate(const RecordGridAdapter& adapter, std::string_view mbbh) {
-  std::vector<TGjsjkItem*> records;
+std::vector<int> RowsOfTemplate(const ElementGridAdapter& adapter, std::string_view mbbh) {
+  std::vector<int> rows;
   for (int row = 0; row < adapter.RowCount(); ++row) {
-    if (SameText(adapter.Record(row).ZElement().Mbbh(), mbbh)) records.push_back(&adapter.Record(row));
+    if (SameText(adapter.Element(row).Mbbh(), mbbh)) rows.push_back(row);
   }
-  return records;
+  return rows;
 }
 
-void ApplyScheme(RecordGridAdapter& adapter, const TGjTkGridFieldDef& definition, std::string_view scheme,
+void ApplyScheme(GridAdapter& adapter, const TGjTkGridFieldDef& definition, std::string_view scheme,
                  std::vector<bool>& visible) {
   visible.resize(adapter.ColumnCount(), true);
   std::vector<GridColumn> columns;

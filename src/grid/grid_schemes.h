@@ -9,22 +9,22 @@
 
 namespace vornak {
 
-class RecordGridAdapter;
+class ElementGridAdapter;
+class GridAdapter;
 class TGjTkGridFieldDef;
-class TGjsjkItem;
 
 // The template numbers of the rows, each once (letter case ignored), in
 // first-met order: the choices of "限定类型".
-std::vector<std::string> RowTemplates(const RecordGridAdapter& adapter);
-// The rows' records whose template is mbbh (letter case ignored), in order:
-// the table reopened over them.
-std::vector<TGjsjkItem*> RecordsOfTemplate(const RecordGridAdapter& adapter, std::string_view mbbh);
+std::vector<std::string> RowTemplates(const ElementGridAdapter& adapter);
+// The rows whose template is mbbh (letter case ignored), in order: the table
+// reopened over them.
+std::vector<int> RowsOfTemplate(const ElementGridAdapter& adapter, std::string_view mbbh);
 
 // Applies the scheme of the definition (ApplyGridScheme): parameter columns
 // take their captions; visible (one flag per adapter column, resized to the
 // column count with true) takes the scheme's visibility where it names the
 // column.
-void ApplyScheme(RecordGridAdapter& adapter, const TGjTkGridFieldDef& definition, std::string_view scheme,
+void ApplyScheme(GridAdapter& adapter, const TGjTkGridFieldDef& definition, std::string_view scheme,
                  std::vector<bool>& visible);
 
 }  // namespace vornak

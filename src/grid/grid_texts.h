@@ -74,6 +74,8 @@ inline constexpr std::string_view kCaptionDjlx = "接头";
 inline constexpr std::string_view kCaptionKzLx = "抗震";
 inline constexpr std::string_view kCaptionLx = "类型";
 inline constexpr std::string_view kCaptionMbbh = "图库编号";
+// The layout adapter's number column.
+inline constexpr std::string_view kCaptionPjBh = "编号";
 
 // ---- The table input window
 inline constexpr std::string_view kTableInputCaption = "参数表格";
@@ -83,6 +85,7 @@ inline constexpr std::string_view kAddModeHint = "选择数据添加模式";
 inline constexpr std::string_view kLinkage = "数据联动";
 inline constexpr std::string_view kLinkageHint = "按下开启数据联动开关，这可能会导致表格的操作变慢";
 inline constexpr std::string_view kShowParts = "显示构件参数";
+inline constexpr std::string_view kShowFigure = "显示图形数据";
 inline constexpr std::string_view kPrintPreview = "打印预览";
 inline constexpr std::string_view kClose = "关闭";
 inline constexpr std::string_view kOnlyTemplate = "限定类型";

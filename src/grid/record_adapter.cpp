@@ -6,6 +6,7 @@
 #include <array>
 
 #include "grid/grid_texts.h"
+#include "grid/table_input_session.h"
 #include "persist/text/errors.h"
 #include "persist/text/number_parse.h"
 #include "persist/text/text_codec.h"
@@ -50,36 +51,6 @@ constexpr int kGjBh = 2, kSrsm = 3, kMbbh = 10;
 static_assert(kFixed[kGjBh].field == "GjBh" && kFixed[kSrsm].field == "Srsm" && kFixed[kMbbh].field == "Mbbh");
 static_assert(kFixed[9].field == "Lx", "Lx is written before Mbbh");
 
-// The name and value of an entered line name=value.
-std::pair<std::string_view, std::string_view> SplitLine(std::string_view line) {
-  const size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return {line, {}};
-  return {line.substr(0, equals), line.substr(equals + 1)};
-}
-
-std::optional<std::string> EnteredValue(const TGjsjkItem& record, std::string_view name) {
-  for (const std::string& line : record.ZElement().InputLines()) {
-    auto [entered, value] = SplitLine(line);
-    if (SameText(entered, name)) return std::string(value);
-  }
-  return std::nullopt;
-}
-
-bool IsFixedField(std::string_view name) {
-  return std::any_of(kFixed.begin(), kFixed.end(), [&](const FixedColumn& c) { return SameText(c.field, name); });
-}
-
-// A new template: the element re-reads its parameters and keeps the values
-// entered under the same names.
-void ChangeTemplate(TGjsjkItem& record, const std::string& mbbh) {
-  TRecordElement& element = record.ZElement();
-  if (SameText(element.Mbbh(), mbbh)) return;
-  const std::string entered = element.GetInputText();
-  element.SetMbbh(mbbh);
-  element.InitInput();
-  element.SetInputText(entered);
-}
-
 }  // namespace
 
 RecordGridAdapter::RecordGridAdapter(TGjsjkDoc& doc, std::vector<TGjsjkItem*> rows)
@@ -95,18 +66,24 @@ void RecordGridAdapter::BuildColumns() {
   for (const FixedColumn& c : kFixed) {
     columns_.push_back({std::string(c.field), c.type, c.size, std::string(c.caption), c.width, c.required, {}});
   }
-  for (const TGjsjkItem* record : rows_) {
-    for (const std::string& line : record->ZElement().InputLines()) {
-      const std::string name(TrimBlanks(SplitLine(line).first));
-      if (name.empty() || IsFixedField(name) || ColumnOf(name)) continue;
-      columns_.push_back({name, ColumnType::Text, 20, name, 8, false, {}});
-    }
-  }
+  std::vector<const TRecordElement*> elements;
+  for (const TGjsjkItem* record : rows_) elements.push_back(&record->ZElement());
+  AddParameterColumns(elements);
+}
+
+TRecordElement& RecordGridAdapter::Element(int row) const { return Record(row).ZElement(); }
+
+bool RecordGridAdapter::Previews(int row) const { return PreviewsKind(Record(row).Lx()); }
+
+std::unique_ptr<ElementGridAdapter> RecordGridAdapter::Subset(const std::vector<int>& rows) const {
+  std::vector<TGjsjkItem*> records;
+  for (int row : rows) records.push_back(&Record(row));
+  return std::make_unique<RecordGridAdapter>(doc_, std::move(records));
 }
 
 std::string RecordGridAdapter::ReadCell(int row, int column) const {
   const TGjsjkItem& record = Record(row);
-  if (column >= kFixedColumns) return EnteredValue(record, columns_.at(column).field).value_or("");
+  if (column >= kFixedColumns) return EnteredValue(record.ZElement(), columns_.at(column).field).value_or("");
   const FixedColumn& fixed = kFixed[column];
   if (fixed.get) return std::to_string((record.*fixed.get)());
   if (column == kGjBh) return record.GjBh();
@@ -120,7 +97,7 @@ std::vector<int> RecordGridAdapter::WriteCells(int row, const std::vector<vornak
   for (const vornak::CellText& cell : cells) {
     const bool written = cell.column < kFixedColumns
                              ? WriteFixed(record, cell.column, cell.text)
-                             : WriteParameter(record, columns_.at(cell.column).field, cell.text);
+                             : WriteParameter(record.ZElement(), columns_.at(cell.column).field, cell.text);
     if (!written) refused.push_back(cell.column);
   }
   return refused;
@@ -134,7 +111,7 @@ bool RecordGridAdapter::WriteFixed(TGjsjkItem& record, int column, const std::st
   if (fixed.required && trimmed.empty()) return false;
   if (column == kGjBh) return record.SetGjBh(text), true;
   if (column == kSrsm) return record.SetSrsm(text), true;
-  if (column == kMbbh) return ChangeTemplate(record, std::string(trimmed)), true;
+  if (column == kMbbh) return ChangeTemplate(record.ZElement(), std::string(trimmed)), true;
   const std::optional<int32_t> value = ParseInt32(trimmed);
   if (!value) return false;
   try {
@@ -143,14 +120,6 @@ bool RecordGridAdapter::WriteFixed(TGjsjkItem& record, int column, const std::st
     return false;
   }
   return (record.*fixed.get)() == *value;
-}
-
-// Parameters the record's element does not have take only an empty text.
-bool RecordGridAdapter::WriteParameter(TGjsjkItem& record, const std::string& name, const std::string& text) {
-  const std::optional<std::string> entered = EnteredValue(record, name);
-  if (!entered) return TrimBlanks(text).empty();
-  if (*entered != text) record.ZElement().SetInputValue(name, text);
-  return TrimBlanks(EnteredValue(record, name).value_or("")) == TrimBlanks(text);
 }
 
 void RecordGridAdapter::CreatePending(int row) {

@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "grid/grid_adapter.h"
+#include "grid/element_adapter.h"
 
 namespace vornak {
 
 class TGjsjkDoc;
 class TGjsjkItem;
 
-class RecordGridAdapter : public GridAdapter {
+class RecordGridAdapter : public ElementGridAdapter {
  public:
   // The fixed columns, in order, before the parameter columns.
   static constexpr int kFixedColumns = 11;
@@ -28,6 +28,10 @@ class RecordGridAdapter : public GridAdapter {
 
   // The row's record (a pending inserted row's record before it is posted).
   TGjsjkItem& Record(int row) const { return *rows_.at(row); }
+  TRecordElement& Element(int row) const override;
+  // Kinds with a template figure (PreviewsKind).
+  bool Previews(int row) const override;
+  std::unique_ptr<ElementGridAdapter> Subset(const std::vector<int>& rows) const override;
 
  protected:
   std::string ReadCell(int row, int column) const override;
@@ -40,7 +44,6 @@ class RecordGridAdapter : public GridAdapter {
  private:
   void BuildColumns();
   bool WriteFixed(TGjsjkItem& record, int column, const std::string& text);
-  bool WriteParameter(TGjsjkItem& record, const std::string& name, const std::string& text);
 
   TGjsjkDoc& doc_;                        // the records' document; outlives the adapter
   std::vector<TGjsjkItem*> rows_;         // the rows' records (not owned)

@@ -17,7 +17,12 @@ bool PreviewsKind(int32_t kind) { return kind != 0 && kind != 1 && kind != 3 && 
 int AddRow(GridAdapter& adapter, int before, int currentRow, AddMode mode) {
   // The current row's text is taken before the insertion moves it.
   std::vector<std::string> lines;
-  if (currentRow >= 0 && currentRow < adapter.RowCount()) lines = adapter.RowLines(currentRow);
+  if (currentRow >= 0 && currentRow < adapter.RowCount()) {
+    const std::vector<std::string> all = adapter.RowLines(currentRow);
+    for (int column = 0; column < static_cast<int>(all.size()); ++column) {
+      if (adapter.ClonesColumn(column)) lines.push_back(all[static_cast<size_t>(column)]);
+    }
+  }
   bool clone = !lines.empty() && mode != AddMode::Empty;
   if (clone && mode == AddMode::Ask) clone = CurrentPrompt().Confirm(std::string(grid_texts::kCloneQuestion));
   const int row = adapter.Insert(before);

@@ -31,7 +31,7 @@ bool PreviewsKind(int32_t kind);
 
 // "增加": a new row before `before` (RowCount(): appended), which stays
 // edited until posted.  The row current before it (currentRow, -1: none)
-// gives its text to a clone: always under Clone, after the question
+// gives its text (the columns the adapter clones) to a clone: always under Clone, after the question
 // (kCloneQuestion, OK clones) under Ask, never under Empty.  Returns the
 // new row.
 int AddRow(GridAdapter& adapter, int before, int currentRow, AddMode mode);

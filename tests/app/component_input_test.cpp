@@ -374,7 +374,7 @@ void ComponentInputTest::TheTableTakesAPastedBlockAndOneUndoRestoresIt() {
   {
     TableInputDialog table(doc, {column}, &window->Project().SysData());
     QAbstractItemModelTester tester(&table.Model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    RecordGridAdapter& grid = table.Adapter();
+    RecordGridAdapter& grid = table.RecordAdapter();
     // The floor shows its name and stores its number; raw data shows the number.
     const QModelIndex floor = table.Model().index(0, grid.ColumnOf("Csh").value());
     QCOMPARE(floor.data().toString(), QStringLiteral("第一层"));

@@ -1,18 +1,22 @@
 // "&G 定义参数表格" of the main window: the definitions built from the system
 // templates, a scheme's column hidden in "钢筋图库参数表格管理" and kept for the
-// next start, Cancel changing nothing, ".Gdf" files read back; and the table
-// input applying a template's scheme after "限定类型".
+// next start, Cancel changing nothing, ".Gdf" files read back, the tiles and
+// the tree choosing the template; and the table input applying a template's
+// scheme after "限定类型".
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "app/dialogs/grid_definitions_dialog.h"
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
+#include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/tile_view.h"
 #include "app/project_window.h"
 #include "drawing/ui/node_list_tree_view.h"
 #include "grid/record_adapter.h"
@@ -48,6 +52,7 @@ class GridDefinitionsTest : public QObject {
   void initTestCase();
   void TheMenuCommandBuildsEditsAndKeepsTheDefinitions();
   void CancelAndFiles();
+  void ATileSelectsItsTemplateInTheTree();
   void TheTableAppliesTheSchemeOfItsOnlyTemplate();
 
  private:
@@ -72,9 +77,11 @@ void GridDefinitionsTest::TheMenuCommandBuildsEditsAndKeepsTheDefinitions() {
     auto* dialog = qobject_cast<GridDefinitionsDialog*>(QApplication::activeModalWidget());
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("钢筋图库参数表格管理"));
-    QList<QListWidgetItem*> found = dialog->Templates().findItems(QStringLiteral("矩形柱"), Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    dialog->Templates().setCurrentItem(found.first());
+    // The tiles of every template until one is selected in the tree.
+    QVERIFY(dialog->ShowsTiles());
+    QCOMPARE(dialog->Tiles().count(), SystemLibrary()->GjProject().Mbtk().Count());
+    QVERIFY(dialog->SelectTemplate("矩形柱"));
+    QVERIFY(!dialog->ShowsTiles());
     QCOMPARE(dialog->Schemes().count(), 1);
     QCOMPARE(dialog->Schemes().item(0)->text(), QStringLiteral("缺省"));
     QVERIFY(dialog->Columns().count() > 2);
@@ -104,6 +111,7 @@ void GridDefinitionsTest::CancelAndFiles() {
   const std::filesystem::path gdf = FromQ(dir_.filePath(QStringLiteral("grids.Gdf")));
   {
     GridDefinitionsDialog dialog(SystemLibrary()->GjProject().Mbtk());
+    QVERIFY(dialog.SelectTemplate(GridDefinitions().Def(0)->TkName()));
     QVERIFY(dialog.ExportFile(gdf));
     dialog.Columns().item(0)->setCheckState(dialog.Columns().item(0)->checkState() == Qt::Checked ? Qt::Unchecked
                                                                                                    : Qt::Checked);
@@ -123,6 +131,35 @@ void GridDefinitionsTest::CancelAndFiles() {
   GridDefinitionsDialog dialog(SystemLibrary()->GjProject().Mbtk());
   QVERIFY(!dialog.ExportFile(gdf));
   QCOMPARE(prompt.AnswersLeft(), size_t(0));
+}
+
+void GridDefinitionsTest::ATileSelectsItsTemplateInTheTree() {
+  if (GridDefinitions().Count() == 0) RebuildGridDefinitions(SystemLibrary()->GjProject().Mbtk(), GridDefinitions());
+  GridDefinitionsDialog dialog(SystemLibrary()->GjProject().Mbtk());
+  dialog.show();
+  TileView& tiles = dialog.Tiles();
+  QVERIFY(tiles.isVisible());
+  QCOMPARE(tiles.TileSize(), QSize(400, 400));
+  QListWidgetItem* second = tiles.item(1);
+  QVERIFY(second);
+  tiles.scrollToItem(second);
+  const QPoint at = tiles.visualItemRect(second).center();
+  QTest::mousePress(tiles.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(tiles.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tiles.viewport(), Qt::LeftButton, {}, at);
+  QTreeWidgetItem* node = dialog.Templates().currentItem();
+  QVERIFY(node);
+
+  QCOMPARE(node->data(0, Qt::UserRole).toString(), tiles.KeyAt(1));
+  QVERIFY(!dialog.ShowsTiles());
+  QVERIFY(dialog.FigureView().isVisible());
+  QCOMPARE(dialog.Schemes().count(), 1);
+  // A node that is no template: the tiles again, no definition.
+  dialog.Templates().setCurrentItem(dialog.Templates().topLevelItem(0));
+  QVERIFY(dialog.ShowsTiles());
+  QCOMPARE(dialog.Schemes().count(), 0);
+  QCOMPARE(dialog.Columns().count(), 0);
+  dialog.reject();
 }
 
 void GridDefinitionsTest::TheTableAppliesTheSchemeOfItsOnlyTemplate() {

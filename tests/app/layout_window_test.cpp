@@ -1,7 +1,10 @@
 // The layout window "箍筋配筋管理": opened from the project window, a new
 // layout numbered through the prompt, a rename to a duplicate refused, the
-// choice mode answering the clicked layout, a beam's spans renumbered.
+// choice mode answering the clicked layout, a beam's spans renumbered, the
+// layouts edited as a table.
 #include <QAction>
+#include <QPushButton>
+#include <QTableView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -20,6 +23,10 @@
 #include "calc/gjsj_element.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/tile_view.h"
+#include "grid/element_adapter.h"
+#include "grid/ui/grid_table_model.h"
+#include "grid/ui/table_input_dialog.h"
+#include "persist/object/snapshot.h"
 #include "persist/object/node_item.h"
 #include "persist/object/scripted_prompt.h"
 #include "project/current_project.h"
@@ -74,6 +81,7 @@ class LayoutWindowTest : public QObject {
   void ChoiceModeAnswersTheClickedLayout();
   void ABeamsSpansAreRenumberedInTheTree();
   void TheProjectWindowOpensABeamsSpans();
+  void TheLayoutsAreEditedAsATable();
 
  private:
   QTemporaryDir dir_;
@@ -266,6 +274,50 @@ void LayoutWindowTest::TheProjectWindowOpensABeamsSpans() {
   QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(0)->PjBh(), std::string("1:右边跨"));
   QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(1)->PjBh(), std::string("2:左边跨"));
   QCOMPARE(window->CurrentRecord(), record);
+}
+
+// "参数表格": a block pasted over three layouts reaches them, a duplicate
+// number is refused with the list's messages, one undo takes all back.
+void LayoutWindowTest::TheLayoutsAreEditedAsATable() {
+  TGjProject project;
+  CurrentProjectScope current(&project);
+  for (const char* number : {"P1", "P2", "P3"}) AddLayout(project, number).PjData().InitInput();
+  const std::string before = TakeSnapshot(project.GjPjk());
+  TGjPjListDoc doc(project.GjPjk());
+  TfDef_GjPj window(doc, LayoutWindowMode::Manage, "P2", &project);
+  window.show();
+  ScriptedPrompt prompt(Answers{false});
+  PromptScope scope(prompt);
+  std::vector<std::string> names;
+  QString status;
+  QTimer::singleShot(0, [&names, &status] {
+    auto* table = qobject_cast<TableInputDialog*>(QApplication::activeModalWidget());
+    if (!table || table->Adapter().ColumnCount() < 4) return;
+    GridTableModel& model = table->Model();
+    names = {table->Adapter().Columns()[2].field, table->Adapter().Columns()[3].field};
+    table->View().selectionModel()->select(QItemSelection(model.index(0, 2), model.index(2, 3)),
+                                           QItemSelectionModel::ClearAndSelect);
+    table->Paste(QStringLiteral("a1\tb1\r\na2\tb2\r\na3\tb3"));
+    model.setData(model.index(2, 0), QStringLiteral("P1"), Qt::EditRole);
+    status = table->Status();
+    table->accept();
+  });
+  window.findChild<QPushButton*>(QStringLiteral("tableInput"))->click();
+  QCOMPARE(names.size(), size_t{2});
+  QCOMPARE(prompt.Shown(), (std::vector<std::string>{"编号:P1 重复,是否确定?", "编号重复,修改无效!!"}));
+  QCOMPARE(status, QStringLiteral("1 个单元格未写入"));
+  for (int i = 0; i < 3; ++i) {
+    const std::string text = project.GjPjk().ItemAs<TGjPjkItem>(i)->PjData().GetInputText();
+    const std::string n = std::to_string(i + 1);
+    QVERIFY2(text.find(names[0] + "=a" + n) != std::string::npos && text.find(names[1] + "=b" + n) != std::string::npos,
+             text.c_str());
+  }
+  QCOMPARE(NodeTexts(window), (QStringList{"P1", "P2", "P3"}));
+  // The window shows the current layout's new values.
+  QCOMPARE(window.Manager().Current()->PjBh(), std::string("P2"));
+  QVERIFY(window.Manager().ParamText().find(names[0] + "=a2") != std::string::npos);
+  doc.Undo(nullptr);
+  QCOMPARE(TakeSnapshot(project.GjPjk()), before);
 }
 
 }  // namespace vornak

@@ -137,12 +137,12 @@ void TableInputTest::TheEllipsisChoosesATemplateOfTheRowsKind() {
   QCOMPARE(asked.size(), size_t(1));
   QCOMPARE(asked[0].first, 4);
   QCOMPARE(asked[0].second, std::string("矩形柱"));
-  QCOMPARE(table->Adapter().Record(2).ZElement().Mbbh(), std::string("异形柱"));
+  QCOMPARE(table->RecordAdapter().Record(2).ZElement().Mbbh(), std::string("异形柱"));
   // Cancelled: the cell keeps its number.
   answer.reset();
   choose(3);  // KL1: kind 0, 221
   QCOMPARE(asked.back().first, 0);
-  QCOMPARE(table->Adapter().Record(3).ZElement().Mbbh(), std::string("221"));
+  QCOMPARE(table->RecordAdapter().Record(3).ZElement().Mbbh(), std::string("221"));
   QVERIFY(!ChoosesTemplate(3) && !ChoosesTemplate(12) && ChoosesTemplate(4));
   table->accept();
 }
@@ -154,7 +154,7 @@ void TableInputTest::ThePreviewFollowsTheRowWhileLinked() {
     QVERIFY(table->Preview().isVisible());
     // Row 0, KZ1 上部 (a column): its figure; row 1 (single bars): none.
     QVERIFY(table->PreviewDocument().Shown() ==
-            dynamic_cast<TCustomGjsjElement*>(&table->Adapter().Record(0).ZElement()));
+            dynamic_cast<TCustomGjsjElement*>(&table->RecordAdapter().Record(0).ZElement()));
     table->View().setCurrentIndex(table->Model().index(1, 0));
     QVERIFY(!table->PreviewDocument().Shown());
     table->View().setCurrentIndex(table->Model().index(4, 0));  // B1, a slab template
@@ -164,10 +164,22 @@ void TableInputTest::ThePreviewFollowsTheRowWhileLinked() {
     QVERIFY(!table->PreviewDocument().Shown());
     table->accept();
   }
-  // The switch is kept for the run.
+  // The switch is kept for the run; "显示图形数据" shows the current row
+  // once, and the preview does not follow the rows.
   std::unique_ptr<TableInputDialog> again = OpenFloor();
+  again->show();
   QVERIFY(!CurrentTableInputSettings().linkage);
   QVERIFY(!again->PreviewDocument().Shown());
+  auto* showFigure = again->findChild<QToolButton*>(QStringLiteral("showFigure"));
+  QVERIFY(showFigure && showFigure->isVisible());
+  showFigure->click();
+  QVERIFY(again->Preview().isVisible());
+  TCustomGjsjElement* first = again->PreviewDocument().Shown();
+  QVERIFY(first == dynamic_cast<TCustomGjsjElement*>(&again->RecordAdapter().Record(0).ZElement()));
+  again->View().setCurrentIndex(again->Model().index(4, 0));
+  QVERIFY(again->PreviewDocument().Shown() == first);
+  again->SetLinkage(true);
+  QVERIFY(!showFigure->isVisible());
   again->accept();
 }
 
@@ -219,7 +231,7 @@ void TableInputTest::FilesAndSavedLayouts() {
   std::ofstream(csv, std::ios::binary | std::ios::trunc) << text << "1,1\r\n";
   table->View().selectAll();
   QVERIFY(table->ImportFile(csv, GridFileKind::Csv));
-  QCOMPARE(table->Adapter().Record(2).Xtgs(), 9);
+  QCOMPARE(table->RecordAdapter().Record(2).Xtgs(), 9);
   QVERIFY2(table->Status().contains(ToQ(Format(t::kBadLines, {std::string("7")}))), qPrintable(table->Status()));
   // Replacing the file asks first.
   prompt.AddAnswer(false);
@@ -278,16 +290,16 @@ void TableInputTest::FillClearAndDelete() {
   const int count = Column(*table, "Xtgs"), cover = Column(*table, "Bhchd");
   // A block of counts and covers: filled, then cleared (numbers to 0); the
   // count is a key column, which neither touches beside other columns.
-  const int before = table->Adapter().Record(1).Xtgs();
+  const int before = table->RecordAdapter().Record(1).Xtgs();
   selection.select(QItemSelection(model.index(0, count), model.index(1, cover)), QItemSelectionModel::ClearAndSelect);
   prompt.AddAnswer(std::string("35"));
   table->Fill();
-  QCOMPARE(table->Adapter().Record(1).Bhchd(), 35);
-  QCOMPARE(table->Adapter().Record(1).Xtgs(), before);
+  QCOMPARE(table->RecordAdapter().Record(1).Bhchd(), 35);
+  QCOMPARE(table->RecordAdapter().Record(1).Xtgs(), before);
   prompt.AddAnswer(true);
   table->DeleteOrClear();
-  QCOMPARE(table->Adapter().Record(0).Bhchd(), 0);
-  QCOMPARE(table->Adapter().Record(1).Xtgs(), before);
+  QCOMPARE(table->RecordAdapter().Record(0).Bhchd(), 0);
+  QCOMPARE(table->RecordAdapter().Record(1).Xtgs(), before);
   // Whole rows are deleted after the question; Cancel keeps them.
   selection.select(QItemSelection(model.index(3, 0), model.index(4, model.columnCount() - 1)),
                    QItemSelectionModel::ClearAndSelect);

@@ -13,11 +13,11 @@ using GridSchemes = GridTest;
 TEST_F(GridSchemes, RowTemplatesAndTheRowsOfOne) {
   EXPECT_EQ(RowTemplates(*adapter_), (std::vector<std::string>{"TA", "TB"}));
   std::vector<std::string> numbers;
-  for (TGjsjkItem* record : RecordsOfTemplate(*adapter_, "ta")) numbers.push_back(record->GjBh());
+  for (int row : RowsOfTemplate(*adapter_, "ta")) numbers.push_back(adapter_->Record(row).GjBh());
   EXPECT_EQ(numbers, (std::vector<std::string>{"L1", "L2", "L4"}));
-  RecordGridAdapter narrowed(Doc(), RecordsOfTemplate(*adapter_, "TB"));
-  EXPECT_EQ(RowTemplates(narrowed), std::vector<std::string>{"TB"});
-  EXPECT_FALSE(narrowed.ColumnOf("H")) << "only the parameters of the rows kept";
+  const std::unique_ptr<ElementGridAdapter> narrowed = adapter_->Subset(RowsOfTemplate(*adapter_, "TB"));
+  EXPECT_EQ(RowTemplates(*narrowed), std::vector<std::string>{"TB"});
+  EXPECT_FALSE(narrowed->ColumnOf("H")) << "only the parameters of the rows kept";
   EXPECT_EQ(Doc().Records().Count(), 4) << "the other rows stay in the project";
 }
 

@@ -7,6 +7,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +21,15 @@
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
-#include "drawing/ui/figure_image.h"
+#include "app/dialogs/template_tiles.h"
+#include "drawing/drawing_services.h"
+#include "drawing/node_doc_item.h"
+#include "drawing/show_item_doc.h"
+#include "drawing/tools/view_tools.h"
+#include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/qt_printer.h"
+#include "drawing/ui/tile_view.h"
+#include "persist/object/node_item.h"
 #include "library/figure_items/template_views.h"
 #include "library/grid_definitions.h"
 #include "library/grid_scheme_editor.h"
@@ -38,7 +52,8 @@ namespace {
 namespace lt = library_texts;
 using namespace app_texts;
 
-constexpr QSize kFigureSize(320, 240);
+constexpr QSize kTileSize(400, 400);
+constexpr const char* kZoomToolName = "TZoomTool";
 
 // The filter of ".Gdf" files in Qt's form.
 QString GdfFilter() { return ToQ(lt::kGdfFilter).replace(QStringLiteral("|*.Gdf|"), QStringLiteral(";;")).replace(QStringLiteral("|*.*"), QString()); }
@@ -52,13 +67,13 @@ QPushButton* Button(QWidget* parent, const char* name, std::string_view caption)
 
 }  // namespace
 
-GridDefinitionsDialog::GridDefinitionsDialog(const TMbtCollect& templates, QWidget* parent)
+GridDefinitionsDialog::GridDefinitionsDialog(TMbtCollect& templates, QWidget* parent)
     : QDialog(parent),
       systemTemplates_(templates),
       copy_(std::make_unique<TGjTkGridFieldDefList>()),
       editor_(std::make_unique<GridSchemeEditor>(*copy_)),
-      templates_(new QListWidget(this)),
-      figure_(new QLabel(this)),
+      figure_(std::make_unique<TShowItemDoc>()),
+      templates_(new QTreeWidget(this)),
       defaultScheme_(new QLineEdit(this)),
       parameters_(new QTableWidget(this)),
       schemes_(new QListWidget(this)),
@@ -68,16 +83,10 @@ GridDefinitionsDialog::GridDefinitionsDialog(const TMbtCollect& templates, QWidg
   setObjectName(QStringLiteral("GridDefinitions"));
   copy_->Assign(GridDefinitions());
   templates_->setObjectName(QStringLiteral("templates"));
-  for (int i = 0; i < templates.Count(); ++i) {
-    if (const TCustomTxSpaceItem* item = templates.Item(i)) {
-      auto* row = new QListWidgetItem(ToQ(item->Number()), templates_);
-      row->setData(Qt::UserRole, ToQ(item->Number()));
-    }
-  }
-  connect(templates_, &QListWidget::currentRowChanged, this, &GridDefinitionsDialog::SelectTemplate);
-  figure_->setObjectName(QStringLiteral("figure"));
-  figure_->setFixedSize(kFigureSize);
-  figure_->setAlignment(Qt::AlignCenter);
+  templates_->setHeaderHidden(true);
+  FillTree();
+  connect(templates_, &QTreeWidget::currentItemChanged, this,
+          [this](QTreeWidgetItem* node) { NodeSelected(node); });
   defaultScheme_->setObjectName(QStringLiteral("defaultScheme"));
   connect(defaultScheme_, &QLineEdit::editingFinished, this, [this] {
     if (TGjTkGridFieldDef* current = editor_->Current()) current->SetDefaultDef(FromQ(defaultScheme_->text()));
@@ -158,8 +167,10 @@ GridDefinitionsDialog::GridDefinitionsDialog(const TMbtCollect& templates, QWidg
   auto* page = new QWidget(this);
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->setContentsMargins(0, 0, 0, 0);
-  pageLayout->addWidget(figure_, 0, Qt::AlignHCenter);
-  pageLayout->addLayout(lists, 1);
+  auto* pages = new QTabWidget(page);
+  pages->addTab(BuildGraphicPage(), ToQ(kGraphicPage));
+  pageLayout->addWidget(pages, 3);
+  pageLayout->addLayout(lists, 2);
   pageLayout->addWidget(sample_);
   auto* splitter = new QSplitter(this);
   splitter->addWidget(templates_);
@@ -177,28 +188,134 @@ GridDefinitionsDialog::GridDefinitionsDialog(const TMbtCollect& templates, QWidg
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(splitter, 1);
   layout->addWidget(buttons);
-  resize(1000, 700);
-  if (templates_->count() > 0) templates_->setCurrentRow(0);
+  resize(1100, 800);
+  if (templates_->topLevelItemCount() > 0) templates_->setCurrentItem(templates_->topLevelItem(0));
+  NodeSelected(templates_->currentItem());
 }
 
-GridDefinitionsDialog::~GridDefinitionsDialog() = default;
+GridDefinitionsDialog::~GridDefinitionsDialog() {
+  // The view lets go of the figure's document first.
+  figureView_->View().SetDocument(nullptr);
+}
 
-// ---- the selected template
+// "图形界面": the tiles, or the figure with its buttons above it.
+QWidget* GridDefinitionsDialog::BuildGraphicPage() {
+  graphic_ = new QStackedWidget(this);
+  tiles_ = new TileView(graphic_);
+  tiles_->setObjectName(QStringLiteral("templateTiles"));
+  tiles_->SetTileSize(kTileSize);
+  connect(tiles_, &TileView::tileActivated, this, [this](const QString& key) { SelectTemplate(FromQ(key)); });
+  graphic_->addWidget(tiles_);
 
-void GridDefinitionsDialog::SelectTemplate(int row) {
-  const std::string key = row < 0 ? std::string() : FromQ(templates_->item(row)->data(Qt::UserRole).toString());
-  editor_->SelectTemplate(key);
-  QImage image;
-  for (int i = 0; i < systemTemplates_.Count(); ++i) {
-    TCustomTxSpaceItem* item = systemTemplates_.Item(i);
-    if (item && item->Number() == key) {
-      TGjShowView view;
-      image = RenderItemImage(item->TxSpace(), view, kFigureSize);
-      break;
-    }
+  auto* page = new QWidget(graphic_);
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* bar = new QToolBar(page);
+  bar->setObjectName(QStringLiteral("figureToolBar"));
+  figureView_ = new GraphicViewWidget(page);
+  figureView_->setObjectName(QStringLiteral("figureView"));
+  figureView_->UseView<TGjShowView>().SetDocument(figure_.get());
+  figure_->RegisterTool(kZoomToolName, "", std::make_unique<TZoomTool>());
+  for (const MenuCommand& entry : kFigureToolBar) {
+    QAction* action = bar->addAction(ToQ(entry.caption));
+    action->setObjectName(ToQ(entry.name));
+    const std::string_view name = entry.name;
+    connect(action, &QAction::triggered, this, [this, name] {
+      TCustomGraphicView& view = figureView_->View();
+      if (name == kFitWindow) view.FitToWindow();
+      else if (name == kFitWidth) view.FitToWidth();
+      else if (name == kZoomRect) view.SetTool(kZoomToolName);
+      else if (name == kZoomOne) view.SetZoom(1);
+      else if (name == kPrintFigure) PrintFigure();
+      figureView_->viewport()->update();
+    });
   }
-  figure_->setPixmap(QPixmap::fromImage(image));
+  layout->addWidget(bar);
+  layout->addWidget(figureView_, 1);
+  graphic_->addWidget(page);
+  return graphic_;
+}
+
+// "打印": the figure on the printer chosen in the print dialog.
+void GridDefinitionsDialog::PrintFigure() {
+  auto* printer = dynamic_cast<QtPrinter*>(&CurrentPrinter());
+  if (!figure_->Shown() || !printer || !printer->HasPrinter()) return;
+  QPrintDialog dialog(&printer->Printer(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  try {
+    figureView_->View().Print();
+  } catch (const std::exception& e) {
+    CurrentPrompt().ShowError(e.what());
+  }
+}
+
+// ---- the tree and the selected template
+
+// The templates' index tree, as the library's list would build it; a
+// template's node keeps its number.
+void GridDefinitionsDialog::FillTree() {
+  TNodeDocItem root;
+  root.SetCaption(systemTemplates_.ClassName());
+  root.SetDescription(systemTemplates_.Title());
+  for (int i = 0; i < systemTemplates_.Count(); ++i) {
+    if (TCustomTxSpaceItem* item = systemTemplates_.Item(i)) item->FillTreeNode(root);
+  }
+  std::function<void(const TCustomNodeItem&, QTreeWidgetItem*)> add = [&](const TCustomNodeItem& node,
+                                                                         QTreeWidgetItem* parent) {
+    const std::string description = node.GetDescription();
+    auto* shown = new QTreeWidgetItem(QStringList{ToQ(description.empty() ? node.Caption() : description)});
+    if (auto* item = dynamic_cast<TCustomTxSpaceItem*>(node.Data())) shown->setData(0, Qt::UserRole, ToQ(item->Number()));
+    if (parent) parent->addChild(shown);
+    else templates_->addTopLevelItem(shown);
+    const TCustomNodeList* children = node.Children();
+    for (int i = 0; children && i < children->Count(); ++i) add(*children->Nodes(i), shown);
+  };
+  templates_->clear();
+  add(root, nullptr);
+  templates_->expandToDepth(0);
+}
+
+bool GridDefinitionsDialog::ShowsTiles() const { return graphic_->currentWidget() == tiles_; }
+
+bool GridDefinitionsDialog::SelectTemplate(const std::string& number) {
+  const QString key = ToQ(number);
+  for (QTreeWidgetItemIterator it(templates_); *it; ++it) {
+    if ((*it)->data(0, Qt::UserRole).toString() != key) continue;
+    templates_->setCurrentItem(*it);
+    templates_->scrollToItem(*it);
+    return true;
+  }
+  return false;
+}
+
+std::string GridDefinitionsDialog::CurrentNumber() const {
+  const QTreeWidgetItem* node = templates_->currentItem();
+  return node ? FromQ(node->data(0, Qt::UserRole).toString()) : std::string();
+}
+
+void GridDefinitionsDialog::NodeSelected(QTreeWidgetItem* node) {
+  const std::string number = node ? FromQ(node->data(0, Qt::UserRole).toString()) : std::string();
+  TCustomTxSpaceItem* item = number.empty() ? nullptr : systemTemplates_.Find(number);
+  editor_->SelectTemplate(item ? number : std::string());
+  if (item) ShowTemplate(item);
+  else ShowTiles();
   ShowDefinition();
+}
+
+void GridDefinitionsDialog::ShowTemplate(TCustomTxSpaceItem* item) {
+  figure_->Show(&item->TxSpace());
+  graphic_->setCurrentIndex(1);
+  figureView_->View().FitToWindow();
+  figureView_->viewport()->update();
+}
+
+void GridDefinitionsDialog::ShowTiles() {
+  figure_->Show(nullptr);
+  graphic_->setCurrentWidget(tiles_);
+  if (tilesDrawn_) return;
+  FillTemplateTiles(*tiles_, systemTemplates_);
+  RenderTemplateTiles(*tiles_, systemTemplates_, kTileSize);
+  tilesDrawn_ = true;
 }
 
 void GridDefinitionsDialog::ShowDefinition() {
@@ -258,7 +375,7 @@ bool GridDefinitionsDialog::ImportFile(const std::filesystem::path& path) {
     return false;
   }
   editor_ = std::make_unique<GridSchemeEditor>(*copy_);
-  SelectTemplate(templates_->currentRow());
+  NodeSelected(templates_->currentItem());
   return true;
 }
 
@@ -277,7 +394,7 @@ void GridDefinitionsDialog::Rebuild() {
   // The editor points into the definitions the rebuild replaces.
   RebuildGridDefinitions(systemTemplates_, *copy_);
   editor_ = std::make_unique<GridSchemeEditor>(*copy_);
-  SelectTemplate(templates_->currentRow());
+  NodeSelected(templates_->currentItem());
 }
 
 // The copy becomes the program's definitions, and is kept for the next
@@ -295,7 +412,7 @@ void GridDefinitionsDialog::accept() {
 
 bool GridDefinitionsDialog::Edit(QWidget* parent) {
   if (!IsLibraryReady() || !SystemLibrary()) return false;
-  const TMbtCollect& templates = SystemLibrary()->GjProject().Mbtk();
+  TMbtCollect& templates = SystemLibrary()->GjProject().Mbtk();
   if (GridDefinitions().Count() == 0) RebuildGridDefinitions(templates, GridDefinitions());
   GridDefinitionsDialog dialog(templates, parent);
   return dialog.exec() == QDialog::Accepted;

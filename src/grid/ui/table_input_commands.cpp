@@ -375,7 +375,7 @@ void TableInputDialog::ChooseOnlyTemplate() {
   std::optional<int> chosen = CurrentPrompt().Choose(std::string(t::kChoose), templates, 0);
   if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(templates.size())) return;
   onlyTemplate_ = templates[static_cast<size_t>(*chosen)];
-  OpenAdapter(RecordsOfTemplate(*adapter_, onlyTemplate_));
+  OpenAdapter(adapter_->Subset(RowsOfTemplate(*adapter_, onlyTemplate_)));
   schemes_->clear();
   const TGjTkGridFieldDef* definition = GridDefinitions().Find(onlyTemplate_);
   schemes_->setEnabled(definition != nullptr);

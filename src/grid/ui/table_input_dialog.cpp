@@ -29,6 +29,7 @@
 #include "drawing/ui/qt_printer.h"
 #include "grid/grid_schemes.h"
 #include "grid/grid_texts.h"
+#include "grid/layout_adapter.h"
 #include "grid/record_adapter.h"
 #include "grid/record_choices.h"
 #include "grid/table_input_session.h"
@@ -60,8 +61,15 @@ constexpr std::string_view kRecordFields[] = {"Csh", "Fxgcdh", "Srsm", "Xtgs", "
 
 TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> records, const TSysIniData* data,
                                    QWidget* parent)
+    : TableInputDialog(doc, std::make_unique<RecordGridAdapter>(doc, std::move(records)), data, parent) {}
+
+TableInputDialog::TableInputDialog(TCustomListDoc& doc, std::vector<TGjPjkItem*> layouts, const TSysIniData* data,
+                                   QWidget* parent)
+    : TableInputDialog(doc, std::make_unique<TLiapjkDataSet>(doc, std::move(layouts)), data, parent) {}
+
+TableInputDialog::TableInputDialog(TDocument& undoDoc, std::unique_ptr<ElementGridAdapter> adapter,
+                                   const TSysIniData* data, QWidget* parent)
     : QDialog(parent),
-      doc_(doc),
       data_(data),
       figures_(std::make_unique<TShowFiguresDoc>()),
       view_(new QTableView(this)),
@@ -69,7 +77,7 @@ TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> reco
       status_(new QLabel(this)) {
   setWindowTitle(ToQ(t::kTableInputCaption));
   setObjectName(QStringLiteral("TableInput"));
-  doc.SaveUndo();
+  undoDoc.SaveUndo();
   BuildGrid();
   preview_->setObjectName(QStringLiteral("preview"));
   preview_->UseView<TGjInputView>().SetDocument(figures_.get());
@@ -90,7 +98,7 @@ TableInputDialog::TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> reco
   layout->addWidget(tools);
   layout->addWidget(splitter, 1);
   layout->addWidget(status_);
-  OpenAdapter(std::move(records));
+  OpenAdapter(std::move(adapter));
   SetLinkage(CurrentTableInputSettings().linkage);
   resize(1100, 600);
 }
@@ -164,6 +172,10 @@ void TableInputDialog::BuildTools(QWidget* tools) {
   linkage_->setToolTip(ToQ(t::kLinkageHint));
   linkage_->setCheckable(true);
   connect(linkage_, &QToolButton::toggled, this, &TableInputDialog::SetLinkage);
+  showFigure_ = new QToolButton(tools);
+  showFigure_->setObjectName(QStringLiteral("showFigure"));
+  showFigure_->setText(ToQ(t::kShowFigure));
+  connect(showFigure_, &QToolButton::clicked, this, &TableInputDialog::ShowRowFigure);
   auto* close = new QPushButton(ToQ(t::kClose), tools);
   close->setObjectName(QStringLiteral("close"));
   close->setAutoDefault(false);
@@ -175,6 +187,7 @@ void TableInputDialog::BuildTools(QWidget* tools) {
   row->addWidget(parts);
   row->addWidget(addMode_);
   row->addWidget(linkage_);
+  row->addWidget(showFigure_);
   row->addStretch();
   row->addWidget(close);
 }
@@ -270,12 +283,11 @@ void TableInputDialog::PreviewBoxEdited(const QString& text, int step) {
 
 // (Re)opens the grid over the records: a new adapter and model, the
 // choice lists and the editors.
-void TableInputDialog::OpenAdapter(std::vector<TGjsjkItem*> records) {
+void TableInputDialog::OpenAdapter(std::unique_ptr<ElementGridAdapter> adapter) {
   figures_->Show(nullptr);
   GridTableModel* old = model_;
-  std::unique_ptr<RecordGridAdapter> previous = std::move(adapter_);
-  adapter_ = std::make_unique<RecordGridAdapter>(doc_, std::move(records));
-  SetRecordChoices(*adapter_, data_);
+  std::unique_ptr<ElementGridAdapter> previous = std::exchange(adapter_, std::move(adapter));
+  if (auto* records = dynamic_cast<RecordGridAdapter*>(adapter_.get())) SetRecordChoices(*records, data_);
   model_ = new GridTableModel(*adapter_, this);
   if (raw_) model_->SetShowRaw(raw_->isChecked());
   view_->setModel(model_);
@@ -319,6 +331,8 @@ void TableInputDialog::SizeColumns() {
 }
 
 void TableInputDialog::SetTemplateChooser(TemplateChooser chooser) { chooser_ = std::move(chooser); }
+
+RecordGridAdapter& TableInputDialog::RecordAdapter() const { return dynamic_cast<RecordGridAdapter&>(*adapter_); }
 
 // ---- selection and status
 
@@ -394,14 +408,23 @@ void TableInputDialog::Reload() {
 
 // ---- the preview and the switches
 
-// The current row's figure, when the linkage is on and its kind has one.
-// Shown directly from the row's record, which holds what the row posted.
+// The current row's figure, while the linkage is on.
 void TableInputDialog::RefreshPreview() {
+  if (CurrentTableInputSettings().linkage) ShowFigureOf(CurrentRow());
+}
+
+void TableInputDialog::ShowRowFigure() {
+  if (!CommitEditor()) return;
+  ShowFigureOf(CurrentRow());
+  previewPage_->setVisible(true);
+}
+
+// The row's figure when its kind has one, else none.  Shown directly from
+// the row's item, which holds what the row posted.
+void TableInputDialog::ShowFigureOf(int row) {
   TCustomGjsjElement* element = nullptr;
-  const int row = CurrentRow();
-  if (CurrentTableInputSettings().linkage && row >= 0 && row < adapter_->RowCount()) {
-    TGjsjkItem& record = adapter_->Record(row);
-    if (PreviewsKind(record.Lx())) element = dynamic_cast<TCustomGjsjElement*>(&record.ZElement());
+  if (row >= 0 && row < adapter_->RowCount() && adapter_->Previews(row)) {
+    element = dynamic_cast<TCustomGjsjElement*>(&adapter_->Element(row));
   }
   // Shown again even when it is the same: its values may have changed.
   const bool other = element != figures_->Shown();
@@ -420,6 +443,8 @@ void TableInputDialog::SetLinkage(bool on) {
   CurrentTableInputSettings().linkage = on;
   if (linkage_->isChecked() != on) linkage_->setChecked(on);
   previewPage_->setVisible(on);
+  showFigure_->setVisible(!on);
+  if (!on) figures_->Show(nullptr);
   RefreshPreview();
 }
 

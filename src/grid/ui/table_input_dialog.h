@@ -1,7 +1,8 @@
 // "参数表格": the records of a tree node as a table, one row per record and
 // one column per field and parameter, typed into, pasted from a spreadsheet
-// or read from a file.  The component document takes one undo snapshot when
-// the table opens, so one undo restores the table as it was opened.  Beside
+// or read from a file; from the layout window the same table over its
+// layouts.  The document of the rows takes one undo snapshot when the table
+// opens, so one undo restores the table as it was opened.  Beside
 // the grid the preview draws the current row's figure while the linkage
 // switch is on.  An editor still open is committed before any command and
 // before closing; a row whose cells were refused keeps the window open on
@@ -30,10 +31,14 @@ class QToolButton;
 namespace vornak {
 
 class BoxEditor;
+class ElementGridAdapter;
 class GraphicViewWidget;
 class GridTableModel;
 class RecordGridAdapter;
 class TCustomGjInput;
+class TCustomListDoc;
+class TDocument;
+class TGjPjkItem;
 class TGjsjkDoc;
 class TGjsjkItem;
 class TShowFiguresDoc;
@@ -46,6 +51,10 @@ class TableInputDialog : public QDialog {
   // the cells offer by name (null: only the seismic types and kinds).
   TableInputDialog(TGjsjkDoc& doc, std::vector<TGjsjkItem*> records, const TSysIniData* data,
                    QWidget* parent = nullptr);
+  // The layout window's table: layouts of doc's list (stirrup layouts or a
+  // beam's spans), in the order shown.
+  TableInputDialog(TCustomListDoc& doc, std::vector<TGjPjkItem*> layouts, const TSysIniData* data,
+                   QWidget* parent = nullptr);
   ~TableInputDialog() override;
 
   // The figure chooser the 图库编号 cells' "…" opens (none: the button is
@@ -54,7 +63,9 @@ class TableInputDialog : public QDialog {
 
   QTableView& View() const { return *view_; }
   GridTableModel& Model() const { return *model_; }
-  RecordGridAdapter& Adapter() const { return *adapter_; }
+  ElementGridAdapter& Adapter() const { return *adapter_; }
+  // The adapter of a table of records (std::bad_cast for layouts).
+  RecordGridAdapter& RecordAdapter() const;
   GraphicViewWidget& Preview() const { return *preview_; }
   // The element the preview shows (null: none).
   const TShowFiguresDoc& PreviewDocument() const { return *figures_; }
@@ -115,6 +126,9 @@ class TableInputDialog : public QDialog {
   void SetLinkage(bool on);
   // "显示构件参数": shows or hides the record fields but 构件编号.
   void ShowRecordFields(bool show);
+  // "显示图形数据": the current row's figure in the preview whatever the
+  // linkage switch says; with the linkage off it stays until the next press.
+  void ShowRowFigure();
 
  public slots:
   // Commits the open editor and posts the edited row; a row with refused
@@ -127,7 +141,11 @@ class TableInputDialog : public QDialog {
   void BuildTools(QWidget* tools);
   QMenu* BuildMenu();
   QWidget* BuildPreviewPage();
-  void OpenAdapter(std::vector<TGjsjkItem*> records);
+  // The table over rows of undoDoc.
+  TableInputDialog(TDocument& undoDoc, std::unique_ptr<ElementGridAdapter> adapter, const TSysIniData* data,
+                   QWidget* parent);
+  void OpenAdapter(std::unique_ptr<ElementGridAdapter> adapter);
+  void ShowFigureOf(int row);
   void SizeColumns();
   // Writes the open editor's text; false when its row refused a cell.
   bool CommitEditor();
@@ -144,9 +162,8 @@ class TableInputDialog : public QDialog {
   void ChooseOnlyTemplate();
   void ApplyChosenScheme();
 
-  TGjsjkDoc& doc_;
   const TSysIniData* data_;
-  std::unique_ptr<RecordGridAdapter> adapter_;
+  std::unique_ptr<ElementGridAdapter> adapter_;
   std::unique_ptr<TShowFiguresDoc> figures_;
   TemplateChooser chooser_;
   QTableView* view_;
@@ -159,6 +176,7 @@ class TableInputDialog : public QDialog {
   QCheckBox* raw_ = nullptr;
   QComboBox* addMode_ = nullptr;
   QToolButton* linkage_ = nullptr;
+  QToolButton* showFigure_ = nullptr;  // "显示图形数据", offered while the linkage is off
   QComboBox* schemes_ = nullptr;
   ExportFormat format_;
   std::string onlyTemplate_;  // "限定类型": the template the rows were limited to
