@@ -125,8 +125,14 @@ void SlabEditorModel::SetCurrentView(TDocView* view) {
   view_->SetMoveMode(moveMode_);
 }
 
+void SlabEditorModel::EditElement(TGjsjElement_BanLr& element) {
+  EditSheet(element.GcSpace());
+  element_ = &element;
+}
+
 void SlabEditorModel::EditSheet(TCustomGclSpace* sheet) {
   sheet_ = sheet;
+  element_ = nullptr;
   if (sheet) doc_->SetFigures(*sheet);
   EditedSheet().SetShowAuxAxes(true);
   doc_->UndoStack().Clear();
@@ -271,7 +277,10 @@ void SlabEditorModel::SaveFile(const std::filesystem::path& name, FileLayer& fil
 }
 
 bool SlabEditorModel::Save(FileLayer& files) {
-  if (sheet_) {
+  if (element_) {
+    element_->SetGcSpace(&EditedSheet());
+    if (OnSavedBack) OnSavedBack();
+  } else if (sheet_) {
     EditedSheet().AssignTo(*sheet_);
     if (OnSavedBack) OnSavedBack();
   } else if (!fileName_.empty()) {

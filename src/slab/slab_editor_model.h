@@ -30,6 +30,7 @@ namespace vornak {
 
 class FileLayer;
 class TGjCustomProject;
+class TGjsjElement_BanLr;
 class TTxFoundZbx;
 
 // The factors the replacement commands change.
@@ -72,6 +73,9 @@ class SlabEditorModel {
   // go with nullptr): the hand-back writes into it.  The undo history is
   // emptied and the drawing counts as unmodified.
   void EditSheet(TCustomGclSpace* sheet);
+  // Edits the element's sheet; saving hands the copy to the element, which
+  // then counts as changed.
+  void EditElement(TGjsjElement_BanLr& element);
   TCustomGclSpace* Sheet() const { return sheet_; }
 
   // ---- state
@@ -167,6 +171,7 @@ class SlabEditorModel {
   std::unique_ptr<EditorDoc> doc_;
   TDocView* view_ = nullptr;         // not owned
   TCustomGclSpace* sheet_ = nullptr;  // not owned
+  TGjsjElement_BanLr* element_ = nullptr;  // not owned; owns sheet_
   SlabOperationMode mode_ = SlabOperationMode::FreeSelect;
   int32_t kind_ = slab_kind::kColumn;
   SlabShapeKind shape_ = SlabShapeKind::Polygon;
