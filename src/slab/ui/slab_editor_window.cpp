@@ -48,7 +48,16 @@ QString QtFilter(std::string_view filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
-bool IsMode(C c) { return c >= C::Add && c <= C::MoveByKind; }
+std::optional<SlabOperationMode> ModeOf(C c) {
+  switch (c) {
+    case C::Add: return SlabOperationMode::Add;
+    case C::FreeSelect: return SlabOperationMode::FreeSelect;
+    case C::MoveSeveral: return SlabOperationMode::MoveSeveral;
+    case C::SelectByKind: return SlabOperationMode::SelectByKind;
+    case C::MoveByKind: return SlabOperationMode::MoveByKind;
+    default: return std::nullopt;
+  }
+}
 bool IsShape(C c) { return c >= C::OnePointRect && c <= C::Polygon; }
 bool IsOffset(C c) { return c >= C::NoOffset && c <= C::VectorOffset; }
 bool IsMove(C c) { return c >= C::FeatureMove && c <= C::FreeMove; }
@@ -252,9 +261,8 @@ void TfDef_ban::Run(SlabCommand c) {
   TGclSheetView& view = View();
   TGclFiguresDoc& doc = model_.Document();
   const bool checked = Action(c)->isChecked();
-  if (IsMode(c)) {
-    model_.SetOperationMode(static_cast<SlabOperationMode>(static_cast<int>(c) - static_cast<int>(C::Add)),
-                            PressedKinds());
+  if (std::optional<SlabOperationMode> mode = ModeOf(c)) {
+    model_.SetOperationMode(*mode, PressedKinds());
   } else if (IsShape(c)) {
     model_.SetShapeKind(static_cast<SlabShapeKind>(static_cast<int>(c) - static_cast<int>(C::OnePointRect)));
   } else if (IsOffset(c)) {
