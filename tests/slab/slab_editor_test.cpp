@@ -18,6 +18,7 @@
 #include "slab/pjk_file.h"
 #include "slab/slab_classes.h"
 #include "slab/slab_editor_model.h"
+#include "slab/slab_editor_opener.h"
 #include "slab/slab_element.h"
 #include "slab_test_support.h"
 
@@ -199,6 +200,24 @@ TEST_F(SlabEditorTest, CloseQuestionWritesBackOnlyOnYes) {
   PromptScope scope(none);
   EXPECT_TRUE(model.QueryClose(files, nullptr));
   EXPECT_TRUE(none.Shown().empty());
+}
+
+// A double click on a graphic slab element opens the installed editor,
+// which hands its saved copy to the element.
+TEST_F(SlabEditorTest, ElementOpensTheEditorAndTakesTheSavedSheet) {
+  TGjsjElement_BanLr element;
+  int saved = 0;
+  SetSlabEditorOpener([&](TGjsjElement_BanLr& opened) {
+    model.OnSavedBack = [&] { ++saved; };
+    model.EditElement(opened);
+    DrawBeam({0, 0}, {6000, 0});
+    model.Save(files);
+  });
+  element.Activated(nullptr, {});
+  SetSlabEditorOpener(nullptr);
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(element.GcSpace()->ListLia().Count(), 1);
+  EXPECT_FALSE(model.Modified());
 }
 
 TEST_F(SlabEditorTest, StandaloneSaveWritesTheFileOrAsksForOne) {
