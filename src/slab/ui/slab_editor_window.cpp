@@ -196,7 +196,11 @@ void TfDef_ban::BuildBars(QMainWindow& main) {
       else menu->addAction(Action(c));
     }
   }
+  // Three rows: the basic and element operations, the kinds, the rest.
+  int index = 0;
   for (const SlabCommandGroup& group : SlabEditorToolBars()) {
+    if (index == 2 || index == 3) main.addToolBarBreak();
+    ++index;
     QToolBar* bar = main.addToolBar(ToQ(group.caption));
     bar->setObjectName(ToQ(group.caption));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
