@@ -239,9 +239,6 @@ SlabCommandStates Evaluate(const SlabEditorState& s) {
   at(C::Forward).enabled = s.hasSelection;
   at(C::Backward).enabled = s.hasSelection;
   at(C::Calculator).enabled = s.calculatorAvailable;
-  // The point input by vector or angle goes through the offset modes.
-  at(C::VectorInput).enabled = false;
-  at(C::AngleInput).enabled = false;
   return states;
 }
 

@@ -15,7 +15,9 @@
 #include <QVBoxLayout>
 
 #include "drawing/drawing_services.h"
+#include "drawing/tools/block_operations.h"
 #include "drawing/tools/point_tools.h"
+#include "drawing/tools/select_tool.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/qt_printer.h"
 #include "drawing/ui/tx_inherit_view.h"
@@ -350,6 +352,8 @@ void TfDef_ban::Run(SlabCommand c) {
         if (auto* multi = dynamic_cast<TPosMltPointTool*>(view.CurrentTool())) multi->BackOnePoint(view);
         break;
       case C::FinishFigure: view.FinishTool(); break;
+      case C::VectorInput: OffsetInput(OffsetInputMode::VectorOffset); break;
+      case C::AngleInput: OffsetInput(OffsetInputMode::AngleOffset); break;
       case C::About:
         QMessageBox::about(this, ToQ(Row(C::About).hint), QApplication::applicationName());
         break;
@@ -415,6 +419,21 @@ bool TfDef_ban::SaveAs() {
   // Alone on a file, the file is what saving keeps.
   if (!model_.Sheet()) model_.SetModified(false);
   return true;
+}
+
+void TfDef_ban::OffsetInput(OffsetInputMode mode) {
+  TGclSheetView& view = View();
+  TDocTool* tool = view.CurrentTool();
+  if (dynamic_cast<TSelectTool*>(tool)) {
+    MoveSelectionByOffset(view, mode, true);
+    return;
+  }
+  // A multi-point tool's next point, defined from its last one.
+  auto* multi = dynamic_cast<TPosMltPointTool*>(tool);
+  FigureSetInterface* set = model_.Document().FigureSet();
+  if (!multi || multi->Points().empty() || !set) return;
+  std::optional<PickedPoint> next = set->RefineByOffset(multi->Points().back(), static_cast<int>(mode) - 1);
+  if (next) multi->AddPoint(view, *next);
 }
 
 void TfDef_ban::ReplaceFactor(SlabFactor factor) {

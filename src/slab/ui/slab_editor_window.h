@@ -83,6 +83,9 @@ class TfDef_ban : public QDialog {
   void BuildBars(QMainWindow& main);
   std::optional<std::filesystem::path> DefaultChooseFile(bool save);
   bool SaveAs();
+  // "矢量方式定位或块移动", "角度加偏移定位或块移动": the selection tool moves
+  // the selection, a multi-point tool takes its next point by the offset.
+  void OffsetInput(OffsetInputMode mode);
   void ReplaceFactor(SlabFactor factor);
   void OpenSheetDialog();
   void Calculate();
