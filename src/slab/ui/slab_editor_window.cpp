@@ -25,6 +25,8 @@
 #include "persist/text/errors.h"
 #include "persist/text/format.h"
 #include "project/file_layer.h"
+#include "project/gj_project.h"
+#include "project/system_library.h"
 #include "slab/slab_element.h"
 #include "slab/slab_texts.h"
 #include "slab/ui/slab_qt_dialogs.h"
@@ -453,7 +455,11 @@ void TfDef_ban::OpenSheetDialog() {
 void TfDef_ban::Calculate() {
   try {
     BusyCursor busy;
-    const SlabPreview preview = model_.CalculatePreview(project_);
+    // Alone on a file the parameters are the system library's, as on the
+    // command line.
+    TGjCustomProject* project = project_;
+    if (!project && SystemLibrary()) project = &SystemLibrary()->GjProject();
+    const SlabPreview preview = model_.CalculatePreview(project);
     QStringList alarms;
     for (const AlarmLine& alarm : preview.alarms) alarms << ToQ(alarm.text);
     hint_->setText(alarms.join(QStringLiteral("; ")));
