@@ -21,7 +21,7 @@ inline constexpr std::string_view kSettingsFile = "sysdata.ini";
 // project/project_file_texts.h)
 inline constexpr std::string_view kErrorTitle = texts::kErrorTitle;
 inline constexpr std::string_view kOpenFilter =
-    "工程文件(*.GJW)|*.GJW|下料单文件(*.GXW)|*.GXW|所有文件(*.*)|*.*";
+    "工程文件(*.GJW)|*.GJW|下料单文件(*.GXW)|*.GXW|图形配筋文件(*.PJK)|*.PJK|所有文件(*.*)|*.*";
 inline constexpr std::string_view kAboutFormat = "%s\n版本 %s";
 // A cutting-list file (".GXW", ".~XW") chosen while the program has no
 // window for cutting lists.

@@ -35,6 +35,7 @@
 #include "app/layout_window.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
+#include "app/slab_scenario.h"
 #include "calc/gjsj_element.h"
 #include "drawing/ui/box_editor.h"
 #include "drawing/ui/tile_view.h"
@@ -234,6 +235,7 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     ok = Grab(table, folder, "18-layout-table.png") && ok;
     table.accept();
   }
+  ok = GrabSlabEditor(form, &window->Project(), folder, "19-slab-editor.png") && ok;
   QApplication::exit(ok ? 0 : 1);
 }
 

@@ -12,7 +12,8 @@ class TMainForm;
 
 // Runs the steps on form, writing 1-dialog.png, 2-figure.png,
 // 3-boxes.png, 4-tables.png, then 5-table-input.png,
-// 6-class-chooser.png, 7-layout-window.png and 8-layout-tiles.png into
+// 6-class-chooser.png, 7-layout-window.png, 8-layout-tiles.png (and the
+// further steps' pictures up to 19-slab-editor.png) into
 // folder; then ends the application (exit status 1 when a step failed).
 void RunInputScenario(TMainForm& form, const QString& folder);
 

@@ -28,7 +28,10 @@
 #include "project/gj_project.h"
 #include "project/library_choice.h"
 #include "project/system_library.h"
+#include "project/current_project.h"
 #include "slab/slab_classes.h"
+#include "slab/slab_editor_opener.h"
+#include "slab/ui/slab_editor_window.h"
 
 namespace {
 
@@ -88,6 +91,11 @@ int main(int argc, char* argv[]) {
   // Wherever the program asks for a stirrup layout, "箍筋配筋管理" answers.
   vornak::SetLayoutChooser([&form](vornak::TGjCustomProject& project, const std::string& current) {
     return vornak::TfDef_GjPj::Choose(project, current, &form);
+  });
+  // A graphic slab's sheet is edited in "钢筋图形计算法".
+  vornak::SetSlabEditorOpener([&form](vornak::TGjsjElement_BanLr& element) {
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : &form;
+    vornak::TfDef_ban::EditElement(element, vornak::GetCurrentProject(), parent, nullptr);
   });
   QObject::connect(&instance, &vornak::SingleInstance::received, &form, &vornak::TMainForm::ReceiveHandOver);
 

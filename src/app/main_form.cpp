@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,6 +33,7 @@
 #include "project/sysdata_store.h"
 #include "reports/tables/rebar_tables.h"
 #include "reports/ui/report_window.h"
+#include "slab/ui/slab_editor_window.h"
 #include "uikit/window_state.h"
 #include "app/single_instance.h"
 #include "app/status_progress.h"
@@ -513,6 +515,11 @@ TfDef_Gjsj* TMainForm::AddProjectWindow(TfDef_Gjsj* window) {
 }
 
 TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
+  // A slab file opens in the slab editor, alone.
+  if (QFileInfo(QString::fromStdString(fileName)).suffix().compare(QStringLiteral("PJK"), Qt::CaseInsensitive) == 0) {
+    TfDef_ban::OpenFile(fileName, this);
+    return nullptr;
+  }
   OpenResult opened = session_.OpenDocument(fileName);
   RebuildRecentMenu();
   switch (opened.outcome) {

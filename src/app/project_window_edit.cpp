@@ -39,6 +39,8 @@
 #include "project/record_batch.h"
 #include "project/record_results.h"
 #include "project/record_clone.h"
+#include "slab/slab_element.h"
+#include "slab/ui/slab_editor_window.h"
 #include "library/tk_items.h"
 #include "persist/text/format.h"
 #include "grid/ui/table_input_dialog.h"
@@ -274,6 +276,14 @@ void TfDef_Gjsj::ApplyParamText() {
 // ---- boxes typed in place
 
 bool TfDef_Gjsj::eventFilter(QObject* watched, QEvent* event) {
+  // A double click on a graphic slab edits its sheet in "钢筋图形计算法";
+  // saving there writes into the record.
+  if (watched == inputView_->viewport() && event->type() == QEvent::MouseButtonDblClick && currentRecord_) {
+    if (auto* slab = dynamic_cast<TGjsjElement_BanLr*>(CurrentElement())) {
+      TfDef_ban::EditElement(*slab, &Project(), this, [this] { RecordChanged(); });
+      return true;
+    }
+  }
   if (watched == inputView_->viewport() && event->type() == QEvent::MouseButtonPress && currentRecord_) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TCustomGjsjElement* element = CurrentElement();

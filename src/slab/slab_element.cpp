@@ -8,6 +8,7 @@
 #include "persist/object/property_info.h"
 #include "persist/stream/value_stream.h"
 #include "slab/slab_calculation.h"
+#include "slab/slab_editor_opener.h"
 #include "slab/slab_texts.h"
 
 namespace vornak {
@@ -111,6 +112,10 @@ TGjsjElement_BanLr::TGjsjElement_BanLr(TRvPersistent* owner)
 }
 
 TGjsjElement_BanLr::~TGjsjElement_BanLr() = default;
+
+void TGjsjElement_BanLr::Activated(TDocView* view, LogicalPoint p) {
+  if (!OpenSlabEditor(*this)) TCustomGjsjElement_BanLr::Activated(view, p);
+}
 
 void TGjsjElement_BanLr::SetGcSpace(TCustomGclSpace* value) {
   if (!value || value == owned_.get()) return;

@@ -71,6 +71,8 @@ class TGjsjElement_BanLr : public TCustomGjsjElement_BanLr {
   ~TGjsjElement_BanLr() override;
   // Copies value into the owned sheet.
   void SetGcSpace(TCustomGclSpace* value) override;
+  // A double click opens the slab editor on the sheet (slab_editor_opener.h).
+  void Activated(TDocView* view, LogicalPoint p) override;
 
  private:
   std::unique_ptr<TGclSpace> owned_;

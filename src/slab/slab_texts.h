@@ -88,4 +88,33 @@ inline constexpr const char* kGeometryFailed = "%s: 几何计算出错: %s";
 inline constexpr const char* kNoRadius = "%s: 等角布置的半径不大于0, 不布置钢筋";
 inline constexpr const char* kShortSupport = "%s: 支座宽度不足0.35倍锚固长度";
 
+// The slab editor window.
+inline constexpr const char* kEditorCaption = "钢筋图形计算法";
+inline constexpr const char* kClearQuestion = "确实要清空图形?";
+inline constexpr const char* kAutoNumberQuestion = "自动编号将改变原先已定义好的编号，是否确定？";
+inline constexpr const char* kSaveChangesQuestion = "将修改部分保存吗?";
+// %s: the file name.
+inline constexpr const char* kOverwriteQuestion = "文件名%s已存在,确实要覆盖?";
+inline constexpr const char* kOpenDialogTitle = "从文件中读入";
+inline constexpr const char* kSaveDialogTitle = "保存文件";
+inline constexpr const char* kSlabFileExtension = "PJK";
+inline constexpr const char* kReplaceDistributionTitle = "替换分布系数";
+inline constexpr const char* kReplaceLengthTitle = "替换长度系数";
+inline constexpr const char* kOldValueLabel = "原值";
+inline constexpr const char* kNewValueLabel = "替换为";
+inline constexpr const char* kObliqueMove = "斜线移动";
+inline constexpr const char* kIndexWindowCaption = "索引列表";
+// The sheet dialog.
+inline constexpr const char* kSheetDialogTitle = "定义当前图纸";
+inline constexpr const char* kSheetWidthLabel = "作图区宽:";
+inline constexpr const char* kSheetHeightLabel = "作图区高:";
+inline constexpr const char* kSheetScaleLabel = "图纸比例:";
+inline constexpr const char* kSheetPaperLabel = "满页打印到纸张：";
+inline constexpr const char* kSheetOrientationLabel = "打印方向：";
+inline constexpr const char* kPortrait = "纵向";
+inline constexpr const char* kLandscape = "横向";
+inline constexpr const char* kPrintWidthLabel = "打印区宽:";
+inline constexpr const char* kPrintHeightLabel = "打印区高:";
+inline constexpr const char* kPageSetupInvalid = "页面设置无效";
+
 }  // namespace vornak::slab_texts

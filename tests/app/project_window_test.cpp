@@ -16,6 +16,7 @@
 #include "app/project_window.h"
 #include "app/main_form.h"
 #include "calc/calc_classes.h"
+#include "drawing/ui/graphic_view_widget.h"
 #include "library/tk_items.h"
 #include "project/gjsjk_item.h"
 #include "persist/containers/rv_filer.h"
@@ -24,6 +25,9 @@
 #include "reports/text_export.h"
 #include "reports/ui/report_view_widget.h"
 #include "reports/ui/report_window.h"
+#include "slab/slab_classes.h"
+#include "slab/slab_element.h"
+#include "slab/ui/slab_editor_window.h"
 
 namespace vornak {
 namespace {
@@ -63,6 +67,7 @@ class ProjectWindowTest : public QObject {
   void TablePagesAreNamedAsTheTables();
   void CancelStopsAnEndlessScript();
   void AlarmListShowsAMissingTemplate();
+  void GraphicSlabOpensTheSlabEditor();
 
  private:
   // A project file saved from a text project into the temporary folder.
@@ -197,6 +202,44 @@ void ProjectWindowTest::AlarmListShowsAMissingTemplate() {
   emit window->AlarmList().itemDoubleClicked(window->AlarmList().item(0));
   QVERIFY(window->CurrentRecord());
   QCOMPARE(window->CurrentRecord()->GjBh(), std::string("KZ2"));
+}
+
+// A double click on a graphic slab's picture opens "钢筋图形计算法" on its
+// sheet; "保存" there writes into the record.
+void ProjectWindowTest::GraphicSlabOpensTheSlabEditor() {
+  RegisterSlabClasses();
+  TGjProjectFile file;
+  file.GjProject().SysData().LoadFromIni(VORNAK_SOURCE_DIR "/data/sysdata.ini");
+  file.GjProject().ZGjsjk().CreateItem({"1", "4", "LB1", "", "12"});
+  const std::string gjw = dir_.filePath(QStringLiteral("slab.GJW")).toStdString();
+  WriteNewDocument(gjw, file);
+  WriteInfo(gjw, file.GjProject().SysHead());
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = form.OpenDocument(gjw);
+  QVERIFY(window);
+  QTreeWidgetItem* node = Root(*window);
+  while (node->childCount() > 0) node = node->child(0);
+  window->TreeView().TreeView()->setCurrentItem(node);
+  QVERIFY(window->CurrentRecord());
+  auto* slab = dynamic_cast<TGjsjElement_BanLr*>(&window->CurrentRecord()->ZElement());
+  QVERIFY(slab);
+
+  bool opened = false;
+  QTimer::singleShot(0, window, [&] {
+    auto* editor = qobject_cast<TfDef_ban*>(QApplication::activeModalWidget());
+    if (!editor) return;
+    opened = true;
+    SlabSheetValues values = editor->Model().SheetDialogValues();
+    values.width = "70000";
+    editor->Model().ApplySheetDialog(values);
+    editor->Run(SlabCommand::Save);
+    editor->reject();  // saved: no question
+  });
+  auto* input = window->findChild<GraphicViewWidget*>(QStringLiteral("inputView"));
+  QVERIFY(input);
+  QTest::mouseDClick(input->viewport(), Qt::LeftButton);
+  QVERIFY(opened);
+  QCOMPARE(slab->GcSpace()->TXWidth(), Extended(70000));
 }
 
 }  // namespace vornak

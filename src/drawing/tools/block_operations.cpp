@@ -54,6 +54,19 @@ bool MoveSelectionBy(TDocView& view, bool askCopy, Extended dx, Extended dy) {
       view, askCopy, [](TDocItem&) { return true; }, [&](TDocItem& item) { item.MoveBy(&view, dx, dy); });
 }
 
+bool MoveSelectionByOffset(TDocView& view, OffsetInputMode mode, bool askCopy) {
+  auto* doc = dynamic_cast<TCustomFiguresDoc*>(view.Document());
+  if (!doc || !doc->FigureSet() || view.Selection().empty()) return false;
+  if (mode != OffsetInputMode::AngleOffset && mode != OffsetInputMode::VectorOffset) return false;
+  const ModelPoint start = doc->GetMousePoint();
+  std::optional<PickedPoint> moved = doc->FigureSet()->RefineByOffset(PickedPoint(start), static_cast<int>(mode) - 1);
+  if (!moved) return false;
+  const Extended dx = doc->ToLogicalLength(moved->point.x - start.x);
+  const Extended dy = doc->ToLogicalLength(moved->point.y - start.y);
+  if (std::fabs(dx) <= 1e-7 && std::fabs(dy) <= 1e-7) return false;
+  return MoveSelectionBy(view, askCopy, dx, dy);
+}
+
 bool MirrorSelection(TDocView& view, ModelPoint p1, ModelPoint p2, bool askCopy) {
   return ChangeSelection(
       view, askCopy,

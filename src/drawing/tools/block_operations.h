@@ -4,6 +4,7 @@
 // anything; Cancel in any of their questions changes nothing.
 #pragma once
 
+#include "drawing/figures_doc.h"
 #include "drawing/logical_geometry.h"
 
 namespace vornak {
@@ -15,6 +16,12 @@ class TDocView;
 // Cancel does nothing.  The moved items become the selection.  False when
 // nothing moved.
 bool MoveSelectionBy(TDocView& view, bool askCopy, Extended dx, Extended dy);
+// Moves the selection by an offset the user defines in the offset dialog
+// from the document's current model point: by angle and distance
+// (AngleOffset) or by two vectors (VectorOffset); askCopy as above.
+// False without a figures document or selection, on Cancel, or when the
+// offset is nil.
+bool MoveSelectionByOffset(TDocView& view, OffsetInputMode mode, bool askCopy);
 // As MoveSelectionBy, mirroring the transformable items about p1-p2 (model units).
 bool MirrorSelection(TDocView& view, ModelPoint p1, ModelPoint p2, bool askCopy);
 // "扩缩": asks the offset ("请输入扩缩值(mm):"; 0 or Cancel does nothing)

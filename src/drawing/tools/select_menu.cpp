@@ -20,22 +20,18 @@ bool Shown(const TDocView& view, SelectMenuCommand command) {
   return true;
 }
 
-bool Enabled(SelectMenuCommand command) {
-  return command != SelectMenuCommand::AngleOffset && command != SelectMenuCommand::VectorOffset;
-}
-
 }  // namespace
 
 std::vector<SelectMenuItem> BuildSelectMenu(const TDocView& view) {
   std::vector<SelectMenuItem> items;
   for (const SelectMenuEntry& entry : kSelectMenu) {
-    items.push_back({entry.command, entry.name, entry.caption, Shown(view, entry.command), Enabled(entry.command)});
+    items.push_back({entry.command, entry.name, entry.caption, Shown(view, entry.command), true});
   }
   return items;
 }
 
 bool RunSelectMenu(TDocView& view, SelectMenuCommand command) {
-  if (!Shown(view, command) || !Enabled(command)) return false;
+  if (!Shown(view, command)) return false;
   using C = SelectMenuCommand;
   switch (command) {
     case C::None: return true;
@@ -44,6 +40,8 @@ bool RunSelectMenu(TDocView& view, SelectMenuCommand command) {
     case C::Cut: view.Cut(); return true;
     case C::Paste: view.Paste(); return true;
     case C::PasteInPlace: view.PasteInPlace(); return true;
+    case C::AngleOffset: MoveSelectionByOffset(view, OffsetInputMode::AngleOffset, false); return true;
+    case C::VectorOffset: MoveSelectionByOffset(view, OffsetInputMode::VectorOffset, false); return true;
     case C::Expand: ExpandSelection(view); return true;
     case C::AddVertex: view.SetTool(tool_texts::kAddVertexToolName); return true;
     case C::DeleteEdge: view.SetTool(tool_texts::kDeleteEdgeToolName); return true;

@@ -58,8 +58,7 @@ struct SelectMenuItem {
 
 // The menu as it opens in the view: without a selection only "继续", "粘贴"
 // and "原位粘贴" are shown; with one, all but "扩缩", "增加端点" and "删除边线",
-// which need exactly one selected polygon.  The angle and vector offsets are
-// disabled until their dialogs exist.
+// which need exactly one selected polygon.
 std::vector<SelectMenuItem> BuildSelectMenu(const TDocView& view);
 
 // Runs the command on the view's selection; false when it is not available.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "drawing/figures/mlt_line.h"
 #include "drawing/figures/model_points.h"
+#include "drawing/figures/offset_definitions.h"
 #include "drawing/recording_canvas.h"
 #include "drawing/shapes/band.h"
 #include "drawing/shapes/circle.h"
@@ -516,11 +518,11 @@ TEST_F(ToolsTest, ThePopupMenuShowsWhatTheSelectionAllowsAndRunsIt) {
   } cases[] = {
       {"nothing selected", {}, "pI_None pI_Paste pI_Paste2 "},
       {"a line", {plain},
-       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) "},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy pI_Slpy "},
       {"one polygon", {a},
-       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) pI_Expand pI_AddPoint pI_DelPoint "},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy pI_Slpy pI_Expand pI_AddPoint pI_DelPoint "},
       {"two polygons", {a, b},
-       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy(off) pI_Slpy(off) "},
+       "pI_None pI_Del pI_Copy pI_Cut pI_Paste pI_Paste2 pI_Jdpy pI_Slpy "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -542,6 +544,43 @@ TEST_F(ToolsTest, ThePopupMenuShowsWhatTheSelectionAllowsAndRunsIt) {
   EXPECT_EQ(a->DDList().Vertex(0).Dwd().Point(), (ModelPoint{-10, -10}));
   view.ClearSelection();
   EXPECT_FALSE(RunSelectMenu(view, SelectMenuCommand::Expand));
+}
+
+// "角度偏移" and "矢量偏移" move the selection by the offset defined from the
+// pointer's point in the offset dialog; Cancel moves nothing.
+TEST_F(ToolsTest, ThePopupMenuMovesTheSelectionByAnAngleOrVectorOffset) {
+  TTxPolygon* a = Square();
+  view.Select(a, false);
+  auto angle = [](TPersistent& object) {
+    auto& d = dynamic_cast<TTxDefPyJdpy&>(object);
+    d.SetJd(90);
+    d.SetPy(300);
+    return true;
+  };
+  auto vector = [](TPersistent& object) {
+    auto& d = dynamic_cast<TTxDefPySlpy&>(object);
+    d.SetJd1(0);
+    d.SetPy1(200);
+    d.SetPy2(100);  // at 90 degrees
+    return true;
+  };
+  const struct {
+    SelectMenuCommand command;
+    std::function<bool(TPersistent&)> edit;
+    ModelPoint corner;  // of the square afterwards
+  } cases[] = {
+      {SelectMenuCommand::AngleOffset, angle, {0, 300}},
+      {SelectMenuCommand::VectorOffset, vector, {200, 400}},
+      {SelectMenuCommand::VectorOffset, [](TPersistent&) { return false; }, {200, 400}},
+  };
+  for (const auto& c : cases) {
+    ScriptedPrompt prompt({ScriptedPrompt::Edit{c.edit}});
+    PromptScope scope(prompt);
+    EXPECT_TRUE(RunSelectMenu(view, c.command));
+    ModelPoint corner = a->DDList().Vertex(0).Dwd().Point();
+    EXPECT_NEAR(corner.x, c.corner.x, 1e-6);
+    EXPECT_NEAR(corner.y, c.corner.y, 1e-6);
+  }
 }
 
 }  // namespace

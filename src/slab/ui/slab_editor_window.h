@@ -1,0 +1,110 @@
+// TfDef_ban, the slab editor "钢筋图形计算法": menus and tool bars built from
+// the slab editor's command table over the normal view of the slab
+// document, the index window, a dock for the property inspector, and the
+// Qt dialogs of the slab tools.  It is opened modally on a graphic slab
+// element's sheet (saving writes the edited copy back into it) or alone on
+// a slab file.  The rules are SlabEditorModel's; this class builds the
+// widgets and forwards.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "drawing/figures_view.h"
+#include "slab/slab_editor_commands.h"
+#include "slab/slab_editor_model.h"
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMainWindow;
+
+namespace vornak {
+
+class GraphicViewWidget;
+class QtSlabDialogs;
+class SlabDialogsScope;
+class TfDef_Inh;
+class TGjCustomProject;
+class TGjsjElement_BanLr;
+
+// The editor's view: a double click of a selection tool on empty space
+// opens the sheet dialog.
+class TGclSheetView : public TTxFigureSetView {
+ public:
+  void ActivateSelection(LogicalPoint p) override;
+  std::function<void()> OnActivateEmpty;
+};
+
+class TfDef_ban : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TfDef_ban(QWidget* parent = nullptr);
+  ~TfDef_ban() override;
+
+  // Edits the element's sheet in a modal window; refresh runs after every
+  // save into the sheet (the project window shows the record anew).
+  static void EditElement(TGjsjElement_BanLr& element, TGjCustomProject* project, QWidget* parent,
+                          const std::function<void()>& refresh);
+  // A window alone on a slab file (shown, not modal; it frees itself on close).
+  static TfDef_ban* OpenFile(const std::filesystem::path& name, QWidget* parent);
+
+  SlabEditorModel& Model() { return model_; }
+  GraphicViewWidget& NormalView() const { return *normalView_; }
+  TGclSheetView& View() const;
+  QAction* Action(SlabCommand command) const { return actions_[static_cast<size_t>(command)]; }
+  QDockWidget& InspectorDock() const { return *inspectorDock_; }
+  TfDef_Inh* IndexWindow() const { return indexWindow_; }
+
+  // The project whose parameters the calculation preview takes (not owned).
+  void SetProject(TGjCustomProject* project) { project_ = project; }
+  void EditSheet(TCustomGclSpace* sheet);
+  // Reads the file; an error is shown and the drawing stays.  False then.
+  bool LoadFile(const std::filesystem::path& name);
+  void Run(SlabCommand command);
+  void RefreshCommands();
+
+  // The file dialogs (open, or save): the chosen path or nothing.  Tests
+  // answer instead of a dialog.
+  std::function<std::optional<std::filesystem::path>(bool save)> ChooseFile;
+  // "&C 计算器": the main window's calculator, when there is one.
+  std::function<void()> OpenCalculator;
+
+ protected:
+  // The close question first; Cancel keeps the window.
+  void done(int result) override;
+
+ private:
+  void BuildCommands();
+  void BuildBars(QMainWindow& main);
+  std::optional<std::filesystem::path> DefaultChooseFile(bool save);
+  bool SaveAs();
+  // "矢量方式定位或块移动", "角度加偏移定位或块移动": the selection tool moves
+  // the selection, a multi-point tool takes its next point by the offset.
+  void OffsetInput(OffsetInputMode mode);
+  void ReplaceFactor(SlabFactor factor);
+  void OpenSheetDialog();
+  void Calculate();
+  void Print(bool withDialog);
+  void ToggleDisplay(SlabCommand command);
+  std::vector<int32_t> PressedKinds() const;
+
+  SlabEditorModel model_;
+  std::unique_ptr<QtSlabDialogs> dialogs_;
+  std::unique_ptr<SlabDialogsScope> dialogsScope_;
+  std::array<QAction*, kSlabCommandCount> actions_{};
+  GraphicViewWidget* normalView_;
+  QDockWidget* inspectorDock_ = nullptr;
+  TfDef_Inh* indexWindow_ = nullptr;
+  QLabel* hint_ = nullptr;
+  TGjCustomProject* project_ = nullptr;  // not owned
+  bool showRange_ = false;
+  bool showText_ = false;
+  bool positionHint_ = true;
+};
+
+}  // namespace vornak
