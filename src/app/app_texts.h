@@ -168,4 +168,19 @@ inline constexpr std::string_view kDataCopyCaption = "数据拷贝";
 inline constexpr std::string_view kLayoutTableNotYet = "配筋的参数表格尚未提供";
 inline constexpr std::string_view kLayoutsChanged = "%d个配筋已修改";
 
+// ---- the main window's view commands, help
+// The tools of the project window's input view, by name.
+inline constexpr const char* kInputPlainTool = "TDocItem";
+inline constexpr const char* kInputZoomTool = "TZoomDumy";
+inline constexpr const char* kInputScrollTool = "TScrollDumy";
+inline constexpr std::string_view kReportPageTip = "报表翻页";
+// The user guide: a folder of HTML pages shipped with the program.
+inline constexpr std::string_view kHelpFolder = "help";
+inline constexpr std::string_view kHelpIndex = "index.html";
+inline constexpr std::string_view kHelpMissing = "找不到使用说明(help/index.html),请重新安装程序";
+inline constexpr std::string_view kHelpNotOpened = "不能打开使用说明 %s: 请检查是否安装了网页浏览器";
+// "数据输入帮助": the help templates in their window.
+inline constexpr std::string_view kHelpWindowCaption = "帮助";
+inline constexpr std::string_view kNoHelpTemplates = "没有数据输入帮助";
+
 }  // namespace vornak::app_texts

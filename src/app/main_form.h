@@ -24,6 +24,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QSpinBox;
 class QTimer;
 class QToolBar;
 
@@ -85,6 +86,12 @@ class TMainForm : public QMainWindow {
   void UpdateMenuItems();
   // Saves every open project to its ".$$$" (the timer's tick).
   void AutoBackup();
+  // "报表翻页": the page box of the tool bar (1 .. page count of the table
+  // shown, 0 .. 0 without one).
+  QSpinBox& ReportPageBox() const { return *reportPage_; }
+  // "&H 帮助": the user guide shipped with the program in the desktop's
+  // browser; false (after an error box) when it is missing.
+  bool OpenHelp();
 
  protected:
   // Closes every child window through the session (the first that stays
@@ -104,6 +111,9 @@ class TMainForm : public QMainWindow {
   // switches, colours, the timer.
   void ApplySettings();
   void StartCalculator();
+  // Fit, 1:1, rectangle zoom and scroll tool on the active page's view.
+  void RunViewCommand(MainCommand command);
+  void SyncReportPage();
   void SetStatus(std::string_view text);
   void ShowStatus(std::string_view text, bool busy);
   void OpenHandOvers();
@@ -117,6 +127,7 @@ class TMainForm : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QToolBar* basicBar_ = nullptr;
   QToolBar* operationBar_ = nullptr;
+  QSpinBox* reportPage_ = nullptr;
   // Per open project, the system data before each 工程参数 change.
   std::map<const OpenProject*, TUndoStack> parameterUndo_;
   QString calculator_;  // the desktop calculator found on the path, if any
