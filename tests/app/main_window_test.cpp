@@ -130,6 +130,7 @@ class MainWindowTest : public QObject {
   void AlarmLimitsReachTheCalculation();
   void QtSpeaksChineseButNamedButtonsKeepTheirNames();
   void ViewCommandsActOnTheActivePage();
+  void FloorsShowInNumberOrder();
   void ReportPageBoxTurnsTheTablesPages();
   void InputHelpShowsTheHelpTemplates();
 
@@ -341,6 +342,31 @@ void MainWindowTest::ViewCommandsActOnTheActivePage() {
   QCOMPARE(static_cast<double>(window->TablePage(0).View().Zoom()), 1.0);
   form.Action(MainCommand::FitWidth)->trigger();
   QVERIFY(qAbs(static_cast<double>(window->TablePage(0).View().Zoom()) - 1.0) > 1e-6);
+}
+
+// The floor grid lists 1, 2, 10 (the list keeps its own order); an edit
+// reaches the floor of the row edited.
+void MainWindowTest::FloorsShowInNumberOrder() {
+  TSysIniData data;
+  for (int csh : {10, 2, 1}) dynamic_cast<TCSBHEntry*>(data.Csbhk().AddNew())->SetCsh(csh);
+  auto stored = [&data] {
+    QList<int> order;
+    for (int i = 0; i < data.Csbhk().Count(); ++i) order << data.Csbhk().Entry(i)->Csh();
+    return order;
+  };
+  const QList<int> before = stored();
+  SysDataDialog dialog(data, "定义工程数据");
+  QAbstractItemModel& model = *dialog.GridView(SysDataDialog::kFloors).model();
+  const int number = ColumnTitled(model, QStringLiteral("序号"));
+  const int name = ColumnTitled(model, QStringLiteral("层号说明"));
+  QStringList shown;
+  for (int row = 0; row < model.rowCount(); ++row) shown << model.index(row, number).data().toString();
+  QCOMPARE(shown, QStringList({"1", "2", "10"}));
+  QVERIFY(model.setData(model.index(2, name), QStringLiteral("第十层"), Qt::EditRole));
+  dialog.accept();
+  QCOMPARE(QString::fromStdString(data.Csbhk().FindFloor(10)->Chsm()), QStringLiteral("第十层"));
+  QVERIFY(data.Csbhk().FindFloor(2)->Chsm().empty());
+  QCOMPARE(stored(), before);
 }
 
 void MainWindowTest::ReportPageBoxTurnsTheTablesPages() {
