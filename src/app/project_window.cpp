@@ -127,7 +127,11 @@ TfDef_Gjsj::~TfDef_Gjsj() {
     watcher_->SetDocument(nullptr);
   }
   inputView_->View().SetDocument(nullptr);
-  for (ReportWindow* page : tablePages_) page->SetTable(nullptr);
+  // Quietly: the main window listening to the pages may be going too.
+  for (ReportWindow* page : tablePages_) {
+    page->blockSignals(true);
+    page->SetTable(nullptr);
+  }
 }
 
 ReportWindow* TfDef_Gjsj::ShownTable() const { return qobject_cast<ReportWindow*>(pages_->currentWidget()); }
