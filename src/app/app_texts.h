@@ -21,11 +21,13 @@ inline constexpr std::string_view kSettingsFile = "sysdata.ini";
 // project/project_file_texts.h)
 inline constexpr std::string_view kErrorTitle = texts::kErrorTitle;
 inline constexpr std::string_view kOpenFilter =
-    "工程文件(*.GJW)|*.GJW|下料单文件(*.GXW)|*.GXW|所有文件(*.*)|*.*";
+    "工程文件 (*.GJW *.gjw)|*.GJW|下料单文件 (*.GXW *.gxw)|*.GXW|所有文件 (*)|*";
 inline constexpr std::string_view kAboutFormat = "%s\n版本 %s";
 // A cutting-list file (".GXW", ".~XW") chosen while the program has no
 // window for cutting lists.
 inline constexpr std::string_view kCannotOpenCuttingList = "不能打开下料单文件 %s";
+// A file another start of the program handed over that is not there.
+inline constexpr std::string_view kHandOverMissing = "找不到文件 %s,请检查文件名和路径";
 // Messages whose box has a title of its own; the others show the product name.
 struct TitledMessage {
   std::string_view text;

@@ -127,7 +127,14 @@ TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-  // The windows let go of their projects before the session frees them.
+  // The windows let go of their projects before the session frees them,
+  // no longer telling this window of their pages and commands.
+  for (QMdiSubWindow* child : area_->subWindowList()) {
+    if (QWidget* window = child->widget()) {
+      window->disconnect(this);
+      for (ReportWindow* page : window->findChildren<ReportWindow*>()) page->disconnect(this);
+    }
+  }
   qDeleteAll(area_->subWindowList());
   if (CurrentProgressBar() == progress_) SetCurrentProgressBar(nullptr);
   if (busy_) QApplication::restoreOverrideCursor();
@@ -643,10 +650,17 @@ void TMainForm::ReceiveHandOver(const QString& text) {
   raise();
   activateWindow();
   QApplication::processEvents();
-  if (auto name = HandedOverFileName(text.toStdString())) {
-    handOvers_.push_back(*name);
-    OpenHandOvers();
+  auto name = HandedOverFileName(text.toStdString());
+  if (!name) return;
+  // Only an existing file by its full path: the sender made it absolute.
+  std::error_code error;
+  const std::filesystem::path path(*name);
+  if (!path.is_absolute() || !std::filesystem::is_regular_file(path, error)) {
+    CurrentPrompt().ShowError(Format(kHandOverMissing, {*name}));
+    return;
   }
+  handOvers_.push_back(*name);
+  OpenHandOvers();
 }
 
 // A question of the program is never interrupted by a file's own questions.

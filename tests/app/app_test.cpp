@@ -15,6 +15,9 @@
 #include <QtTest>
 #include <fstream>
 #include <thread>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
@@ -52,6 +55,8 @@ class AppTest : public QObject {
   void HandedOverFileName_data();
   void HandedOverFileName();
   void SecondInstanceHandsItsArgumentOver();
+  void ARelativePathIsHandedOverAbsolute();
+  void AStaleSocketDoesNotBlockTheStart();
   void AHandOverWaitsForTheOpenDialog();
   void SettingsReadAndWriteBack();
   void RecentMenuSkipsMissingFiles();
@@ -252,6 +257,55 @@ void AppTest::SecondInstanceHandsItsArgumentOver() {
   QTRY_COMPARE(form.ChildArea().subWindowList().size(), 1);
   second.join();
   QCOMPARE(secondRole, SingleInstance::Role::HandedOver);
+}
+
+// The second start runs in the file's folder and names it without one; the
+// running program, in another folder, still opens it.  A name that is not
+// an existing file's full path is refused with a box.
+void AppTest::ARelativePathIsHandedOverAbsolute() {
+  QString channel = QStringLiteral("vornak-relative-%1").arg(QCoreApplication::applicationPid());
+  SingleInstance first(channel);
+  QCOMPARE(first.Start(QString()), SingleInstance::Role::First);
+  QString received;
+  connect(&first, &SingleInstance::received, this, [&received](const QString& text) { received = text; });
+  const QString was = QDir::currentPath();
+  const QFileInfo file(QString::fromStdString(gjw_));
+  QDir::setCurrent(file.absolutePath());
+  std::thread second([&] { SingleInstance(channel).Start(file.fileName()); });
+  QTRY_VERIFY(!received.isEmpty());
+  second.join();
+  QDir::setCurrent(QDir::tempPath());
+  QCOMPARE(received, file.absoluteFilePath());
+
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  DialogScript script;
+  script.Box(QMessageBox::Ok);
+  form.ReceiveHandOver(file.fileName());
+  form.ReceiveHandOver(received);
+  QDir::setCurrent(was);
+  QTRY_COMPARE(form.ChildArea().subWindowList().size(), 1);
+  QCOMPARE(script.Shown().size(), 1);
+  QVERIFY(script.Shown()[0].text.contains(file.fileName()));
+}
+
+// A program that crashed left its socket behind: the next start listens.
+void AppTest::AStaleSocketDoesNotBlockTheStart() {
+  QString channel = QStringLiteral("vornak-stale-%1").arg(QCoreApplication::applicationPid());
+  SingleInstance first(channel);
+  const QByteArray path = first.ServerName().toLocal8Bit();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  QVERIFY(static_cast<size_t>(path.size()) < sizeof(address.sun_path));
+  std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  QVERIFY(stale >= 0);
+  QCOMPARE(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(stale);  // bound, never listening: what a crash leaves
+  QVERIFY(QFileInfo::exists(first.ServerName()));
+  QCOMPARE(first.Start(QString()), SingleInstance::Role::First);
+  QVERIFY(first.Listening());
 }
 
 // A file handed over while a question waits for its answer opens after it.
