@@ -69,4 +69,12 @@ inline constexpr std::string_view kCommaInNumber = "构件编号中不能有\",\
 // The zoom item: the zoom of the active page's view in percent.
 inline constexpr std::string_view kZoomCaptionFormat = "当前比例: %1.0f%%";
 
+// ---- the project tree's badges: the project, a floor, a class, a component
+// number and a record of a kind the program does not know
+inline constexpr std::string_view kProjectBadge = "工";
+inline constexpr std::string_view kFloorBadge = "层";
+inline constexpr std::string_view kClassBadge = "类";
+inline constexpr std::string_view kNumberBadge = "号";
+inline constexpr std::string_view kUnknownKindBadge = "?";
+
 }  // namespace vornak::shell_texts

@@ -172,6 +172,9 @@ void AppTest::OpenedProjectShowsItsTreeAndRecordFields() {
   tree.setCurrentItem(record);
   QVERIFY(window->CurrentRecord());
   QCOMPARE(window->CurrentRecord()->Srsm(), std::string("上部"));
+  // Every level and the record show their badges.
+  for (QTreeWidgetItem* node = tree.topLevelItem(0); node; node = node->childCount() ? node->child(0) : nullptr)
+    QVERIFY2(!node->icon(0).isNull(), qPrintable(node->text(0)));
   QCOMPARE(form.Session().Recent().Names().front(), gjw_);
 }
 
