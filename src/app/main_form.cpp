@@ -173,11 +173,12 @@ void TMainForm::BuildMenus() {
   Action(MainCommand::Save)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Action(MainCommand::Print)->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
   // A button shows its caption without the mnemonic's letter.
-  Action(MainCommand::Print)->setIconText(QStringLiteral("打印"));
-  Action(MainCommand::ProjectParams)->setIconText(QStringLiteral("工程参数"));
+  for (size_t i = 0; i < kMainCommands.size(); ++i)
+    actions_->All()[i]->setIconText(ToQ(ButtonText(kMainCommands[i].caption)));
   Action(MainCommand::ProjectParams)->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Action(MainCommand::Calculate)->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
   basicBar_ = addToolBar(ToQ(kBasicBarTitle));
+  addToolBarBreak();  // the view buttons and the page box need the width
   operationBar_ = addToolBar(ToQ(kOperationBarTitle));
   for (const MenuLayout& layout : kMenuBar) {
     QMenu* menu = menuBar()->addMenu(ToQ(layout.title));

@@ -41,6 +41,17 @@ std::string ZoomCaption(double zoom) {
   return Format(shell_texts::kZoomCaptionFormat, {static_cast<Extended>(zoom * 100)});
 }
 
+std::string ButtonText(std::string_view caption) {
+  std::string text(caption);
+  if (text.size() > 2 && text[0] == '&' && text[1] != '&') {  // "&H 帮助", "&A关于"
+    text.erase(0, text[2] == ' ' ? 3 : 2);
+  }
+  if (size_t open = text.find("(&"); open != std::string::npos && open + 3 < text.size() && text[open + 3] == ')')
+    text.erase(open, 4);  // "保存(&S)"
+  if (text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0) text.resize(text.size() - 3);
+  return text;
+}
+
 std::string_view CaptionOf(const MenuItem& item) {
   if (const auto* main = std::get_if<MainCommand>(&item)) return Row(*main).caption;
   if (const auto* project = std::get_if<ProjectCommand>(&item)) return Row(*project).caption;

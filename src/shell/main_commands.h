@@ -216,6 +216,10 @@ inline constexpr std::array<MainCommand, 9> kOperationButtons = {
     MainCommand::ZoomRect,  MainCommand::Pan,       MainCommand::ShowSlabResults, MainCommand::InputHelp,
     MainCommand::Help};
 
+// A caption as a tool button shows it: without its mnemonic ("(&W)", a
+// leading "&H ") and without a trailing "...".
+std::string ButtonText(std::string_view caption);
+
 // The caption of a menu item, for the mnemonic checks.
 std::string_view CaptionOf(const MenuItem& item);
 // The mnemonic letter of a caption ("保存(&S)" gives 'S'), or 0.

@@ -142,6 +142,15 @@ TEST(MainCommandsTest, EachStateEnablesWhatApplies) {
   EXPECT_FALSE(zoomItem(figure).enabled);
 }
 
+TEST(MainCommandsTest, ButtonTextDropsTheMnemonic) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"满窗口显示(&W)", "满窗口显示"}, {"&H 帮助", "帮助"},     {"&P 打印...", "打印"},
+      {"另存为..(&A)", "另存为.."},     {"&A关于", "关于"},     {"1:1显示(&1)", "1:1显示"},
+      {"计算", "计算"},
+  };
+  for (auto [caption, text] : cases) EXPECT_EQ(ButtonText(caption), text) << caption;
+}
+
 TEST(MainCommandsTest, ZoomCaptionIsWholePercent) {
   EXPECT_EQ(ZoomCaption(1.5), "当前比例: 150%");
   EXPECT_EQ(ZoomCaption(0.333), "当前比例: 33%");
