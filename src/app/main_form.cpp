@@ -48,6 +48,7 @@
 #include "project/current_project.h"
 #include "project/gj_project.h"
 #include "project/settings_paths.h"
+#include "project/system_library.h"
 #include "shell/slab_results_switch.h"
 
 namespace vornak {
@@ -386,6 +387,11 @@ void TMainForm::RunViewCommand(MainCommand command) {
   view->SetTool(kInputPlainTool);
 }
 
+void TMainForm::SystemLibraryLoaded(const SystemLibrarySource& source) {
+  if (source.file && !source.fileError.empty())
+    CurrentPrompt().ShowError(Format(kDamagedSystemLibrary, {source.file->string(), source.fileError}));
+}
+
 bool TMainForm::OpenHelp() {
   std::optional<std::filesystem::path> folder = FindShippedFile(kHelpFolder);
   const std::filesystem::path page = folder ? *folder / kHelpIndex : std::filesystem::path();
@@ -424,7 +430,12 @@ void TMainForm::RebuildRecentMenu() {
   for (const std::string& name : session_.Recent().Names()) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(name, error)) continue;
-    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 ").arg(++position) + QString::fromStdString(name));
+    // A "&" of the name is shown, never taken for a mnemonic; the name
+    // itself rides in the item's data.
+    QString shown = QString::fromStdString(name);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 ").arg(++position) + shown);
+    item->setData(QString::fromStdString(name));
     // Opened after the menu let go of the item: opening rebuilds this menu.
     connect(item, &QAction::triggered, this, [this, name] {
       QTimer::singleShot(0, this, [this, name] { OpenDocument(name); });

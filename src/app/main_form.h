@@ -31,6 +31,7 @@ class QToolBar;
 namespace vornak {
 
 class StatusProgress;
+struct SystemLibrarySource;
 class TfDef_Gjsj;
 
 class TMainForm : public QMainWindow {
@@ -89,6 +90,10 @@ class TMainForm : public QMainWindow {
   // "报表翻页": the page box of the tool bar (1 .. page count of the table
   // shown, 0 .. 0 without one).
   QSpinBox& ReportPageBox() const { return *reportPage_; }
+  // After the system library loaded: a "SysData.Bin" that could not be read
+  // is named with its error (the shipped library serves instead; the file
+  // is left as it is).
+  void SystemLibraryLoaded(const SystemLibrarySource& source);
   // "&H 帮助": the user guide shipped with the program in the desktop's
   // browser; false (after an error box) when it is missing.
   bool OpenHelp();

@@ -30,6 +30,7 @@
 #include "persist/containers/ini_file.h"
 #include "persist/containers/rv_filer.h"
 #include "project/project_file_texts.h"
+#include "project/system_library.h"
 
 namespace vornak {
 namespace {
@@ -60,6 +61,7 @@ class AppTest : public QObject {
   void AHandOverWaitsForTheOpenDialog();
   void SettingsReadAndWriteBack();
   void RecentMenuSkipsMissingFiles();
+  void ADamagedSystemLibraryIsNamed();
   void ScreenshotIsNotBlank();
 
  private:
@@ -360,12 +362,37 @@ void AppTest::RecentMenuSkipsMissingFiles() {
   ProgramSettings settings;
   settings.recent.Add(dir_.filePath(QStringLiteral("gone.GJW")).toStdString());
   settings.recent.Add(gjw_);
+  // A "&" in a name is shown as it is; the item keeps the name.
+  const QString ampersand = dir_.filePath(QStringLiteral("R&D.GJW"));
+  QVERIFY(QFile::copy(QString::fromStdString(gjw_), ampersand));
+  settings.recent.Add(ampersand.toStdString());
   TMainForm form(settings);
   QMenu* recent = form.findChild<QMenu*>(QStringLiteral("pI_Reopen"));
   QVERIFY(recent);
-  QCOMPARE(recent->actions().size(), 1);
-  QCOMPARE(recent->actions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(gjw_));
-  QCOMPARE(form.Settings().recent.Names().size(), size_t{2});  // still written back
+  QCOMPARE(recent->actions().size(), 2);
+  QCOMPARE(recent->actions()[0]->text(), QStringLiteral("&1 ") + dir_.filePath(QStringLiteral("R&&D.GJW")));
+  QCOMPARE(recent->actions()[0]->data().toString(), ampersand);
+  QCOMPARE(recent->actions()[1]->text(), QStringLiteral("&2 ") + QString::fromStdString(gjw_));
+  QCOMPARE(form.Settings().recent.Names().size(), size_t{3});  // still written back
+}
+
+// A "SysData.Bin" that cannot be read is named with its reason.
+void AppTest::ADamagedSystemLibraryIsNamed() {
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  DialogScript script;
+  script.Box(QMessageBox::Ok);
+  SystemLibrarySource read;
+  read.fromResource = true;
+  form.SystemLibraryLoaded(read);  // no file: nothing to say
+  SystemLibrarySource damaged = read;
+  damaged.file = "/home/u/.config/vornak/SysData.Bin";
+  damaged.fileError = "压缩数据已损坏";
+  form.SystemLibraryLoaded(damaged);
+  QCOMPARE(script.Shown().size(), 1);
+  QVERIFY(script.Shown()[0].text.contains(QStringLiteral("/home/u/.config/vornak/SysData.Bin")));
+  QVERIFY(script.Shown()[0].text.contains(QStringLiteral("压缩数据已损坏")));
 }
 
 // ---- the screenshot script
