@@ -29,6 +29,8 @@ inline constexpr std::string_view kCannotOpenCuttingList = "不能打开下料�
 // A "SysData.Bin" that could not be read (file, reason).
 inline constexpr std::string_view kDamagedSystemLibrary =
     "系统库文件 %s 不能读入(%s),现使用程序自带的系统库; 该文件未作改动";
+// The status line after an auto-backup failed (the reason).
+inline constexpr std::string_view kAutoBackupFailed = "自动备份失败: %s";
 // A file another start of the program handed over that is not there.
 inline constexpr std::string_view kHandOverMissing = "找不到文件 %s,请检查文件名和路径";
 // Messages whose box has a title of its own; the others show the product name.

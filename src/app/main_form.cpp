@@ -558,6 +558,7 @@ QString TMainForm::HintText() const { return hintText_->text(); }
 
 void TMainForm::BuildStatusBar() {
   statusText_ = new QLabel(this);
+  statusText_->setObjectName(QStringLiteral("statusText"));
   statusText_->setMinimumWidth(120);
   progress_ = new StatusProgress(this);
   hintText_ = new QLabel(this);
@@ -648,10 +649,25 @@ TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
 
 TfDef_Gjsj* TMainForm::NewDocument() { return AddProjectWindow(new TfDef_Gjsj(session_, session_.NewDocument())); }
 
+// Never in the middle of a calculation, a load or a question: the tick
+// waits until they are over.  A failure shows in the status line, each
+// distinct one once, instead of a box every tick.
 void TMainForm::AutoBackup() {
   if (backingUp_) return;
+  if (busy_ || QApplication::activeModalWidget()) {
+    if (!backupWaiting_) {
+      backupWaiting_ = true;
+      QTimer::singleShot(kHandOverRetryMs, this, [this] {
+        backupWaiting_ = false;
+        AutoBackup();
+      });
+    }
+    return;
+  }
   backingUp_ = true;
-  session_.AutoBackup();
+  session_.AutoBackup([this](const std::string& error) {
+    if (backupErrors_.insert(error).second) SetStatus(Format(kAutoBackupFailed, {error}));
+  });
   backingUp_ = false;
 }
 

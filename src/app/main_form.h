@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -142,7 +143,9 @@ class TMainForm : public QMainWindow {
   QTimer* autoBackupTimer_;
   std::deque<std::string> handOvers_;  // files handed over, not yet opened
   bool busy_ = false;                  // the hourglass is shown
-  bool backingUp_ = false;             // an auto-backup runs (its error box may be open)
+  bool backingUp_ = false;             // an auto-backup runs
+  bool backupWaiting_ = false;         // a tick waits for a question or a calculation
+  std::set<std::string> backupErrors_; // the backup errors shown so far
 };
 
 }  // namespace vornak

@@ -4,6 +4,7 @@
 // project files' dialogs are project_files_test's.
 #include <QAbstractButton>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <sys/socket.h>
@@ -59,6 +61,7 @@ class AppTest : public QObject {
   void ARelativePathIsHandedOverAbsolute();
   void AStaleSocketDoesNotBlockTheStart();
   void AHandOverWaitsForTheOpenDialog();
+  void AutoBackupWaitsAndReportsAFailureOnce();
   void SettingsReadAndWriteBack();
   void RecentMenuSkipsMissingFiles();
   void ADamagedSystemLibraryIsNamed();
@@ -328,6 +331,41 @@ void AppTest::AHandOverWaitsForTheOpenDialog() {
   form.Command("pI_About")->trigger();
   QCOMPARE(openWhileAsking, 0);
   QTRY_COMPARE(form.ChildArea().subWindowList().size(), 1);
+}
+
+// The backup tick during a question saves after it; a backup that fails
+// is named in the status line once, never in a box.
+void AppTest::AutoBackupWaitsAndReportsAFailureOnce() {
+  const QString copy = dir_.filePath(QStringLiteral("backup.GJW"));
+  QFile::remove(copy);
+  QVERIFY(QFile::copy(QString::fromStdString(gjw_), copy));
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  TfDef_Gjsj* window = form.OpenDocument(copy.toStdString());
+  QVERIFY(window);
+  const std::filesystem::path backup = window->Opened().AutoBackupName();
+  bool savedDuringQuestion = true;
+  DialogScript script;
+  script.Dialog([&](QDialog& box) {
+    form.AutoBackup();
+    savedDuringQuestion = std::filesystem::exists(backup);
+    box.accept();
+  });
+  form.Command("pI_About")->trigger();
+  QVERIFY(!savedDuringQuestion);
+  QTRY_VERIFY(std::filesystem::exists(backup));
+
+  std::filesystem::remove(backup);
+  std::filesystem::create_directory(backup);  // in the way of the backup file
+  form.AutoBackup();
+  const QString status = form.StatusText();
+  QVERIFY(status.startsWith(QStringLiteral("自动备份失败: ")));
+  form.findChild<QLabel*>(QStringLiteral("statusText"))->clear();
+  form.AutoBackup();
+  QCOMPARE(form.StatusText(), QString());  // the same failure is not repeated
+  QCOMPARE(script.Shown().size(), 1);      // the question only, no error box
+  std::filesystem::remove(backup);
 }
 
 // ---- settings
