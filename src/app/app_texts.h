@@ -21,11 +21,18 @@ inline constexpr std::string_view kSettingsFile = "sysdata.ini";
 // project/project_file_texts.h)
 inline constexpr std::string_view kErrorTitle = texts::kErrorTitle;
 inline constexpr std::string_view kOpenFilter =
-    "工程文件(*.GJW)|*.GJW|下料单文件(*.GXW)|*.GXW|图形配筋文件(*.PJK)|*.PJK|所有文件(*.*)|*.*";
+    "工程文件 (*.GJW *.gjw)|*.GJW|下料单文件 (*.GXW *.gxw)|*.GXW|图形配筋文件 (*.PJK *.pjk)|*.PJK|所有文件 (*)|*";
 inline constexpr std::string_view kAboutFormat = "%s\n版本 %s";
 // A cutting-list file (".GXW", ".~XW") chosen while the program has no
 // window for cutting lists.
 inline constexpr std::string_view kCannotOpenCuttingList = "不能打开下料单文件 %s";
+// A "SysData.Bin" that could not be read (file, reason).
+inline constexpr std::string_view kDamagedSystemLibrary =
+    "系统库文件 %s 不能读入(%s),现使用程序自带的系统库; 该文件未作改动";
+// The status line after an auto-backup failed (the reason).
+inline constexpr std::string_view kAutoBackupFailed = "自动备份失败: %s";
+// A file another start of the program handed over that is not there.
+inline constexpr std::string_view kHandOverMissing = "找不到文件 %s,请检查文件名和路径";
 // Messages whose box has a title of its own; the others show the product name.
 struct TitledMessage {
   std::string_view text;
@@ -174,5 +181,20 @@ inline constexpr std::array<MenuCommand, 5> kFigureToolBar = {{
 inline constexpr std::string_view kTableInputCaption = "参数表格";
 inline constexpr std::string_view kDataCopyCaption = "数据拷贝";
 inline constexpr std::string_view kLayoutsChanged = "%d个配筋已修改";
+
+// ---- the main window's view commands, help
+// The tools of the project window's input view, by name.
+inline constexpr const char* kInputPlainTool = "TDocItem";
+inline constexpr const char* kInputZoomTool = "TZoomDumy";
+inline constexpr const char* kInputScrollTool = "TScrollDumy";
+inline constexpr std::string_view kReportPageTip = "报表翻页";
+// The user guide: a folder of HTML pages shipped with the program.
+inline constexpr std::string_view kHelpFolder = "help";
+inline constexpr std::string_view kHelpIndex = "index.html";
+inline constexpr std::string_view kHelpMissing = "找不到使用说明(help/index.html),请重新安装程序";
+inline constexpr std::string_view kHelpNotOpened = "不能打开使用说明 %s: 请检查是否安装了网页浏览器";
+// "数据输入帮助": the help templates in their window.
+inline constexpr std::string_view kHelpWindowCaption = "帮助";
+inline constexpr std::string_view kNoHelpTemplates = "没有数据输入帮助";
 
 }  // namespace vornak::app_texts

@@ -17,6 +17,8 @@ class TGjsjListTreeView : public TTxListTreeView {
   // A component-number or description node applies the text to its
   // records; when it refuses, the node keeps its old text.
   void NodeEdited(QTreeWidgetItem* node, std::string text) override;
+  // The node's badge (shell/tree_badges.h) drawn as a small icon.
+  QIcon NodeIcon(const TCustomNodeItem& item) const override;
 };
 
 class TGjsjInheritView : public TTxInheritView {

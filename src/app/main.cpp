@@ -103,7 +103,7 @@ int main(int argc, char* argv[]) {
   // Once the window is up: the system library, then the file named on the
   // command line.
   QTimer::singleShot(0, &form, [&form, args] {
-    vornak::LoadSystemLibrary();
+    form.SystemLibraryLoaded(vornak::LoadSystemLibrary());
     // A definitions file that cannot be read leaves the list empty; "定义参数
     // 表格" then builds one from the templates.
     vornak::LoadStartUpGridDefinitions();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QProcess>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -19,10 +21,12 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include "app/app_texts.h"
 #include "uikit/qt_text.h"
 #include "app/dialogs/grid_definitions_dialog.h"
+#include "app/dialogs/help_window.h"
 #include "app/file_chooser.h"
 #include "app/dialogs/settings_dialogs.h"
 #include "app/dialogs/sys_data_dialog.h"
@@ -45,6 +49,9 @@
 #include "persist/object/user_prompt.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
+#include "project/settings_paths.h"
+#include "project/system_library.h"
+#include "shell/slab_results_switch.h"
 
 namespace vornak {
 namespace {
@@ -68,11 +75,6 @@ QList<QMdiSubWindow*> OpenChildren(const QMdiArea& area) {
 TfDef_Gjsj* ProjectWindowOf(const QMdiSubWindow* child) {
   auto* window = child ? qobject_cast<TfDef_Gjsj*>(child->widget()) : nullptr;
   return window && !window->Closed() ? window : nullptr;
-}
-
-// The table page a project window shows, or null on its figure or text.
-ReportWindow* ShownTable(const TfDef_Gjsj& window) {
-  return qobject_cast<ReportWindow*>(window.Pages().currentWidget());
 }
 
 QString FindCalculator() {
@@ -128,7 +130,14 @@ TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-  // The windows let go of their projects before the session frees them.
+  // The windows let go of their projects before the session frees them,
+  // no longer telling this window of their pages and commands.
+  for (QMdiSubWindow* child : area_->subWindowList()) {
+    if (QWidget* window = child->widget()) {
+      window->disconnect(this);
+      for (ReportWindow* page : window->findChildren<ReportWindow*>()) page->disconnect(this);
+    }
+  }
   qDeleteAll(area_->subWindowList());
   if (CurrentProgressBar() == progress_) SetCurrentProgressBar(nullptr);
   if (busy_) QApplication::restoreOverrideCursor();
@@ -167,11 +176,12 @@ void TMainForm::BuildMenus() {
   Action(MainCommand::Save)->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Action(MainCommand::Print)->setIcon(QIcon::fromTheme(QStringLiteral("document-print")));
   // A button shows its caption without the mnemonic's letter.
-  Action(MainCommand::Print)->setIconText(QStringLiteral("打印"));
-  Action(MainCommand::ProjectParams)->setIconText(QStringLiteral("工程参数"));
+  for (size_t i = 0; i < kMainCommands.size(); ++i)
+    actions_->All()[i]->setIconText(ToQ(ButtonText(kMainCommands[i].caption)));
   Action(MainCommand::ProjectParams)->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Action(MainCommand::Calculate)->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
   basicBar_ = addToolBar(ToQ(kBasicBarTitle));
+  addToolBarBreak();  // the view buttons and the page box need the width
   operationBar_ = addToolBar(ToQ(kOperationBarTitle));
   for (const MenuLayout& layout : kMenuBar) {
     QMenu* menu = menuBar()->addMenu(ToQ(layout.title));
@@ -183,6 +193,16 @@ void TMainForm::BuildMenus() {
   for (MainCommand id : kBasicButtons) basicBar_->addAction(Action(id));
   operationBar_->setObjectName(QStringLiteral("operationBar"));
   for (MainCommand id : kOperationButtons) operationBar_->addAction(Action(id));
+  reportPage_ = new QSpinBox(this);
+  reportPage_->setObjectName(QStringLiteral("reportPage"));
+  reportPage_->setToolTip(ToQ(kReportPageTip));
+  reportPage_->setStatusTip(ToQ(Row(MainCommand::ReportPage).hint));
+  reportPage_->setRange(0, 0);
+  operationBar_->addWidget(reportPage_);
+  connect(reportPage_, &QSpinBox::valueChanged, this, [this](int page) {
+    TfDef_Gjsj* window = ActiveProjectWindow();
+    if (ReportWindow* table = window ? window->ShownTable() : nullptr; table && page > 0) table->ShowPage(page);
+  });
 }
 
 void TMainForm::FillMenu(QMenu& menu, const MenuLayout& layout) {
@@ -225,14 +245,35 @@ MainWindowState TMainForm::State() const {
     state.showCshLong = window->Project().SysData().ShowCshLong();
     auto undo = parameterUndo_.find(&window->Opened());
     state.canUndoParams = undo != parameterUndo_.end() && undo->second.UndoCount() > 0;
-    state.tableShown = ShownTable(*window) != nullptr;
+    ReportWindow* table = window->ShownTable();
+    state.tableShown = table != nullptr;
+    state.reportPages = table ? table->View().PageCount() : 0;
+    if (TCustomGraphicView* view = window->PageView()) state.zoom = static_cast<double>(view->Zoom());
   }
+  state.showSlabResults = ShowSlabResults();
   state.recentFiles = recentMenu_ && !recentMenu_->isEmpty();
   state.calculatorFound = !calculator_.isEmpty();
   return state;
 }
 
-void TMainForm::RefreshCommands() { actions_->Apply(Evaluate(State())); }
+void TMainForm::RefreshCommands() {
+  const MainWindowState state = State();
+  actions_->Apply(Evaluate(state));
+  if (state.zoom > 0) Action(MainCommand::ZoomInfo)->setText(ToQ(ZoomCaption(state.zoom)));
+  SyncReportPage();
+}
+
+// The page box follows the table shown: its page, 1 .. its page count.
+void TMainForm::SyncReportPage() {
+  if (!reportPage_) return;
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  ReportWindow* table = window ? window->ShownTable() : nullptr;
+  const int count = table ? table->View().PageCount() : 0;
+  QSignalBlocker quiet(reportPage_);
+  reportPage_->setRange(count > 0 ? 1 : 0, count);
+  reportPage_->setValue(table ? table->View().CurrentPage() : 0);
+  reportPage_->setEnabled(count > 0);
+}
 
 void TMainForm::Run(MainCommand command) {
   if (!Evaluate(State())[static_cast<size_t>(command)].enabled) return;
@@ -282,6 +323,20 @@ void TMainForm::Run(MainCommand command) {
     case MainCommand::About:
       CurrentPrompt().ShowMessage(Format(kAboutFormat, {std::string(kProductName), std::string(kVersion)}));
       break;
+    case MainCommand::ZoomInfo: break;  // a display
+    case MainCommand::FitWindow:
+    case MainCommand::FitWidth:
+    case MainCommand::ZoomOne:
+    case MainCommand::ZoomRect:
+    case MainCommand::Pan: RunViewCommand(command); break;
+    case MainCommand::ReportPage:
+      operationBar_->show();
+      reportPage_->setFocus();
+      reportPage_->selectAll();
+      break;
+    case MainCommand::ShowSlabResults: ShowSlabResults() = !ShowSlabResults(); break;
+    case MainCommand::Help: OpenHelp(); break;
+    case MainCommand::InputHelp: HelpWindow::Show(this); break;
     case MainCommand::Count: break;
   }
   RebuildRecentMenu();  // opening and saving put files first
@@ -292,7 +347,7 @@ void TMainForm::Run(MainCommand command) {
 // window shows; the tables lay out their pages anew after a set-up.
 void TMainForm::RunPrintCommand(MainCommand command) {
   TfDef_Gjsj* window = ActiveProjectWindow();
-  ReportWindow* table = window ? ShownTable(*window) : nullptr;
+  ReportWindow* table = window ? window->ShownTable() : nullptr;
   if (command == MainCommand::PrintSetup) {
     auto* printer = dynamic_cast<QtPrinter*>(&CurrentPrinter());
     if (!printer) return;
@@ -309,6 +364,49 @@ void TMainForm::RunPrintCommand(MainCommand command) {
   window->CommitPendingEdits();
   if (command == MainCommand::Print) table->Print();
   else table->ExportToFile();
+}
+
+// A table keeps its own zoom box in step; the figure goes back to the
+// plain tool after a fit, as after the rectangle zoom.
+void TMainForm::RunViewCommand(MainCommand command) {
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  TCustomGraphicView* view = window ? window->PageView() : nullptr;
+  if (!view) return;
+  if (ReportWindow* table = window->ShownTable()) {
+    if (command == MainCommand::FitWindow) table->FitPage();
+    else if (command == MainCommand::FitWidth) table->FitWidth();
+    else if (command == MainCommand::ZoomOne) table->SetZoom(1);
+    return;
+  }
+  switch (command) {
+    case MainCommand::FitWindow: view->FitToWindow(); break;
+    case MainCommand::FitWidth: view->FitToWidth(); break;
+    case MainCommand::ZoomOne: view->SetZoom(1); break;
+    case MainCommand::ZoomRect: view->SetTool(kInputZoomTool); return;
+    case MainCommand::Pan: view->SetTool(kInputScrollTool); return;
+    default: return;
+  }
+  view->SetTool(kInputPlainTool);
+}
+
+void TMainForm::SystemLibraryLoaded(const SystemLibrarySource& source) {
+  if (source.file && !source.fileError.empty())
+    CurrentPrompt().ShowError(Format(kDamagedSystemLibrary, {source.file->string(), source.fileError}));
+}
+
+bool TMainForm::OpenHelp() {
+  std::optional<std::filesystem::path> folder = FindShippedFile(kHelpFolder);
+  const std::filesystem::path page = folder ? *folder / kHelpIndex : std::filesystem::path();
+  std::error_code error;
+  if (!folder || !std::filesystem::is_regular_file(page, error)) {
+    CurrentPrompt().ShowError(std::string(kHelpMissing));
+    return false;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string())))) {
+    CurrentPrompt().ShowError(Format(kHelpNotOpened, {page.string()}));
+    return false;
+  }
+  return true;
 }
 
 void TMainForm::StartCalculator() {
@@ -334,7 +432,12 @@ void TMainForm::RebuildRecentMenu() {
   for (const std::string& name : session_.Recent().Names()) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(name, error)) continue;
-    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 ").arg(++position) + QString::fromStdString(name));
+    // A "&" of the name is shown, never taken for a mnemonic; the name
+    // itself rides in the item's data.
+    QString shown = QString::fromStdString(name);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* item = recentMenu_->addAction(QStringLiteral("&%1 ").arg(++position) + shown);
+    item->setData(QString::fromStdString(name));
     // Opened after the menu let go of the item: opening rebuilds this menu.
     connect(item, &QAction::triggered, this, [this, name] {
       QTimer::singleShot(0, this, [this, name] { OpenDocument(name); });
@@ -457,6 +560,7 @@ QString TMainForm::HintText() const { return hintText_->text(); }
 
 void TMainForm::BuildStatusBar() {
   statusText_ = new QLabel(this);
+  statusText_->setObjectName(QStringLiteral("statusText"));
   statusText_->setMinimumWidth(120);
   progress_ = new StatusProgress(this);
   hintText_ = new QLabel(this);
@@ -505,8 +609,13 @@ TfDef_Gjsj* TMainForm::AddProjectWindow(TfDef_Gjsj* window) {
     parameterUndo_.erase(project);
     UpdateMenuItems();
   }, Qt::QueuedConnection);
-  // Printing needs a table page: the commands follow the page shown.
+  // Printing needs a table page: the commands follow the page shown, the
+  // page box and the zoom item the table's page and the view's zoom.
   connect(&window->Pages(), &QTabWidget::currentChanged, this, [this] { RefreshCommands(); });
+  connect(window, &TfDef_Gjsj::commandsRefreshed, this, [this] { RefreshCommands(); });
+  for (size_t i = 0; i < kRebarTableNames.size(); ++i) {
+    connect(&window->TablePage(static_cast<int>(i)), &ReportWindow::pageChanged, this, [this] { RefreshCommands(); });
+  }
   child->resize(area_->size() * 0.9);
   child->show();
   area_->setActiveSubWindow(child);
@@ -547,10 +656,25 @@ TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
 
 TfDef_Gjsj* TMainForm::NewDocument() { return AddProjectWindow(new TfDef_Gjsj(session_, session_.NewDocument())); }
 
+// Never in the middle of a calculation, a load or a question: the tick
+// waits until they are over.  A failure shows in the status line, each
+// distinct one once, instead of a box every tick.
 void TMainForm::AutoBackup() {
   if (backingUp_) return;
+  if (busy_ || QApplication::activeModalWidget()) {
+    if (!backupWaiting_) {
+      backupWaiting_ = true;
+      QTimer::singleShot(kHandOverRetryMs, this, [this] {
+        backupWaiting_ = false;
+        AutoBackup();
+      });
+    }
+    return;
+  }
   backingUp_ = true;
-  session_.AutoBackup();
+  session_.AutoBackup([this](const std::string& error) {
+    if (backupErrors_.insert(error).second) SetStatus(Format(kAutoBackupFailed, {error}));
+  });
   backingUp_ = false;
 }
 
@@ -561,10 +685,17 @@ void TMainForm::ReceiveHandOver(const QString& text) {
   raise();
   activateWindow();
   QApplication::processEvents();
-  if (auto name = HandedOverFileName(text.toStdString())) {
-    handOvers_.push_back(*name);
-    OpenHandOvers();
+  auto name = HandedOverFileName(text.toStdString());
+  if (!name) return;
+  // Only an existing file by its full path: the sender made it absolute.
+  std::error_code error;
+  const std::filesystem::path path(*name);
+  if (!path.is_absolute() || !std::filesystem::is_regular_file(path, error)) {
+    CurrentPrompt().ShowError(Format(kHandOverMissing, {*name}));
+    return;
   }
+  handOvers_.push_back(*name);
+  OpenHandOvers();
 }
 
 // A question of the program is never interrupted by a file's own questions.

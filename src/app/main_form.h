@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,12 +25,14 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QSpinBox;
 class QTimer;
 class QToolBar;
 
 namespace vornak {
 
 class StatusProgress;
+struct SystemLibrarySource;
 class TfDef_Gjsj;
 
 class TMainForm : public QMainWindow {
@@ -85,6 +88,16 @@ class TMainForm : public QMainWindow {
   void UpdateMenuItems();
   // Saves every open project to its ".$$$" (the timer's tick).
   void AutoBackup();
+  // "报表翻页": the page box of the tool bar (1 .. page count of the table
+  // shown, 0 .. 0 without one).
+  QSpinBox& ReportPageBox() const { return *reportPage_; }
+  // After the system library loaded: a "SysData.Bin" that could not be read
+  // is named with its error (the shipped library serves instead; the file
+  // is left as it is).
+  void SystemLibraryLoaded(const SystemLibrarySource& source);
+  // "&H 帮助": the user guide shipped with the program in the desktop's
+  // browser; false (after an error box) when it is missing.
+  bool OpenHelp();
 
  protected:
   // Closes every child window through the session (the first that stays
@@ -104,6 +117,9 @@ class TMainForm : public QMainWindow {
   // switches, colours, the timer.
   void ApplySettings();
   void StartCalculator();
+  // Fit, 1:1, rectangle zoom and scroll tool on the active page's view.
+  void RunViewCommand(MainCommand command);
+  void SyncReportPage();
   void SetStatus(std::string_view text);
   void ShowStatus(std::string_view text, bool busy);
   void OpenHandOvers();
@@ -117,6 +133,7 @@ class TMainForm : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QToolBar* basicBar_ = nullptr;
   QToolBar* operationBar_ = nullptr;
+  QSpinBox* reportPage_ = nullptr;
   // Per open project, the system data before each 工程参数 change.
   std::map<const OpenProject*, TUndoStack> parameterUndo_;
   QString calculator_;  // the desktop calculator found on the path, if any
@@ -126,7 +143,9 @@ class TMainForm : public QMainWindow {
   QTimer* autoBackupTimer_;
   std::deque<std::string> handOvers_;  // files handed over, not yet opened
   bool busy_ = false;                  // the hourglass is shown
-  bool backingUp_ = false;             // an auto-backup runs (its error box may be open)
+  bool backingUp_ = false;             // an auto-backup runs
+  bool backupWaiting_ = false;         // a tick waits for a question or a calculation
+  std::set<std::string> backupErrors_; // the backup errors shown so far
 };
 
 }  // namespace vornak

@@ -21,6 +21,7 @@
 #include "app/node_calculation.h"
 #include "calc/gjsj_element.h"
 #include "drawing/doc_view.h"
+#include "drawing/tools/view_tools.h"
 #include "drawing/ui/box_editor.h"
 #include "drawing/ui/figure_image.h"
 #include "drawing/ui/graphic_view_widget.h"
@@ -93,6 +94,11 @@ TfDef_Gjsj::TfDef_Gjsj(ProjectSession& session, OpenProject& project, QWidget* p
       watcher_(std::make_unique<RecordWatcher>(*this)),
       tables_(std::make_unique<RebarTables>()) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // The view commands of the main window: the rectangle zoom and the
+  // scroll tool return to the plain tool, which leaves clicks to the boxes.
+  figureDoc_->RegisterTool(kInputPlainTool, "", std::make_unique<TDocTool>());
+  figureDoc_->RegisterTool(kInputZoomTool, "", std::make_unique<TZoomTool>());
+  figureDoc_->RegisterTool(kInputScrollTool, "", std::make_unique<TScrollTool>());
   BuildCommands();
   BuildLayout();
   watcher_->SetDocument(&Project().ZGjsjk());
@@ -121,7 +127,19 @@ TfDef_Gjsj::~TfDef_Gjsj() {
     watcher_->SetDocument(nullptr);
   }
   inputView_->View().SetDocument(nullptr);
-  for (ReportWindow* page : tablePages_) page->SetTable(nullptr);
+  // Quietly: the main window listening to the pages may be going too.
+  for (ReportWindow* page : tablePages_) {
+    page->blockSignals(true);
+    page->SetTable(nullptr);
+  }
+}
+
+ReportWindow* TfDef_Gjsj::ShownTable() const { return qobject_cast<ReportWindow*>(pages_->currentWidget()); }
+
+TCustomGraphicView* TfDef_Gjsj::PageView() const {
+  if (ReportWindow* table = ShownTable()) return &table->View();
+  const bool figure = pages_->currentWidget() == graphicPage_ && graphicPage_->currentWidget() == inputView_;
+  return figure && currentRecord_ ? &inputView_->View() : nullptr;
 }
 
 TGjProject& TfDef_Gjsj::Project() const { return project_->Project(); }

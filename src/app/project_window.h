@@ -37,6 +37,7 @@ class QTreeWidgetItem;
 namespace vornak {
 
 class BoxEditor;
+class TCustomGraphicView;
 class GraphicViewWidget;
 class TCustomGjInput;
 class TCustomGjsjElement;
@@ -125,6 +126,18 @@ class TfDef_Gjsj : public QWidget {
   // Applies what is still being typed (a tree node's text, a box, the
   // "参数表" text) before a save, a calculation or an export.
   void CommitPendingEdits();
+
+  // ---- the view of the active page (the main window's view commands)
+  // The table page shown, or null on "图形界面" and "参数表".
+  ReportWindow* ShownTable() const;
+  // The input view while "图形界面" shows a record's figure, the table's
+  // view on a table page, else null.
+  TCustomGraphicView* PageView() const;
+
+ signals:
+  // The window's commands were refreshed (a selection, a page, an edit):
+  // the main window's commands follow.
+  void commandsRefreshed();
 
  protected:
   // Asks through the session whether to save ("将修改部分保存吗?" or "将修改

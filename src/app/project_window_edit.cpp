@@ -113,7 +113,10 @@ ProjectWindowState TfDef_Gjsj::State() const {
   return state;
 }
 
-void TfDef_Gjsj::RefreshCommands() { commands_->Apply(Evaluate(State())); }
+void TfDef_Gjsj::RefreshCommands() {
+  commands_->Apply(Evaluate(State()));
+  emit commandsRefreshed();
+}
 
 void TfDef_Gjsj::Run(ProjectCommand command) {
   if (!project_) return;
@@ -284,7 +287,11 @@ bool TfDef_Gjsj::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == inputView_->viewport() && event->type() == QEvent::MouseButtonPress && currentRecord_) {
+  // While the rectangle zoom or the scroll tool is chosen, clicks are theirs.
+  const std::string& tool = inputView_->View().CurrentToolName();
+  const bool boxesTakeClicks = tool.empty() || tool == app_texts::kInputPlainTool;
+  if (watched == inputView_->viewport() && event->type() == QEvent::MouseButtonPress && currentRecord_ &&
+      boxesTakeClicks) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     TCustomGjsjElement* element = CurrentElement();
     if (mouse->button() == Qt::LeftButton && element) {

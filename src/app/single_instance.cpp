@@ -2,8 +2,11 @@
 #include "app/single_instance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <unistd.h>
 
 #include "persist/text/text_codec.h"
@@ -14,6 +17,13 @@ namespace {
 constexpr int kLockWaitMs = 5000;
 constexpr int kSocketWaitMs = 3000;
 constexpr qsizetype kMaximumArgument = 64 * 1024;  // longer hand-overs are dropped
+
+// The graphical session: its display, as a file-name part.
+QString SessionPart() {
+  QString display = qEnvironmentVariable("WAYLAND_DISPLAY", qEnvironmentVariable("DISPLAY"));
+  display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+  return display.isEmpty() ? QStringLiteral("console") : display;
+}
 
 }  // namespace
 
@@ -29,8 +39,15 @@ std::optional<std::string> HandedOverFileName(const std::string& text) {
 }
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), serverName_(name + QStringLiteral("-") + QString::number(getuid())) {
-  lockPath_ = QDir::temp().filePath(serverName_ + QStringLiteral(".lock"));
+    : QObject(parent) {
+  // Qt makes the runtime folder private to the user (0700) when it creates
+  // it, and refuses one that another user owns.
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  const QDir folder(runtime.isEmpty() ? QDir::tempPath() : runtime);
+  QString base = name + QStringLiteral("-") + SessionPart();
+  if (runtime.isEmpty()) base += QStringLiteral("-") + QString::number(getuid());  // a shared folder
+  serverName_ = folder.filePath(base + QStringLiteral(".socket"));
+  lockPath_ = folder.filePath(base + QStringLiteral(".lock"));
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::Accept);
 }
 
@@ -39,7 +56,8 @@ SingleInstance::~SingleInstance() { server_.close(); }
 SingleInstance::Role SingleInstance::Start(const QString& argument) {
   QLockFile lock(lockPath_);
   if (!lock.tryLock(kLockWaitMs)) return Role::TimedOut;
-  if (SendTo(argument)) return Role::HandedOver;
+  const QString absolute = argument.isEmpty() ? argument : QFileInfo(argument).absoluteFilePath();
+  if (SendTo(absolute)) return Role::HandedOver;
   QLocalServer::removeServer(serverName_);  // a socket left by a crashed program
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   server_.listen(serverName_);

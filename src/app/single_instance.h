@@ -1,7 +1,10 @@
-// SingleInstance: one running program per user.  The first instance
-// listens on a local socket; a later one hands its first command-line
-// argument over and ends.  A lock file stands for the named mutex, so two
-// programs starting together do not both become the first.
+// SingleInstance: one running program per user and session.  The first
+// instance listens on a local socket in the user's runtime folder
+// ($XDG_RUNTIME_DIR, private to the user); a later one hands its first
+// command-line argument over, as an absolute path, and ends.  A lock file
+// beside the socket serialises the check and the listening, so two
+// programs starting together do not both become the first; a socket left
+// by a crashed program is removed.
 #pragma once
 
 #include <QLocalServer>
@@ -20,7 +23,8 @@ std::optional<std::string> HandedOverFileName(const std::string& text);
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  // name: the channel (the user's id is added, so users do not meet).
+  // name: the channel (the session's display is added, so sessions of
+  // one user do not meet; the folder keeps users apart).
   explicit SingleInstance(const QString& name = QStringLiteral("gr0lpsidftxa_FnJelejb"), QObject* parent = nullptr);
   ~SingleInstance() override;
 
@@ -29,9 +33,14 @@ class SingleInstance : public QObject {
     HandedOver,  // a running program took the argument: end this process
     TimedOut,    // the lock stayed taken: end without sending anything
   };
-  // Hands argument to a running instance, or becomes the receiver.
+  // Hands argument to a running instance, or becomes the receiver.  A
+  // relative path is made absolute against this process's folder first.
   Role Start(const QString& argument);
+  // The socket's full path.
   QString ServerName() const { return serverName_; }
+  // False when the receiver could not listen (another program's socket
+  // in the way): the program runs alone without hand-overs.
+  bool Listening() const { return server_.isListening(); }
 
  signals:
   // A later instance handed its argument over (the receiver answered 1).

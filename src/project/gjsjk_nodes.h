@@ -59,6 +59,7 @@ class TNodeGjsjkTable : public TGjsjkNode {
   }
   // An empty text, or a floor or class the tables lack, is refused.
   bool EditCaption(const std::string& text) override;
+  const std::string& Field() const { return field_; }
 
  private:
   TGjCustomProject* FindProject() const;

@@ -220,13 +220,14 @@ void ProjectSession::Forget(OpenProject& project) {
   std::erase_if(projects_, [&](const std::unique_ptr<OpenProject>& open) { return open.get() == &project; });
 }
 
-void ProjectSession::AutoBackup() {
+void ProjectSession::AutoBackup(const std::function<void(const std::string& error)>& report) {
   for (const auto& project : projects_) {
     try {
       if (project->IsNew()) Files().CreateFolder(options_.unnamedBackupFolder);
       project->SaveProject(project->AutoBackupName());
     } catch (const Error& e) {
-      CurrentPrompt().ShowError(e.what());
+      if (report) report(e.what());
+      else CurrentPrompt().ShowError(e.what());
     }
   }
 }

@@ -78,9 +78,9 @@ class ProjectSession {
   // Cancel keeps it open.  Closing deletes the auto-backup and frees the
   // project.  True when it closed.
   bool Close(OpenProject& project);
-  // Saves every open project to its ".$$$"; an error is shown and the other
-  // projects are still saved.
-  void AutoBackup();
+  // Saves every open project to its ".$$$"; an error goes to report (by
+  // default an error box) and the other projects are still saved.
+  void AutoBackup(const std::function<void(const std::string& error)>& report = {});
 
   // The open project (other than except) whose file, or the file it was
   // read from, is fileName: names compared as canonical paths, a project's

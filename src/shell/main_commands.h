@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -46,6 +47,17 @@ enum class MainCommand : uint8_t {
   ArrangeIcons,
   MinimizeAll,
   About,
+  // The view of the active page, the report pages, help.
+  ZoomInfo,         // shows the zoom of the active page's view
+  FitWindow,
+  FitWidth,
+  ZoomOne,
+  ZoomRect,         // the rectangle zoom tool
+  Pan,              // the scroll tool
+  ReportPage,       // the page box of the tool bar
+  ShowSlabResults,  // a slab node shows its bars' calculation marks
+  Help,
+  InputHelp,        // the help templates (图库填法说明)
   Count
 };
 
@@ -81,6 +93,16 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(MainCommand::Count)>
     {"pI_ArrangeIcons", "排列图标(&A)", "", CommandKind::Plain, "排列最小化的窗口"},
     {"pI_MinimizeAll", "最小化(&M)", "", CommandKind::Plain, "最小化全部窗口"},
     {"pI_About", "&A关于", "", CommandKind::Plain, "程序名称和版本"},
+    {"pI_ZoomInfo", "当前比例", "", CommandKind::Plain, "当前页的显示比例"},
+    {"pI_FitWindow", "满窗口显示(&W)", "", CommandKind::Plain, "整个图形或整页报表显示在窗口中"},
+    {"pI_FitWidth", "显示至窗口宽(&I)", "", CommandKind::Plain, "按窗口宽度显示"},
+    {"pI_Zoom1", "1:1显示(&1)", "", CommandKind::Plain, "按实际大小显示"},
+    {"pI_ZoomRect", "矩形框放大(&Z)", "", CommandKind::Plain, "拖出一个矩形框, 放大到框内"},
+    {"pI_Pan", "窗口移动(&M)", "", CommandKind::Plain, "拖动鼠标移动显示内容"},
+    {"pI_ReportPage", "报表翻页(&P)...", "", CommandKind::Plain, "输入当前报表要显示的页号"},
+    {"pI_ShowSlabResults", "显示板钢筋计算结果(&S)", "", CommandKind::Check, "选择板计算节点时显示钢筋的计算结果"},
+    {"pI_Help", "&H 帮助", "F1", CommandKind::Plain, "打开使用说明"},
+    {"pI_InputHelp", "数据输入帮助(&D)", "Shift+F1", CommandKind::Plain, "平法梁等构件图形的填法说明"},
 }};
 
 // The kinds of child window a command acts on (a bit set).
@@ -97,6 +119,9 @@ inline constexpr std::array<uint8_t, kMainCommands.size()> kMainCommandKinds = {
     kAnyWindow,      kAnyWindow,      kProjectWindow, kProjectWindow, kProjectWindow, kProjectWindow,
     kProjectWindow,  kProjectWindow,  kAnyWindow,     kAnyWindow,     kAnyWindow,     kAnyWindow,
     kAnyWindow,      kAnyChild,       kAnyChild,      kAnyChild,      kAnyChild,      kAnyWindow,
+    // the view, the report pages, help
+    kProjectWindow,  kProjectWindow,  kProjectWindow, kProjectWindow, kProjectWindow, kProjectWindow,
+    kProjectWindow,  kAnyWindow,      kAnyWindow,     kAnyWindow,
 };
 
 // What the rule reads of the main window; the window fills it.
@@ -110,11 +135,17 @@ struct MainWindowState {
   bool tableShown = false;         // the active project window shows a table page
   bool recentFiles = false;        // some recent file still exists
   bool calculatorFound = false;    // a desktop calculator is on the path
+  double zoom = 0;                 // the zoom of the active page's view; 0: none shown
+  int reportPages = 0;             // the page count of the table shown
+  bool showSlabResults = false;
 };
 
 using MainCommandStates = std::array<CommandState, kMainCommands.size()>;
 
 MainCommandStates Evaluate(const MainWindowState& state);
+
+// The caption of the zoom item: "当前比例: 150%" while a view is shown.
+std::string ZoomCaption(double zoom);
 
 inline const CommandRow& Row(MainCommand command) { return kMainCommands[static_cast<size_t>(command)]; }
 
@@ -143,7 +174,10 @@ inline constexpr MenuItem kEditMenu[] = {
 inline constexpr MenuItem kViewMenu[] = {
     MainCommand::BasicBar,   MainCommand::OperationBar, Separator{},
     MainCommand::ShowGjLong, MainCommand::ShowCshLong,  ProjectCommand::ShowAsList,
-    ProjectCommand::Refresh,
+    ProjectCommand::Refresh, Separator{},               MainCommand::ZoomInfo,
+    MainCommand::FitWindow,  MainCommand::FitWidth,     MainCommand::ZoomOne,
+    MainCommand::ZoomRect,   MainCommand::Pan,          MainCommand::ReportPage,
+    Separator{},             MainCommand::ShowSlabResults,
 };
 inline constexpr MenuItem kProjectMenu[] = {
     MainCommand::ProjectParams,    MainCommand::CalcParams,     MainCommand::UndoParams,
@@ -161,7 +195,7 @@ inline constexpr MenuItem kOptionsMenu[] = {
 inline constexpr MenuItem kWindowMenu[] = {
     MainCommand::Cascade, MainCommand::Tile, MainCommand::ArrangeIcons, MainCommand::MinimizeAll,
 };
-inline constexpr MenuItem kHelpMenu[] = {MainCommand::About};
+inline constexpr MenuItem kHelpMenu[] = {MainCommand::Help, MainCommand::InputHelp, Separator{}, MainCommand::About};
 
 inline constexpr std::array<MenuLayout, 7> kMenuBar = {{
     {"文件(&F)", kFileMenu, std::size(kFileMenu)},
@@ -176,7 +210,15 @@ inline constexpr std::array<MenuLayout, 7> kMenuBar = {{
 // The tool bars "基本操作" and "构件操作".
 inline constexpr std::array<MainCommand, 5> kBasicButtons = {
     MainCommand::New, MainCommand::Open, MainCommand::Save, MainCommand::Print, MainCommand::ProjectParams};
-inline constexpr std::array<MainCommand, 1> kOperationButtons = {MainCommand::Calculate};
+// The page box "报表翻页" follows the buttons of "构件操作".
+inline constexpr std::array<MainCommand, 9> kOperationButtons = {
+    MainCommand::Calculate, MainCommand::FitWindow, MainCommand::FitWidth,        MainCommand::ZoomOne,
+    MainCommand::ZoomRect,  MainCommand::Pan,       MainCommand::ShowSlabResults, MainCommand::InputHelp,
+    MainCommand::Help};
+
+// A caption as a tool button shows it: without its mnemonic ("(&W)", a
+// leading "&H ") and without a trailing "...".
+std::string ButtonText(std::string_view caption);
 
 // The caption of a menu item, for the mnemonic checks.
 std::string_view CaptionOf(const MenuItem& item);

@@ -65,4 +65,16 @@ inline constexpr std::string_view kCountRange = "相同构件数必须在1到%d�
 inline constexpr std::string_view kCoverRange = "保护层厚度必须在0到%d毫米之间(0取分类默认值)";
 inline constexpr std::string_view kCommaInNumber = "构件编号中不能有\",\"";
 
+// ---- the main window's view commands
+// The zoom item: the zoom of the active page's view in percent.
+inline constexpr std::string_view kZoomCaptionFormat = "当前比例: %1.0f%%";
+
+// ---- the project tree's badges: the project, a floor, a class, a component
+// number and a record of a kind the program does not know
+inline constexpr std::string_view kProjectBadge = "工";
+inline constexpr std::string_view kFloorBadge = "层";
+inline constexpr std::string_view kClassBadge = "类";
+inline constexpr std::string_view kNumberBadge = "号";
+inline constexpr std::string_view kUnknownKindBadge = "?";
+
 }  // namespace vornak::shell_texts

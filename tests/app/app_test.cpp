@@ -4,6 +4,7 @@
 // project files' dialogs are project_files_test's.
 #include <QAbstractButton>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -13,8 +14,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <fstream>
 #include <thread>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
@@ -27,6 +32,7 @@
 #include "persist/containers/ini_file.h"
 #include "persist/containers/rv_filer.h"
 #include "project/project_file_texts.h"
+#include "project/system_library.h"
 
 namespace vornak {
 namespace {
@@ -52,9 +58,13 @@ class AppTest : public QObject {
   void HandedOverFileName_data();
   void HandedOverFileName();
   void SecondInstanceHandsItsArgumentOver();
+  void ARelativePathIsHandedOverAbsolute();
+  void AStaleSocketDoesNotBlockTheStart();
   void AHandOverWaitsForTheOpenDialog();
+  void AutoBackupWaitsAndReportsAFailureOnce();
   void SettingsReadAndWriteBack();
   void RecentMenuSkipsMissingFiles();
+  void ADamagedSystemLibraryIsNamed();
   void ScreenshotIsNotBlank();
 
  private:
@@ -167,6 +177,9 @@ void AppTest::OpenedProjectShowsItsTreeAndRecordFields() {
   tree.setCurrentItem(record);
   QVERIFY(window->CurrentRecord());
   QCOMPARE(window->CurrentRecord()->Srsm(), std::string("上部"));
+  // Every level and the record show their badges.
+  for (QTreeWidgetItem* node = tree.topLevelItem(0); node; node = node->childCount() ? node->child(0) : nullptr)
+    QVERIFY2(!node->icon(0).isNull(), qPrintable(node->text(0)));
   QCOMPARE(form.Session().Recent().Names().front(), gjw_);
 }
 
@@ -254,6 +267,55 @@ void AppTest::SecondInstanceHandsItsArgumentOver() {
   QCOMPARE(secondRole, SingleInstance::Role::HandedOver);
 }
 
+// The second start runs in the file's folder and names it without one; the
+// running program, in another folder, still opens it.  A name that is not
+// an existing file's full path is refused with a box.
+void AppTest::ARelativePathIsHandedOverAbsolute() {
+  QString channel = QStringLiteral("vornak-relative-%1").arg(QCoreApplication::applicationPid());
+  SingleInstance first(channel);
+  QCOMPARE(first.Start(QString()), SingleInstance::Role::First);
+  QString received;
+  connect(&first, &SingleInstance::received, this, [&received](const QString& text) { received = text; });
+  const QString was = QDir::currentPath();
+  const QFileInfo file(QString::fromStdString(gjw_));
+  QDir::setCurrent(file.absolutePath());
+  std::thread second([&] { SingleInstance(channel).Start(file.fileName()); });
+  QTRY_VERIFY(!received.isEmpty());
+  second.join();
+  QDir::setCurrent(QDir::tempPath());
+  QCOMPARE(received, file.absoluteFilePath());
+
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  DialogScript script;
+  script.Box(QMessageBox::Ok);
+  form.ReceiveHandOver(file.fileName());
+  form.ReceiveHandOver(received);
+  QDir::setCurrent(was);
+  QTRY_COMPARE(form.ChildArea().subWindowList().size(), 1);
+  QCOMPARE(script.Shown().size(), 1);
+  QVERIFY(script.Shown()[0].text.contains(file.fileName()));
+}
+
+// A program that crashed left its socket behind: the next start listens.
+void AppTest::AStaleSocketDoesNotBlockTheStart() {
+  QString channel = QStringLiteral("vornak-stale-%1").arg(QCoreApplication::applicationPid());
+  SingleInstance first(channel);
+  const QByteArray path = first.ServerName().toLocal8Bit();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  QVERIFY(static_cast<size_t>(path.size()) < sizeof(address.sun_path));
+  std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  QVERIFY(stale >= 0);
+  QCOMPARE(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  ::close(stale);  // bound, never listening: what a crash leaves
+  QVERIFY(QFileInfo::exists(first.ServerName()));
+  QCOMPARE(first.Start(QString()), SingleInstance::Role::First);
+  QVERIFY(first.Listening());
+}
+
 // A file handed over while a question waits for its answer opens after it.
 void AppTest::AHandOverWaitsForTheOpenDialog() {
   TMainForm form{ProgramSettings{}};
@@ -269,6 +331,41 @@ void AppTest::AHandOverWaitsForTheOpenDialog() {
   form.Command("pI_About")->trigger();
   QCOMPARE(openWhileAsking, 0);
   QTRY_COMPARE(form.ChildArea().subWindowList().size(), 1);
+}
+
+// The backup tick during a question saves after it; a backup that fails
+// is named in the status line once, never in a box.
+void AppTest::AutoBackupWaitsAndReportsAFailureOnce() {
+  const QString copy = dir_.filePath(QStringLiteral("backup.GJW"));
+  QFile::remove(copy);
+  QVERIFY(QFile::copy(QString::fromStdString(gjw_), copy));
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  TfDef_Gjsj* window = form.OpenDocument(copy.toStdString());
+  QVERIFY(window);
+  const std::filesystem::path backup = window->Opened().AutoBackupName();
+  bool savedDuringQuestion = true;
+  DialogScript script;
+  script.Dialog([&](QDialog& box) {
+    form.AutoBackup();
+    savedDuringQuestion = std::filesystem::exists(backup);
+    box.accept();
+  });
+  form.Command("pI_About")->trigger();
+  QVERIFY(!savedDuringQuestion);
+  QTRY_VERIFY(std::filesystem::exists(backup));
+
+  std::filesystem::remove(backup);
+  std::filesystem::create_directory(backup);  // in the way of the backup file
+  form.AutoBackup();
+  const QString status = form.StatusText();
+  QVERIFY(status.startsWith(QStringLiteral("自动备份失败: ")));
+  form.findChild<QLabel*>(QStringLiteral("statusText"))->clear();
+  form.AutoBackup();
+  QCOMPARE(form.StatusText(), QString());  // the same failure is not repeated
+  QCOMPARE(script.Shown().size(), 1);      // the question only, no error box
+  std::filesystem::remove(backup);
 }
 
 // ---- settings
@@ -303,12 +400,37 @@ void AppTest::RecentMenuSkipsMissingFiles() {
   ProgramSettings settings;
   settings.recent.Add(dir_.filePath(QStringLiteral("gone.GJW")).toStdString());
   settings.recent.Add(gjw_);
+  // A "&" in a name is shown as it is; the item keeps the name.
+  const QString ampersand = dir_.filePath(QStringLiteral("R&D.GJW"));
+  QVERIFY(QFile::copy(QString::fromStdString(gjw_), ampersand));
+  settings.recent.Add(ampersand.toStdString());
   TMainForm form(settings);
   QMenu* recent = form.findChild<QMenu*>(QStringLiteral("pI_Reopen"));
   QVERIFY(recent);
-  QCOMPARE(recent->actions().size(), 1);
-  QCOMPARE(recent->actions()[0]->text(), QStringLiteral("&1 ") + QString::fromStdString(gjw_));
-  QCOMPARE(form.Settings().recent.Names().size(), size_t{2});  // still written back
+  QCOMPARE(recent->actions().size(), 2);
+  QCOMPARE(recent->actions()[0]->text(), QStringLiteral("&1 ") + dir_.filePath(QStringLiteral("R&&D.GJW")));
+  QCOMPARE(recent->actions()[0]->data().toString(), ampersand);
+  QCOMPARE(recent->actions()[1]->text(), QStringLiteral("&2 ") + QString::fromStdString(gjw_));
+  QCOMPARE(form.Settings().recent.Names().size(), size_t{3});  // still written back
+}
+
+// A "SysData.Bin" that cannot be read is named with its reason.
+void AppTest::ADamagedSystemLibraryIsNamed() {
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  DialogScript script;
+  script.Box(QMessageBox::Ok);
+  SystemLibrarySource read;
+  read.fromResource = true;
+  form.SystemLibraryLoaded(read);  // no file: nothing to say
+  SystemLibrarySource damaged = read;
+  damaged.file = "/home/u/.config/vornak/SysData.Bin";
+  damaged.fileError = "压缩数据已损坏";
+  form.SystemLibraryLoaded(damaged);
+  QCOMPARE(script.Shown().size(), 1);
+  QVERIFY(script.Shown()[0].text.contains(QStringLiteral("/home/u/.config/vornak/SysData.Bin")));
+  QVERIFY(script.Shown()[0].text.contains(QStringLiteral("压缩数据已损坏")));
 }
 
 // ---- the screenshot script

@@ -33,11 +33,20 @@
 #include "project/csbh_entry.h"
 #include "project/sys_ini_data.h"
 #include "project/gj_project.h"
+#include "project/system_library.h"
 #include "project/project_file_io.h"
 #include "reports/tables/rebar_tables.h"
 #include "reports/text_export.h"
 #include "reports/ui/report_window.h"
 #include "shell/main_commands.h"
+#include "app/dialogs/help_window.h"
+#include "app/gjsj_tree_view.h"
+#include "drawing/graphic_view.h"
+#include "drawing/ui/graphic_view_widget.h"
+#include "reports/report_view.h"
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
 
 namespace vornak {
 namespace {
@@ -99,6 +108,14 @@ int ColumnTitled(const QAbstractItemModel& model, const QString& caption) {
   return -1;
 }
 
+// The first record's leaf of the tree made current.
+void SelectFirstRecord(TfDef_Gjsj& window) {
+  QTreeWidget& tree = *window.TreeView().TreeView();
+  QTreeWidgetItem* node = tree.topLevelItem(0);
+  while (node && node->childCount() > 0) node = node->child(0);
+  tree.setCurrentItem(node);
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -112,9 +129,14 @@ class MainWindowTest : public QObject {
   void SettingsSurviveARestart();
   void AlarmLimitsReachTheCalculation();
   void QtSpeaksChineseButNamedButtonsKeepTheirNames();
+  void ViewCommandsActOnTheActivePage();
+  void FloorsShowInNumberOrder();
+  void ReportPageBoxTurnsTheTablesPages();
+  void InputHelpShowsTheHelpTemplates();
 
  private:
-  std::string SavedCalcProject();
+  std::string SavedCalcProject() { return SavedProject(CalcProjectText(), "calc.GJW"); }
+  std::string SavedProject(const std::string& text, const char* name);
   QTemporaryDir dir_;
 };
 
@@ -124,10 +146,10 @@ void MainWindowTest::initTestCase() {
   RegisterCalcClasses();
 }
 
-std::string MainWindowTest::SavedCalcProject() {
+std::string MainWindowTest::SavedProject(const std::string& text, const char* name) {
   TGjProjectFile file;
-  LoadTextFile(CalcProjectText(), file);
-  std::string gjw = dir_.filePath(QStringLiteral("calc.GJW")).toStdString();
+  LoadTextFile(text, file);
+  std::string gjw = dir_.filePath(QString::fromLatin1(name)).toStdString();
   WriteNewDocument(gjw, file);
   WriteInfo(gjw, file.GjProject().SysHead());
   return gjw;
@@ -282,7 +304,117 @@ void MainWindowTest::QtSpeaksChineseButNamedButtonsKeepTheirNames() {
   QVERIFY(texts.contains(QStringLiteral("取消")));
 }
 
+void MainWindowTest::ViewCommandsActOnTheActivePage() {
+  TMainForm form{ProgramSettings{}};
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  TfDef_Gjsj* window = form.OpenDocument(SavedCalcProject());
+  QVERIFY(window);
+  // The root shows its records' tiles: nothing to zoom.
+  QVERIFY(!form.Action(MainCommand::FitWindow)->isEnabled());
+  QVERIFY(!form.Action(MainCommand::ZoomInfo)->isVisible());
+  SelectFirstRecord(*window);
+  QVERIFY(window->CurrentRecord());
+  QVERIFY(form.Action(MainCommand::FitWindow)->isEnabled());
+  TCustomGraphicView& view = window->InputView().View();
+
+  form.Action(MainCommand::ZoomOne)->trigger();
+  QCOMPARE(static_cast<double>(view.Zoom()), 1.0);
+  QCOMPARE(form.Action(MainCommand::ZoomInfo)->text(), QStringLiteral("当前比例: 100%"));
+  form.Action(MainCommand::FitWindow)->trigger();
+  QVERIFY(qAbs(static_cast<double>(view.Zoom()) - 1.0) > 1e-6);
+  QCOMPARE(form.Action(MainCommand::ZoomInfo)->text(),
+           QString::fromStdString(ZoomCaption(static_cast<double>(view.Zoom()))));
+
+  // With the rectangle zoom chosen a click on a box is the tool's, not the
+  // box editor's; a right click goes back to the plain tool.
+  form.Action(MainCommand::ZoomRect)->trigger();
+  QCOMPARE(QString::fromStdString(view.CurrentToolName()), QStringLiteral("TZoomDumy"));
+  form.Action(MainCommand::Pan)->trigger();
+  QCOMPARE(QString::fromStdString(view.CurrentToolName()), QStringLiteral("TScrollDumy"));
+  QTest::mouseClick(window->InputView().viewport(), Qt::RightButton, {}, QPoint(20, 20));
+  QCOMPARE(QString::fromStdString(view.CurrentToolName()), QStringLiteral("TDocItem"));
+
+  // On a table the commands reach the table's view; the mouse tools stay the table's.
+  window->Pages().setCurrentWidget(&window->TablePage(0));
+  QVERIFY(!form.Action(MainCommand::ZoomRect)->isEnabled());
+  form.Action(MainCommand::ZoomOne)->trigger();
+  QCOMPARE(static_cast<double>(window->TablePage(0).View().Zoom()), 1.0);
+  form.Action(MainCommand::FitWidth)->trigger();
+  QVERIFY(qAbs(static_cast<double>(window->TablePage(0).View().Zoom()) - 1.0) > 1e-6);
+}
+
+// The floor grid lists 1, 2, 10 (the list keeps its own order); an edit
+// reaches the floor of the row edited.
+void MainWindowTest::FloorsShowInNumberOrder() {
+  TSysIniData data;
+  for (int csh : {10, 2, 1}) dynamic_cast<TCSBHEntry*>(data.Csbhk().AddNew())->SetCsh(csh);
+  auto stored = [&data] {
+    QList<int> order;
+    for (int i = 0; i < data.Csbhk().Count(); ++i) order << data.Csbhk().Entry(i)->Csh();
+    return order;
+  };
+  const QList<int> before = stored();
+  SysDataDialog dialog(data, "定义工程数据");
+  QAbstractItemModel& model = *dialog.GridView(SysDataDialog::kFloors).model();
+  const int number = ColumnTitled(model, QStringLiteral("序号"));
+  const int name = ColumnTitled(model, QStringLiteral("层号说明"));
+  QStringList shown;
+  for (int row = 0; row < model.rowCount(); ++row) shown << model.index(row, number).data().toString();
+  QCOMPARE(shown, QStringList({"1", "2", "10"}));
+  QVERIFY(model.setData(model.index(2, name), QStringLiteral("第十层"), Qt::EditRole));
+  dialog.accept();
+  QCOMPARE(QString::fromStdString(data.Csbhk().FindFloor(10)->Chsm()), QStringLiteral("第十层"));
+  QVERIFY(data.Csbhk().FindFloor(2)->Chsm().empty());
+  QCOMPARE(stored(), before);
+}
+
+void MainWindowTest::ReportPageBoxTurnsTheTablesPages() {
+  LoadSystemLibrary();  // the example's figures
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = form.OpenDocument(SavedProject(VORNAK_SOURCE_DIR "/examples/example.txt", "example.GJW"));
+  QVERIFY(window);
+  QVERIFY(window->Calculate());
+  QSpinBox& box = form.ReportPageBox();
+  // The figure page has no pages to turn.
+  QCOMPARE(box.maximum(), 0);
+  QVERIFY(!box.isEnabled());
+  // The whole example's bar list runs over two pages.
+  ReportWindow& bars = window->TablePage(0);
+  window->Pages().setCurrentWidget(&bars);
+  const int count = bars.View().PageCount();
+  QVERIFY2(count > 1, "the fixture's bar list needs a second page");
+  QCOMPARE(box.minimum(), 1);
+  QCOMPARE(box.maximum(), count);
+  QCOMPARE(box.value(), 1);
+  box.setValue(2);
+  QCOMPARE(bars.View().CurrentPage(), 2);
+  // A page turned in the table's own tool bar shows in the box.
+  bars.ShowPage(PageStep::Last);
+  QCOMPARE(box.value(), count);
+  window->Pages().setCurrentIndex(0);
+  QCOMPARE(box.maximum(), 0);
+}
+
+void MainWindowTest::InputHelpShowsTheHelpTemplates() {
+  bool seen = false;
+  WhenModalShows([&seen](QWidget& shown) {
+    seen = true;
+    auto* help = qobject_cast<HelpWindow*>(&shown);
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), QStringLiteral("帮助"));
+    QVERIFY(help->List().count() > 0);
+    QCOMPARE(help->List().item(0)->text(), QStringLiteral("00G101平法梁填法"));
+    QVERIFY(!help->Page().pixmap().isNull());
+    help->reject();
+  });
+  TMainForm form{ProgramSettings{}};
+  form.Action(MainCommand::InputHelp)->trigger();
+  QVERIFY(seen);
+}
+
 }  // namespace vornak
 
 QTEST_MAIN(vornak::MainWindowTest)
+
 #include "main_window_test.moc"

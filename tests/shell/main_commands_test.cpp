@@ -92,34 +92,69 @@ TEST(MainCommandsTest, MnemonicIsTheLetterAfterTheAmpersand) {
 TEST(MainCommandsTest, EachStateEnablesWhatApplies) {
   const std::string always =
       "pI_New pI_Open pI_PrintSetup pI_Exit pI_BasicBar(checked) pI_OperationBar(checked) pI_SystemParams "
-      "pI_Settings pI_Alarms pI_GridDefs pI_About";
+      "pI_Settings pI_Alarms pI_GridDefs pI_About pI_ShowSlabResults pI_Help pI_InputHelp";
+  const std::string project =
+      "pI_New pI_Open pI_Close pI_Save pI_SaveAs pI_Password pI_PrintSetup pI_Exit pI_PostEdit "
+      "pI_BasicBar(checked) pI_OperationBar(checked) pI_ShowGjLong pI_ShowCshLong pI_ProjectParams pI_CalcParams "
+      "pI_Calculate pI_SystemParams pI_Settings pI_Alarms pI_GridDefs pI_Cascade pI_Tile pI_ArrangeIcons "
+      "pI_MinimizeAll pI_About";
   struct Case {
     const char* what;
     MainWindowState state;
     std::string enabled;
   } cases[] = {
       {"no window open", {}, always},
-      {"no window, recent files, a calculator, tool bars hidden",
-       {kNoWindow, false, false, false, false, false, false, true, true},
+      {"no window, recent files, a calculator, tool bars hidden, slab results shown",
+       {kNoWindow, false, false, false, false, false, false, true, true, 0, 0, true},
        "pI_New pI_Open pI_Reopen pI_PrintSetup pI_Exit pI_BasicBar pI_OperationBar pI_SystemParams pI_Settings "
-       "pI_Alarms pI_GridDefs pI_Calculator pI_About"},
-      {"a project window on its figure", {kProjectWindow},
-       "pI_New pI_Open pI_Close pI_Save pI_SaveAs pI_Password pI_PrintSetup pI_Exit pI_PostEdit "
-       "pI_BasicBar(checked) pI_OperationBar(checked) pI_ShowGjLong pI_ShowCshLong pI_ProjectParams pI_CalcParams "
-       "pI_Calculate pI_SystemParams pI_Settings pI_Alarms pI_GridDefs pI_Cascade pI_Tile pI_ArrangeIcons "
-       "pI_MinimizeAll pI_About"},
-      {"a project window on a table, switches on, a parameter change to undo",
-       {kProjectWindow, true, true, true, true, true, true},
+       "pI_Alarms pI_GridDefs pI_Calculator pI_About pI_ShowSlabResults(checked) pI_Help pI_InputHelp"},
+      {"a project window on a node's tiles: no view to zoom", {kProjectWindow},
+       project + " pI_ShowSlabResults pI_Help pI_InputHelp"},
+      {"a project window on a record's figure",
+       {kProjectWindow, true, true, false, false, false, false, false, false, 1.5},
+       project + " pI_FitWindow pI_FitWidth pI_Zoom1 pI_ZoomRect pI_Pan pI_ShowSlabResults pI_Help pI_InputHelp"},
+      {"a project window on a table of 3 pages, switches on, a parameter change to undo",
+       {kProjectWindow, true, true, true, true, true, true, false, false, 1, 3},
        "pI_New pI_Open pI_Close pI_Save pI_SaveAs pI_Password pI_Print pI_PrintSetup pI_ExportTable pI_Exit "
        "pI_PostEdit pI_BasicBar(checked) pI_OperationBar(checked) pI_ShowGjLong(checked) pI_ShowCshLong(checked) "
        "pI_ProjectParams pI_CalcParams pI_UndoParams pI_Calculate pI_SystemParams pI_Settings pI_Alarms "
-       "pI_GridDefs pI_Cascade pI_Tile pI_ArrangeIcons pI_MinimizeAll pI_About"},
-      {"a project's switches do not show without its window",
-       {kNoWindow, true, true, true, true, true, true}, always},
+       "pI_GridDefs pI_Cascade pI_Tile pI_ArrangeIcons pI_MinimizeAll pI_About pI_FitWindow pI_FitWidth pI_Zoom1 "
+       "pI_ReportPage pI_ShowSlabResults pI_Help pI_InputHelp"},
+      {"an empty table: no page to turn to",
+       {kProjectWindow, true, true, false, false, false, true, false, false, 1, 0},
+       "pI_New pI_Open pI_Close pI_Save pI_SaveAs pI_Password pI_Print pI_PrintSetup pI_ExportTable pI_Exit "
+       "pI_PostEdit pI_BasicBar(checked) pI_OperationBar(checked) pI_ShowGjLong pI_ShowCshLong pI_ProjectParams "
+       "pI_CalcParams pI_Calculate pI_SystemParams pI_Settings pI_Alarms pI_GridDefs pI_Cascade pI_Tile "
+       "pI_ArrangeIcons pI_MinimizeAll pI_About pI_FitWindow pI_FitWidth pI_Zoom1 pI_ShowSlabResults pI_Help "
+       "pI_InputHelp"},
+      {"a project's switches and zoom do not show without its window",
+       {kNoWindow, true, true, true, true, true, true, false, false, 2, 4}, always},
   };
   for (const Case& c : cases) EXPECT_EQ(Enabled(c.state), c.enabled) << c.what;
   MainWindowState none;
   EXPECT_FALSE(Evaluate(none)[static_cast<size_t>(MainCommand::Calculator)].visible);
+  // The zoom item is a display: shown with a view, never enabled.
+  const auto zoomItem = [](const MainWindowState& state) { return Evaluate(state)[size_t(MainCommand::ZoomInfo)]; };
+  EXPECT_FALSE(zoomItem(none).visible);
+  MainWindowState figure{kProjectWindow};
+  figure.zoom = 0.5;
+  EXPECT_TRUE(zoomItem(figure).visible);
+  EXPECT_FALSE(zoomItem(figure).enabled);
+}
+
+TEST(MainCommandsTest, ButtonTextDropsTheMnemonic) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"满窗口显示(&W)", "满窗口显示"}, {"&H 帮助", "帮助"},     {"&P 打印...", "打印"},
+      {"另存为..(&A)", "另存为.."},     {"&A关于", "关于"},     {"1:1显示(&1)", "1:1显示"},
+      {"计算", "计算"},
+  };
+  for (auto [caption, text] : cases) EXPECT_EQ(ButtonText(caption), text) << caption;
+}
+
+TEST(MainCommandsTest, ZoomCaptionIsWholePercent) {
+  EXPECT_EQ(ZoomCaption(1.5), "当前比例: 150%");
+  EXPECT_EQ(ZoomCaption(0.333), "当前比例: 33%");
+  EXPECT_EQ(ZoomCaption(1), "当前比例: 100%");
 }
 
 }  // namespace

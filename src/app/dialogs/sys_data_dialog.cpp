@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -111,6 +112,34 @@ std::optional<int64_t> SharedKey(const TRvUndoSavePersistentList& list, Key (Ent
       return (entry->*key)();
   }
   return std::nullopt;
+}
+
+// The floors shown by number (1, 2, 10), whatever order the list keeps
+// them in (it sorts them as text).
+class NumericOrder : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+    const QString a = left.data(Qt::DisplayRole).toString(), b = right.data(Qt::DisplayRole).toString();
+    bool aNumber = false, bNumber = false;
+    const qlonglong x = a.toLongLong(&aNumber), y = b.toLongLong(&bNumber);
+    if (aNumber && bNumber) return x < y;
+    if (aNumber != bNumber) return aNumber;  // numbers before texts
+    return a < b;
+  }
+};
+
+// A cell of the grid's model as the view shows it (through its sorting).
+QModelIndex ShownIndex(const QTableView& view, const QModelIndex& index) {
+  auto* proxy = qobject_cast<QSortFilterProxyModel*>(view.model());
+  return proxy ? proxy->mapFromSource(index) : index;
+}
+
+QModelIndex SourceIndex(const QTableView& view, const QModelIndex& index) {
+  auto* proxy = qobject_cast<QSortFilterProxyModel*>(view.model());
+  return proxy ? proxy->mapToSource(index) : index;
 }
 
 }  // namespace
@@ -216,7 +245,15 @@ QWidget* SysDataDialog::BuildGrid(Grid grid) {
   auto* view = new QTableView(box);
   view->setObjectName(ToQ(kSysGridTitles[grid]));
   auto* model = new GridTableModel(*adapter);
-  view->setModel(model);
+  std::optional<int> floorNumber = grid == kFloors ? adapter->ColumnOf("Csh") : std::nullopt;
+  if (floorNumber) {
+    auto* sorted = new NumericOrder(view);
+    sorted->setSourceModel(model);
+    sorted->sort(*floorNumber);
+    view->setModel(sorted);
+  } else {
+    view->setModel(model);
+  }
   connect(model, &GridTableModel::refused, this, [this](int cells) {
     status_->setText(cells ? ToQ(Format(kRefusedCells, {cells})) : QString());
   });
@@ -255,11 +292,12 @@ void SysDataDialog::AddRow(Grid grid) {
   const int row = adapter.Insert(adapter.RowCount());
   adapter.Post();
   models_[grid]->Reload();
-  views_[grid]->setCurrentIndex(models_[grid]->index(std::min(row, adapter.RowCount() - 1), 0));
+  views_[grid]->setCurrentIndex(
+      ShownIndex(*views_[grid], models_[grid]->index(std::min(row, adapter.RowCount() - 1), 0)));
 }
 
 void SysDataDialog::DeleteRow(Grid grid) {
-  const QModelIndex current = views_[grid]->currentIndex();
+  const QModelIndex current = SourceIndex(*views_[grid], views_[grid]->currentIndex());
   if (!current.isValid()) return;
   adapters_[grid]->Delete(current.row());
   models_[grid]->Reload();

@@ -216,6 +216,7 @@ void TNodeListTreeView::FillNodes(TCustomNodeList* list, QTreeWidgetItem* parent
     if (!node) node = NewTreeNode(item, parent, i);
     int image = MapImageIndex(item->ImageIndex());
     node->setData(0, kSelectedImageRole, item->HasChildren() ? image + 1 : image);
+    node->setIcon(0, NodeIcon(*item));
     if (item->HasChildren()) FillNodes(item->Children(), node, keep);
   }
 }

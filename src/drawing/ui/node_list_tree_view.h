@@ -4,6 +4,7 @@
 // turns a click on a node into a selection of the records below it.
 #pragma once
 
+#include <QIcon>
 #include <QTreeWidget>
 #include <functional>
 #include <string>
@@ -81,6 +82,8 @@ class TNodeListTreeView : public QTreeWidget {
 
   // ---- hooks of subclasses
   virtual int MapImageIndex(int imageIndex) const { return imageIndex; }
+  // The node's icon; none unless a subclass draws one.
+  virtual QIcon NodeIcon(const TCustomNodeItem&) const { return {}; }
   // The selected node changed: in-place editing follows the node item's
   // DescriptionFromObject, then the view's OnSelectNode.
   virtual void NodeChanged(QTreeWidgetItem* node);
