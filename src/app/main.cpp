@@ -24,6 +24,7 @@
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_clipboard.h"
 #include "drawing/ui/qt_printer.h"
+#include "persist/object/loading.h"
 #include "persist/object/user_prompt.h"
 #include "project/gj_project.h"
 #include "project/library_choice.h"
@@ -81,6 +82,9 @@ int main(int argc, char* argv[]) {
 
   vornak::RegisterCalcClasses();
   vornak::RegisterSlabClasses();  // the graphic slab, kind 12
+  // The inspector offers neither a template's text nor a list's use.
+  vornak::AddHiddenPropertyName("GjJsGs");
+  vornak::AddHiddenPropertyName("FigureUsesType");
   vornak::TMainForm form(vornak::LoadProgramSettings());
   vornak::MessageBoxPrompt prompt(&form);
   vornak::PromptScope promptScope(prompt);

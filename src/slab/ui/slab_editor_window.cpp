@@ -19,6 +19,7 @@
 #include "drawing/tools/point_tools.h"
 #include "drawing/tools/select_tool.h"
 #include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/object_inspector.h"
 #include "drawing/ui/qt_printer.h"
 #include "drawing/ui/tx_inherit_view.h"
 #include "persist/object/user_prompt.h"
@@ -95,6 +96,11 @@ void TGclSheetView::ActivateSelection(LogicalPoint p) {
   TTxFigureSetView::ActivateSelection(p);
 }
 
+void TGclSheetView::SelectionChanged(bool notify, LogicalPoint p) {
+  TTxFigureSetView::SelectionChanged(notify, p);
+  if (OnSelectionChanged) OnSelectionChanged();
+}
+
 TfDef_ban::TfDef_ban(QWidget* parent)
     : QDialog(parent),
       dialogs_(std::make_unique<QtSlabDialogs>(this)),
@@ -121,7 +127,16 @@ TfDef_ban::TfDef_ban(QWidget* parent)
   inspectorDock_ = new QDockWidget(ToQ(kInspectorCaption), main);
   inspectorDock_->setObjectName(QStringLiteral("inspectorDock"));
   main->addDockWidget(Qt::LeftDockWidgetArea, inspectorDock_);
-  inspectorDock_->hide();
+  inspectorPlace_ = new QWidget(inspectorDock_);
+  auto* inspectorLayout = new QVBoxLayout(inspectorPlace_);
+  inspectorLayout->setContentsMargins(0, 0, 0, 0);
+  inspectorDock_->setWidget(inspectorPlace_);
+  // The program's one inspector shows this view's selection while the
+  // window is open; it leaves the window when the window closes.
+  view.OnSelect = [this](TDocView&, TDocItem*) { ShowInspector(); };
+  view.OnSelectionChanged = [this] { ShowInspector(); };
+  model_.OnInspectorReset = [this] { ShowInspector(); };
+  ShowInspector();
   hint_ = new QLabel(main);
   main->statusBar()->addWidget(hint_, 1);
   connect(normalView_, &GraphicViewWidget::hintChanged, this, [this](const QString& text) {
@@ -138,9 +153,19 @@ TfDef_ban::TfDef_ban(QWidget* parent)
 
 TfDef_ban::~TfDef_ban() {
   model_.OnStateChanged = nullptr;
+  model_.OnInspectorReset = nullptr;
+  View().OnSelect = nullptr;
+  View().OnSelectionChanged = nullptr;
+  TObjInspector::Shared().ReleaseView(&View());
   if (indexWindow_) indexWindow_->View()->SetDocument(nullptr);
   model_.SetCurrentView(nullptr);
   View().SetDocument(nullptr);
+}
+
+void TfDef_ban::ShowInspector() {
+  TObjInspector& inspector = TObjInspector::Shared();
+  if (inspector.Host() != inspectorPlace_) inspector.Dock(inspectorPlace_);
+  inspector.ShowSelectionOf(View());
 }
 
 TGclSheetView& TfDef_ban::View() const { return static_cast<TGclSheetView&>(normalView_->View()); }

@@ -37,7 +37,10 @@ class TGjsjElement_BanLr;
 class TGclSheetView : public TTxFigureSetView {
  public:
   void ActivateSelection(LogicalPoint p) override;
+  void SelectionChanged(bool notify, LogicalPoint p) override;
   std::function<void()> OnActivateEmpty;
+  // After every change of the selection (the inspector follows it).
+  std::function<void()> OnSelectionChanged;
 };
 
 class TfDef_ban : public QDialog {
@@ -67,6 +70,8 @@ class TfDef_ban : public QDialog {
   bool LoadFile(const std::filesystem::path& name);
   void Run(SlabCommand command);
   void RefreshCommands();
+  // Docks the program's inspector here and shows this view's selection.
+  void ShowInspector();
 
   // The file dialogs (open, or save): the chosen path or nothing.  Tests
   // answer instead of a dialog.
@@ -99,6 +104,7 @@ class TfDef_ban : public QDialog {
   std::array<QAction*, kSlabCommandCount> actions_{};
   GraphicViewWidget* normalView_;
   QDockWidget* inspectorDock_ = nullptr;
+  QWidget* inspectorPlace_ = nullptr;  // the inspector's place in the dock
   TfDef_Inh* indexWindow_ = nullptr;
   QLabel* hint_ = nullptr;
   TGjCustomProject* project_ = nullptr;  // not owned

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/object_inspector.h"
 #include "persist/object/undo_stack.h"
 #include "persist/object/user_prompt.h"
 #include "slab/gcl_space.h"
@@ -160,8 +161,22 @@ class SlabEditorWindowTest : public QObject {
     }
     QCOMPARE(CountsOf(window), steps.back());
 
-    // The second bar gets 12 mm bars; the drawing is saved and calculated.
-    window.Model().EditedSheet().ListDj().At(0).GhZj = "C12@150";
+    // The second bar gets 12 mm bars in the program's inspector, docked in
+    // the window and following the view's selection; one undo takes it back.
+    TPjLineDj& bar = window.Model().EditedSheet().ListDj().At(0);
+    const std::string before = bar.GhZj;
+    window.View().Select(&bar, false);
+    TObjInspector& inspector = TObjInspector::Shared();
+    QCOMPARE(inspector.Host()->window(), static_cast<QWidget*>(&window));
+    const PropertyRow* ghzj = inspector.Session().FindRow({"GhZj"});
+    QVERIFY(ghzj);
+    QVERIFY(inspector.Session().SetText(*ghzj, "C12@150").result == EditResult::Written);
+    QCOMPARE(bar.GhZj, std::string("C12@150"));
+    window.NormalView().setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.Model().EditedSheet().ListDj().At(0).GhZj, before);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(window.Model().EditedSheet().ListDj().At(0).GhZj, std::string("C12@150"));
     const std::string saved = dir.filePath(QStringLiteral("floor.PJK")).toStdString();
     window.ChooseFile = [&](bool save) -> std::optional<std::filesystem::path> {
       if (save) return saved;
