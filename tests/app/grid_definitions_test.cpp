@@ -24,6 +24,8 @@
 #include "library/grid_definitions.h"
 #include "library/grid_scheme_editor.h"
 #include "library/library_state.h"
+#include "library/mb_space.h"
+#include "library/tk_items.h"
 #include "library/param_table_defs.h"
 #include "persist/object/node_item.h"
 #include "persist/object/scripted_prompt.h"
@@ -140,6 +142,22 @@ void GridDefinitionsTest::ATileSelectsItsTemplateInTheTree() {
   TileView& tiles = dialog.Tiles();
   QVERIFY(tiles.isVisible());
   QCOMPARE(tiles.TileSize(), QSize(400, 400));
+  // Templates drawn on their dark sheet show it; one without a drawing
+  // (only its calculation text) shows its name on white, not a black box.
+  int textOnly = 0;
+  for (int row = 0; row < tiles.count(); ++row) {
+    const TCustomTxSpaceItem* item = SystemLibrary()->GjProject().Mbtk().Find(tiles.KeyAt(row).toStdString());
+    if (!item || item->TxSpace().Figures().Count() > 0) continue;
+    ++textOnly;
+    const QImage image = tiles.item(row)->icon().pixmap(QSize(400, 400)).toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 8) {
+      for (int x = 0; x < image.width(); x += 8) dark += qGray(image.pixel(x, y)) < 64 ? 1 : 0;
+    }
+    const int samples = ((image.height() + 7) / 8) * ((image.width() + 7) / 8);
+    QVERIFY2(dark * 2 < samples, qPrintable(tiles.KeyAt(row)));
+  }
+  QVERIFY(textOnly > 0);
   QListWidgetItem* second = tiles.item(1);
   QVERIFY(second);
   tiles.scrollToItem(second);

@@ -1,6 +1,9 @@
 // The figure chooser's tiles.
 #include "app/dialogs/template_tiles.h"
 
+#include <QFont>
+#include <QPainter>
+
 #include "drawing/data_list.h"
 #include "drawing/ui/figure_image.h"
 #include "drawing/ui/tile_view.h"
@@ -11,16 +14,43 @@
 
 namespace vornak {
 
+namespace {
+
+// The caption of a template shown in its tile.
+std::string TileCaption(const TCustomTxSpaceItem& item) {
+  std::string caption = item.Number();
+  if (auto* figure = dynamic_cast<const TGjTkItem*>(&item); figure && !figure->GjTSm().empty()) {
+    caption += " " + figure->GjTSm();
+  }
+  return caption;
+}
+
+// A template without a drawing (only its calculation text) shows its name
+// on white: rendering its empty sheet would give a black box.
+QImage TextOnlyImage(const std::string& caption, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(QColor(160, 160, 160));
+  painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+  painter.setPen(Qt::black);
+  painter.setFont(QFont(QStringLiteral("宋体"), 12));
+  const QRect inner = image.rect().adjusted(8, 8, -8, -8);
+  painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, ToQ(caption));
+  painter.setPen(QColor(128, 128, 128));
+  painter.setFont(QFont(QStringLiteral("宋体"), 9));
+  painter.drawText(inner, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("(无图形)"));
+  return image;
+}
+
+}  // namespace
+
 void FillTemplateTiles(TileView& tiles, const TDataList& list) {
   tiles.clear();
   for (int i = 0; i < list.Count(); ++i) {
     auto* item = dynamic_cast<TCustomTxSpaceItem*>(list.Items(i));
     if (!item) continue;
-    std::string caption = item->Number();
-    if (auto* figure = dynamic_cast<TGjTkItem*>(item); figure && !figure->GjTSm().empty()) {
-      caption += " " + figure->GjTSm();
-    }
-    tiles.AddTile(ToQ(item->Number()), ToQ(caption), QImage());
+    tiles.AddTile(ToQ(item->Number()), ToQ(TileCaption(*item)), QImage());
   }
 }
 
@@ -32,7 +62,8 @@ void RenderTemplateTiles(TileView& tiles, const TDataList& list, QSize size) {
   for (int i = 0; i < list.Count(); ++i) {
     auto* item = dynamic_cast<TCustomTxSpaceItem*>(list.Items(i));
     if (!item) continue;
-    tiles.SetTileImage(row++, RenderItemImage(item->TxSpace(), view, size));
+    const bool drawn = item->TxSpace().Figures().Count() > 0;
+    tiles.SetTileImage(row++, drawn ? RenderItemImage(item->TxSpace(), view, size) : TextOnlyImage(TileCaption(*item), size));
   }
 }
 
