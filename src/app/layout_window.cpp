@@ -55,12 +55,8 @@ constexpr const char* kZoomToolName = "TZoomTool";
 // The tile of a layout whose template is script alone (it would draw only
 // its empty sheet): its values as text in a frame.
 QImage ValuesImage(TGjPjkItem& layout, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = BlankTileImage(size);
   QPainter painter(&image);
-  painter.setPen(QColor(160, 160, 160));
-  painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
-  painter.setPen(Qt::black);
   QFont font(QStringLiteral("宋体"), 9);
   painter.setFont(font);
   QString text;

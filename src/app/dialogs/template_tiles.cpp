@@ -28,12 +28,8 @@ std::string TileCaption(const TCustomTxSpaceItem& item) {
 // A template without a drawing (only its calculation text) shows its name
 // on white: rendering its empty sheet would give a black box.
 QImage TextOnlyImage(const std::string& caption, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
+  QImage image = BlankTileImage(size);
   QPainter painter(&image);
-  painter.setPen(QColor(160, 160, 160));
-  painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
-  painter.setPen(Qt::black);
   painter.setFont(QFont(QStringLiteral("宋体"), 12));
   const QRect inner = image.rect().adjusted(8, 8, -8, -8);
   painter.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, ToQ(caption));

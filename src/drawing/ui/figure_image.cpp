@@ -37,4 +37,13 @@ QImage RenderItemImage(TDocItem& item, TDocView& view, QSize size, int margin) {
   return image;
 }
 
+QImage BlankTileImage(QSize size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setPen(QColor(160, 160, 160));
+  painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+  return image;
+}
+
 }  // namespace vornak

@@ -15,4 +15,8 @@ class TDocView;
 // show); an item with empty bounds gives a white image.
 QImage RenderItemImage(TDocItem& item, TDocView& view, QSize size, int margin = 6);
 
+// A white tile with a grey frame, for what has no drawing to show (texts
+// are written on it by the caller).
+QImage BlankTileImage(QSize size);
+
 }  // namespace vornak
