@@ -95,11 +95,13 @@ void TGjCalcCs::PutValue(std::string_view name, std::string_view value, size_t h
   const size_t at = SlotOf(name, hash);
   if (slots_[at].item != kEmpty) {
     Touch();
-    items_[static_cast<size_t>(slots_[at].item)].value.assign(value);
+    Item& item = items_[static_cast<size_t>(slots_[at].item)];
+    item.value.assign(value);
+    item.hasParsed = false;
     return;
   }
   TouchNames();
-  items_.push_back({std::string(name), std::string(value)});
+  items_.push_back({std::string(name), std::string(value), Variant(), false});
   if (items_.size() * 2 > slots_.size()) {
     Rehash(slots_.size() * 2);
   } else {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "script/variant.h"
+
 namespace vornak {
 
 class TGjCalcCs {
@@ -40,8 +42,22 @@ class TGjCalcCs {
   const std::string& NameAt(int i) const { return items_[static_cast<size_t>(i)].name; }
   const std::string& ValueAt(int i) const { return items_[static_cast<size_t>(i)].value; }
   void SetValueAt(int i, std::string_view text) {
-    items_[static_cast<size_t>(i)].value.assign(text);
+    Item& item = items_[static_cast<size_t>(i)];
+    item.value.assign(text);
+    item.hasParsed = false;
     Touch();
+  }
+  // The value of item i as parse makes it of the item's name and value
+  // text, kept until the value changes: scripts read the same values over
+  // and over, and parsing a number is dear.
+  template <class Parse>
+  const Variant& ParsedAt(int i, Parse parse) const {
+    const Item& item = items_[static_cast<size_t>(i)];
+    if (!item.hasParsed) {
+      item.parsed = parse(std::string_view(item.name), std::string_view(item.value));
+      item.hasParsed = true;
+    }
+    return item.parsed;
   }
   // Removes item i; the later items move up one place.
   void Delete(int i);
@@ -63,6 +79,8 @@ class TGjCalcCs {
   struct Item {
     std::string name;
     std::string value;
+    mutable Variant parsed;  // see ParsedAt
+    mutable bool hasParsed = false;
   };
   // The slot of the index that holds name's item, or the empty slot where
   // it would go.

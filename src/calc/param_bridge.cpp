@@ -24,14 +24,24 @@ namespace {
 constexpr int32_t kHadValue = -10000;
 constexpr std::string_view kHadValueText = "-10000";
 
-// The first of the three lists that has a value for the name.
-std::string_view LookUp(const CalcEnvironment& env, std::string_view name) {
+// Where a name's value is: the first of the three lists that has a value
+// for it (list null: none has).
+struct ValuePlace {
+  const TGjCalcCs* list = nullptr;
+  int index = -1;
+  std::string_view Text() const { return list ? std::string_view(list->ValueAt(index)) : std::string_view(); }
+};
+
+ValuePlace Locate(const CalcEnvironment& env, std::string_view name) {
   const size_t hash = TGjCalcCs::NameHash(name);
-  std::string_view text = env.FigureCs.ValueOf(name, hash);
-  if (text.empty()) text = env.InputCs.ValueOf(name, hash);
-  if (text.empty()) text = env.WorkCs.ValueOf(name, hash);
-  return text;
+  for (const TGjCalcCs* list : {&env.FigureCs, &env.InputCs, &env.WorkCs}) {
+    const int i = list->IndexOfName(name, hash);
+    if (i >= 0 && !list->ValueAt(i).empty()) return {list, i};
+  }
+  return {};
 }
+
+std::string_view LookUp(const CalcEnvironment& env, std::string_view name) { return Locate(env, name).Text(); }
 
 bool IsAngle(std::string_view name) { return UpperCaseAscii(name).find("JD") != std::string::npos; }
 
@@ -67,8 +77,10 @@ Variant Real(Extended value) { return Variant(static_cast<double>(value)); }
 
 Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
   const CalcEnvironment& env = Environment();
-  std::string_view text = LookUp(env, name);
+  const ValuePlace place = Locate(env, name);
+  std::string_view text = place.Text();
   std::string scaled;
+  Variant result;
   // The wall's edge distance of vertical bars defaults to their spacing.
   if (SameText(name, "QSxjZBJj")) {
     if (text.empty() || text == "@") {
@@ -78,8 +90,14 @@ Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
       scaled = FloatToStr(spacing ? *spacing / *divisor : 0);
       text = scaled;
     }
+    result = ValueToVariant(name, text);
+  } else if (place.list) {
+    // The item's name folds to the asked one, and the typing asks the name
+    // with the letters folded: the parse is the same for both.
+    result = place.list->ParsedAt(place.index, ValueToVariant);
+  } else {
+    result = ValueToVariant(name, text);
   }
-  Variant result = ValueToVariant(name, text);
   if (result.IsString() && !text.empty() && !IsTextParameter(name)) NoteTextRead(name, text);
   const bool hadValue = !text.empty() || SameText(name, "VARNULL");
   // What SetParamVar("VARNULL", ...) does, without writing the number.
