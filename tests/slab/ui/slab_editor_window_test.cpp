@@ -170,7 +170,10 @@ class SlabEditorWindowTest : public QObject {
     // the window and following the view's selection; one undo takes it back.
     TPjLineDj& bar = window.Model().EditedSheet().ListDj().At(0);
     const std::string before = bar.GhZj;
+    Trigger(window, C::ShowResults);
     window.View().Select(&bar, false);
+    QVERIFY(bar.ShowJsjg());  // the result display follows the selection too
+    Trigger(window, C::ShowResults);
     TObjInspector& inspector = TObjInspector::Shared();
     QCOMPARE(inspector.Host()->window(), static_cast<QWidget*>(&window));
     const PropertyRow* ghzj = inspector.Session().FindRow({"GhZj"});
