@@ -198,7 +198,9 @@ TTxFigureSetView& TfDef_ban::CurrentView() const {
 void TfDef_ban::ShowPageView(bool pages) {
   if (pages == PageViewShown()) return;
   TTxFigureSetView& hidden = CurrentView();
+  // A hidden view keeps no tool at work and no selection to go stale.
   hidden.CancelTool();
+  hidden.ClearSelection();
   hidden.SetToolsEnabled(false);
   TObjInspector::Shared().ReleaseView(&hidden);
   hidden.OnSelect = nullptr;
