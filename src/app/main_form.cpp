@@ -111,6 +111,8 @@ TMainForm::TMainForm(ProgramSettings settings, QWidget* parent)
       autoBackupTimer_(new QTimer(this)) {
   RegisterCalcClasses();
   session_.Recent() = settings_.recent;
+  // The slab editors keep their page set-up there from now on.
+  RememberedSlabPage() = settings_.slabPage;
   calculator_ = FindCalculator();
   setWindowTitle(ToQ(kProductName) + QStringLiteral(" ") + ToQ(kVersion));
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -147,6 +149,7 @@ ProgramSettings TMainForm::Settings() {
   ProgramSettings current = settings_;
   current.files = session_.Settings();
   current.recent = session_.Recent();
+  current.slabPage = RememberedSlabPage();
   return current;
 }
 

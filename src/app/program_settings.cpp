@@ -35,6 +35,7 @@ void ProgramSettings::Read(const IniFile& ini) {
   }
   files = FileSettings::Load(ini);
   recent.Load(ini);
+  slabPage.Read(ini);
   std::array<bool*, 6> switches = Switches(formats);
   for (size_t i = 0; i < switches.size(); ++i) *switches[i] = ini.ReadBool(kSystemSection, kFormatKeys[i], true);
   TGjColorConfig colors;
@@ -53,6 +54,7 @@ void ProgramSettings::Write(IniFile& ini) const {
   }
   files.Save(ini);
   recent.Save(ini);
+  slabPage.Write(ini);
   ReportFormatSwitches copy = formats;
   std::array<bool*, 6> switches = Switches(copy);
   for (size_t i = 0; i < switches.size(); ++i) ini.WriteBool(kSystemSection, kFormatKeys[i], *switches[i]);

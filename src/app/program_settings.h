@@ -1,6 +1,6 @@
 // ProgramSettings: the process-wide settings of the desktop program, read
 // from "sysdata.ini" at start and written back at exit (sections
-// "系统参数", "报警参数" and "最近的文件"; the file's other lines are kept).
+// "系统参数", "报警参数", "最近的文件" and "图形页面"; the file's other lines are kept).
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "persist/text/extended.h"
 #include "project/file_settings.h"
 #include "project/recent_files.h"
+#include "slab/slab_page_settings.h"
 
 namespace vornak {
 
@@ -32,6 +33,7 @@ struct ProgramSettings {
   uint32_t noDataColor = 0xFFFFFF;
   uint32_t hasDataColor = 0xFFFF;
   RecentFiles recent;  // 最近的文件 "文件1" (the most recent) to "文件5"
+  SlabPageSettings slabPage;  // 图形页面: the slab editor's page set-up
 
   // Takes the values from the file; absent keys keep their start values.
   void Read(const IniFile& ini);

@@ -220,7 +220,6 @@ SlabCommandStates Evaluate(const SlabEditorState& s) {
   check(C::PositionHint, s.positionHint);
   check(C::NormalView, !s.pageView);
   check(C::PageView, s.pageView);
-  at(C::PageView).enabled = s.pageViewAvailable;
 
   // The point-tool buttons only while adding, as the tool offers them.
   const bool adding = s.mode == M::Add;

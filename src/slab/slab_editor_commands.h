@@ -81,7 +81,6 @@ struct SlabEditorState {
   bool showNegative = true, showBottom = true, showTop = true, showResults = false, showAux = true;
   bool showRange = false, showText = false, positionHint = true;
   bool pageView = false;
-  bool pageViewAvailable = false;
   // The current tool: a multi-point tool (allowing arcs, in arc mode), or a
   // two-point tool (offering continuous drawing, drawing continuously).
   bool multiPointTool = false, allowsArc = false, arcMode = false;

@@ -374,7 +374,8 @@ void AppTest::SettingsReadAndWriteBack() {
   IniFile ini = IniFile::FromText(
       "[系统参数]\n自动备份间隔=1\n打印文字方向=0\n保留备份文件=0\n其他=7\n"
       "[报警参数]\n最大直径=32.5\n"
-      "[最近的文件]\n文件1=/a\n文件2=/b\n文件3=/c\n文件4=\n文件5=/e\n");
+      "[最近的文件]\n文件1=/a\n文件2=/b\n文件3=/c\n文件4=\n文件5=/e\n"
+      "[图形页面]\n纸张=9\n");
   ProgramSettings settings;
   settings.Read(ini);
   QCOMPARE(settings.files.autoBackupMinutes, 3);
@@ -384,6 +385,7 @@ void AppTest::SettingsReadAndWriteBack() {
   QCOMPARE(static_cast<double>(settings.alarms[2]), 32.5);
   QCOMPARE(static_cast<double>(settings.alarms[0]), 50000.0);
   QCOMPARE(settings.recent.Names(), (std::vector<std::string>{"/a", "/b", "/c", "/e"}));
+  QCOMPARE(settings.slabPage.paperKind, uint8_t{9});
   settings.recent.Add("/f");
   settings.recent.Add("/c");
   QCOMPARE(settings.recent.Names(), (std::vector<std::string>{"/c", "/f", "/a", "/b", "/e"}));
@@ -394,6 +396,18 @@ void AppTest::SettingsReadAndWriteBack() {
   QCOMPARE(ini.ReadString("报警参数", "最大直径", ""), std::string("32"));  // half to even
   QCOMPARE(ini.ReadString("最近的文件", "文件1", ""), std::string("/c"));
   QCOMPARE(ini.ReadString("最近的文件", "文件5", ""), std::string("/e"));
+  QCOMPARE(ini.ReadInteger("图形页面", "纸张", 0), 9);
+
+  // The slab editors start from the page set-up read and leave theirs for
+  // the settings written at exit.
+  const SlabPageSettings kept = RememberedSlabPage();
+  {
+    TMainForm form(settings);
+    QVERIFY(RememberedSlabPage() == settings.slabPage);
+    RememberedSlabPage().pageZoom = 0.25L;
+    QVERIFY(form.Settings().slabPage == RememberedSlabPage());
+  }
+  RememberedSlabPage() = kept;
 }
 
 void AppTest::RecentMenuSkipsMissingFiles() {

@@ -1,8 +1,8 @@
 // The slab editor's model: the tool each mode, kind and shape chooses, the
 // feedback of the view's tool changes, the modified flag, the hand-back to
 // the sheet and the close question, the slab file, the sheet-wide commands,
-// an added coordinate system's place, the sheet dialog and the
-// calculation preview.
+// an added coordinate system's place, the sheet dialog, the calculation
+// preview and the page set-up kept in the program settings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +15,14 @@
 #include "persist/text/errors.h"
 #include "project/file_layer.h"
 #include "calc/calc_context.h"
+#include "drawing/paper_table.h"
+#include "persist/containers/ini_file.h"
 #include "slab/pjk_file.h"
 #include "slab/slab_classes.h"
 #include "slab/slab_editor_model.h"
 #include "slab/slab_editor_opener.h"
 #include "slab/slab_element.h"
+#include "slab/slab_page_settings.h"
 #include "slab_test_support.h"
 
 namespace vornak {
@@ -410,6 +413,54 @@ TEST(SlabEditorPreview, CalculatesTheEditedCopyLeavingTheSheet) {
   EXPECT_FALSE(model.EditedSheet().ListDj().At(0).ResultMarks().empty());
   EXPECT_TRUE(sheet.ListDj().At(0).ResultMarks().empty());
   EXPECT_FALSE(model.Modified());
+}
+
+// The page set-up goes from a document through the settings file into
+// another document unchanged.
+TEST(SlabPageSettingsTest, TravelsThroughTheSettingsFileIntoADocument) {
+  TGclFiguresDoc first;
+  first.SetPaperKind(kUserPaperKind);
+  first.SetOrientation(1);
+  first.SetPageWidth(3000);
+  first.SetPageHeight(2000.5L);
+  first.SetMarginLeft(200);
+  first.SetMarginTop(95);
+  IniFile ini;
+  SlabPageSettings::Of(first, 0.375L).Write(ini);
+  SlabPageSettings read;
+  read.Read(IniFile::FromText(ini.ToText()));
+  EXPECT_EQ(read, SlabPageSettings::Of(first, 0.375L));
+  TGclFiguresDoc second;
+  read.ApplyTo(second);
+  EXPECT_EQ(SlabPageSettings::Of(second, 0.375L), read);
+  EXPECT_EQ(second.PageWidth(), 3000);
+  EXPECT_TRUE(second.Page().IsLandscape());
+}
+
+// A hand-edited file never gives a page the view cannot lay out: each
+// unusable value keeps its start value, the others are taken.
+TEST(SlabPageSettingsTest, UnusableValuesKeepTheirStartValues) {
+  const struct {
+    const char* line;
+    SlabPageSettings expected;
+  } cases[] = {
+      {"纸张=9", {.paperKind = 9}},
+      {"纸张=29", {}},
+      {"纸张=-1", {}},
+      {"打印方向=1", {.orientation = 1}},
+      {"打印方向=2", {}},
+      {"打印区宽=abc", {}},
+      {"打印区宽=60000", {}},
+      {"左边距=-5", {}},
+      {"左边距=1e999", {}},
+      {"页面视图比例=0", {}},
+      {"页面视图比例=0.5", {.pageZoom = 0.5L}},
+  };
+  for (const auto& c : cases) {
+    SlabPageSettings read;
+    read.Read(IniFile::FromText(std::string("[图形页面]\r\n") + c.line + "\r\n"));
+    EXPECT_EQ(read, c.expected) << c.line;
+  }
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "drawing/drawing_services.h"
 #include "drawing/tools/block_operations.h"
@@ -29,6 +32,7 @@
 #include "project/gj_project.h"
 #include "project/system_library.h"
 #include "slab/slab_element.h"
+#include "slab/slab_page_settings.h"
 #include "slab/slab_texts.h"
 #include "slab/ui/slab_qt_dialogs.h"
 #include "uikit/busy_cursor.h"
@@ -43,7 +47,6 @@ using C = SlabCommand;
 constexpr Extended kZoomStep = 1.25;
 constexpr Extended kZoomOutStep = 0.75;
 constexpr const char* kInspectorCaption = "属性";
-constexpr const char* kPageViewLater = "页面视图暂不可用";
 
 // "描述|*.EXT|描述|*.EXT" as Qt's ";;" list.
 QString QtFilter(std::string_view filter) {
@@ -88,19 +91,6 @@ int32_t PlacingKind(C c) {
 
 }  // namespace
 
-void TGclSheetView::ActivateSelection(LogicalPoint p) {
-  if (Selection().empty() && OnActivateEmpty) {
-    OnActivateEmpty();
-    return;
-  }
-  TTxFigureSetView::ActivateSelection(p);
-}
-
-void TGclSheetView::SelectionChanged(bool notify, LogicalPoint p) {
-  TTxFigureSetView::SelectionChanged(notify, p);
-  if (OnSelectionChanged) OnSelectionChanged();
-}
-
 TfDef_ban::TfDef_ban(QWidget* parent)
     : QDialog(parent),
       dialogs_(std::make_unique<QtSlabDialogs>(this)),
@@ -114,13 +104,15 @@ TfDef_ban::TfDef_ban(QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(main);
 
-  normalView_ = new GraphicViewWidget(main);
-  normalView_->setObjectName(QStringLiteral("normalView"));
-  TGclSheetView& view = normalView_->UseView<TGclSheetView>();
-  main->setCentralWidget(normalView_);
-  view.SetDocument(&model_.Document());
-  view.OnActivateEmpty = [this] { OpenSheetDialog(); };
-  model_.SetCurrentView(&view);
+  views_ = new QStackedWidget(main);
+  main->setCentralWidget(views_);
+  // The page set-up the program remembers; a slab file holds none.
+  const SlabPageSettings& page = RememberedSlabPage();
+  page.ApplyTo(model_.Document());
+  TGclSheetView& view = AddView<TGclSheetView>(normalView_, "normalView");
+  AddView<TGclPageView>(pageView_, "pageView").SetZoom(page.pageZoom);
+  Pages().SetToolsEnabled(false);
+  MakeCurrent(view);
 
   BuildCommands();
   BuildBars(*main);
@@ -131,17 +123,15 @@ TfDef_ban::TfDef_ban(QWidget* parent)
   auto* inspectorLayout = new QVBoxLayout(inspectorPlace_);
   inspectorLayout->setContentsMargins(0, 0, 0, 0);
   inspectorDock_->setWidget(inspectorPlace_);
-  // The program's one inspector shows this view's selection while the
-  // window is open; it leaves the window when the window closes.
-  view.OnSelect = [this](TDocView&, TDocItem*) { ShowInspector(); };
-  view.OnSelectionChanged = [this] { ShowInspector(); };
   model_.OnInspectorReset = [this] { ShowInspector(); };
   ShowInspector();
   hint_ = new QLabel(main);
   main->statusBar()->addWidget(hint_, 1);
-  connect(normalView_, &GraphicViewWidget::hintChanged, this, [this](const QString& text) {
-    if (positionHint_) hint_->setText(text);
-  });
+  for (GraphicViewWidget* widget : {normalView_, pageView_}) {
+    connect(widget, &GraphicViewWidget::hintChanged, this, [this](const QString& text) {
+      if (positionHint_) hint_->setText(text);
+    });
+  }
 
   ChooseFile = [this](bool save) { return DefaultChooseFile(save); };
   model_.OnStateChanged = [this] { RefreshCommands(); };
@@ -152,23 +142,76 @@ TfDef_ban::TfDef_ban(QWidget* parent)
 }
 
 TfDef_ban::~TfDef_ban() {
+  RememberedSlabPage() = SlabPageSettings::Of(model_.Document(), Pages().Zoom());
   model_.OnStateChanged = nullptr;
   model_.OnInspectorReset = nullptr;
-  View().OnSelect = nullptr;
-  View().OnSelectionChanged = nullptr;
-  TObjInspector::Shared().ReleaseView(&View());
-  if (indexWindow_) indexWindow_->View()->SetDocument(nullptr);
   model_.SetCurrentView(nullptr);
+  for (TTxFigureSetView* view : {static_cast<TTxFigureSetView*>(&View()), static_cast<TTxFigureSetView*>(&Pages())}) {
+    view->OnSelect = nullptr;
+    TObjInspector::Shared().ReleaseView(view);
+  }
+  View().OnSelectionChanged = nullptr;
+  Pages().OnSelectionChanged = nullptr;
+  if (indexWindow_) indexWindow_->View()->SetDocument(nullptr);
   View().SetDocument(nullptr);
+  Pages().SetDocument(nullptr);
+}
+
+template <class View>
+View& TfDef_ban::AddView(GraphicViewWidget*& widget, const char* name) {
+  widget = new GraphicViewWidget(views_);
+  widget->setObjectName(QString::fromLatin1(name));
+  views_->addWidget(widget);
+  View& view = widget->UseView<View>();
+  view.SetDocument(&model_.Document());
+  view.OnActivateEmpty = [this] { OpenSheetDialog(); };
+  view.OnSelectionChanged = [this] { ShowInspector(); };
+  return view;
+}
+
+void TfDef_ban::MakeCurrent(TTxFigureSetView& view) {
+  model_.SetCurrentView(&view);
+  // The program's one inspector shows the current view's selection while
+  // the window is open; it leaves the window when the window closes.
+  view.OnSelect = [this, shown = view.OnSelect](TDocView& v, TDocItem* item) {
+    if (shown) shown(v, item);
+    ShowInspector();
+  };
 }
 
 void TfDef_ban::ShowInspector() {
   TObjInspector& inspector = TObjInspector::Shared();
   if (inspector.Host() != inspectorPlace_) inspector.Dock(inspectorPlace_);
-  inspector.ShowSelectionOf(View());
+  inspector.ShowSelectionOf(CurrentView());
 }
 
 TGclSheetView& TfDef_ban::View() const { return static_cast<TGclSheetView&>(normalView_->View()); }
+TGclPageView& TfDef_ban::Pages() const { return static_cast<TGclPageView&>(pageView_->View()); }
+bool TfDef_ban::PageViewShown() const { return views_->currentWidget() == pageView_; }
+GraphicViewWidget& TfDef_ban::CurrentViewWidget() const { return PageViewShown() ? *pageView_ : *normalView_; }
+
+TTxFigureSetView& TfDef_ban::CurrentView() const {
+  if (PageViewShown()) return Pages();
+  return View();
+}
+
+void TfDef_ban::ShowPageView(bool pages) {
+  if (pages == PageViewShown()) return;
+  TTxFigureSetView& hidden = CurrentView();
+  // A hidden view keeps no tool at work and no selection to go stale.
+  hidden.CancelTool();
+  hidden.ClearSelection();
+  hidden.SetToolsEnabled(false);
+  TObjInspector::Shared().ReleaseView(&hidden);
+  hidden.OnSelect = nullptr;
+  views_->setCurrentWidget(pages ? pageView_ : normalView_);
+  TTxFigureSetView& shown = CurrentView();
+  shown.SetToolsEnabled(true);
+  MakeCurrent(shown);
+  model_.ChooseTool();
+  CurrentViewWidget().setFocus();
+  ShowInspector();
+}
 
 void TfDef_ban::EditElement(TGjsjElement_BanLr& element, TGjCustomProject* project, QWidget* parent,
                             const std::function<void()>& refresh) {
@@ -214,7 +257,6 @@ void TfDef_ban::BuildCommands() {
   actions_ = built.All();
   // Shortcuts act wherever the focus is in the window.
   for (QAction* action : actions_) addAction(action);
-  Action(C::PageView)->setToolTip(ToQ(kPageViewLater));
 }
 
 void TfDef_ban::BuildBars(QMainWindow& main) {
@@ -266,7 +308,8 @@ void TfDef_ban::RefreshCommands() {
   s.showRange = showRange_;
   s.showText = showText_;
   s.positionHint = positionHint_;
-  TDocTool* tool = View().CurrentTool();
+  s.pageView = PageViewShown();
+  TDocTool* tool = CurrentView().CurrentTool();
   if (auto* multi = dynamic_cast<TPosMltPointTool*>(tool)) {
     s.multiPointTool = true;
     s.allowsArc = multi->AllowArc();
@@ -279,7 +322,7 @@ void TfDef_ban::RefreshCommands() {
   }
   s.canUndo = doc.UndoStack().UndoCount() > 0;
   s.canRedo = doc.UndoStack().RedoCount() > 0;
-  s.hasSelection = !View().Selection().empty();
+  s.hasSelection = !CurrentView().Selection().empty();
   s.calculatorAvailable = static_cast<bool>(OpenCalculator);
   const SlabCommandStates states = Evaluate(s);
   for (size_t i = 0; i < kSlabCommandCount; ++i) {
@@ -291,7 +334,7 @@ void TfDef_ban::RefreshCommands() {
 }
 
 void TfDef_ban::Run(SlabCommand c) {
-  TGclSheetView& view = View();
+  TTxFigureSetView& view = CurrentView();
   TGclFiguresDoc& doc = model_.Document();
   const bool checked = Action(c)->isChecked();
   if (std::optional<SlabOperationMode> mode = ModeOf(c)) {
@@ -343,6 +386,8 @@ void TfDef_ban::Run(SlabCommand c) {
       case C::ZoomIn: view.SetZoom(view.Zoom() * kZoomStep); break;
       case C::ZoomOut: view.SetZoom(view.Zoom() * kZoomOutStep); break;
       case C::Zoom1: view.SetZoom(1); break;
+      case C::NormalView: ShowPageView(false); break;
+      case C::PageView: ShowPageView(true); break;
       case C::PositionHint:
         positionHint_ = checked;
         if (!checked) hint_->clear();
@@ -449,7 +494,7 @@ bool TfDef_ban::SaveAs() {
 }
 
 void TfDef_ban::OffsetInput(OffsetInputMode mode) {
-  TGclSheetView& view = View();
+  TTxFigureSetView& view = CurrentView();
   TDocTool* tool = view.CurrentTool();
   if (dynamic_cast<TSelectTool*>(tool)) {
     MoveSelectionByOffset(view, mode, true);
@@ -491,18 +536,35 @@ void TfDef_ban::Calculate() {
   } catch (const Error& e) {
     CurrentPrompt().ShowError(e.what());
   }
-  normalView_->viewport()->update();
+  CurrentViewWidget().viewport()->update();
 }
 
+// At once: the current page (in the page view the current sheet).  Through
+// the dialog: the pages chosen there, all sheets unless told otherwise.
 void TfDef_ban::Print(bool withDialog) {
+  TTxFigureSetView& view = CurrentView();
   auto* printer = dynamic_cast<QtPrinter*>(&CurrentPrinter());
+  int from = 0;
+  int to = 0;
   if (withDialog && printer) {
+    const int count = std::max(1, view.GetPageCount());
     QPrintDialog dialog(&printer->Printer(), this);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCurrentPage);
+    dialog.setMinMax(1, count);
+    dialog.setFromTo(1, count);
     if (dialog.exec() != QDialog::Accepted) return;
+    if (printer->Printer().printRange() == QPrinter::PageRange) {
+      from = dialog.fromPage();
+      to = dialog.toPage();
+    } else if (printer->Printer().printRange() != QPrinter::CurrentPage) {
+      from = 1;
+      to = count;
+    }
   }
   try {
-    View().SetPrintRange(0, 0);
-    View().Print();
+    view.SetPrintRange(from, to);
+    view.Print();
   } catch (const std::exception& e) {
     CurrentPrompt().ShowError(e.what());
   }

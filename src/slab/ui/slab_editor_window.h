@@ -1,7 +1,9 @@
 // TfDef_ban, the slab editor "钢筋图形计算法": menus and tool bars built from
-// the slab editor's command table over the normal view of the slab
-// document, the index window, a dock for the property inspector, and the
-// Qt dialogs of the slab tools.  It is opened modally on a graphic slab
+// the slab editor's command table over two views of the slab document (the
+// normal view and the page view, which shows the printed sheets; one of
+// them is current and takes the commands and tools), the index window, a
+// dock for the property inspector, and the Qt dialogs of the slab tools.
+// The page set-up comes from the program's settings and goes back there.  It is opened modally on a graphic slab
 // element's sheet (saving writes the edited copy back into it) or alone on
 // a slab file.  The rules are SlabEditorModel's; this class builds the
 // widgets and forwards.
@@ -15,6 +17,7 @@
 #include <optional>
 
 #include "drawing/figures_view.h"
+#include "drawing/print_page_view.h"
 #include "slab/slab_editor_commands.h"
 #include "slab/slab_editor_model.h"
 
@@ -22,6 +25,7 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QMainWindow;
+class QStackedWidget;
 
 namespace vornak {
 
@@ -32,16 +36,30 @@ class TfDef_Inh;
 class TGjCustomProject;
 class TGjsjElement_BanLr;
 
-// The editor's view: a double click of a selection tool on empty space
-// opens the sheet dialog.
-class TGclSheetView : public TTxFigureSetView {
+// The editor's behaviour of a view: a double click of a selection tool on
+// empty space opens the sheet dialog.
+template <class Base>
+class TGclEditorView : public Base {
  public:
-  void ActivateSelection(LogicalPoint p) override;
-  void SelectionChanged(bool notify, LogicalPoint p) override;
+  void ActivateSelection(LogicalPoint p) override {
+    if (this->Selection().empty() && OnActivateEmpty) {
+      OnActivateEmpty();
+      return;
+    }
+    Base::ActivateSelection(p);
+  }
+  void SelectionChanged(bool notify, LogicalPoint p) override {
+    Base::SelectionChanged(notify, p);
+    if (OnSelectionChanged) OnSelectionChanged();
+  }
   std::function<void()> OnActivateEmpty;
   // After every change of the selection (the inspector follows it).
   std::function<void()> OnSelectionChanged;
 };
+
+// The normal view, and the page view showing the sheets as printed.
+class TGclSheetView : public TGclEditorView<TTxFigureSetView> {};
+class TGclPageView : public TGclEditorView<TPrintPageView> {};
 
 class TfDef_ban : public QDialog {
   Q_OBJECT
@@ -58,7 +76,14 @@ class TfDef_ban : public QDialog {
 
   SlabEditorModel& Model() { return model_; }
   GraphicViewWidget& NormalView() const { return *normalView_; }
+  GraphicViewWidget& PageView() const { return *pageView_; }
+  // The normal view and the page view themselves.
   TGclSheetView& View() const;
+  TGclPageView& Pages() const;
+  // The view that takes the commands: the one shown.
+  TTxFigureSetView& CurrentView() const;
+  GraphicViewWidget& CurrentViewWidget() const;
+  bool PageViewShown() const;
   QAction* Action(SlabCommand command) const { return actions_[static_cast<size_t>(command)]; }
   QDockWidget& InspectorDock() const { return *inspectorDock_; }
   TfDef_Inh* IndexWindow() const { return indexWindow_; }
@@ -72,6 +97,9 @@ class TfDef_ban : public QDialog {
   void RefreshCommands();
   // Docks the program's inspector here and shows this view's selection.
   void ShowInspector();
+  // "普通视图" / "页面视图": the other view is hidden and lets its tool go;
+  // the shown one takes the current tool and the focus.
+  void ShowPageView(bool pages);
 
   // The file dialogs (open, or save): the chosen path or nothing.  Tests
   // answer instead of a dialog.
@@ -84,6 +112,10 @@ class TfDef_ban : public QDialog {
   void done(int result) override;
 
  private:
+  template <class View>
+  View& AddView(GraphicViewWidget*& widget, const char* name);
+  // The view's selection reaches the model and the inspector.
+  void MakeCurrent(TTxFigureSetView& view);
   void BuildCommands();
   void BuildBars(QMainWindow& main);
   std::optional<std::filesystem::path> DefaultChooseFile(bool save);
@@ -102,7 +134,9 @@ class TfDef_ban : public QDialog {
   std::unique_ptr<QtSlabDialogs> dialogs_;
   std::unique_ptr<SlabDialogsScope> dialogsScope_;
   std::array<QAction*, kSlabCommandCount> actions_{};
-  GraphicViewWidget* normalView_;
+  QStackedWidget* views_ = nullptr;
+  GraphicViewWidget* normalView_ = nullptr;
+  GraphicViewWidget* pageView_ = nullptr;
   QDockWidget* inspectorDock_ = nullptr;
   QWidget* inspectorPlace_ = nullptr;  // the inspector's place in the dock
   TfDef_Inh* indexWindow_ = nullptr;

@@ -2,7 +2,8 @@
 // tools by mouse clicks on the view (columns, beams, a slab, a hole, X and Y
 // bottom bars), each step undone and redone with the keys, the drawing
 // saved to a slab file and calculated -- the pieces equal what vornak-cli
-// finds in the saved file -- and a damaged file that keeps the drawing.
+// finds in the saved file -- and a damaged file that keeps the drawing; a
+// column drawn in the page view, and the page set-up outliving the window.
 #include <QAction>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,11 +14,13 @@
 
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/object_inspector.h"
+#include "drawing/paper_table.h"
 #include "persist/object/undo_stack.h"
 #include "persist/object/user_prompt.h"
 #include "slab/gcl_space.h"
 #include "slab/slab_classes.h"
 #include "slab/slab_dialogs.h"
+#include "slab/slab_page_settings.h"
 #include "slab/slab_trace.h"
 #include "slab/ui/slab_editor_window.h"
 #include "support/run_program.h"
@@ -80,10 +83,12 @@ class SlabEditorWindowTest : public QObject {
     const TCustomGclSpace& s = window.Model().EditedSheet();
     return {s.ListZu().Count(), s.ListLia().Count(), s.ListBan().Count(), s.ListDon().Count(), s.ListDj().Count()};
   }
+  // A click on the point in the view shown.
   void ClickAt(TfDef_ban& window, ModelPoint p) {
-    TCustomGraphicView& view = window.View();
+    TCustomGraphicView& view = window.CurrentView();
     const DevicePoint at = view.LogicalToViewPoint(window.Model().Document().ModelToLogical(p));
-    QWidget* viewport = window.NormalView().viewport();
+    QWidget* viewport = window.CurrentViewWidget().viewport();
+    QVERIFY(viewport->rect().contains(QPoint(at.x, at.y)));
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
   }
@@ -165,7 +170,10 @@ class SlabEditorWindowTest : public QObject {
     // the window and following the view's selection; one undo takes it back.
     TPjLineDj& bar = window.Model().EditedSheet().ListDj().At(0);
     const std::string before = bar.GhZj;
+    Trigger(window, C::ShowResults);
     window.View().Select(&bar, false);
+    QVERIFY(bar.ShowJsjg());  // the result display follows the selection too
+    Trigger(window, C::ShowResults);
     TObjInspector& inspector = TObjInspector::Shared();
     QCOMPARE(inspector.Host()->window(), static_cast<QWidget*>(&window));
     const PropertyRow* ghzj = inspector.Session().FindRow({"GhZj"});
@@ -232,6 +240,78 @@ class SlabEditorWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
     QVERIFY(window.Action(C::ShowText)->isChecked());
     QVERIFY(window.Action(C::FreeSelect)->isChecked());
+  }
+
+  // The page view takes the tools and the model's commands; what is drawn
+  // there lands where it was clicked, and the normal view has it.
+  void drawsInThePageView() {
+    FloorPrompt prompt;
+    PromptScope promptScope(prompt);
+    TfDef_ban window;
+    window.resize(1000, 700);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.Action(C::NormalView)->isChecked());
+    QVERIFY(window.Action(C::PageView)->toolTip() != QStringLiteral("页面视图暂不可用"));
+
+    Trigger(window, C::PageView);
+    QVERIFY(window.PageViewShown());
+    QVERIFY(window.Action(C::PageView)->isChecked());
+    QVERIFY(!window.Action(C::NormalView)->isChecked());
+    QCOMPARE(window.Model().CurrentView(), static_cast<TDocView*>(&window.Pages()));
+    QVERIFY(window.Pages().ToolsEnabled() && !window.View().ToolsEnabled());
+    window.Pages().FitToWindow();
+    Trigger(window, C::OnePointRect);
+    Trigger(window, C::Column);
+    Trigger(window, C::Add);
+    QCOMPARE(window.Pages().CurrentToolName(), std::string("TWdbxRectZu"));
+    const ModelPoint at{20000, 15000};
+    ClickAt(window, at);
+    QCOMPARE(CountsOf(window), (Counts{1, 0, 0, 0, 0}));
+    // Its selection reaches the inspector.
+    TDocItem* column = &window.Model().EditedSheet().ListZu().At(0);
+    window.Pages().Select(column, false);
+    QVERIFY(TObjInspector::Shared().Session().FindRow({"Caption"}));
+
+    Trigger(window, C::NormalView);
+    QVERIFY(!window.PageViewShown());
+    QVERIFY(window.Action(C::NormalView)->isChecked());
+    QCOMPARE(window.Model().CurrentView(), static_cast<TDocView*>(&window.View()));
+    QVERIFY(window.View().ToolsEnabled() && !window.Pages().ToolsEnabled());
+    QCOMPARE(window.View().CurrentToolName(), std::string("TWdbxRectZu"));
+    const LogicalPoint centre = window.Model().Document().ModelToLogical(at);
+    const LogicalRect bounds = column->GetViewRect(&window.View()).Inflated(2, 2);
+    QVERIFY(centre.x >= bounds.left && centre.x <= bounds.right);
+    QVERIFY(centre.y >= std::min(bounds.top, bounds.bottom) && centre.y <= std::max(bounds.top, bounds.bottom));
+    window.Model().SetModified(false);
+    window.close();
+  }
+
+  // Paper, orientation, print area, margins and the page view's zoom set
+  // in one editor are where the next one starts.
+  void pageSettingsOutliveTheWindow() {
+    const SlabPageSettings kept = RememberedSlabPage();
+    {
+      TfDef_ban window;
+      TGclFiguresDoc& doc = window.Model().Document();
+      doc.SetPaperKind(kUserPaperKind);
+      doc.SetOrientation(1);
+      doc.SetPageWidth(3000);
+      doc.SetPageHeight(2000);
+      doc.SetMarginLeft(200);
+      window.Pages().SetZoom(0.5);
+    }
+    TfDef_ban window;
+    const TGclFiguresDoc& doc = window.Model().Document();
+    QCOMPARE(doc.PaperKind(), kUserPaperKind);
+    QCOMPARE(doc.GetOrientation(), uint8_t{1});
+    QCOMPARE(static_cast<double>(doc.PageWidth()), 3000.0);
+    QCOMPARE(static_cast<double>(doc.PageHeight()), 2000.0);
+    QCOMPARE(static_cast<double>(doc.MarginLeft()), 200.0);
+    QCOMPARE(static_cast<double>(window.Pages().Zoom()), 0.5);
+    QVERIFY(!window.Model().Modified());
+    RememberedSlabPage() = kept;
   }
 };
 
