@@ -3,9 +3,14 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "drawing/doc_view.h"
+#include "drawing/figures/carrier_geometry.h"
+#include "drawing/figures/model_points.h"
+#include "drawing/graphics_style.h"
+#include "drawing/canvas.h"
 #include "drawing/figures/aux_axis_definitions.h"
 #include "drawing/figures/axes.h"
 #include "drawing/figures/coord_system.h"
@@ -71,6 +76,37 @@ bool OnPositiveSide(const TTxFoundBx& carrier, ModelPoint p) {
   }
   return Cross(shape.segment.end - shape.segment.start, ToPoint(p) - shape.segment.start) >= 0;
 }
+
+// The guides' size on the screen, in pixels either side of the point.
+constexpr Extended kGuideReach = 40;
+constexpr int32_t kCrossReach = 5;
+
+// The device point of a model point.
+std::pair<Extended, Extended> DeviceOf(const TDocView& view, const TCustomFiguresDoc& doc, ModelPoint p) {
+  const DevicePoint d = view.LogicalToViewPoint(doc.ModelToLogical(p));
+  return {static_cast<Extended>(d.x), static_cast<Extended>(d.y)};
+}
+
+LogicalPoint LogicalOf(const TDocView& view, Extended x, Extended y) {
+  return view.ViewToLogicalPoint(DevicePoint{static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))});
+}
+
+// The carrier's normal at p, in model units (unit length): across a line,
+// along the radius of an arc or circle.
+Point NormalAt(const TTxFoundBx& carrier, ModelPoint p) {
+  const CarrierShape shape = carrier.Shape();
+  Point n;
+  if (shape.kind == CarrierKind::Arc || shape.kind == CarrierKind::Circle) {
+    n = ToPoint(p) - shape.arc.Centre;
+  } else {
+    const Point d = shape.segment.end - shape.segment.start;
+    n = {-d.y, d.x};
+  }
+  const Extended length = std::hypot(n.x, n.y);
+  return length > 0 ? Point{n.x / length, n.y / length} : Point{0, 1};
+}
+
+void SetGuidePen(Canvas& canvas) { canvas.SetPen({kBlack, 1, PenStyle::Dot, PenMode::Xor}); }
 
 }  // namespace
 
@@ -231,6 +267,29 @@ void TTxPzFzTool::Mark(const TTxFoundZx& axis, ModelPoint at) {
   if (!perMillimetre) return Forget();
   offsetPerMillimetre_ = *perMillimetre;
   markedCarrier_ = axis.Carrier()->Copy();
+  markedAt_ = at;
+}
+
+void TTxPzFzTool::Paint(Canvas& canvas, TDocView& view, const DeviceRect&) {
+  const TCustomFiguresDoc* doc = FiguresDocOf(view);
+  if (!Marked() || !doc) return;
+  // The normal taken on the screen: a step along it long enough to show
+  // its direction in whole pixels, scaled to the guide's reach.
+  const Point n = NormalAt(*markedCarrier_, markedAt_);
+  const auto [px, py] = DeviceOf(view, *doc, markedAt_);
+  Extended dx = 0, dy = 0, length = 0;
+  for (Extended step = 1; step <= 1e6 && length < 100; step *= 10) {
+    const auto [qx, qy] = DeviceOf(view, *doc, ToModelPoint(ToPoint(markedAt_) + Point{n.x * step, n.y * step}));
+    dx = qx - px;
+    dy = qy - py;
+    length = std::hypot(dx, dy);
+  }
+  if (!(length > 0)) return;
+  dx *= kGuideReach / length;
+  dy *= kGuideReach / length;
+  CanvasStateSaver saver(canvas);
+  SetGuidePen(canvas);
+  canvas.Line(LogicalOf(view, px - dx, py - dy), LogicalOf(view, px + dx, py + dy));
 }
 
 void TTxPzFzTool::Forget() {
@@ -330,6 +389,16 @@ bool TTxCutFzTool::Cut(TDocView& view, TTxFoundFz& axis, ModelPoint a, ModelPoin
   doc->ItemChanged(&axis, &view);
   view.Select(&axis, false);
   return true;
+}
+
+void TTxCutFzTool::Paint(Canvas& canvas, TDocView& view, const DeviceRect&) {
+  const TCustomFiguresDoc* doc = FiguresDocOf(view);
+  if (!marked_ || !doc) return;
+  const auto [x, y] = DeviceOf(view, *doc, markedAt_);
+  CanvasStateSaver saver(canvas);
+  SetGuidePen(canvas);
+  canvas.Line(LogicalOf(view, x - kCrossReach, y - kCrossReach), LogicalOf(view, x + kCrossReach, y + kCrossReach));
+  canvas.Line(LogicalOf(view, x - kCrossReach, y + kCrossReach), LogicalOf(view, x + kCrossReach, y - kCrossReach));
 }
 
 void TTxCutFzTool::Activate(TDocView& view) {

@@ -79,6 +79,9 @@ class TTxPzFzTool : public TDocTool {
   void MouseDown(TDocView& view, ShiftState shift, DevicePoint p) override;
   void Activate(TDocView& view) override;
   void Deactivate(TDocView& view) override;
+  // While an axis is marked: the cross-offset guide, a line across the axis
+  // at the pressed point (radial for arcs and circles), for the side press.
+  void Paint(Canvas& canvas, TDocView& view, const DeviceRect& clip) override;
 
   // Whether a first press marked an axis.
   bool Marked() const { return markedCarrier_ != nullptr; }
@@ -95,6 +98,7 @@ class TTxPzFzTool : public TDocTool {
   std::string systemName_;                 // a main axis: its system
   std::string axisName_;                   // and its name
   Extended offsetPerMillimetre_ = 1;       // the offset's unit at the press
+  ModelPoint markedAt_;                    // the press on the axis
 };
 
 // "剪切辅轴": a press on an auxiliary axis marks a point on it; a press on
@@ -108,6 +112,8 @@ class TTxCutFzTool : public TDocTool {
   void MouseDown(TDocView& view, ShiftState shift, DevicePoint p) override;
   void Activate(TDocView& view) override;
   void Deactivate(TDocView& view) override;
+  // While a point is marked: a cross on it, where the kept part begins.
+  void Paint(Canvas& canvas, TDocView& view, const DeviceRect& clip) override;
 
   // Whether a first press marked a point on an axis.
   bool Marked() const { return marked_ != nullptr; }

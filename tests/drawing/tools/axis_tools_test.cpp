@@ -13,6 +13,7 @@
 
 #include "drawing/figures/aux_axis_definitions.h"
 #include "drawing/figures/model_points.h"
+#include "drawing/recording_canvas.h"
 #include "drawing/shapes/shape_classes.h"
 #include "figure_test_support.h"
 #include "persist/object/scripted_prompt.h"
@@ -292,6 +293,48 @@ TEST_F(AxisToolsTest, TheCutToolKeepsThePartBetweenTwoPressesAndRefusesNoLength)
   ClickAt({3000, 1000});
   ClickAt({6000, 4500});
   EXPECT_FALSE(cutTool->Marked());
+}
+
+// Between the two presses each tool shows where the first one was: the
+// offset tool a line across the axis, the cut tool a cross on it; nothing
+// before the first press and after the second.
+TEST_F(AxisToolsTest, TheOffsetAndCutToolsShowTheirGuideBetweenThePresses) {
+  auto guide = [&](TDocTool& tool) {
+    RecordingCanvas canvas;
+    tool.Paint(canvas, view, DeviceRect{});
+    std::vector<std::string> lines;
+    for (const std::string& line : canvas.Lines()) {
+      if (line.rfind("line ", 0) == 0) lines.push_back(line);
+    }
+    return lines;
+  };
+  auto at = [&](ModelPoint p, int dx, int dy) {
+    const DevicePoint d = view.LogicalToViewPoint(doc.ModelToLogical(p));
+    const LogicalPoint l = view.ViewToLogicalPoint({d.x + dx, d.y + dy});
+    return "(" + std::to_string(l.x) + "," + std::to_string(l.y) + ")";
+  };
+  ScriptedPrompt prompt({std::string("0")});
+  PromptScope scope(prompt);
+  Use("偏主辅轴");
+  EXPECT_TRUE(guide(*offsetTool).empty());
+  ClickAt({6000, 2000});  // on the vertical axis 2: the guide lies across it
+  const std::vector<std::string> across = guide(*offsetTool);
+  ASSERT_EQ(across.size(), 1u);
+  const ModelPoint p{6000, 2000};
+  EXPECT_TRUE(across[0] == "line " + at(p, -40, 0) + "-" + at(p, 40, 0) ||
+              across[0] == "line " + at(p, 40, 0) + "-" + at(p, -40, 0))
+      << across[0];
+  ClickAt({7000, 2000});
+  EXPECT_TRUE(guide(*offsetTool).empty());
+
+  AddTwoPointAxis({0, 1000}, {8000, 1000});
+  Use("剪切辅轴");
+  ClickAt({3000, 1000});
+  const ModelPoint q{3000, 1000};
+  EXPECT_EQ(guide(*cutTool), (std::vector<std::string>{"line " + at(q, -5, -5) + "-" + at(q, 5, 5),
+                                                       "line " + at(q, -5, 5) + "-" + at(q, 5, -5)}));
+  ClickAt({6000, 4500});  // off the axis: afresh, no guide
+  EXPECT_TRUE(guide(*cutTool).empty());
 }
 
 TEST_F(AxisToolsTest, CuttingACircleKeepsTheArcBetweenThePresses) {
