@@ -148,10 +148,11 @@ TEST(Dictionary, TheInstalledDictionaryTranslatesForTheWholeProgram) {
 TEST(DictionaryOverlay, ReadsPairsAndReportsBadLines) {
   const std::string text = Utf8ToGbk("; 注释\r\nqd = 起始点\r\n\r\n没有等号\r\n=无名\r\nTPEN.WIDTH=线宽度\r\nEMPTY=\n");
   OverlayReadResult read = ParseDictionaryOverlay(text);
-  EXPECT_EQ(read.pairs, (DictionaryOverlay{{"QD", "起始点"}, {"TPEN.WIDTH", "线宽度"}, {"EMPTY", ""}}));
-  ASSERT_EQ(read.problems.size(), 2u);
+  EXPECT_EQ(read.pairs, (DictionaryOverlay{{"QD", "起始点"}, {"TPEN.WIDTH", "线宽度"}}));
+  ASSERT_EQ(read.problems.size(), 3u);
   EXPECT_NE(read.problems[0].find("第4行"), std::string::npos) << read.problems[0];
   EXPECT_NE(read.problems[1].find("第5行"), std::string::npos) << read.problems[1];
+  EXPECT_NE(read.problems[2].find("第7行"), std::string::npos) << read.problems[2];
 }
 
 TEST(DictionaryOverlay, WrittenInGbkAndReadBack) {

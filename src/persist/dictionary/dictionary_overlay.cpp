@@ -38,12 +38,17 @@ OverlayReadResult ParseDictionaryOverlay(const std::string& gbkText) {
     std::string_view trimmed = TrimBlanks(line);
     if (trimmed.empty() || trimmed.front() == ';') continue;
     const size_t eq = trimmed.find('=');
-    std::string_view name = eq == std::string_view::npos ? std::string_view{} : TrimBlanks(trimmed.substr(0, eq));
-    if (name.empty()) {
+    if (eq == std::string_view::npos) {
       result.problems.push_back(Format(dictionary_texts::kBadOverlayLine, {number}));
       continue;
     }
-    result.pairs[UpperCaseAscii(name)] = std::string(TrimBlanks(trimmed.substr(eq + 1)));
+    std::string_view name = TrimBlanks(trimmed.substr(0, eq));
+    std::string_view label = TrimBlanks(trimmed.substr(eq + 1));
+    if (name.empty() || label.empty()) {  // an empty label would hide the name
+      result.problems.push_back(Format(dictionary_texts::kBadOverlayLine, {number}));
+      continue;
+    }
+    result.pairs[UpperCaseAscii(name)] = std::string(label);
   }
   return result;
 }

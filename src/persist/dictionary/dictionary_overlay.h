@@ -20,8 +20,8 @@ struct OverlayReadResult {
   std::vector<std::string> problems;  // one message per skipped line
 };
 
-// The pairs of the text (GBK); lines without a name or "=" are skipped and
-// reported.  Blank lines and lines starting with ";" are ignored.
+// The pairs of the text (GBK); lines without "=", a name or a label are
+// skipped and reported.  Blank lines and lines starting with ";" are ignored.
 OverlayReadResult ParseDictionaryOverlay(const std::string& gbkText);
 // The file's pairs; a missing file has none.  EFileError when it exists but
 // cannot be read.
