@@ -67,17 +67,16 @@ void DictionaryTest::EditInDialog(const std::function<void(DictionaryDialog&)>& 
   QAction* entry = form.Action(MainCommand::Dictionary);
   QVERIFY(options->actions().contains(entry));
   QCOMPARE(entry->text(), QStringLiteral("英汉对应表(&D)..."));
-  bool shown = false;
+  QString title;  // checked once the dialog is closed: a failed check must not leave it open
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<DictionaryDialog*>(QApplication::activeModalWidget());
-    QVERIFY(dialog);
-    shown = true;
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("英汉对应表"));
+    if (!dialog) return;
+    title = dialog->windowTitle();
     edit(*dialog);
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });
   entry->trigger();
-  QVERIFY(shown);
+  QCOMPARE(title, QStringLiteral("英汉对应表"));
 }
 
 // The row of name in the dialog's table, or -1.
