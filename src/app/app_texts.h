@@ -150,6 +150,14 @@ inline constexpr std::string_view kProgressCaption = "正在计算,请等待..."
 inline constexpr std::string_view kProgressComponent = "构件: ";
 inline constexpr std::string_view kCancelCaption = "取消";
 
+// ---- "英汉对应表": the labels of the names shown to the user
+inline constexpr std::string_view kDictionaryCaption = "英汉对应表";
+inline constexpr std::string_view kDictionaryEnglish = "英:";
+inline constexpr std::string_view kDictionaryChinese = "汉:";
+inline constexpr std::string_view kDictionaryAdd = "增加";
+inline constexpr std::string_view kDictionaryFile = "dictionary.txt";
+inline constexpr std::string_view kDictionarySaveFailed = "英汉对应表未能保存: %s";
+
 // ---- the layout window "箍筋配筋管理"
 // Its commands: one entry a command (name, caption).
 using MenuCommand = tree_texts::MenuEntry;

@@ -6,12 +6,14 @@
 //   --scenario input DIR enters and calculates a column in a new project,
 //                        writing a picture of each step into DIR, and ends
 #include <csignal>
+#include <cstdio>
 
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QTimer>
 
 #include "app/dialogs/grid_definitions_dialog.h"
+#include "app/dictionary_setup.h"
 #include "app/gjsj_tree_view.h"
 #include "app/input_scenario.h"
 #include "app/layout_window.h"
@@ -85,6 +87,8 @@ int main(int argc, char* argv[]) {
   // The inspector offers neither a template's text nor a list's use.
   vornak::AddHiddenPropertyName("GjJsGs");
   vornak::AddHiddenPropertyName("FigureUsesType");
+  // Property and class names show in Chinese; the user's own labels win.
+  for (const std::string& problem : vornak::InstallStartUpDictionary()) std::fprintf(stderr, "%s\n", problem.c_str());
   vornak::TMainForm form(vornak::LoadProgramSettings());
   vornak::MessageBoxPrompt prompt(&form);
   vornak::PromptScope promptScope(prompt);

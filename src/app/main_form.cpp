@@ -25,6 +25,7 @@
 
 #include "app/app_texts.h"
 #include "uikit/qt_text.h"
+#include "app/dialogs/dictionary_dialog.h"
 #include "app/dialogs/grid_definitions_dialog.h"
 #include "app/dialogs/help_window.h"
 #include "app/file_chooser.h"
@@ -340,6 +341,7 @@ void TMainForm::Run(MainCommand command) {
     case MainCommand::ShowSlabResults: ShowSlabResults() = !ShowSlabResults(); break;
     case MainCommand::Help: OpenHelp(); break;
     case MainCommand::InputHelp: HelpWindow::Show(this); break;
+    case MainCommand::Dictionary: DictionaryDialog::Edit(this); break;
     case MainCommand::Count: break;
   }
   RebuildRecentMenu();  // opening and saving put files first

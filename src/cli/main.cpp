@@ -18,6 +18,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "persist/dictionary/english_to_chinese.h"
 #include "slab/slab_classes.h"
 
 #ifndef VORNAK_VERSION
@@ -283,6 +284,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   // The graphic slab (kind 12) is a calculation kind like any other.
   vornak::RegisterSlabClasses();
+  // The translation dictionary (resource 101) reads like any other document.
+  vornak::RegisterDictionaryClasses();
   Runner run;
   AddStreamCommand(app, run, "dump", "The object tree of any document, as text", 1, CommandDump);
   AddStreamCommand(app, run, "convert",

@@ -58,6 +58,7 @@ enum class MainCommand : uint8_t {
   ShowSlabResults,  // a slab node shows its bars' calculation marks
   Help,
   InputHelp,        // the help templates (图库填法说明)
+  Dictionary,       // 英汉对应表: the labels of the names shown
   Count
 };
 
@@ -103,6 +104,7 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(MainCommand::Count)>
     {"pI_ShowSlabResults", "显示板钢筋计算结果(&S)", "", CommandKind::Check, "选择板计算节点时显示钢筋的计算结果"},
     {"pI_Help", "&H 帮助", "F1", CommandKind::Plain, "打开使用说明"},
     {"pI_InputHelp", "数据输入帮助(&D)", "Shift+F1", CommandKind::Plain, "平法梁等构件图形的填法说明"},
+    {"pI_DefDir", "英汉对应表(&D)...", "", CommandKind::Plain, "修改属性名称、类名称对应的中文标签"},
 }};
 
 // The kinds of child window a command acts on (a bit set).
@@ -121,7 +123,7 @@ inline constexpr std::array<uint8_t, kMainCommands.size()> kMainCommandKinds = {
     kAnyWindow,      kAnyChild,       kAnyChild,      kAnyChild,      kAnyChild,      kAnyWindow,
     // the view, the report pages, help
     kProjectWindow,  kProjectWindow,  kProjectWindow, kProjectWindow, kProjectWindow, kProjectWindow,
-    kProjectWindow,  kAnyWindow,      kAnyWindow,     kAnyWindow,
+    kProjectWindow,  kAnyWindow,      kAnyWindow,     kAnyWindow,     kAnyWindow,
 };
 
 // What the rule reads of the main window; the window fills it.
@@ -190,7 +192,8 @@ inline constexpr MenuItem kProjectMenu[] = {
 };
 inline constexpr MenuItem kOptionsMenu[] = {
     MainCommand::SystemParams, MainCommand::Settings,   MainCommand::Alarms,
-    MainCommand::GridDefinitions, Separator{},          MainCommand::Calculator,
+    MainCommand::GridDefinitions, MainCommand::Dictionary, Separator{},
+    MainCommand::Calculator,
 };
 inline constexpr MenuItem kWindowMenu[] = {
     MainCommand::Cascade, MainCommand::Tile, MainCommand::ArrangeIcons, MainCommand::MinimizeAll,

@@ -77,7 +77,10 @@ TEST(CliSkippedData, ASaveThatLosesDataNeedsForceAndKeepsTheOriginalsBackup) {
 TEST(CliSkippedData, ShippedFilesReadWithoutAWarning) {
   std::vector<std::vector<std::string>> commands = {{"info", kExampleProject}, {"calc", kExampleProject}};
   for (const auto& entry : fs::directory_iterator(VORNAK_SOURCE_DIR "/data/resources")) {
-    if (entry.path().extension() == ".txt") commands.push_back({"lib", entry.path().string()});
+    if (entry.path().extension() != ".txt") continue;
+    // The dictionary is no library: it is read as a document.
+    const bool library = entry.path().filename().string().rfind("dictionary", 0) != 0;
+    commands.push_back({library ? "lib" : "dump", entry.path().string()});
   }
   for (const auto& entry : fs::directory_iterator(VORNAK_SOURCE_DIR "/examples")) {
     if (entry.path().extension() == ".txt") commands.push_back({"tree", entry.path().string()});

@@ -1,0 +1,38 @@
+// DictionaryDialog: "英汉对应表", the labels of the names the program shows
+// (a property "QD", a class "TGJLINE", "TPEN.WIDTH"), one row a name: the
+// name ("英:") and its label ("汉:").  Labels are edited in place; "增加"
+// adds a row for a name the dictionary lacks.  On "确定" every changed row
+// with a name and a label goes into the dictionary and the user's file.
+#pragma once
+
+#include <QDialog>
+
+#include "persist/dictionary/dictionary_overlay.h"
+
+class QTableWidget;
+
+namespace vornak {
+
+class DictionaryDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit DictionaryDialog(QWidget* parent = nullptr);
+
+  QTableWidget& Table() const { return *table_; }
+  // The rows whose label was changed or that were added, both texts
+  // trimmed and non-empty; names upper-cased.
+  DictionaryOverlay Changes() const;
+  // Appends an empty row and starts editing its name.
+  void AddRow();
+
+  // Shows the dialog and saves what it changed; true on "确定".
+  static bool Edit(QWidget* parent);
+
+ private:
+  void Fill();
+
+  QTableWidget* table_;
+  int loadedRows_ = 0;  // the rows read from the dictionary; later ones were added
+};
+
+}  // namespace vornak
