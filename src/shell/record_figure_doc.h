@@ -4,27 +4,21 @@
 // shows another element or none whenever its record changes or goes.
 #pragma once
 
-#include "drawing/document.h"
+#include "drawing/show_item_doc.h"
 
 namespace vornak {
 
 class TCustomGjsjElement;
 
-class TShowFiguresDoc : public TDocument {
+class TShowFiguresDoc : public TShowItemDoc {
  public:
   // Shows element (not owned; null shows nothing): its template is looked
   // up again and shows the element's values.
   void Show(TCustomGjsjElement* element);
-  TCustomGjsjElement* Shown() const { return shown_; }
-
-  ExtentSize GetExtent(const TDocView* view) const override;
-  LogicalPoint GetOrigin() const override;
-  void Paint(Canvas& canvas, TDocView& view, const LogicalRect& clip) override;
+  TCustomGjsjElement* Shown() const { return element_; }
 
  private:
-  LogicalRect ShownBounds() const;
-
-  TCustomGjsjElement* shown_ = nullptr;
+  TCustomGjsjElement* element_ = nullptr;
 };
 
 }  // namespace vornak
