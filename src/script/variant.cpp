@@ -305,7 +305,10 @@ std::string Variant::ToText() const {
   ThrowCast(kind_, "String");
 }
 
-std::string Variant::ToUtf8() const { return GbkToUtf8(ToText()); }
+std::string Variant::ToUtf8() const {
+  // Only a string can hold other than ASCII.
+  return kind_ == VariantKind::String ? GbkToUtf8(Gbk()) : ToText();
+}
 
 const ArrayRep& Variant::CheckedArray() const {
   if (kind_ != VariantKind::Array) throw EVariantError(msg::kInvalidVariantOp);

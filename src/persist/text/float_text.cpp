@@ -2,6 +2,9 @@
 #include "persist/text/float_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "persist/text/decimal_digits.h"
@@ -118,7 +121,17 @@ std::string FloatToStrF(Extended value, FloatFormat format, int precision, int d
   return {};
 }
 
-std::string FloatToStr(Extended value) { return FloatToStrF(value, FloatFormat::General, 15, 0); }
+std::string FloatToStr(Extended value) {
+  // A whole number of at most 15 digits is written as the integer it is
+  // (what the general format gives, -0 included), without the digit walk:
+  // most values a calculation writes are whole millimetres.
+  if (std::fabs(value) < 1e15L && value == std::trunc(value)) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value)).ptr;
+    return std::string(buffer, end);
+  }
+  return FloatToStrF(value, FloatFormat::General, 15, 0);
+}
 
 std::string StrFloat(Extended value, int width, int decimals) {
   std::string text;
