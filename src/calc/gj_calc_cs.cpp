@@ -109,6 +109,23 @@ void TGjCalcCs::PutValue(std::string_view name, std::string_view value, size_t h
   }
 }
 
+bool TGjCalcCs::ReassignLines(const std::vector<std::string>& lines) {
+  if (lines.size() != items_.size()) return false;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos || TrimBlanks(line.substr(0, eq)) != items_[i].name) return false;
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    Item& item = items_[i];
+    item.value.assign(line.substr(line.find('=') + 1));
+    item.hasParsed = false;
+  }
+  Touch();
+  return true;
+}
+
 void TGjCalcCs::Put(std::string_view line) {
   const size_t eq = line.find('=');
   if (eq == std::string_view::npos) return;

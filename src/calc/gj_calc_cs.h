@@ -21,6 +21,10 @@ class TGjCalcCs {
   // is ignored.  A present name takes the value, an absent one is appended.
   void Put(std::string_view line);
   void PutLines(const std::vector<std::string>& lines);
+  // What Clear and PutLines(lines) would leave, when the lines name exactly
+  // the items in their order: the values are taken anew and the names, their
+  // index and NamesStamp stay.  False, and nothing changed, otherwise.
+  bool ReassignLines(const std::vector<std::string>& lines);
   // The same with name and value apart.
   void PutValue(std::string_view name, std::string_view value);
   // Appends a parameter line per item, in item order.

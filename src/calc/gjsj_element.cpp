@@ -94,9 +94,15 @@ TGjCustomProject* TCustomGjsjElement::GetProject() const {
   return GetCurrentProject();
 }
 
-CalcEnvironment& TCustomGjsjElement::Environment() {
+CalcEnvironment& TCustomGjsjElement::BridgeEnvironment() {
   if (!env_) env_ = std::make_unique<CalcEnvironment>();
   return *env_;
+}
+
+CalcEnvironment& TCustomGjsjElement::Environment() {
+  CalcEnvironment& env = BridgeEnvironment();
+  if (env.varNull.pending) WritePendingVarNull(env);
+  return env;
 }
 
 // One environment per run: it moves from the element calculated last to

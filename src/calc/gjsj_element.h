@@ -49,10 +49,14 @@ struct CalcEnvironment {
   std::vector<std::string> figureLines;  // GetFigureLines' list
   // Where VARNULL is in the three lists (-1: not there), while their names
   // stay as they were when it was looked up (NamesStamp): every parameter
-  // read writes it.
+  // read writes it.  The value of a read waits in pending until anything
+  // but the next read or write of a parameter uses the lists, so a run of
+  // reads writes it once.
   struct VarNullPlaces {
     uint64_t namesStamps[3] = {~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};  // work, input, figure
     int index[3] = {-1, -1, -1};
+    bool pending = false;
+    int32_t value = 0;
   } varNull;
 };
 
@@ -166,7 +170,8 @@ class TCustomGjsjElement : public TRecordElement {
   void SaveStirrup();
   // The node being filled during Calculate; null otherwise.
   CalcNode* GetCalcNode() const { return CalcNode_; }
-  // The environment of the last calculation (made on first use).
+  // The environment of the last calculation (made on first use), with every
+  // value written.
   CalcEnvironment& Environment();
   // Frees the environment; the next calculation builds it anew.
   void ReleaseEnvironment() { env_.reset(); }
@@ -202,6 +207,10 @@ class TCustomGjsjElement : public TRecordElement {
   void CheckBarData(std::string_view text, const ParsedBarSpec& parsed, BarSpec& bar);
   void NoteTextRead(std::string_view name, std::string_view text);
   void TakeEnvironment();
+  // The environment as the parameter bridge leaves it between its calls
+  // (VARNULL may be pending).
+  CalcEnvironment& BridgeEnvironment();
+  static void WritePendingVarNull(CalcEnvironment& env);
 
   std::string Mbbh_;                          // 模板编号 template or figure key
   std::unique_ptr<TCustomGjInputData> Data_;  // 输入数据 entered values; owned

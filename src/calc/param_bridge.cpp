@@ -76,7 +76,8 @@ Variant Real(Extended value) { return Variant(static_cast<double>(value)); }
 }  // namespace
 
 Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
-  const CalcEnvironment& env = Environment();
+  CalcEnvironment& env = BridgeEnvironment();
+  if (env.varNull.pending && SameText(name, "VARNULL")) WritePendingVarNull(env);
   const ValuePlace place = Locate(env, name);
   std::string_view text = place.Text();
   std::string scaled;
@@ -155,7 +156,10 @@ void TCustomGjsjElement::NoteTextRead(std::string_view name, std::string_view te
 void TCustomGjsjElement::StoreParam(std::string_view name, const Variant& value, std::string_view text) {
   static const size_t varNullHash = TGjCalcCs::NameHash("VARNULL");
   const size_t hash = name == "VARNULL" ? varNullHash : TGjCalcCs::NameHash(name);
-  CalcEnvironment& env = Environment();
+  CalcEnvironment& env = BridgeEnvironment();
+  // Writing VARNULL itself replaces a pending value; other names leave
+  // every item where it is.
+  if (env.varNull.pending && SameText(name, "VARNULL")) env.varNull.pending = false;
   bool found = false;
   if (const int i = env.WorkCs.IndexOfName(name, hash); i >= 0) {
     env.WorkCs.SetValueAt(i, text);
@@ -173,7 +177,7 @@ void TCustomGjsjElement::StoreParam(std::string_view name, const Variant& value,
 }
 
 void TCustomGjsjElement::StoreVarNull(int32_t value, std::string_view text) {
-  CalcEnvironment& env = Environment();
+  CalcEnvironment& env = BridgeEnvironment();
   TGjCalcCs* lists[3] = {&env.WorkCs, &env.InputCs, &env.FigureCs};
   CalcEnvironment::VarNullPlaces& places = env.varNull;
   bool known = true;
@@ -187,7 +191,18 @@ void TCustomGjsjElement::StoreVarNull(int32_t value, std::string_view text) {
     }
     return;
   }
-  // An integer is written into a figure parameter as it is (no rounding).
+  places.pending = true;
+  places.value = value;
+}
+
+// The pending VARNULL into its places.  An integer is written into a figure
+// parameter as it is (no rounding).  The places hold: the bridge only
+// appends names while a value waits, and an append moves no item.
+void TCustomGjsjElement::WritePendingVarNull(CalcEnvironment& env) {
+  CalcEnvironment::VarNullPlaces& places = env.varNull;
+  places.pending = false;
+  const std::string text = places.value == kHadValue ? std::string(kHadValueText) : std::to_string(places.value);
+  TGjCalcCs* lists[3] = {&env.WorkCs, &env.InputCs, &env.FigureCs};
   for (int k = 0; k < 3; ++k) {
     if (places.index[k] >= 0) lists[k]->SetValueAt(places.index[k], text);
   }
@@ -197,7 +212,7 @@ void TCustomGjsjElement::StoreVarNull(int32_t value, std::string_view text) {
 // name) to a whole degree, a length to the modulus GjQzms; the diameter Zj
 // stays as it is.
 void TCustomGjsjElement::SetFigureValue(int i, const Variant& value, std::string_view text) {
-  TGjCalcCs& figure = Environment().FigureCs;
+  TGjCalcCs& figure = BridgeEnvironment().FigureCs;
   const std::string& name = figure.NameAt(i);
   if (!value.IsReal() || SameText(name, "Zj")) {
     figure.SetValueAt(i, text);
@@ -210,11 +225,13 @@ void TCustomGjsjElement::SetFigureValue(int i, const Variant& value, std::string
 
 void TCustomGjsjElement::SetFigure(std::string_view key) {
   TGjCalcCs& figure = Environment().FigureCs;
+  const TGjCustomProject* project = key.empty() ? nullptr : GetProject();
+  TCustomMbSpace* space = project ? FindFigureSpace(project, key) : nullptr;
+  // The same figure again (every bar of a beam sets it) only takes the
+  // defaults anew.
+  if (space && figure.ReassignLines(DeclaredParameterLines(*space))) return;
   figure.Clear();
-  if (key.empty()) return;
-  const TGjCustomProject* project = GetProject();
-  if (!project) return;
-  if (TCustomMbSpace* space = FindFigureSpace(project, key)) figure.PutLines(DeclaredParameterLines(*space));
+  if (space) figure.PutLines(DeclaredParameterLines(*space));
 }
 
 const std::vector<std::string>& TCustomGjsjElement::GetFigureLines() {
