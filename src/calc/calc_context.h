@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/beam_run_state.h"
+#include "calc/run_memo.h"
 #include "persist/text/errors.h"
 #include "persist/text/extended.h"
 
@@ -128,6 +129,16 @@ class CalcContext {
   void AddFlagAlarms(const TGjsjkItem* record);
   // Throws ECalcCancelled when the cancel request says so.
   void CheckCancelled() const;
+
+  // The look-ups the run repeats, answered once (Remembered()): only in a
+  // whole run, during which nothing edits the libraries or the system data.
+  RunMemo memo;
+  bool rememberLookups = false;
+  // The context of the run in progress when it keeps its look-ups, or null.
+  static CalcContext* Remembering() {
+    CalcContext* context = Active();
+    return context && context->rememberLookups ? context : nullptr;
+  }
 
   // The declared parameter lines of a figure's text (name=value, or the
   // default when the value is empty), read once per run and text.

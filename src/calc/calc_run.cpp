@@ -134,6 +134,7 @@ CalcRunResult RunCalculationOf(TCustomGjNodeItem& node, TGjCustomProject* projec
   if (project) current.emplace(project);
   CalcContext context(project);
   context.maxScriptSteps = maxScriptSteps;
+  context.rememberLookups = true;
   CalcRunScope scope(context);
   context.cancelled = [progress] { return progress && progress->CancelRequested(); };
   if (progress) progress->Begin(chosen && mode == CalcMode::Calculate ? CountComponents(node, *chosen)

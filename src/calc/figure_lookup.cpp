@@ -7,16 +7,31 @@
 
 namespace vornak {
 
+namespace {
+
+// A run finds each key once; outside a run find asks the libraries.
+template <class Find>
+TCustomMbSpace* Remembered(const TGjCustomProject* project, RunMemo::SpaceKind kind, std::string_view key,
+                           Find find) {
+  if (CalcContext* context = CalcContext::Remembering()) return context->memo.Space(project, kind, key, find);
+  return find();
+}
+
+}  // namespace
+
 TCustomMbSpace* FindFigureSpace(const TGjCustomProject* project, std::string_view key) {
-  return ProjectLibraryLookup(project).FigureSpace(key);
+  return Remembered(project, RunMemo::SpaceKind::Figure, key,
+                    [&] { return ProjectLibraryLookup(project).FigureSpace(key); });
 }
 
 TCustomMbSpace* FindStirrupFigureSpace(const TGjCustomProject* project, std::string_view key) {
-  return ProjectLibraryLookup(project).StirrupFigureSpace(key);
+  return Remembered(project, RunMemo::SpaceKind::StirrupFigure, key,
+                    [&] { return ProjectLibraryLookup(project).StirrupFigureSpace(key); });
 }
 
 TCustomMbSpace* FindTemplateSpace(const TGjCustomProject* project, std::string_view key) {
-  return ProjectLibraryLookup(project).TemplateSpace(key);
+  return Remembered(project, RunMemo::SpaceKind::Template, key,
+                    [&] { return ProjectLibraryLookup(project).TemplateSpace(key); });
 }
 
 const std::vector<std::string>& DeclaredParameterLines(TCustomMbSpace& space) {

@@ -1,6 +1,7 @@
 // A cutting-list row.
 #include "calc/gjylb_entry.h"
 
+#include "calc/calc_context.h"
 #include "calc/comma_text.h"
 #include "calc/figure_lookup.h"
 #include "persist/text/rounding.h"
@@ -47,18 +48,38 @@ const ClassInfo& TGjylbEntry::StaticClassInfo() {
 
 TGjylbEntry::TGjylbEntry(TRvPersistent* owner) : TDocItem(owner) {}
 
+namespace {
+
+std::string FloorText(const TGjCustomProject* project, int32_t csh) {
+  const TCSBHEntry* floor = project ? project->SysData().Csbhk().FindFloor(csh) : nullptr;
+  return floor ? floor->Chsm() : std::string();
+}
+
+std::string ClassText(const TGjCustomProject* project, int32_t code) {
+  const TFXGCKEntry* cls = project ? project->SysData().Fxgck().FindClass(code) : nullptr;
+  return cls ? cls->Fxgcmc() : std::string();
+}
+
+}  // namespace
+
 void TGjylbEntry::SetCsh(int32_t value) {
   Csh_ = value;
   const TGjCustomProject* project = GetCurrentProject();
-  const TCSBHEntry* floor = project ? project->SysData().Csbhk().FindFloor(value) : nullptr;
-  ChSm_ = floor ? floor->Chsm() : std::string();
+  if (CalcContext* context = CalcContext::Remembering()) {
+    ChSm_ = context->memo.FloorText(project, value, [&] { return FloorText(project, value); });
+  } else {
+    ChSm_ = FloorText(project, value);
+  }
 }
 
 void TGjylbEntry::SetFxgcdh(int32_t value) {
   Fxgcdh_ = value;
   const TGjCustomProject* project = GetCurrentProject();
-  const TFXGCKEntry* cls = project ? project->SysData().Fxgck().FindClass(value) : nullptr;
-  FxSm_ = cls ? cls->Fxgcmc() : std::string();
+  if (CalcContext* context = CalcContext::Remembering()) {
+    FxSm_ = context->memo.ClassText(project, value, [&] { return ClassText(project, value); });
+  } else {
+    FxSm_ = ClassText(project, value);
+  }
 }
 
 void TGjylbEntry::SetTxZj(Extended value) { Zj10_ = static_cast<int32_t>(Round(value * 10)); }
@@ -74,7 +95,7 @@ void TGjylbEntry::SetGsxs(int32_t value) {
 }
 
 void TGjylbEntry::SetGjtbh(const std::string& value) {
-  if (value == Gjtbh_) return;
+  if (value == Gjtbh_.str()) return;
   Gjtbh_ = value;
   TCustomMbSpace* figure = FindFigureSpace(GetCurrentProject(), value);
   TxCs_ = figure ? DeclaredParameterLines(*figure) : std::vector<std::string>();
@@ -114,14 +135,14 @@ void TGjylbEntry::AssignTo(TPersistent& dest) const {
 void TGjylbEntry::WriteData(ValueWriter& writer) const {
   TDocItem::WriteData(writer);
   writer.WriteInteger(Xh_);
-  writer.WriteString(XhSm_);
+  writer.WriteString(XhSm_.str());
   writer.WriteInteger(Csh_);
-  writer.WriteString(ChSm_);
+  writer.WriteString(ChSm_.str());
   writer.WriteInteger(Fxgcdh_);
-  writer.WriteString(FxSm_);
+  writer.WriteString(FxSm_.str());
   writer.WriteString(Gjbh_);
   for (int32_t v : {Lx_, Gh_, Zj10_, Gs_, Gsxs_, Djcd_, Djlx_, Dlcd_}) writer.WriteInteger(v);
-  writer.WriteString(Gjtbh_);
+  writer.WriteString(Gjtbh_.str());
   writer.WriteExtended(GjBz_);
   writer.WriteExtended(ZL_);
   writer.WriteInteger(DjGs_);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/interned_text.h"
 #include "drawing/doc_item.h"
 
 namespace vornak {
@@ -86,13 +87,12 @@ class TGjylbEntry : public TDocItem {
   void ReadData(ValueReader& reader) override;
 
  private:
+  // A project holds rows by the hundred thousand: the numbers come first so
+  // that no padding falls between them, the texts repeated over many rows
+  // are interned.
   int32_t Xh_ = 0;          // 序号 row number
-  std::string XhSm_;        // 序号说明 row number text
   int32_t Csh_ = 0;         // 层号 floor
-  std::string ChSm_;        // 层号说明 floor description
   int32_t Fxgcdh_ = 0;      // 分项号 class code (not published)
-  std::string FxSm_;        // 分项说明 class name
-  std::string Gjbh_;        // 构件编号 component number
   int32_t Lx_ = 0;          // 类型 bar type: 0 bar, otherwise stirrup
   int32_t Gh_ = 0;          // 钢号 grade 1..6
   int32_t Zj10_ = 0;        // 直径 diameter, 0.1 mm
@@ -101,13 +101,17 @@ class TGjylbEntry : public TDocItem {
   int32_t Djcd_ = 0;        // 搭接长度 splice length, multiples of d
   int32_t Djlx_ = 0;        // 接头类型 joint type code
   int32_t Dlcd_ = 0;        // 断料长度 cut length of one bar, mm
-  std::string Gjtbh_;       // 图号 figure key
-  Extended GjBz_ = 0;       // 比重 unit weight, kg/m (not published)
-  Extended ZL_ = 0;         // 重量 weight of the row, kg
   int32_t DjGs_ = 0;        // 接头个数 number of joints
-  Extended DjZL_ = 0;       // 接头重量 weight of the splice lengths, kg
+  InternedText XhSm_;       // 序号说明 row number text
+  InternedText ChSm_;       // 层号说明 floor description
+  InternedText FxSm_;       // 分项说明 class name
+  InternedText Gjtbh_;      // 图号 figure key
+  std::string Gjbh_;        // 构件编号 component number
   std::string Bz_;          // 备注 remark
   std::vector<std::string> TxCs_;  // 图形参数 figure parameters, name=value
+  Extended GjBz_ = 0;       // 比重 unit weight, kg/m (not published)
+  Extended ZL_ = 0;         // 重量 weight of the row, kg
+  Extended DjZL_ = 0;       // 接头重量 weight of the splice lengths, kg
 };
 
 }  // namespace vornak

@@ -67,7 +67,18 @@ std::string NormalizedQuotaCode(std::string_view original, int32_t regionalVaria
 }
 
 std::string QuotaRowKey(std::string_view code, std::string_view name, int32_t regionalVariant) {
-  if (!code.empty()) return NormalizedQuotaCode(code, regionalVariant);
+  if (!code.empty()) {
+    // The rows of a component mostly share their class's code: the last
+    // one normalised is kept.
+    thread_local std::string lastCode, lastKey;
+    thread_local int32_t lastVariant = 0;
+    if (code != lastCode || regionalVariant != lastVariant || lastKey.empty()) {
+      lastKey = NormalizedQuotaCode(code, regionalVariant);
+      lastCode = code;
+      lastVariant = regionalVariant;
+    }
+    return lastKey;
+  }
   return "~" + std::string(name);
 }
 
