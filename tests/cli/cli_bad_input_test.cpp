@@ -56,7 +56,7 @@ TEST(CliBadInput, EveryCommandExitsOneWithAMessage) {
       EXPECT_EQ(run.out, "");
       std::string message = input.message;
       if (command[0] == "ls" && (input.name == "empty file" || input.name == "random bytes"))
-        message = input.path + " is not a compound file";
+        message = input.path + "不是复合文件，请选择本程序的工程或图形文件";
       if (message.empty()) {
         EXPECT_TRUE(run.err.size() > 1 && run.err.ends_with("\n")) << run.err;
       } else {

@@ -99,7 +99,7 @@ TEST(CliProject, ADamagedInfoStreamIsAnError) {
     std::string bytes;
     std::string reason;
   } cases[] = {
-      {"not compressed", false, "garbage", "Compressed data is corrupt (incorrect header check)"},
+      {"not compressed", false, "garbage", "压缩数据已损坏（数据有误），文件可能不完整或被改动过"},
       {"no object stream", true, "garbage", "Invalid stream format"},
       {"cut short", true, head.substr(0, head.size() / 2), "Stream read error"},
   };
