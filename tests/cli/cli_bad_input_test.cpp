@@ -33,7 +33,7 @@ std::vector<BadInput> BadInputs(const ScratchDir& dir) {
   WriteBytes(random, noise);
   return {
       {"folder", folder, folder + "是文件夹，不是文件"},
-      {"empty file", empty, "File " + empty + " is empty"},
+      {"empty file", empty, "文件" + empty + "是空的"},
       {"random bytes", random, ""},
       {"/dev/zero", "/dev/zero", "/dev/zero不是普通文件"},
       {"missing file", missing, "不能打开文件" + missing + ": 文件或文件夹不存在"},
