@@ -90,6 +90,8 @@ int main(int argc, char* argv[]) {
   vornak::AddHiddenPropertyName("FigureUsesType");
   // Property and class names show in Chinese; the user's own labels win.
   for (const std::string& problem : vornak::InstallStartUpDictionary()) std::fprintf(stderr, "%s\n", problem.c_str());
+  // The inspector's "编辑字典" opens the dictionary on the current property.
+  vornak::InstallInspectorDictionaryEditor();
   vornak::TMainForm form(vornak::LoadProgramSettings());
   vornak::MessageBoxPrompt prompt(&form);
   vornak::PromptScope promptScope(prompt);
