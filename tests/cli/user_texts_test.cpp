@@ -79,6 +79,7 @@ std::vector<Statement> Statements(const std::string& source) {
       i = end + 1;
       continue;
     }
+    if (c == '\'' && i > 0 && std::isdigit(static_cast<unsigned char>(source[i - 1]))) continue;  // 200'000
     if (c == '\'') {  // a character literal ('"' among them)
       const size_t end = source.find('\'', i + (source[i + 1] == '\\' ? 3 : 2));
       i = end;
@@ -165,12 +166,14 @@ TEST(UserTexts, TheRuleTellsSentencesFromNames) {
                {"%1d*%1d", false},             {"没有表格%s（可用: text、csv或xlsx）", false}};
   for (const auto& c : cases) EXPECT_EQ(IsEnglishSentence(c.text), c.sentence) << c.text;
   const std::vector<Statement> parsed = Statements(
-      "// \"Not this\"\nthrow Error(\"Two \"\n  \"lines\");\nconst char* k = \"a\", *l = \"b c\"; /* \"x y\" */ char q = '\"';");
-  ASSERT_EQ(parsed.size(), 4u);
+      "// \"Not this\"\nthrow Error(\"Two \"\n  \"lines\");\nconst char* k = \"a\", *l = \"b c\"; /* \"x y\" */ char q = '\"';"
+      "int n = 200'000; const char* m = \"d e\";");
+  ASSERT_EQ(parsed.size(), 6u);
   EXPECT_EQ(parsed[0].texts, std::vector<std::string>{"Two lines"});
   EXPECT_EQ(parsed[0].line, 2);
   EXPECT_EQ(parsed[1].texts, (std::vector<std::string>{"a", "b c"}));
   EXPECT_TRUE(parsed[2].texts.empty());
+  EXPECT_EQ(parsed[4].texts, std::vector<std::string>{"d e"});  // past a digit separator
 }
 
 TEST(UserTexts, NoEnglishSentenceReachesAUser) {
