@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/app_texts.h"
+#include "app/dialogs/dictionary_dialog.h"
+#include "drawing/ui/object_inspector.h"
 #include "persist/dictionary/english_to_chinese.h"
 #include "project/settings_paths.h"
 
@@ -43,6 +45,12 @@ void SaveUserLabels(const DictionaryOverlay& labels) {
   DictionaryOverlay all = ReadDictionaryOverlay(file).pairs;
   for (const auto& [name, label] : labels) all[name] = label;
   WriteDictionaryOverlay(file, all);
+}
+
+void InstallInspectorDictionaryEditor() {
+  TObjInspector::SetDictionaryEditor([](QWidget* parent, const std::vector<std::string>& names) {
+    DictionaryDialog::Edit(parent, names);
+  });
 }
 
 }  // namespace vornak

@@ -20,4 +20,8 @@ std::vector<std::string> InstallStartUpDictionary();
 // running dictionary has them anyway.
 void SaveUserLabels(const DictionaryOverlay& labels);
 
+// The object inspector's "编辑字典" opens "英汉对应表" on the current row's
+// property names.
+void InstallInspectorDictionaryEditor();
+
 }  // namespace vornak

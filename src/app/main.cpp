@@ -21,6 +21,7 @@
 #include "app/message_box_prompt.h"
 #include "app/project_window.h"
 #include "app/qt_translation.h"
+#include "app/session_end.h"
 #include "app/single_instance.h"
 #include "calc/calc_classes.h"
 #include "drawing/drawing_services.h"
@@ -89,6 +90,8 @@ int main(int argc, char* argv[]) {
   vornak::AddHiddenPropertyName("FigureUsesType");
   // Property and class names show in Chinese; the user's own labels win.
   for (const std::string& problem : vornak::InstallStartUpDictionary()) std::fprintf(stderr, "%s\n", problem.c_str());
+  // The inspector's "编辑字典" opens the dictionary on the current property.
+  vornak::InstallInspectorDictionaryEditor();
   vornak::TMainForm form(vornak::LoadProgramSettings());
   vornak::MessageBoxPrompt prompt(&form);
   vornak::PromptScope promptScope(prompt);
@@ -106,6 +109,8 @@ int main(int argc, char* argv[]) {
     vornak::TfDef_ban::EditElement(element, vornak::GetCurrentProject(), parent, nullptr);
   });
   QObject::connect(&instance, &vornak::SingleInstance::received, &form, &vornak::TMainForm::ReceiveHandOver);
+  // Logout and SIGTERM: every open project's ".$$$" first.
+  vornak::SessionEndWatch sessionEnd([&form] { form.BackupBeforeSessionEnd(); });
 
   form.show();
   // Once the window is up: the system library, then the file named on the

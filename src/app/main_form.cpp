@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <cstdio>
 
 #include "app/app_texts.h"
 #include "uikit/qt_text.h"
@@ -679,6 +680,17 @@ void TMainForm::AutoBackup() {
   backingUp_ = true;
   session_.AutoBackup([this](const std::string& error) {
     if (backupErrors_.insert(error).second) SetStatus(Format(kAutoBackupFailed, {error}));
+  });
+  backingUp_ = false;
+}
+
+void TMainForm::BackupBeforeSessionEnd() {
+  if (backingUp_) return;
+  backingUp_ = true;
+  session_.AutoBackup([this](const std::string& error) {
+    const std::string text = Format(kAutoBackupFailed, {error});
+    std::fprintf(stderr, "%s\n", text.c_str());
+    SetStatus(text);
   });
   backingUp_ = false;
 }

@@ -88,6 +88,10 @@ class TMainForm : public QMainWindow {
   void UpdateMenuItems();
   // Saves every open project to its ".$$$" (the timer's tick).
   void AutoBackup();
+  // The session ends (logout, SIGTERM): the same backup at once, without
+  // waiting for a question or a calculation, since the program will not
+  // see them end.  A failure is written on stderr as well as shown.
+  void BackupBeforeSessionEnd();
   // "报表翻页": the page box of the tool bar (1 .. page count of the table
   // shown, 0 .. 0 without one).
   QSpinBox& ReportPageBox() const { return *reportPage_; }

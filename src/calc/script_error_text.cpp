@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "persist/text/number_texts.h"
+#include "persist/text/persist_texts.h"
 #include "script/script_texts.h"
 
 namespace vornak {
@@ -13,7 +15,10 @@ namespace {
 namespace msg = script_texts;
 
 // The engine's run-time messages that name no value, and their texts.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kPlainMessages = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kPlainMessages = {{
+    {msg::kInvalidOpcode, "脚本程序有误，请重新编译"},
+    {msg::kInvalidDateEncode, "日期或时间的数值超出范围"},
+    {number_texts::kInvalidOp, "无效的数值运算"},
     {msg::kInvalidVariantOp, "数据不能这样运算"},
     {msg::kVariantOverflow, "数值超出范围"},
     {msg::kArrayBounds, "数组下标越界"},
@@ -23,6 +28,27 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kPlainMes
     {msg::kInvalidFloatOp, "无效的数值运算"},
     {msg::kOutOfMemory, "内存不足"},
 }};
+
+// The messages that name one text ("%s"), and their texts with that text
+// in its place.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kNamingMessages = {{
+    {msg::kInvalidDate, "'%s'不是有效的日期"},
+    {msg::kTooManyFormatArgs, "格式'%s'的参数太多"},
+    {number_texts::kInvalidFloat, "'%s'不是有效的数"},
+    {number_texts::kInvalidInteger, "'%s'不是有效的整数"},
+    {number_texts::kInvalidFormat, "格式'%s'有误或与参数不符"},
+}};
+
+// The text pattern's "%s" stands for in message; false when message is not
+// pattern filled in.
+bool MatchNaming(std::string_view message, std::string_view pattern, std::string_view& named) {
+  const size_t at = pattern.find("%s");
+  const std::string_view head = pattern.substr(0, at), tail = pattern.substr(at + 2);
+  if (message.size() < head.size() + tail.size() || !message.starts_with(head) || !message.ends_with(tail))
+    return false;
+  named = message.substr(head.size(), message.size() - head.size() - tail.size());
+  return true;
+}
 
 // The kind names of the engine's conversion message, in the system's words.
 std::string_view KindText(std::string_view kind) {
@@ -53,6 +79,10 @@ std::string ScriptErrorText(std::string_view message, std::string_view lastTextN
                             std::string_view lastTextValue) {
   for (const auto& [english, text] : kPlainMessages) {
     if (message == english) return std::string(text);
+  }
+  std::string_view named;
+  for (const auto& [english, text] : kNamingMessages) {
+    if (MatchNaming(message, english, named)) return FormatText(text, named);
   }
   std::string_view from, to;
   if (!SplitConversion(message, from, to)) return std::string(message);

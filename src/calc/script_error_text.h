@@ -1,6 +1,7 @@
 // The alarm text of a script error: the engine's run-time messages in the
 // system's own words, and a text that is not a number named by the
-// parameter that held it ("参数B的值\"abc\"不是数字").
+// parameter that held it ("参数B的值\"abc\"不是数字").  The engine keeps its
+// own texts (scripts see them as they are); this is where users get theirs.
 #pragma once
 
 #include <string>

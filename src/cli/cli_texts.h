@@ -4,41 +4,60 @@
 
 namespace vornak::cli::texts {
 
-inline constexpr const char* kStreamOptionError = "Option --stream needs a stream name";
-inline constexpr const char* kFileIsEmpty = "File %s is empty";
-inline constexpr const char* kDamagedInfo = "The \"Info\" stream of %s is damaged: %s";
-inline constexpr const char* kOutOfMemory = "Not enough memory";
+inline constexpr const char* kStreamOptionError = "选项--stream要跟数据流的名称";
+inline constexpr const char* kFileIsEmpty = "文件%s是空的";
+inline constexpr const char* kDamagedInfo = "%s的\"Info\"数据流已损坏: %s";
+inline constexpr const char* kOutOfMemory = "内存不足，请关闭其他程序后再试";
 // report: its options, a node path that names no node, a node without
 // records, an alarm line of the calculation it ran.
-inline constexpr const char* kUnknownTable = "Unknown table %s (配筋表 重量表 统计表1 统计表2 接头表 套定额表, "
-                                             "or bars weights summary1 summary2 joints quota)";
-inline constexpr const char* kUnknownFormat = "Unknown format %s (text, csv or xlsx)";
-inline constexpr const char* kXlsxNeedsOut = "The xlsx format needs --out FILE";
-inline constexpr const char* kNodeNotFound = "No node %s in the project tree";
-inline constexpr const char* kNoRecords = "No component records below node %s";
-inline constexpr const char* kAlarm = "Alarm: %s";
-inline constexpr const char* kCalculatedPending = "Calculated %s component records without results";
+inline constexpr const char* kUnknownTable = "没有表格%s（可用: 配筋表 重量表 统计表1 统计表2 接头表 套定额表，"
+                                             "或 bars weights summary1 summary2 joints quota）";
+inline constexpr const char* kUnknownFormat = "没有格式%s（可用: text、csv或xlsx）";
+inline constexpr const char* kXlsxNeedsOut = "xlsx格式要用--out FILE指定输出文件";
+inline constexpr const char* kNodeNotFound = "工程树中没有节点%s，请用vornak-cli tree查看节点";
+inline constexpr const char* kNoRecords = "节点%s下没有构件数据";
+inline constexpr const char* kAlarm = "报警: %s";
+inline constexpr const char* kCalculatedPending = "已计算%s个没有结果的构件";
 // The node of the empty path in messages.
 inline constexpr const char* kWholeProject = "/";
 // An error the tolerant reader dropped (the property or item was skipped).
-inline constexpr const char* kWarning = "Warning: %s";
+inline constexpr const char* kWarning = "警告: %s";
 
 // vornak-cli calc (and kNodeNotFound above).
-inline constexpr const char* kCalcCancelled = "The calculation was cancelled";
+inline constexpr const char* kCalcCancelled = "计算已取消";
 // Saving a project the reader had to skip data of (--out): refused unless
 // --force; a backup that holds such data is never replaced.
 inline constexpr const char* kLossySave =
-    "%s was read with skipped data (see the warnings): saving it would lose that data. "
-    "Use --force to save anyway";
-inline constexpr const char* kBackupKept =
-    "Warning: %s holds data this program skips: it is kept, and no new backup is made";
-inline constexpr const char* kBackupInTheWay =
-    "Not saved: %s would be saved without a backup, and its backup %s holds data this program skips";
+    "读%s时跳过了一些数据（见上面的警告）: 保存会丢失这些数据。"
+    "一定要保存，请加--force";
+inline constexpr const char* kBackupKept = "警告: %s中有本程序跳过的数据: 保留它，不做新的备份";
+inline constexpr const char* kBackupInTheWay = "没有保存: 保存%s就没有了备份，而它的备份%s中有本程序跳过的数据";
 
 // vornak-cli table.
-inline constexpr const char* kUnknownTableAction = "Unknown table action %s (export or import)";
+inline constexpr const char* kUnknownTableAction = "没有表格操作%s（可用: export或import）";
 inline constexpr const char* kUnknownSeparator =
-    "Unknown separator %s (comma, semicolon, blank, tab, quoted or special)";
-inline constexpr const char* kTableNotImported = "Nothing imported, the project is not saved: %s";
+    "没有分隔符%s（可用: comma、semicolon、blank、tab、quoted或special）";
+inline constexpr const char* kTableNotImported = "没有导入，工程没有保存: %s";
+
+// vornak-cli project (a password, a project the user chose not to open).
+inline constexpr const char* kPasswordNeeded = "工程%s有密码: 请在终端输入，或设置环境变量VORNAK_PASSWORD";
+inline constexpr const char* kOpenRefused = "工程%s没有打开";
+
+// vornak-cli script: its parameters and limits.
+inline constexpr const char* kBadParameter = "参数%s有误: 应写成NAME=VALUE";
+inline constexpr const char* kBadLimit = "%s的值有误: %s";
+
+// The command line: an argument CLI11 did not take, and where to read more.
+inline constexpr const char* kUnexpectedArgument = "不认识的参数: %s";
+inline constexpr const char* kUnknownCommand = "没有命令%s";
+inline constexpr const char* kBadCommandLine = "命令行有误: %s";
+inline constexpr const char* kArgumentMissing = "缺少参数%s";
+inline constexpr const char* kCommandMissing = "缺少命令";
+inline constexpr const char* kOptionValueCount = "选项%s缺少值，或值的个数不对";
+inline constexpr const char* kScriptNeedsKey = "--script要跟模板的编号KEY";
+inline constexpr const char* kTooManyFiles = "文件太多";
+inline constexpr const char* kAreasOrBars = "要用--areas或--bars";
+inline constexpr const char* kFileRequired = "缺少文件FILE";
+inline constexpr const char* kMoreHelp = "运行'vornak-cli %s --help'查看说明。\n";
 
 }  // namespace vornak::cli::texts

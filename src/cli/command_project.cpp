@@ -24,9 +24,6 @@ namespace {
 
 namespace file_texts = project_file_texts;
 
-constexpr const char* kPasswordNeeded =
-    "Project %s has a password: type it on the terminal or set VORNAK_PASSWORD";
-constexpr const char* kOpenRefused = "Project %s was not opened";
 constexpr std::string_view kProjectClass = "TGjProjectFile";
 
 // The session of one command: no offer of a leftover ".$$$" (the file named
@@ -94,14 +91,14 @@ CommandProject::CommandProject(const std::string& path)
       PrintWarnings(warnings_);
       return;
     case OpenOutcome::Refused:
-      if (prompt_.PasswordMissing()) throw Error(FormatMessage(kPasswordNeeded, path.c_str()));
+      if (prompt_.PasswordMissing()) throw Error(FormatMessage(texts::kPasswordNeeded, path.c_str()));
       [[fallthrough]];
     case OpenOutcome::Failed:
     case OpenOutcome::CuttingList:
       break;
   }
   std::string errors = prompt_.Errors();
-  throw Error(errors.empty() ? FormatMessage(kOpenRefused, path.c_str()) : errors);
+  throw Error(errors.empty() ? FormatMessage(texts::kOpenRefused, path.c_str()) : errors);
 }
 
 CommandProject::~CommandProject() = default;

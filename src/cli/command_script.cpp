@@ -6,11 +6,15 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "calc/script_error_text.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/object_files.h"
 #include "persist/text/errors.h"
+#include "persist/text/persist_texts.h"
 #include "persist/text/text_codec.h"
 #include "script/dyna_vars.h"
 #include "script/gbk_case.h"
@@ -78,7 +82,7 @@ Variant ParseValue(std::string_view text) {
 void ParameterEnvironment::SetFromArgument(std::string_view argument) {
   const size_t equals = argument.find('=');
   if (equals == 0 || equals == std::string_view::npos)
-    throw Error("Invalid parameter " + std::string(argument) + ": NAME=VALUE expected");
+    throw Error(FormatText(texts::kBadParameter, argument));
   const std::string_view name = argument.substr(0, equals);
   Set(Utf8ToGbk(name), std::string(name), ParseValue(argument.substr(equals + 1)));
 }
@@ -123,12 +127,16 @@ void ParameterEnvironment::Print() const {
   for (const auto& [key, name] : order_) std::printf("%s=%s\n", name.c_str(), ValueText(values_.at(key)).c_str());
 }
 
+std::string LimitError(std::string_view option, std::string_view text) {
+  return FormatMessage(texts::kBadLimit, std::string(option).c_str(), std::string(text).c_str());
+}
+
 // A limit's value: a count, or a number of seconds, 0 or more.
 uint64_t CountValue(std::string_view option, std::string_view text) {
   uint64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size())
-    throw Error("Invalid value of " + std::string(option) + ": " + std::string(text));
+    throw Error(LimitError(option, text));
   return value;
 }
 
@@ -136,7 +144,7 @@ double SecondsValue(std::string_view option, std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value < 1e9))
-    throw Error("Invalid value of " + std::string(option) + ": " + std::string(text));
+    throw Error(LimitError(option, text));
   return value;
 }
 
@@ -148,7 +156,7 @@ RunBudget ReadLimits(const ScriptOptions& options) {
   if (options.maxSeconds) budget.maxSeconds = SecondsValue("--max-seconds", *options.maxSeconds);
   if (options.maxMemory) {
     const uint64_t megabytes = CountValue("--max-memory", *options.maxMemory);
-    if (megabytes > (UINT64_MAX >> 20)) throw Error("Invalid value of --max-memory: " + *options.maxMemory);
+    if (megabytes > (UINT64_MAX >> 20)) throw Error(LimitError("--max-memory", *options.maxMemory));
     budget.maxBytes = megabytes << 20;
   }
   return budget;
@@ -182,8 +190,14 @@ int CommandScript(const ScriptOptions& options) {
     host.SetExpression(*options.expression);
   else
     host.SetScript(ScriptLines(ReadInputFile(options.file.value_or(""), kMaxScriptBytes)));
-  host.Compile();
-  host.Run();
+  try {
+    host.Compile();
+    host.Run();
+  } catch (const Error& e) {
+    // The engine's own run-time texts are the platform's (English): the user
+    // reads them as the alarm list shows them.
+    throw Error(ScriptErrorText(e.what(), {}, {}));
+  }
   if (expression)
     std::printf("%s\n", ValueText(InternalVar().Result()).c_str());
   else

@@ -14,11 +14,13 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "persist/dictionary/english_to_chinese.h"
+#include "persist/text/persist_texts.h"
 #include "slab/slab_classes.h"
 
 #ifndef VORNAK_VERSION
@@ -130,7 +132,7 @@ void AddLib(CLI::App& app, Runner& run) {
   sub->final_callback([&run, arguments, script] {
     const size_t count = arguments->size();
     if (*script ? count == 0 : count > 1) {
-      throw CLI::ValidationError(*script ? "--script needs a KEY" : "Too many files");
+      throw CLI::ValidationError(*script ? texts::kScriptNeedsKey : texts::kTooManyFiles);
     }
     LibOptions options;
     if (*script) options.key = arguments->back();
@@ -204,7 +206,7 @@ void AddSlab(CLI::App& app, Runner& run) {
       ->type_name("PATH");
   sub->add_option("--project", options->project, "a drawing: the project whose parameters apply")->type_name("FILE");
   sub->final_callback([&run, options] {
-    if (!options->areas && !options->bars) throw CLI::RequiredError("--areas or --bars");
+    if (!options->areas && !options->bars) throw CLI::ValidationError(texts::kAreasOrBars);
     run = [options] { return CommandSlab(*options); };
   });
 }
@@ -224,7 +226,7 @@ void AddScript(CLI::App& app, Runner& run) {
   sub->final_callback([&run, options, arguments] {
     std::vector<std::string> rest = *arguments;
     if (!options->expression) {
-      if (rest.empty()) throw CLI::RequiredError("FILE");
+      if (rest.empty()) throw CLI::ValidationError(texts::kFileRequired);
       options->file = rest.front();
       rest.erase(rest.begin());
     }
@@ -233,25 +235,45 @@ void AddScript(CLI::App& app, Runner& run) {
   });
 }
 
+// CLI11's own message is English: a missing argument is named in the
+// system's words, the rest is shown after a Chinese lead.  The messages this
+// program throws through CLI11 (ValidationError) are already its own.
+std::string ParseErrorText(const CLI::ParseError& error) {
+  std::string_view text = error.what();
+  constexpr std::string_view kRequired = " is required";
+  if (dynamic_cast<const CLI::RequiredError*>(&error) && text.ends_with(kRequired)) {
+    text.remove_suffix(kRequired.size());
+    if (text.find(' ') != std::string_view::npos) return texts::kCommandMissing;  // "A subcommand"
+    return FormatText(texts::kArgumentMissing, text);
+  }
+  // "--node: 1 required PATH missing" and the like.
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && text.find(':') != std::string_view::npos)
+    return FormatText(texts::kOptionValueCount, text.substr(0, text.find(':')));
+  // CLI11 writes ASCII only: a text with other bytes is one of ours.
+  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return std::string(text);
+  return FormatText(texts::kBadCommandLine, text);
+}
+
 // The message of an error the command line could not parse, and the usage
 // of the command it was for.  An option the command does not know is named
 // first: CLI11 checks what is required before what is left over.
 int UsageError(const CLI::App& app, const CLI::ParseError& error) {
   const CLI::App* command = &app;
   for (const CLI::App* sub : app.get_subcommands()) command = sub;
-  std::string message = error.what();
+  std::string message = ParseErrorText(error);
   for (const std::string& left : command->remaining()) {
     if (left.starts_with("-")) {
-      message = "The following argument was not expected: " + left;
+      message = FormatText(texts::kUnexpectedArgument, left);
       break;
     }
     if (command == &app) {
-      message = "Unknown command " + left;
+      message = FormatText(texts::kUnknownCommand, left);
       break;
     }
   }
   std::fprintf(stderr, "%s\n%s", message.c_str(), UsageOf(*command).c_str());
-  if (command != &app) std::fprintf(stderr, "Run 'vornak-cli %s --help' for more.\n", command->get_name().c_str());
+  if (command != &app) std::fprintf(stderr, texts::kMoreHelp, command->get_name().c_str());
   return 2;
 }
 

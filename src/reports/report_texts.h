@@ -32,7 +32,10 @@ inline constexpr const char* kOverwriteQuestion = "文件%s已存在,是否覆�
 // pages carry page totals.
 inline constexpr const char* kSheetTotalLabel = "总计";
 // A spreadsheet export that the spreadsheet library refused ("%s": its reason).
-inline constexpr const char* kSpreadsheetFailed = "Cannot write the spreadsheet: %s";
+inline constexpr const char* kSpreadsheetFailed = "不能写入电子表格: %s";
+inline constexpr const char* kXlsxNoMemory = "内存不足";
+inline constexpr const char* kXlsxCannotWrite = "不能创建文件，请检查文件夹是否存在、是否可写、磁盘是否已满";
+inline constexpr const char* kXlsxLibraryError = "电子表格库出错(%s)";
 
 // The report window: its commands, the page number around the page box,
 // the zoom choices and the export dialog (the filters in the form
@@ -53,9 +56,9 @@ inline constexpr const char* kPrint = "打印...";
 inline constexpr const char* kPrintPreview = "打印预览";
 inline constexpr const char* kExport = "输出...";
 inline constexpr const char* kExportTitle = "输出表格";
-inline constexpr const char* kCsvFileFilter = "CSV files (*.csv)|*.CSV";
+inline constexpr const char* kCsvFileFilter = "CSV文件 (*.csv)|*.CSV";
 inline constexpr const char* kCsvFileExtension = "CSV";
-inline constexpr const char* kXlsxFileFilter = "Excel files (*.xlsx)|*.XLSX";
+inline constexpr const char* kXlsxFileFilter = "Excel文件 (*.xlsx)|*.XLSX";
 inline constexpr const char* kXlsxFileExtension = "XLSX";
 
 }  // namespace vornak::report_texts

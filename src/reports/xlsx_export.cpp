@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "persist/containers/byte_stream.h"
@@ -33,8 +34,20 @@ constexpr lxw_row_t kTitleRows = 3;
   throw EFileError(container_text::Format(report_texts::kSpreadsheetFailed, reason));
 }
 
+// The writer library's own texts are English: the user gets the kind of
+// failure and, else, its number.
+std::string ErrorText(lxw_error error) {
+  switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return std::string(report_texts::kXlsxNoMemory);
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION: return std::string(report_texts::kXlsxCannotWrite);
+    default: return container_text::Format(report_texts::kXlsxLibraryError, std::to_string(static_cast<int>(error)));
+  }
+}
+
 void Check(lxw_error error) {
-  if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
+  if (error != LXW_NO_ERROR) Fail(ErrorText(error));
 }
 
 // Text the spreadsheet accepts: well-formed UTF-8 without control

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -26,11 +28,14 @@
 #include "app/message_box_prompt.h"
 #include "app/program_settings.h"
 #include "app/project_window.h"
+#include "app/session_end.h"
 #include "app/single_instance.h"
 #include "calc/calc_classes.h"
 #include "dialog_script.h"
 #include "persist/containers/ini_file.h"
 #include "persist/containers/rv_filer.h"
+#include "project/file_layer.h"
+#include "project/project_file_io.h"
 #include "project/project_file_texts.h"
 #include "project/system_library.h"
 
@@ -62,6 +67,8 @@ class AppTest : public QObject {
   void AStaleSocketDoesNotBlockTheStart();
   void AHandOverWaitsForTheOpenDialog();
   void AutoBackupWaitsAndReportsAFailureOnce();
+  void SessionEndBacksUpAtOnce();
+  void SigtermBacksUpThenEnds();
   void SettingsReadAndWriteBack();
   void RecentMenuSkipsMissingFiles();
   void ADamagedSystemLibraryIsNamed();
@@ -366,6 +373,52 @@ void AppTest::AutoBackupWaitsAndReportsAFailureOnce() {
   QCOMPARE(form.StatusText(), QString());  // the same failure is not repeated
   QCOMPARE(script.Shown().size(), 1);      // the question only, no error box
   std::filesystem::remove(backup);
+}
+
+// The session ends under a question: the backup cannot wait for the
+// answer, since the program will not see it.
+void AppTest::SessionEndBacksUpAtOnce() {
+  const QString copy = dir_.filePath(QStringLiteral("ending.GJW"));
+  QFile::remove(copy);
+  QVERIFY(QFile::copy(QString::fromStdString(gjw_), copy));
+  TMainForm form{ProgramSettings{}};
+  MessageBoxPrompt prompt(&form);
+  PromptScope scope(prompt);
+  TfDef_Gjsj* window = form.OpenDocument(copy.toStdString());
+  QVERIFY(window);
+  TfDef_Gjsj* unnamed = form.NewDocument();
+  const std::filesystem::path backups[] = {window->Opened().AutoBackupName(), unnamed->Opened().AutoBackupName()};
+  for (const auto& backup : backups) std::filesystem::remove(backup);
+  bool savedDuringQuestion = false;
+  DialogScript script;
+  script.Dialog([&](QDialog& box) {
+    form.BackupBeforeSessionEnd();
+    savedDuringQuestion = std::ranges::all_of(backups, [](const auto& b) { return std::filesystem::exists(b); });
+    box.accept();
+  });
+  form.Command("pI_About")->trigger();
+  QVERIFY(savedDuringQuestion);
+  // Read back, the backup is the project.
+  QVERIFY(LoadProjectFile(DiskFiles(), backups[0]) != nullptr);
+  for (const auto& backup : backups) std::filesystem::remove(backup);
+}
+
+// SIGTERM reaches the event loop, the backup runs, then the end follows;
+// the watch gone, the signal's disposition is what it was.
+void AppTest::SigtermBacksUpThenEnds() {
+  struct sigaction before {};
+  sigaction(SIGTERM, nullptr, &before);
+  std::vector<std::string> steps;
+  {
+    SessionEndWatch watch([&] { steps.push_back("backup"); }, [&] { steps.push_back("end"); });
+    QVERIFY(watch.WatchesSignal());
+    std::raise(SIGTERM);
+    QTRY_COMPARE(steps.size(), size_t{2});
+    QCOMPARE(steps, (std::vector<std::string>{"backup", "end"}));
+  }
+  struct sigaction after {};
+  sigaction(SIGTERM, nullptr, &after);
+  QVERIFY(after.sa_handler == before.sa_handler);
 }
 
 // ---- settings

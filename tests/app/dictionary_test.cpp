@@ -1,15 +1,18 @@
 // The dictionary in the desktop program: the inspector labels a slab bar's
 // properties in Chinese; "英汉对应表" (选项 menu) changes a label, which the
 // inspector then shows and which comes back after a restart from the
-// user's file.  A name added in the dialog is found as well.
+// user's file.  A name added in the dialog is found as well.  The
+// inspector's "编辑字典" opens the dialog on its current property.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include "app/dialogs/dictionary_dialog.h"
@@ -32,6 +35,7 @@ class DictionaryTest : public QObject {
   void InspectorLabelsABarInChinese();
   void EditedLabelShowsAndSurvivesARestart();
   void AddedNameIsTranslated();
+  void InspectorItemEditsTheCurrentProperty();
 
  private:
   // The label of the inspector's row for the bar's property name.
@@ -135,6 +139,46 @@ void DictionaryTest::AddedNameIsTranslated() {
   InstallStartUpDictionary();
   QCOMPARE(InspectorLabel("XsCd"), QStringLiteral("底筋显示长度"));
   QCOMPARE(EnglishToChineseDir()->Diractory().Count(), 297);
+}
+
+// "编辑字典" on the row of BBh: the dialog starts on that name's label, the
+// qualified name gets a row of its own; the new label shows at once.
+void DictionaryTest::InspectorItemEditsTheCurrentProperty() {
+  InstallInspectorDictionaryEditor();
+  TGclFiguresDoc doc;
+  test::Put(doc.Sheet(), test::ElementRect(1100, 2000, 2000, 4000, 4000, "B1"));
+  TPjLineDj* bar = test::Put(doc.Sheet(), test::MakeBar<TPjLineDj>({0, 1000}, {4000, 1000}));
+  TObjInspector inspector;
+  inspector.SetSelection(&doc, {bar});
+  inspector.Tree().setCurrentIndex(inspector.Model().IndexOf({"BBh"}));
+  QString current, qualified;
+  bool editing = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<DictionaryDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    QTableWidget& table = dialog->Table();
+    current = table.item(table.currentRow(), 0)->text();
+    const int row = RowOf(table, QStringLiteral("TPJLINEDJ.BBH"));
+    qualified = row < 0 ? QString() : QStringLiteral("%1=%2").arg(table.item(row, 0)->text(), table.item(row, 1)->text());
+    // The label's editor is open: typed into, it gives the new label.
+    auto* editor = table.viewport()->findChild<QLineEdit*>();
+    editing = editor != nullptr;
+    if (editor) {
+      editor->setText(QStringLiteral("所在板编号"));
+      QTest::keyClick(editor, Qt::Key_Return);
+      QCoreApplication::processEvents();  // the delegate commits after the key
+    }
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  QAction* item = inspector.Tree().findChild<QAction*>(QStringLiteral("pI_DefDir"));
+  QVERIFY(item && item->isVisible());
+  QCOMPARE(item->text(), QStringLiteral("编辑字典"));
+  item->trigger();
+  QCOMPARE(current, QStringLiteral("BBH"));
+  QVERIFY(editing);
+  QCOMPARE(qualified, QStringLiteral("TPJLINEDJ.BBH="));
+  QCOMPARE(inspector.Model().IndexOf({"BBh"}, PropertyModel::NameColumn).data().toString(), QStringLiteral("所在板编号"));
+  TObjInspector::SetDictionaryEditor({});
 }
 
 }  // namespace vornak

@@ -21,6 +21,14 @@ TEST(ScriptErrorText, EngineMessagesInTheSystemsWords) {
       {"Floating point division by zero", "B", "abc", "除数为0"},
       {"Invalid variant operation", "", "", "数据不能这样运算"},
       {"Variant or safe array index out of bounds", "", "", "数组下标越界"},
+      {"Invalid opcode", "", "", "脚本程序有误，请重新编译"},
+      // The texts they name are kept, whatever they hold.
+      {"'abc' is not a valid floating point value", "B", "abc", "'abc'不是有效的数"},
+      {"'' is not a valid integer value", "", "", "''不是有效的整数"},
+      {"Format '%d %s' invalid or incompatible with argument", "", "", "格式'%d %s'有误或与参数不符"},
+      {"'32.13.2026' is not a valid date", "", "", "'32.13.2026'不是有效的日期"},
+      // Only the whole message: an engine text inside another is not replaced.
+      {"'x' is not a valid date!", "", "", "'x' is not a valid date!"},
       // Already the system's own: as they are.
       {"在(行3)处语法出错: 请检查!.", "", "", "在(行3)处语法出错: 请检查!."},
       {"脚本运行步数超过限制(1000步)", "", "", "脚本运行步数超过限制(1000步)"},

@@ -33,7 +33,7 @@ std::vector<BadInput> BadInputs(const ScratchDir& dir) {
   WriteBytes(random, noise);
   return {
       {"folder", folder, folder + "是文件夹，不是文件"},
-      {"empty file", empty, "File " + empty + " is empty"},
+      {"empty file", empty, "文件" + empty + "是空的"},
       {"random bytes", random, ""},
       {"/dev/zero", "/dev/zero", "/dev/zero不是普通文件"},
       {"missing file", missing, "不能打开文件" + missing + ": 文件或文件夹不存在"},
@@ -56,7 +56,7 @@ TEST(CliBadInput, EveryCommandExitsOneWithAMessage) {
       EXPECT_EQ(run.out, "");
       std::string message = input.message;
       if (command[0] == "ls" && (input.name == "empty file" || input.name == "random bytes"))
-        message = input.path + " is not a compound file";
+        message = input.path + "不是复合文件，请选择本程序的工程或图形文件";
       if (message.empty()) {
         EXPECT_TRUE(run.err.size() > 1 && run.err.ends_with("\n")) << run.err;
       } else {

@@ -77,9 +77,9 @@ TEST(CliCalc, BadNodesAndOptionsAreErrors) {
     std::string message;  // the start of stderr
   };
   const std::vector<Case> cases = {
-      {{"--node", "1/9"}, 1, "No node 1/9 in the project tree\n"},
-      {{"--node"}, 2, "--node: 1 required PATH missing\nUsage: vornak-cli calc FILE"},
-      {{"--fast"}, 2, "The following argument was not expected: --fast\nUsage: vornak-cli calc FILE"},
+      {{"--node", "1/9"}, 1, "工程树中没有节点1/9，请用vornak-cli tree查看节点\n"},
+      {{"--node"}, 2, "选项--node缺少值，或值的个数不对\nUsage: vornak-cli calc FILE"},
+      {{"--fast"}, 2, "不认识的参数: --fast\nUsage: vornak-cli calc FILE"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = {"calc", kCalcProject};

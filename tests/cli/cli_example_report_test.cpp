@@ -77,7 +77,7 @@ TEST(CliExampleReport, RecordsWithoutResultsAreCalculatedFirst) {
   ASSERT_EQ(RunCli({"calc", kExampleProject, "--node", "1", "--out", partial}).exitCode, 0);
   ProgramRun run = RunCli({"report", partial, "--table", "weights"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find("Calculated 2 component records without results\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("已计算2个没有结果的构件\n"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, TerminalText(ReadBytes(kGolden + "weights.txt")));
   EXPECT_EQ(RunCli({"calc", partial}).out, ReadBytes(VORNAK_SOURCE_DIR "/tests/cli/data/example_calc/summary.expected"));
   // Only in memory: the file's second floor still has no results, its first
@@ -85,7 +85,7 @@ TEST(CliExampleReport, RecordsWithoutResultsAreCalculatedFirst) {
   run = RunCli({"report", partial, "--table", "weights", "--node", "第一层"});
   EXPECT_EQ(run.err.find("Calculated"), std::string::npos) << run.err;
   run = RunCli({"report", partial, "--table", "weights"});
-  EXPECT_NE(run.err.find("Calculated 2 component records without results\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("已计算2个没有结果的构件\n"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(CliPassword, InfoTellsThatTheProjectHasOne) {
 TEST_F(CliPassword, OpeningIsRefusedWithoutTheRightPassword) {
   ProgramRun none = RunWith("", {"convert", gjw, out});
   EXPECT_EQ(none.exitCode, 1);
-  EXPECT_NE(none.err.find("p.GJW has a password: type it on the terminal or set VORNAK_PASSWORD"),
+  EXPECT_NE(none.err.find("p.GJW有密码: 请在终端输入，或设置环境变量VORNAK_PASSWORD"),
             std::string::npos)
       << none.err;
   ProgramRun wrong = RunWith("wrong", {"convert", gjw, out});

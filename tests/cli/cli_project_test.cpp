@@ -63,9 +63,9 @@ TEST(CliProject, CompoundAndCompressedFilesPrintLikeTheText) {
 TEST(CliProject, WhatTheReaderSkippedIsPrintedAsWarnings) {
   const std::string project = VORNAK_TEST_DATA "/damaged_tables.txt";
   const std::string warnings =
-      "Warning: Error reading TCsbhk.Items[0]: Class TFXGCKEntry cannot be an item of TCsbhk\n"
-      "Warning: Error reading TFxgck.Items[0]: Class TCSBHEntry cannot be an item of TFxgck\n"
-      "Warning: Error reading TGjsjkItem.Csh: 层号10000000超出范围(-99999..9999999)\n";
+      "警告: Error reading TCsbhk.Items[0]: TFXGCKEntry类的对象不能放入TCsbhk\n"
+      "警告: Error reading TFxgck.Items[0]: TCSBHEntry类的对象不能放入TFxgck\n"
+      "警告: Error reading TGjsjkItem.Csh: 层号10000000超出范围(-99999..9999999)\n";
   ProgramRun info = RunCli({"info", project});
   EXPECT_EQ(info.exitCode, 0);
   EXPECT_TRUE(info.out.starts_with("Version: 7.2\nPassword: none\nProject: mixed up\n"
@@ -99,7 +99,7 @@ TEST(CliProject, ADamagedInfoStreamIsAnError) {
     std::string bytes;
     std::string reason;
   } cases[] = {
-      {"not compressed", false, "garbage", "Compressed data is corrupt (incorrect header check)"},
+      {"not compressed", false, "garbage", "压缩数据已损坏（数据有误），文件可能不完整或被改动过"},
       {"no object stream", true, "garbage", "Invalid stream format"},
       {"cut short", true, head.substr(0, head.size() / 2), "Stream read error"},
   };
@@ -111,7 +111,7 @@ TEST(CliProject, ADamagedInfoStreamIsAnError) {
     ProgramRun run = RunCli({"info", path});
     EXPECT_EQ(run.exitCode, 1) << c.name;
     EXPECT_EQ(run.out, "") << c.name;
-    EXPECT_EQ(run.err, "The \"Info\" stream of " + path + " is damaged: " + c.reason + "\n") << c.name;
+    EXPECT_EQ(run.err, path + "的\"Info\"数据流已损坏: " + c.reason + "\n") << c.name;
   }
 }
 
@@ -128,7 +128,7 @@ TEST(CliProject, TheInfoStreamIsTheHeaderShown) {
   ProgramRun run = RunCli({"info", path});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.starts_with("Version: 7.1\nPassword: set\nProject: 小工程\n")) << run.out;
-  EXPECT_EQ(run.err, "Warning: Error reading TSysHeadData.Bogus: Property does not exist\n");
+  EXPECT_EQ(run.err, "警告: Error reading TSysHeadData.Bogus: Property does not exist\n");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(CliReport, NodeResultsAddUpOverTheRecordsBelow) {
 TEST(CliReport, ANodeWithoutStoredResultsIsCalculated) {
   ProgramRun run = RunCli({"report", kStoredResults, "--table", "bars", "--node", "第二层"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.err.find("Alarm: L1L1 组件图L1没找到\n"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("报警: L1L1 组件图L1没找到\n"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");
 }
 
@@ -77,10 +77,10 @@ TEST(CliReport, BadRequestsAreRefusedInOneLine) {
     int exitCode = 1;
   };
   const Case cases[] = {
-      {{"--table", "bars", "--node", "第三层", "--out", kept}, "No node 第三层 in the project tree\n"},
-      {{"--table", "nope"}, "Unknown table nope"},
-      {{"--table", "bars", "--format", "pdf"}, "Unknown format pdf (text, csv or xlsx)\n"},
-      {{"--table", "bars", "--format", "xlsx"}, "The xlsx format needs --out FILE\n"},
+      {{"--table", "bars", "--node", "第三层", "--out", kept}, "工程树中没有节点第三层，请用vornak-cli tree查看节点\n"},
+      {{"--table", "nope"}, "没有表格nope"},
+      {{"--table", "bars", "--format", "pdf"}, "没有格式pdf（可用: text、csv或xlsx）\n"},
+      {{"--table", "bars", "--format", "xlsx"}, "xlsx格式要用--out FILE指定输出文件\n"},
       {{"--node", "第一层"}, "Usage: vornak-cli report FILE --table NAME", 2},
       {{"--table", "bars", "--out", (dir.Path() / "missing" / "x.txt").string()}, "文件或文件夹不存在"},
   };

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CliExpression,
                          testing::Values(ExprCase{"2*3", "6\n", 0}, ExprCase{"", "0\n", 0},
                                          ExprCase{"-X", "0\n", 0}, ExprCase{"'钢'+'筋'", "钢筋\n", 0},
                                          ExprCase{"1+", "在(行2)处语法出错: 请检查!.\n", 1},
-                                         ExprCase{"1 div 0", "Division by zero\n", 1}));
+                                         ExprCase{"1 div 0", "除数为0\n", 1}));
 
 // The limits of a run: defaults that end an endless loop, options that
 // change them, and wrong options.  DATA/ stands for the fixtures' folder.
@@ -79,12 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"--max-memory 1 DATA/growing_array.txt", 1,
                               "脚本数据占用内存超过限制(1048576字节)\n"},
                     LimitCase{"--max-steps 5 --expr 2*3", 0, "6\n"},
-                    LimitCase{"--max-steps x DATA/endless_loop.txt", 1, "Invalid value of --max-steps: x\n"},
-                    LimitCase{"--max-seconds -1 DATA/endless_loop.txt", 1, "Invalid value of --max-seconds: -1\n"},
+                    LimitCase{"--max-steps x DATA/endless_loop.txt", 1, "--max-steps的值有误: x\n"},
+                    LimitCase{"--max-seconds -1 DATA/endless_loop.txt", 1, "--max-seconds的值有误: -1\n"},
                     LimitCase{"--max-speed 1 DATA/endless_loop.txt", 2,
-                              "The following argument was not expected: --max-speed\nUsage: vornak-cli script "
+                              "不认识的参数: --max-speed\nUsage: vornak-cli script "
                               "[LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]\n"
-                              "Run 'vornak-cli script --help' for more.\n"}));
+                              "运行'vornak-cli script --help'查看说明。\n"}));
 
 // Arrays print however deep they nest, and a value that shares one array
 // many times (2^40 leaves here) prints up to a cap, then "...".

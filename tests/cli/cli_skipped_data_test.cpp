@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kCalcProject = VORNAK_SOURCE_DIR "/tests/cli/data/calc_project.txt";
-const std::string kSkipped = "Warning: Error reading TGjProject.NewerProperty: Property does not exist\n";
+const std::string kSkipped = "警告: Error reading TGjProject.NewerProperty: Property does not exist\n";
 
 // calc_project.txt with a property this program does not know.
 std::string WriteNewerProject(const ScratchDir& dir) {
@@ -56,9 +56,7 @@ TEST(CliSkippedData, ASaveThatLosesDataNeedsForceAndKeepsTheOriginalsBackup) {
   ProgramRun refused = RunCli({"calc", saved, "--out", saved});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, kSkipped + saved +
-                             " was read with skipped data (see the warnings): saving it would lose that data. "
-                             "Use --force to save anyway\n");
+  EXPECT_EQ(refused.err, kSkipped + "读" + saved + "时跳过了一些数据（见上面的警告）: 保存会丢失这些数据。一定要保存，请加--force\n");
   EXPECT_EQ(ReadBytes(saved), original);
   EXPECT_FALSE(fs::exists(backup));
 
@@ -69,7 +67,7 @@ TEST(CliSkippedData, ASaveThatLosesDataNeedsForceAndKeepsTheOriginalsBackup) {
   ProgramRun again = RunCli({"calc", saved, "--out", saved});
   EXPECT_EQ(again.exitCode, 0) << again.err;
   EXPECT_EQ(again.err,
-            "Warning: " + backup + " holds data this program skips: it is kept, and no new backup is made\n");
+            "警告: " + backup + "中有本程序跳过的数据: 保留它，不做新的备份\n");
   EXPECT_EQ(ReadBytes(backup), original);
 }
 

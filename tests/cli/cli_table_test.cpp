@@ -90,9 +90,9 @@ TEST(CliTable, RefusalsSaveNothing) {
   } cases[] = {
       {{"table", "import", kExampleProject, "1", csv, "--out", out}, "第7行的单元格数与列数不符，未转入"},
       {{"table", "import", kExampleProject, "1", csv, "--format", "xlsx", "--out", out}, "xlsx文件只能转出"},
-      {{"table", "export", kExampleProject, "1", csv, "--separator", "pipe"}, "Unknown separator pipe"},
-      {{"table", "export", kExampleProject, "9", csv}, "No node 9"},
-      {{"table", "move", kExampleProject, "1", csv}, "Unknown table action move"},
+      {{"table", "export", kExampleProject, "1", csv, "--separator", "pipe"}, "没有分隔符pipe"},
+      {{"table", "export", kExampleProject, "9", csv}, "工程树中没有节点9"},
+      {{"table", "move", kExampleProject, "1", csv}, "没有表格操作move"},
   };
   for (const auto& c : cases) {
     ProgramRun run = RunCli(c.arguments);

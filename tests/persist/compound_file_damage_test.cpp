@@ -95,7 +95,7 @@ TEST(CompoundFileDamage, EveryFaultIsAClearError) {
       ADD_FAILURE() << c.name << ": no error";
     } catch (const ECompoundFileError& error) {
       std::string message = error.what();
-      EXPECT_TRUE(message.find("damaged") != std::string::npos || message.find("not a compound file") != std::string::npos) << c.name << ": " << message;
+      EXPECT_TRUE(message.find("复合文件已损坏") != std::string::npos || message.find("不是复合文件") != std::string::npos) << c.name << ": " << message;
     }
   }
 }

@@ -169,7 +169,7 @@ TEST(CompoundFile, MissingOrForeignFilesAreClearErrors) {
     CompoundFile::Open(dir / "text.GJW", CompoundFile::Mode::ReadOnly);
     FAIL();
   } catch (const ECompoundFileError& error) {
-    EXPECT_NE(std::string(error.what()).find("is not a compound file"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find("不是复合文件"), std::string::npos);
   }
 }
 

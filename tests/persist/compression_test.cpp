@@ -69,7 +69,7 @@ TEST(Compression, CorruptDataIsAClearError) {
       DecompressBytes(bad);
       ADD_FAILURE() << c.name << ": no error";
     } catch (const ECompressionError& error) {
-      EXPECT_NE(std::string(error.what()).find("Compressed data"), std::string::npos) << c.name;
+      EXPECT_NE(std::string(error.what()).find("压缩数据已损坏"), std::string::npos) << c.name;
     }
   }
 }

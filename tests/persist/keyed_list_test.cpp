@@ -282,7 +282,7 @@ TEST(ListSnapshot, ForgedDeepNestingIsRefused) {
       RestoreSnapshot(bytes, same ? sameList : plainList);
       FAIL() << "no exception";
     } catch (const EReadError& e) {
-      EXPECT_STREQ(e.what(), "Stream nesting too deep");
+      EXPECT_STREQ(e.what(), "数据嵌套太深");
     }
   }
 }

@@ -170,7 +170,7 @@ TEST(NodeSnapshot, ForgedDeepNestingIsRefused) {
     RestoreSnapshot(bytes, node);
     FAIL() << "no exception";
   } catch (const EReadError& e) {
-    EXPECT_STREQ(e.what(), "Stream nesting too deep");
+    EXPECT_STREQ(e.what(), "数据嵌套太深");
   }
   EXPECT_FALSE(node.HasChildren());
 }

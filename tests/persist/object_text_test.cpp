@@ -282,7 +282,7 @@ TEST(ObjectText, BadStreamsGiveTheSystemsMessages) {
       {RootWithProperty("A") + "\x0A\xFF\xFF\xFF\x7F", "Stream read error"},
       {RootWithProperty("A") + std::string(1, '\0'), "Invalid property value"},
       {RootWithProperty("A") + "\x07\x0CvaPersistent\x01TPF9", "Invalid stream format"},
-      {RootWithProperty("A") + std::string(100000, '\x01'), "Stream nesting too deep"},
+      {RootWithProperty("A") + std::string(100000, '\x01'), "数据嵌套太深"},
   };
   for (const auto& c : cases) {
     std::string text;
@@ -300,22 +300,22 @@ TEST(ObjectText, BadTextsGiveTheLineOfTheFault) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"", "object expected on line 1"},
-      {"thing: T\nend\n", "object expected on line 1"},
-      {"object T\nend\n", "':' expected on line 1"},
-      {"object: T\n  A 1\nend\n", "'=' expected on line 2"},
-      {"object: T\n  A = 1\n\n  B = ]\nend\n", "Invalid property value on line 4"},
-      {"object: T\n  A = 'abc\nend\n", "Invalid string constant on line 2"},
-      {"object: T\n  A = #300\nend\n", "Invalid string constant on line 2"},
-      {"object: T\n  A = 'a' + 1\nend\n", "String expected on line 2"},
-      {"object: T\n  A = {\n  0F1}\nend\n", "Invalid binary value on line 3"},
-      {"object: T\n  A = 1.2.3\nend\n", "'1.2.3' is not a valid floating point value on line 2"},
-      {"object: T\n  A = [a b]\nend\n", "',' expected on line 2"},
-      {"object: T\n  A = vaSameList: TL<\n    thing\n  >\nend\n", "item expected on line 3"},
-      {"object: T\n  A = vaUndoSaveList: TL<\n    item\n    end>\nend\n", "'=' expected on line 4"},
-      {"object: T\n  A = <\n    item [x]\n    end>\nend\n", "Number expected on line 3"},
-      {"object: T\n  A = 1\n", "end expected on line 3"},
-      {"object: T\n  . = 1\nend\n", "Identifier expected on line 2"},
+      {"", "这里应是object（第1行）"},
+      {"thing: T\nend\n", "这里应是object（第1行）"},
+      {"object T\nend\n", "这里应是':'（第1行）"},
+      {"object: T\n  A 1\nend\n", "这里应是'='（第2行）"},
+      {"object: T\n  A = 1\n\n  B = ]\nend\n", "Invalid property value（第4行）"},
+      {"object: T\n  A = 'abc\nend\n", "字符串常量有误（第2行）"},
+      {"object: T\n  A = #300\nend\n", "字符串常量有误（第2行）"},
+      {"object: T\n  A = 'a' + 1\nend\n", "这里应是字符串（第2行）"},
+      {"object: T\n  A = {\n  0F1}\nend\n", "二进制值有误（第3行）"},
+      {"object: T\n  A = 1.2.3\nend\n", "'1.2.3'不是有效的浮点数（第2行）"},
+      {"object: T\n  A = [a b]\nend\n", "这里应是','（第2行）"},
+      {"object: T\n  A = vaSameList: TL<\n    thing\n  >\nend\n", "这里应是item（第3行）"},
+      {"object: T\n  A = vaUndoSaveList: TL<\n    item\n    end>\nend\n", "这里应是'='（第4行）"},
+      {"object: T\n  A = <\n    item [x]\n    end>\nend\n", "这里应是数字（第3行）"},
+      {"object: T\n  A = 1\n", "这里应是end（第3行）"},
+      {"object: T\n  . = 1\nend\n", "这里应是标识符（第2行）"},
   };
   // Names the stream would have to cut: a class, a property path, an
   // identifier value (cut after its dot, it no longer read back), a set name.
@@ -332,7 +332,7 @@ TEST(ObjectText, BadTextsGiveTheLineOfTheFault) {
       ObjectTextToBinary(text, binary);
       ADD_FAILURE() << "no error for " << text;
     } catch (const EParserError& e) {
-      EXPECT_NE(std::string(e.what()).find("Name longer than 255 bytes on line"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("名称超过255字节（第"), std::string::npos) << e.what();
     }
   }
   std::string fits, back;

@@ -31,7 +31,7 @@ TEST(Resources, AMissingResourceIsAClearError) {
     LoadResourceBytes(12345);
     FAIL();
   } catch (const EResourceNotFound& error) {
-    EXPECT_STREQ(error.what(), "Resource 12345 not found");
+    EXPECT_STREQ(error.what(), "程序中没有资源12345，请重新安装程序");
   }
 }
 

@@ -343,7 +343,7 @@ TEST_F(TxStream, ItemsOfAClassTheListDoesNotAcceptAreSkipped) {
   EXPECT_EQ(doc.Version, 4);
   EXPECT_EQ(reader.DroppedErrors(),
             (std::vector<std::string>{
-                "Error reading TTestFloorList.Items[0]: Class TTestLine cannot be an item of TTestFloorList"}));
+                "Error reading TTestFloorList.Items[0]: TTestLine类的对象不能放入TTestFloorList"}));
 }
 
 TEST_F(TxStream, ListsStoredAsTheRootKeepTheirFraming) {
@@ -427,7 +427,7 @@ TEST_F(TxStream, WriterReaderAndTextFormShareOneNestingLimit) {
     ObjectTextToBinary(deeperText, ignored);
     ADD_FAILURE() << "no error";
   } catch (const EParserError& e) {
-    EXPECT_TRUE(std::string_view(e.what()).starts_with("Stream nesting too deep on line ")) << e.what();
+    EXPECT_TRUE(std::string_view(e.what()).starts_with("数据嵌套太深（第")) << e.what();
   }
 }
 

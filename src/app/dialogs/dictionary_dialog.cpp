@@ -94,8 +94,40 @@ DictionaryOverlay DictionaryDialog::Changes() const {
   return changes;
 }
 
-bool DictionaryDialog::Edit(QWidget* parent) {
+void DictionaryDialog::ShowNames(const std::vector<std::string>& names) {
+  int first = -1;
+  for (const std::string& name : names) {
+    const QList<QTableWidgetItem*> found = table_->findItems(ToQ(name), Qt::MatchFixedString);
+    int row = -1;
+    for (const QTableWidgetItem* item : found) {
+      if (item->column() == kNameColumn) row = item->row();
+    }
+    if (row < 0) {
+      row = table_->rowCount();
+      table_->insertRow(row);
+      table_->setItem(row, kNameColumn, new QTableWidgetItem(ToQ(name)));
+      table_->setItem(row, kLabelColumn, new QTableWidgetItem());
+    }
+    if (first < 0) first = row;
+  }
+  if (first < 0) return;
+  table_->setCurrentCell(first, kLabelColumn);
+  table_->scrollToItem(table_->item(first, kLabelColumn), QAbstractItemView::PositionAtTop);
+  if (isVisible()) table_->editItem(table_->item(first, kLabelColumn));
+  else editOnShow_ = first;
+}
+
+void DictionaryDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (editOnShow_ < 0) return;
+  table_->scrollToItem(table_->item(editOnShow_, kLabelColumn), QAbstractItemView::PositionAtTop);
+  table_->editItem(table_->item(editOnShow_, kLabelColumn));
+  editOnShow_ = -1;
+}
+
+bool DictionaryDialog::Edit(QWidget* parent, const std::vector<std::string>& names) {
   DictionaryDialog dialog(parent);
+  dialog.ShowNames(names);
   if (dialog.exec() != QDialog::Accepted) return false;
   const DictionaryOverlay changes = dialog.Changes();
   if (changes.empty()) return true;

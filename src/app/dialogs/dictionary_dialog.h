@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 #include "persist/dictionary/dictionary_overlay.h"
 
@@ -25,13 +27,24 @@ class DictionaryDialog : public QDialog {
   // Appends an empty row and starts editing its name.
   void AddRow();
 
-  // Shows the dialog and saves what it changed; true on "确定".
-  static bool Edit(QWidget* parent);
+  // Scrolls to the rows of names (a name the dictionary lacks gets a new
+  // row of its own, its label empty) and starts editing the first one's
+  // label.
+  void ShowNames(const std::vector<std::string>& names);
+
+  // Shows the dialog (on names, when given: the inspector's "编辑字典") and
+  // saves what it changed; true on "确定".
+  static bool Edit(QWidget* parent, const std::vector<std::string>& names = {});
+
+ protected:
+  // The label ShowNames chose is edited once the table can show an editor.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Fill();
 
   QTableWidget* table_;
+  int editOnShow_ = -1;  // the row whose label is edited when shown
   int loadedRows_ = 0;  // the rows read from the dictionary; later ones were added
 };
 

@@ -52,6 +52,9 @@ class InspectorSession {
   // (a font from the font dialog), under one undo snapshot.
   EditOutcome AssignObject(const PropertyRow& row, const TPersistent& value);
 
+  // The dictionary changed: the rows are built again with their labels.
+  void Relabel() { Rebuild(); }
+
   // Around a rebuild of the rows (the rows before are freed).
   std::function<void()> OnRowsAboutToChange;
   std::function<void()> OnRowsChanged;

@@ -10,6 +10,8 @@ inline constexpr const char* kSubData = "(子数据)";
 inline constexpr const char* kNameColumn = "属性";
 inline constexpr const char* kValueColumn = "值";
 inline constexpr const char* kFontCommand = "字体";
+// The pop-up item that opens the dictionary on the current row's property.
+inline constexpr const char* kDictionaryCommand = "编辑字典";
 inline constexpr const char* kNotAnInteger = "%s不是有效的整数: %s";
 inline constexpr const char* kNotANumber = "%s不是有效的数值: %s";
 inline constexpr const char* kNotInList = "%s不是有效的选项: %s";

@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include "drawing/inspector/inspector_texts.h"
+#include "drawing/inspector/property_row.h"
 #include "drawing/ui/property_delegate.h"
 #include "drawing/ui/property_model.h"
 #include "persist/object/graphic_objects.h"
+#include "persist/text/text_codec.h"
 #include "uikit/qt_text.h"
 
 namespace vornak {
@@ -39,6 +41,11 @@ namespace {
 constexpr int kRowHeight = 18;
 constexpr int kColumnWidth = 100;
 
+TObjInspector::DictionaryEditor& InstalledDictionaryEditor() {
+  static TObjInspector::DictionaryEditor editor;
+  return editor;
+}
+
 }  // namespace
 
 TObjInspector::TObjInspector(QWidget* parent)
@@ -59,6 +66,11 @@ TObjInspector::TObjInspector(QWidget* parent)
   tree_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                          QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
   tree_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* dictionary = new QAction(ToQ(inspector_texts::kDictionaryCommand), tree_);
+  dictionary->setObjectName("pI_DefDir");
+  dictionary->setVisible(static_cast<bool>(InstalledDictionaryEditor()));
+  connect(dictionary, &QAction::triggered, this, &TObjInspector::EditDictionary);
+  tree_->addAction(dictionary);
   auto* font = new QAction(ToQ(inspector_texts::kFontCommand), tree_);
   font->setObjectName("pI_Font");
   connect(font, &QAction::triggered, this, &TObjInspector::ChooseFont);
@@ -86,6 +98,23 @@ TObjInspector& TObjInspector::Shared() {
 
 void TObjInspector::SetSelection(TDocument* doc, std::vector<TPersistent*> objects, const TDocView* view) {
   session_.SetSelection(doc, std::move(objects), view);
+}
+
+void TObjInspector::SetDictionaryEditor(DictionaryEditor editor) { InstalledDictionaryEditor() = std::move(editor); }
+
+std::vector<std::string> TObjInspector::CurrentRowNames() const {
+  const PropertyRow* row = PropertyModel::RowOf(tree_->currentIndex());
+  if (row && row->SetMember() >= 0) row = row->Parent();  // a set member: its set's property
+  if (!row || row->Targets().empty()) return {};
+  const std::string& name = row->Info().Name();
+  return {UpperCaseAscii(name), UpperCaseAscii(row->Targets().front().object->ClassName() + "." + name)};
+}
+
+// "编辑字典": the labels change in the dictionary, so the rows are shown again.
+void TObjInspector::EditDictionary() {
+  if (!InstalledDictionaryEditor()) return;
+  InstalledDictionaryEditor()(this, CurrentRowNames());
+  session_.Relabel();
 }
 
 // "字体": the grid takes the chosen font; its rows follow the font's height.

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "drawing/inspector/inspector_session.h"
@@ -38,6 +40,16 @@ class TObjInspector : public QWidget {
   // The view's window closes: the previous selection shows again.
   void ReleaseView(const TDocView* view) { session_.ReleaseView(view); }
 
+  // The dictionary's editor, which the program installs (this layer does
+  // not know its dialog): opened with the names the current row's label is
+  // looked up by, the property's own and the one qualified by its object's
+  // class ("WIDTH", "TPEN.WIDTH"); none without a current row.  Without an
+  // editor the pop-up item "编辑字典" is hidden.
+  using DictionaryEditor = std::function<void(QWidget* parent, const std::vector<std::string>& names)>;
+  static void SetDictionaryEditor(DictionaryEditor editor);
+  // The names the dictionary item opens the editor with.
+  std::vector<std::string> CurrentRowNames() const;
+
   // Puts the inspector into host (its layout when it has one) and shows it.
   void Dock(QWidget* host);
   // Leaves the host, hidden, as a tool window of its own again.
@@ -50,6 +62,7 @@ class TObjInspector : public QWidget {
  private:
   friend class DockGuard;
   void ChooseFont();
+  void EditDictionary();
 
   InspectorSession session_;
   PropertyModel* model_;         // a child

@@ -40,10 +40,10 @@ DirEntryRecord ParseDirEntry(std::string_view bytes, uint16_t majorVersion) {
   DirEntryRecord entry;
   auto type = static_cast<uint8_t>(bytes[kType]);
   if (type == 0) return entry;
-  if (!IsKnownType(type)) Damaged("unknown directory entry type");
+  if (!IsKnownType(type)) Damaged(container_text::kDamageEntryType);
   entry.type = static_cast<EntryType>(type);
   uint16_t nameLength = GetU16(bytes, kNameLength);
-  if (nameLength < 2 || nameLength > kNameBytes || nameLength % 2 != 0) Damaged("bad directory entry name");
+  if (nameLength < 2 || nameLength > kNameBytes || nameLength % 2 != 0) Damaged(container_text::kDamageEntryName);
   for (size_t i = 0; i + 2 < nameLength; i += 2) entry.name.push_back(static_cast<char16_t>(GetU16(bytes, i)));
   entry.color = bytes[kColor] == 0 ? EntryColor::Red : EntryColor::Black;
   entry.left = GetU32(bytes, kLeft);

@@ -41,18 +41,18 @@ void ImageReader::ReadHeader(std::string_view fileName) {
     notCompound();
   }
   sectorSize_ = 1u << shift;
-  if (image_.size() < sectorSize_) Damaged("file shorter than its header");
+  if (image_.size() < sectorSize_) Damaged(container_text::kDamageShortHeader);
   sectorCount_ = (image_.size() - sectorSize_ + sectorSize_ - 1) / sectorSize_;
   fatSectors_ = GetU32(image_, header::kFatSectors);
   firstDirSector_ = GetU32(image_, header::kFirstDirSector);
   firstMiniFatSector_ = GetU32(image_, header::kFirstMiniFatSector);
   firstDifatSector_ = GetU32(image_, header::kFirstDifatSector);
   difatSectors_ = GetU32(image_, header::kDifatSectors);
-  if (fatSectors_ > sectorCount_ || difatSectors_ > sectorCount_) Damaged("sector count out of range");
+  if (fatSectors_ > sectorCount_ || difatSectors_ > sectorCount_) Damaged(container_text::kDamageSectorCount);
 }
 
 std::string_view ImageReader::Sector(uint32_t sector) const {
-  if (sector >= sectorCount_) Damaged("sector number out of range");
+  if (sector >= sectorCount_) Damaged(container_text::kDamageSectorNumber);
   size_t at = (static_cast<size_t>(sector) + 1) * sectorSize_;
   return std::string_view(image_).substr(at, sectorSize_);  // the last may be short
 }
@@ -65,7 +65,7 @@ std::vector<uint32_t> ImageReader::FatSectorNumbers() const {
   uint32_t perDifat = sectorSize_ / 4 - 1;
   uint32_t difat = firstDifatSector_;
   for (uint32_t read = 0; numbers.size() < fatSectors_; ++read) {
-    if (read >= difatSectors_ || read >= sectorCount_) Damaged("DIFAT shorter than the FAT");
+    if (read >= difatSectors_ || read >= sectorCount_) Damaged(container_text::kDamageShortDifat);
     std::string sector(Sector(difat));
     sector.resize(sectorSize_, '\xFF');
     for (uint32_t i = 0; i < perDifat && numbers.size() < fatSectors_; ++i) numbers.push_back(GetU32(sector, 4 * i));
@@ -85,8 +85,8 @@ std::vector<uint32_t> ImageReader::Chain(const std::vector<uint32_t>& table, uin
                                          uint64_t units) const {
   std::vector<uint32_t> chain;
   for (uint32_t at = start; at != kEndOfChain;) {
-    if (at >= table.size() || at >= units) Damaged("sector number out of range");
-    if (chain.size() >= units) Damaged("sector chain loops");
+    if (at >= table.size() || at >= units) Damaged(container_text::kDamageSectorNumber);
+    if (chain.size() >= units) Damaged(container_text::kDamageChainLoops);
     chain.push_back(at);
     at = table[at];
   }
@@ -107,7 +107,7 @@ std::string ImageReader::ReadSectors(const std::vector<uint32_t>& chain) const {
 std::string ImageReader::ReadChainBytes(uint32_t start, uint64_t size) const {
   if (size == 0) return {};
   std::vector<uint32_t> chain = Chain(fat_, start, sectorCount_);
-  if (size > static_cast<uint64_t>(chain.size()) * sectorSize_) Damaged("stream larger than its sectors");
+  if (size > static_cast<uint64_t>(chain.size()) * sectorSize_) Damaged(container_text::kDamageStreamSize);
   chain.resize(static_cast<size_t>((size + sectorSize_ - 1) / sectorSize_));
   std::string bytes = ReadSectors(chain);
   bytes.resize(static_cast<size_t>(size));
@@ -117,12 +117,12 @@ std::string ImageReader::ReadChainBytes(uint32_t start, uint64_t size) const {
 void ImageReader::ReadDirectory() {
   std::string bytes = ReadSectors(Chain(fat_, firstDirSector_, sectorCount_));
   size_t count = bytes.size() / kDirEntrySize;
-  if (count == 0) Damaged("no directory");
+  if (count == 0) Damaged(container_text::kDamageNoDirectory);
   directory_.reserve(count);
   for (size_t i = 0; i < count; ++i) {
     directory_.push_back(ParseDirEntry(std::string_view(bytes).substr(i * kDirEntrySize, kDirEntrySize), majorVersion_));
   }
-  if (directory_[0].type != EntryType::Root) Damaged("no root entry");
+  if (directory_[0].type != EntryType::Root) Damaged(container_text::kDamageNoRoot);
 }
 
 void ImageReader::ReadMiniFat() {
@@ -138,7 +138,7 @@ std::string ImageReader::ReadStream(const Entry& stream) const {
   if (stream.size >= kMiniStreamCutoff) return ReadChainBytes(stream.startSector, stream.size);
   if (stream.size == 0) return {};
   std::vector<uint32_t> chain = Chain(miniFat_, stream.startSector, miniStream_.size() / kMiniSectorSize);
-  if (stream.size > static_cast<uint64_t>(chain.size()) * kMiniSectorSize) Damaged("stream larger than its sectors");
+  if (stream.size > static_cast<uint64_t>(chain.size()) * kMiniSectorSize) Damaged(container_text::kDamageStreamSize);
   std::string bytes;
   for (uint32_t sector : chain) {
     if (bytes.size() >= stream.size) break;
@@ -174,11 +174,11 @@ void ImageReader::AddChildren(const DirEntryRecord& storage, Entry& into, std::v
   std::vector<uint32_t> pending;
   auto descendLeft = [&](uint32_t id) {
     for (; id != kNoStream; id = directory_[id].left) {
-      if (id >= directory_.size()) Damaged("directory entry points nowhere");
-      if (seen[id]) Damaged("directory entries form a loop");
+      if (id >= directory_.size()) Damaged(container_text::kDamageEntryNowhere);
+      if (seen[id]) Damaged(container_text::kDamageEntryLoop);
       const DirEntryRecord& record = directory_[id];
       if (record.type == EntryType::Empty || record.type == EntryType::Root) {
-        Damaged("directory entry points nowhere");
+        Damaged(container_text::kDamageEntryNowhere);
       }
       seen[id] = true;
       pending.push_back(id);
@@ -201,7 +201,7 @@ std::unique_ptr<Entry> ImageReader::ReadTree() const {
   // Storages still to fill, with their nesting depth tracked through levels.
   std::vector<std::pair<uint32_t, Entry*>> level{{0, root.get()}};
   for (size_t depth = 0; !level.empty(); ++depth) {
-    if (depth > kMaxStorageDepth) Damaged("storages nested too deeply");
+    if (depth > kMaxStorageDepth) Damaged(container_text::kDamageTooDeep);
     std::vector<std::pair<uint32_t, Entry*>> next;
     for (auto [id, entry] : level) AddChildren(directory_[id], *entry, seen, next);
     level = std::move(next);

@@ -14,10 +14,14 @@ namespace {
 constexpr int kLevel = 1;              // fastest: stored data starts 78 01
 constexpr uint64_t kProgressFactor = 12;  // expected expansion, for the bar only
 
-std::string ZlibDetail(const z_stream& zs, int code) {
-  if (zs.msg) return zs.msg;
-  const char* text = zError(code);
-  return text ? text : "zlib error";
+// zlib's own message is English: the user gets the kind of failure.
+std::string ZlibDetail(int code) {
+  switch (code) {
+    case Z_DATA_ERROR: return std::string(container_text::kZlibDataError);
+    case Z_MEM_ERROR: return std::string(container_text::kZlibMemoryError);
+    case Z_BUF_ERROR: return std::string(container_text::kZlibBufferError);
+    default: return std::string(container_text::kZlibOtherError);
+  }
 }
 
 }  // namespace
@@ -27,7 +31,7 @@ std::string ZlibDetail(const z_stream& zs, int code) {
 CompressStream::CompressStream(ByteStream& target) : target_(target), zs_(std::make_unique<z_stream>()) {
   int code = deflateInit(zs_.get(), kLevel);
   if (code != Z_OK) {
-    throw ECompressionError(container_text::Format(container_text::kCompressionFailed, ZlibDetail(*zs_, code)));
+    throw ECompressionError(container_text::Format(container_text::kCompressionFailed, ZlibDetail(code)));
   }
   buffer_.resize(kBufferSize);
   zs_->next_out = reinterpret_cast<Bytef*>(buffer_.data());
@@ -66,7 +70,7 @@ void CompressStream::Deflate(int flush) {
   for (;;) {
     int code = deflate(zs_.get(), flush);
     if (code == Z_STREAM_ERROR) {
-      throw ECompressionError(container_text::Format(container_text::kCompressionFailed, ZlibDetail(*zs_, code)));
+      throw ECompressionError(container_text::Format(container_text::kCompressionFailed, ZlibDetail(code)));
     }
     if (zs_->avail_out == 0) {  // the buffer is full: hand it to the target
       target_.Write(buffer_.data(), buffer_.size());
@@ -84,7 +88,7 @@ DecompressStream::DecompressStream(ByteStream& source, uint64_t outputLimit)
     : source_(source), outputLimit_(outputLimit), zs_(std::make_unique<z_stream>()) {
   int code = inflateInit(zs_.get());
   if (code != Z_OK) {
-    throw ECompressionError(container_text::Format(container_text::kCompressedDataCorrupt, ZlibDetail(*zs_, code)));
+    throw ECompressionError(container_text::Format(container_text::kCompressedDataCorrupt, ZlibDetail(code)));
   }
 }
 
@@ -129,7 +133,7 @@ size_t DecompressStream::Read(void* buffer, size_t count) {
       ended_ = true;
     } else if (code != Z_OK) {
       // Z_BUF_ERROR cannot happen here: input and output both have room.
-      throw ECompressionError(container_text::Format(container_text::kCompressedDataCorrupt, ZlibDetail(*zs_, code)));
+      throw ECompressionError(container_text::Format(container_text::kCompressedDataCorrupt, ZlibDetail(code)));
     }
   }
   size_t got = count - zs_->avail_out;

@@ -9,13 +9,13 @@
 namespace vornak::texts {
 
 inline constexpr std::string_view kClassNotFound = "Class %s not found";
-inline constexpr std::string_view kClassExists = "A class named %s already exists";
-inline constexpr std::string_view kCannotCreateClass = "Cannot create an object of class %s";
-inline constexpr std::string_view kNotPersistentClass = "Class %s is not a persistent class";
-inline constexpr std::string_view kItemClassRefused = "Class %s cannot be an item of %s";
-inline constexpr std::string_view kListIndexError = "List index out of bounds (%s)";
-inline constexpr std::string_view kTooManyItems = "Invalid item count %s";
-inline constexpr std::string_view kNestingTooDeep = "Stream nesting too deep";
+inline constexpr std::string_view kClassExists = "已有名为%s的类";
+inline constexpr std::string_view kCannotCreateClass = "不能创建%s类的对象";
+inline constexpr std::string_view kNotPersistentClass = "%s类不能存入文件";
+inline constexpr std::string_view kItemClassRefused = "%s类的对象不能放入%s";
+inline constexpr std::string_view kListIndexError = "列表下标越界（%s）";
+inline constexpr std::string_view kTooManyItems = "项数%s无效";
+inline constexpr std::string_view kNestingTooDeep = "数据嵌套太深";
 // The caption of a new TCapPersistent.
 inline constexpr std::string_view kNewCaption = "编号";
 // The duplicate question of same-class lists: "编号:" + caption + " 重复,是否确定?".
@@ -48,16 +48,16 @@ inline constexpr std::string_view kInvalidPropertyPath = "Invalid property path"
 inline constexpr std::string_view kPropertyReadOnly = "Property is read-only";
 inline constexpr std::string_view kErrorReading = "Error reading %s.%s: %s";
 // The text parser's texts; kParseErrorFormat adds the line.
-inline constexpr std::string_view kParseErrorFormat = "%s on line %d";
-inline constexpr std::string_view kIdentifierExpected = "Identifier expected";
-inline constexpr std::string_view kNameTooLong = "Name longer than 255 bytes";
-inline constexpr std::string_view kStringExpected = "String expected";
-inline constexpr std::string_view kNumberExpected = "Number expected";
-inline constexpr std::string_view kCharExpected = "'%c' expected";
-inline constexpr std::string_view kSymbolExpected = "%s expected";
-inline constexpr std::string_view kInvalidBinary = "Invalid binary value";
-inline constexpr std::string_view kInvalidString = "Invalid string constant";
-inline constexpr std::string_view kInvalidFloat = "'%s' is not a valid floating point value";
+inline constexpr std::string_view kParseErrorFormat = "%s（第%d行）";
+inline constexpr std::string_view kIdentifierExpected = "这里应是标识符";
+inline constexpr std::string_view kNameTooLong = "名称超过255字节";
+inline constexpr std::string_view kStringExpected = "这里应是字符串";
+inline constexpr std::string_view kNumberExpected = "这里应是数字";
+inline constexpr std::string_view kCharExpected = "这里应是'%c'";
+inline constexpr std::string_view kSymbolExpected = "这里应是%s";
+inline constexpr std::string_view kInvalidBinary = "二进制值有误";
+inline constexpr std::string_view kInvalidString = "字符串常量有误";
+inline constexpr std::string_view kInvalidFloat = "'%s'不是有效的浮点数";
 
 }  // namespace vornak::texts
 

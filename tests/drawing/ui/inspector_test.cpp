@@ -2,7 +2,8 @@
 // through its editors: an edit reaches both bars and one undo restores
 // both, a refused text keeps the values and shows the error, an untouched
 // cell writes nothing; the choice and check editors; docking in a window
-// that closes or goes away.  Also writes a picture of the window
+// that closes or goes away; the pop-up item "编辑字典" opening the
+// program's dictionary editor on the current property.  Also writes a picture of the window
 // (inspector.png beside the test program).
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include "drawing/figures_view.h"
 #include "drawing/ui/object_inspector.h"
 #include "drawing/ui/property_model.h"
+#include "persist/dictionary/english_to_chinese.h"
 #include "persist/object/scripted_prompt.h"
 #include "slab/gcl_figures_doc.h"
 #include "../../slab/slab_test_support.h"
@@ -33,6 +35,7 @@ class InspectorTest : public QObject {
   void UntouchedCellsWriteNothing();
   void ChoicesAndCheckBoxesWriteBothBars();
   void ClosingOrFreeingTheHostDetachesTheInspector();
+  void DictionaryItemOpensTheEditorOnTheCurrentProperty();
   void WritesAPictureForReview();
 
  private:
@@ -181,6 +184,31 @@ void InspectorTest::ClosingOrFreeingTheHostDetachesTheInspector() {
     QVERIFY(!inspector->isVisible());
     QVERIFY(!inspector->Host());
   }
+}
+
+void InspectorTest::DictionaryItemOpensTheEditorOnTheCurrentProperty() {
+  auto item = [](TObjInspector& inspector) { return inspector.Tree().findChild<QAction*>("pI_DefDir"); };
+  QVERIFY(item(*inspector_));
+  QVERIFY(!item(*inspector_)->isVisible());  // no editor installed: nothing to open
+
+  InstallEnglishToChineseDir(std::make_unique<TEnglishToChineseDir>());
+  std::vector<std::vector<std::string>> opened;
+  TObjInspector::SetDictionaryEditor([&](QWidget*, const std::vector<std::string>& names) {
+    opened.push_back(names);
+    EnglishToChineseDir()->Put("TPJLINEDJ.GHZJ", "钢筋规格");
+  });
+  TObjInspector inspector;
+  inspector.ShowSelectionOf(*view_);
+  QVERIFY(item(inspector)->isVisible());
+  item(inspector)->trigger();  // no current row: the whole dictionary
+  inspector.Tree().setCurrentIndex(inspector.Model().IndexOf({"GhZj"}));
+  item(inspector)->trigger();
+  TObjInspector::SetDictionaryEditor({});
+  InstallEnglishToChineseDir(nullptr);
+  QCOMPARE(opened, (std::vector<std::vector<std::string>>{{}, {"GHZJ", "TPJLINEDJ.GHZJ"}}));
+  // The label the editor gave shows at once.
+  QCOMPARE(inspector.Model().IndexOf({"GhZj"}).siblingAtColumn(PropertyModel::NameColumn).data().toString(),
+           QString("钢筋规格"));
 }
 
 void InspectorTest::WritesAPictureForReview() {
