@@ -7,6 +7,7 @@
 
 #include "drawing/figures_view.h"
 #include "drawing/recording_canvas.h"
+#include "drawing/shapes/mlt_rectangle.h"
 
 #include "library/figure_items/bar_line.h"
 #include "library/figure_items/parameter_boxes.h"
@@ -90,6 +91,10 @@ void FillDrawnTemplates(TMbtCollect& list) {
   AddBar(*nested, {{20, 40}, {480, 40}}, {"Ln"});
   nested->Yd().SetXY({100, 100});
   space.AddFigure(std::move(nested));
+  auto outline = std::make_unique<TTxMLtRectangle>();  // "正矩形", round
+  outline->SetPoints({PickedPoint({50, 800}), PickedPoint({900, 50})});
+  outline->SetFrameType(TRectType::rtRound);
+  space.AddFigure(std::move(outline));
   space.NotifyChanged();
 }
 

@@ -26,9 +26,40 @@ TEST(AssignmentLine, RewritesOnlyABareAssignment) {
       {"if A<=B then", "if A<=B then"},
       {"if A>=B then", "if A>=B then"},
       {"X:=A=B;", "X:=A=B;"},
+      {"X:=1; Y=2;", "X:=1; Y:=2;"},
       {"A[1]=2;", "A[1]=2;"},
       {"=1;", "=1;"},
       {"结束;", "结束;"},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(AssignmentLine(line), expected) << line;
+}
+
+// A statement may also start after then, else, do, begin, repeat and for;
+// the "=" of a condition, a string or a comment is never touched.
+TEST(AssignmentLine, RewritesEveryStatementOnTheLineButNoCondition) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"if _L>0 then Gs=2;", "if _L>0 then Gs:=2;"},
+      {"if a=b then", "if a=b then"},
+      {"while x=1 do", "while x=1 do"},
+      {"until a=b", "until a=b"},
+      {"until a=b;", "until a=b;"},
+      {"if A=B then X:=1 else Y=2;", "if A=B then X:=1 else Y:=2;"},
+      {"IF A=B THEN Gs=2 ELSE Gs=3;", "IF A=B THEN Gs:=2 ELSE Gs:=3;"},
+      {"end else Gs=2;", "end else Gs:=2;"},
+      {"while X=1 do X=X-1;", "while X=1 do X:=X-1;"},
+      {"begin Gs=2; Ln=3; end;", "begin Gs:=2; Ln:=3; end;"},
+      {"repeat I=I+1 until I=3;", "repeat I:=I+1 until I=3;"},
+      {"for I=1 to 3 do S=S+I;", "for I:=1 to 3 do S:=S+I;"},
+      {"if 长度=0 then 长度=1;", "if 长度=0 then 长度:=1;"},
+      {"Athen=1; thenA=2;", "Athen:=1; thenA:=2;"},
+      {"Gs=1; {then X=2} Ln=2;", "Gs:=1; {then X=2} Ln:=2;"},
+      {"Gs=1; (* then X=2 *) Ln=2;", "Gs:=1; (* then X=2 *) Ln:=2;"},
+      {"Gs=1; // then X=2", "Gs:=1; // then X=2"},
+      {"S='then X=1'; T=\"do Y=2\";", "S:='then X=1'; T:=\"do Y=2\";"},
+      {"if A then {open comment X=1", "if A then {open comment X=1"},
+      {"if A<>B then X>=1;", "if A<>B then X>=1;"},
+      {"then", "then"},
+      {"then =1;", "then =1;"},
   };
   for (const auto& [line, expected] : cases) EXPECT_EQ(AssignmentLine(line), expected) << line;
 }
@@ -60,6 +91,17 @@ TEST(GenerateScript, ComparisonsOfARebarFigureStillCompile) {
   std::map<std::string, std::string> set = RunScript(figure);
   EXPECT_EQ(set["GS"], "2");
   EXPECT_EQ(set["LN"], "6");
+}
+
+TEST(GenerateScript, AssignmentsAfterThenElseDoBeginCompileAndRun) {
+  TGjSpace figure;
+  figure.SetText({"构件参数", "钢筋计算", "M=0; if _L=0 then M=1;", "I=2; if I=2 then Ln=5 else Ln=6;",
+                  "J=0; while J<4 do J=J+1;", "repeat J=J+1 until J=6;", "K=0; for I=1 to 3 do begin K=K+I; end;",
+                  "Gs=J*10+K;", "结束;"});
+  std::map<std::string, std::string> set = RunScript(figure);
+  EXPECT_EQ(set["M"], "1");
+  EXPECT_EQ(set["LN"], "5");
+  EXPECT_EQ(set["GS"], "66");
 }
 
 TEST(GenerateScript, AComponentTemplateKeepsItsLines) {

@@ -109,7 +109,7 @@ TEST_F(LibraryFiles, LibrariesWithDrawingsReadBackEqual) {
   EXPECT_EQ(classes(read.items->Item(0)->TxSpace()),
             (Lines{"TGjSelectEdit", "TGjMemo", "TGjRadio", "TGjGhZjEdit", "TGjCsEdit", "TGjLine"}));
   read = ReadLibraryFile(File("drawn.MBK"), LibraryFileKind::Templates);
-  EXPECT_EQ(classes(read.items->Item(0)->TxSpace()), (Lines{"TGjSpace", "TPjSelectEdit", "TGjSelectEdit", "TGjCsEdit"}));
+  EXPECT_EQ(classes(read.items->Item(0)->TxSpace()), (Lines{"TTxMLtRectangle", "TGjSpace", "TPjSelectEdit", "TGjSelectEdit", "TGjCsEdit"}));
 }
 
 TEST_F(LibraryFiles, KindsOfNames) {

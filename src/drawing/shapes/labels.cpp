@@ -95,24 +95,36 @@ void TCustomTxLabel::FitToText(Canvas& canvas) {
   NotifyChanged();
 }
 
-void TCustomTxLabel::Draw(PaintRecord& record) {
+void TCustomTxLabel::Draw(PaintRecord& record) { DrawLabel(record, ShownText(), {}); }
+
+void TCustomTxLabel::DrawLabel(PaintRecord& record, const std::string& text, const LabelInk& ink) {
   Canvas& canvas = record.canvas;
   editFontSize_ = Font().Size();
-  canvas.SetFont(CanvasFont());
+  vornak::Font font = CanvasFont();
+  if (ink.blackOnWhite) font.color = kBlack;
+  canvas.SetFont(font);
   if (AutoSize()) FitToText(canvas);
   LogicalRect bounds = CalcBounds();
   LogicalRect textRect{bounds.left, bounds.bottom, bounds.right, bounds.top};
   if (!Transparent()) {
     CanvasStateSaver saved(canvas);
-    canvas.SetBrush({canvas.GetBrush().color, BrushStyle::Solid});
+    canvas.SetBrush({ink.blackOnWhite ? kWhite : canvas.GetBrush().color, BrushStyle::Solid});
     canvas.FillRect(bounds);
   }
+  DrawUnderText(record, bounds);
   {
     CanvasStateSaver saved(canvas);
-    DrawInto(canvas, textRect, ShownText(), Alignment());
+    DrawText(canvas, textRect, text);
     DrawContent(canvas, textRect);
   }
+  if (!ink.frame) return;
+  CanvasStateSaver saved(canvas);
+  if (ink.blackOnWhite) canvas.SetPen({kBlack, canvas.GetPen().width});
   TCustomSRectangle::Draw(record);
+}
+
+void TCustomTxLabel::DrawText(Canvas& canvas, const LogicalRect& textRect, const std::string& text) {
+  DrawInto(canvas, textRect, text, Alignment());
 }
 
 void TCustomTxLabel::Transform(ModelPoint centre, TDocView* view, Extended angle, Extended sx, Extended sy) {

@@ -37,8 +37,24 @@ class TCustomTxLabel : public TCustomSRectangle, public BoxText {
   void AssignTo(TPersistent& dest) const override;
 
  protected:
+  // How a descendant paints a label beyond its own settings: printed
+  // without its frame, in black on white.
+  struct LabelInk {
+    bool frame = true;
+    bool blackOnWhite = false;
+  };
+  // The label drawing with `text` for the text: the font; with AutoSize
+  // the box fits Text; the fill unless Transparent; DrawUnderText; the
+  // text (DrawText) and DrawContent; the frame sides.
+  void DrawLabel(PaintRecord& record, const std::string& text, const LabelInk& ink);
   // The text painted in the box; the label's Text.
   virtual std::string ShownText() const { return Text(); }
+  // What a box paints over its fill, under its text (box: its logical
+  // bounds, normalised); nothing here.
+  virtual void DrawUnderText(PaintRecord& /*record*/, const LogicalRect& /*box*/) {}
+  // The text into the text rectangle (top edge first: logical y grows
+  // upwards), 4 units inside, aligned and wrapped as the label says.
+  virtual void DrawText(Canvas& canvas, const LogicalRect& textRect, const std::string& text);
   // What an input box paints inside its box after the text; nothing here.
   virtual void DrawContent(Canvas& /*canvas*/, const LogicalRect& /*textRect*/) const {}
 
@@ -97,6 +113,8 @@ class TCustomTxInput : public TCustomTxLabel {
  protected:
   // Sets Text from the value; the plain box shows the value itself.
   virtual void ShowValue();
+  // Keeps the value alone: no notification, Text unchanged.
+  void StoreInputValue(std::string value) { inputValue_ = std::move(value); }
 
  private:
   std::string inputValue_;

@@ -4,6 +4,7 @@
 #include "drawing/shapes/band.h"
 #include "drawing/shapes/circle.h"
 #include "drawing/shapes/labels.h"
+#include "drawing/shapes/mlt_rectangle.h"
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/rectangle.h"
 #include "drawing/shapes/scaler.h"
@@ -39,6 +40,7 @@ void RegisterShapeClasses() {
   RegisterVariants<TTxRectArc>();
   // Boxes, texts, labels and input boxes.
   RegisterClass<TTxSRectangle>();
+  RegisterClass<TTxMLtRectangle>();
   RegisterClass<TTxERectangle>();
   RegisterClass<TPjERectangle>();
   RegisterClass<TTxText>();

@@ -59,6 +59,7 @@ void TCustomSRectangle::SetAlignment(TAlignment alignment) { SetPlainField(*this
 
 Box TCustomSRectangle::ModelBox() const {
   ModelPoint p = yd_->Point();
+  if (ydCorner_ == YdCorner::BottomLeft) return {p.x, p.y, p.x + txWidth_, p.y + txHeight_};
   return {p.x, p.y - txHeight_, p.x + txWidth_, p.y};
 }
 
@@ -119,7 +120,8 @@ void TCustomSRectangle::MoveHandle(int index, LogicalPoint p, TDocView*) {
 
 void TCustomSRectangle::SpanCorners(ModelPoint a, ModelPoint b) {
   if (a.x == b.x || a.y == b.y) return;
-  yd_->Relocate({std::min(a.x, b.x), std::max(a.y, b.y)});
+  const Extended y = ydCorner_ == YdCorner::BottomLeft ? std::min(a.y, b.y) : std::max(a.y, b.y);
+  yd_->Relocate({std::min(a.x, b.x), y});
   txWidth_ = std::fabs(b.x - a.x);
   txHeight_ = std::fabs(b.y - a.y);
 }
@@ -136,11 +138,14 @@ void TCustomSRectangle::Translate(ModelPoint d) {
 
 void TCustomSRectangle::Transform(ModelPoint centre, TDocView*, Extended angle, Extended sx, Extended sy) {
   if (!UsableTransform(angle, sx, sy)) return;
+  const Box b = ModelBox();
+  const ModelPoint middle =
+      ToModelPoint(RotateScale(ToPoint(ModelPoint{(b.left + b.right) / 2, (b.bottom + b.top) / 2}), ToPoint(centre),
+                               angle, sx, sy));
+  const Extended w = txWidth_ * sx / 2, h = txHeight_ * sy / 2;
   {
     LockScope quiet(*this);
-    yd_->Relocate(ToModelPoint(RotateScale(ToPoint(yd_->Point()), ToPoint(centre), angle, sx, sy)));
-    txWidth_ *= sx;
-    txHeight_ *= sy;
+    SpanCorners({middle.x - w, middle.y - h}, {middle.x + w, middle.y + h});
   }
   Changed();
 }

@@ -1,5 +1,6 @@
 // Framed boxes and the text box: TCustomSRectangle (an axis-parallel box
-// whose top-left corner is Yd, TXWidth wide and TXHeight high, framed on
+// whose top-left corner is Yd -- the lower-left one for the parameter boxes
+// of templates, see YdCorner -- TXWidth wide and TXHeight high, framed on
 // the sides of Frame), TCustomERectangle (a turned box: centre Yd, half
 // sizes YWidth and YHeight, rotation Xzjd) and TCustomTxText, the text box
 // ("文字框") on the turned box.  Lengths in model units, angles in degrees.
@@ -44,8 +45,9 @@ class TCustomSRectangle : public TCustomFigure {
   void MoveHandle(int index, LogicalPoint p, TDocView* view) override;
   void PlaceAt(TDocView* view, ModelPoint p) override;
   void Translate(ModelPoint d) override;
-  // Moves the corner as the transform moves it and scales the sizes; the
-  // box stays axis-parallel.  Scales that are not both positive do nothing.
+  // Moves the box's centre as the transform moves it and scales the sizes;
+  // the box stays axis-parallel, so a turn keeps it centred where its
+  // centre went.  Scales that are not both positive do nothing.
   void Transform(ModelPoint centre, TDocView* view, Extended angle, Extended sx, Extended sy) override;
   void Mirror(ModelPoint p1, ModelPoint p2, TDocView* view) override;
   // One pick: the corner; two: the box they span.
@@ -58,13 +60,19 @@ class TCustomSRectangle : public TCustomFigure {
   void AssignTo(TPersistent& dest) const override;
 
  protected:
+  // The corner of the box Yd stands for.  Labels and plain boxes keep their
+  // top-left corner; the parameter boxes of templates their lower-left one,
+  // which their stored files hold.  Set once by a constructor.
+  enum class YdCorner : uint8_t { TopLeft, BottomLeft };
+  void SetYdCorner(YdCorner corner) { ydCorner_ = corner; }
   // The box's corners (-,-), (+,-), (+,+), (-,+) in logical units.
   void LogicalCorners(LogicalPoint (&corners)[4]) const;
   // Sets the box from two model corners (no notification).
   void SpanCorners(ModelPoint a, ModelPoint b);
 
  private:
-  std::unique_ptr<TTxPointOff> yd_;
+  std::unique_ptr<TTxPointOff> yd_;  // the corner ydCorner_ names, model units
+  YdCorner ydCorner_ = YdCorner::TopLeft;
   Extended txWidth_ = 100;
   Extended txHeight_ = 100;
   uint8_t frame_ = kAllFrameSides;

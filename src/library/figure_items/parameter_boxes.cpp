@@ -115,16 +115,15 @@ void TGjRadio::SetInputValue(const std::string& value) {
 
 void TGjRadio::Draw(PaintRecord& record) {
   if (record.purpose == PaintPurpose::Printing && Text() == "0") return;
-  DrawLabel(record, record.purpose == PaintPurpose::Normal || record.purpose == PaintPurpose::Printing
+  DrawBox(record, record.purpose == PaintPurpose::Normal || record.purpose == PaintPurpose::Printing
                         ? Title_
                         : ShownText(record.purpose));
 }
 
 // The title on the first line, then the items in Columns columns, the
 // chosen one marked by a filled circle.
-void TGjRadio::DrawText(PaintRecord& record, const LogicalRect& rect, const std::string& text) {
-  Canvas& canvas = record.canvas;
-  TCustomGjInput::DrawText(record, rect, text);
+void TGjRadio::DrawText(Canvas& canvas, const LogicalRect& rect, const std::string& text) {
+  TCustomGjInput::DrawText(canvas, rect, text);
   const int32_t line = std::max(canvas.TextExtent("W").cy, 1);
   const int32_t width = (rect.right - rect.left) / Columns_;
   const int32_t down = rect.top > rect.bottom ? -1 : 1;

@@ -58,7 +58,7 @@ class TGjRadio : public TCustomGjInput {
   void AssignTo(TPersistent& dest) const override;
 
  protected:
-  void DrawText(PaintRecord& record, const LogicalRect& rect, const std::string& text) override;
+  void DrawText(Canvas& canvas, const LogicalRect& rect, const std::string& text) override;
 
  private:
   int32_t Columns_ = 1;

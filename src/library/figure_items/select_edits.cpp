@@ -93,7 +93,7 @@ void TGjSelectEdit::NotifyChanged() {
   TCustomGjInput::NotifyChanged();
 }
 
-void TGjSelectEdit::DrawContent(PaintRecord& record, const LogicalRect& box) {
+void TGjSelectEdit::DrawUnderText(PaintRecord& record, const LogicalRect& box) {
   if (record.purpose == PaintPurpose::Captions) return;
   TDocItem* chosen = ChosenFigure();
   if (!chosen) return;

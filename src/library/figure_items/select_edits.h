@@ -40,7 +40,7 @@ class TGjSelectEdit : public TCustomGjInput {
  protected:
   TGjSelectEdit(TRvPersistent* owner, Extended width, Extended height);
   // The chosen figure inside the margin, except when captions are shown.
-  void DrawContent(PaintRecord& record, const LogicalRect& box) override;
+  void DrawUnderText(PaintRecord& record, const LogicalRect& box) override;
 };
 
 // As the stirrup figure selector, 250 x 220 without margin; it offers the

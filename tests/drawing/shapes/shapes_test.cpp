@@ -13,6 +13,7 @@
 #include "drawing/shapes/band.h"
 #include "drawing/shapes/circle.h"
 #include "drawing/shapes/labels.h"
+#include "drawing/shapes/mlt_rectangle.h"
 #include "drawing/shapes/polygon.h"
 #include "drawing/shapes/rectangle.h"
 #include "drawing/shapes/text_boxes.h"
@@ -88,6 +89,7 @@ void Shape(TCustomFigure& f) {
     box->SetFrame(fsLeft | fsTop);
     box->SetAlignment(TAlignment::taCenter);
   }
+  if (auto* box = dynamic_cast<TCustomMltRectangle*>(&f)) box->SetFrameType(TRectType::rtEllips);
   if (auto* box = dynamic_cast<TCustomERectangle*>(&f)) {
     box->SetXzjd(20);
     box->SetFrame(fsBottom);
@@ -124,7 +126,7 @@ TEST_F(ShapesTest, EveryShapeClassStreamsAndSnapshotsBackEqual) {
       "TTxPolygon", "TWdbxPolygon",  "TWrapPolygon",   "TTxFRectangle", "TWdbxRectangle",   "TWrapRectangle",
       "TTxXRect",   "TWdbxXRect",    "TWrapXRect",     "TTxCircle",     "TWdbxCircle",      "TWrapCircle",
       "TTxCirpart", "TWdbxCirpart",  "TWrapCirpart",   "TTxRectArc",    "TWdbxRectArc",     "TWrapRectArc",
-      "TTxSRectangle", "TTxERectangle", "TPjERectangle", "TTxText", "TPjText",  "TTxLabel",  "TPjLabel",
+      "TTxSRectangle", "TTxMLtRectangle", "TTxERectangle", "TPjERectangle", "TTxText", "TPjText",  "TTxLabel",  "TPjLabel",
       "TRepLabel",  "TTxEdit",       "TTxMemo",        "TTxRadioGroup", "TTxCheckGroup",
   };
   for (const char* name : classes) {
