@@ -13,6 +13,7 @@ inline constexpr std::string_view kClassExists = "A class named %s already exist
 inline constexpr std::string_view kCannotCreateClass = "Cannot create an object of class %s";
 inline constexpr std::string_view kNotPersistentClass = "Class %s is not a persistent class";
 inline constexpr std::string_view kItemClassRefused = "Class %s cannot be an item of %s";
+inline constexpr std::string_view kValueClassRefused = "Class %s is not a %s";
 inline constexpr std::string_view kListIndexError = "List index out of bounds (%s)";
 inline constexpr std::string_view kTooManyItems = "Invalid item count %s";
 inline constexpr std::string_view kNestingTooDeep = "Stream nesting too deep";
