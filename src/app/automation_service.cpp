@@ -65,8 +65,9 @@ std::optional<QString> AutomationService::Start(QDBusConnection connection) {
   if (!connection.registerVirtualObject(QLatin1String(kAutomationPath), this))
     return connection.lastError().isValid() ? connection.lastError().message() : QLatin1String(kAutomationPath);
   if (!connection.registerService(QLatin1String(kAutomationService))) {
-    const QString reason = connection.lastError().isValid() ? connection.lastError().message()
-                                                            : QLatin1String(kAutomationService);
+    const QString reason = connection.lastError().isValid()
+                               ? connection.lastError().message()
+                               : ToQ(Format(texts::kNameTaken, {std::string(kAutomationService)}));
     connection.unregisterObject(QLatin1String(kAutomationPath));
     return reason;
   }

@@ -23,5 +23,6 @@ inline constexpr std::string_view kNothingToCalculate = "工程%s没有可计算
 inline constexpr std::string_view kBusy = "程序忙: 已有%d个自动化调用在等待";
 inline constexpr std::string_view kAccessDenied = "只接受本用户的程序调用";
 inline constexpr std::string_view kNoAutomation = "自动化接口未启动: %s";
+inline constexpr std::string_view kNameTaken = "总线名%s已被另一个程序占用";
 
 }  // namespace vornak::automation_texts
