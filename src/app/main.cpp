@@ -5,13 +5,18 @@
 //                        PNG and ends (no hand-over, no settings written)
 //   --scenario input DIR enters and calculates a column in a new project,
 //                        writing a picture of each step into DIR, and ends
+//   --no-automation      no automation interface on the session bus
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "app/automation_service.h"
+#include "app/desktop_workspace.h"
 #include "app/dialogs/grid_definitions_dialog.h"
 #include "app/dictionary_setup.h"
 #include "app/gjsj_tree_view.h"
@@ -23,12 +28,15 @@
 #include "app/qt_translation.h"
 #include "app/session_end.h"
 #include "app/single_instance.h"
+#include "automation/automation_texts.h"
+#include "automation/vornak_app.h"
 #include "calc/calc_classes.h"
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_clipboard.h"
 #include "drawing/ui/qt_printer.h"
 #include "persist/object/loading.h"
 #include "persist/object/user_prompt.h"
+#include "persist/text/format.h"
 #include "project/gj_project.h"
 #include "project/library_choice.h"
 #include "project/system_library.h"
@@ -43,12 +51,14 @@ struct Arguments {
   QString file;
   QString screenshot;
   QString scenario;  // the folder of the input scenario's pictures
+  bool automation = true;
 };
 
 Arguments ParseArguments(const QStringList& list) {
   Arguments args;
   for (qsizetype i = 1; i < list.size(); ++i) {
-    if (list[i] == QStringLiteral("--screenshot") && i + 1 < list.size()) args.screenshot = list[++i];
+    if (list[i] == QStringLiteral("--no-automation")) args.automation = false;
+    else if (list[i] == QStringLiteral("--screenshot") && i + 1 < list.size()) args.screenshot = list[++i];
     else if (list[i] == QStringLiteral("--scenario") && i + 2 < list.size() && list[i + 1] == QStringLiteral("input"))
       args.scenario = list[i += 2];
     else if (args.file.isEmpty()) args.file = list[i];
@@ -111,6 +121,17 @@ int main(int argc, char* argv[]) {
   QObject::connect(&instance, &vornak::SingleInstance::received, &form, &vornak::TMainForm::ReceiveHandOver);
   // Logout and SIGTERM: every open project's ".$$$" first.
   vornak::SessionEndWatch sessionEnd([&form] { form.BackupBeforeSessionEnd(); });
+  // Other programs drive this one on the session bus; without a bus (or with
+  // the name taken) the program runs on without.
+  vornak::DesktopWorkspace workspace(form);
+  vornak::TVornakApp automation(workspace);
+  vornak::AutomationService service(automation, workspace);
+  if (args.automation && !unattended) {
+    if (std::optional<QString> failure = service.Start(QDBusConnection::sessionBus())) {
+      std::fprintf(stderr, "%s\n",
+                   vornak::Format(vornak::automation_texts::kNoAutomation, {failure->toStdString()}).c_str());
+    }
+  }
 
   form.show();
   // Once the window is up: the system library, then the file named on the

@@ -51,6 +51,7 @@
 #include "persist/object/user_prompt.h"
 #include "project/current_project.h"
 #include "project/gj_project.h"
+#include "project/record_results.h"
 #include "project/settings_paths.h"
 #include "project/system_library.h"
 #include "shell/slab_results_switch.h"
@@ -504,15 +505,20 @@ bool TMainForm::EditProjectParameters(int page) {
   SysDataDialog dialog(copy, page == SysDataDialog::kCalcParamPage ? kCalcParamCaption : kProjectDataCaption, this);
   dialog.Pages().setCurrentIndex(page);
   if (dialog.exec() != QDialog::Accepted) return false;
-  TUndoStack& undo = parameterUndo_[&window->Opened()];
+  ApplyProjectParameters(*window, copy);
+  return true;
+}
+
+void TMainForm::ApplyProjectParameters(TfDef_Gjsj& window, const TSysIniData& data) {
+  TGjProject& project = window.Project();
+  TUndoStack& undo = parameterUndo_[&window.Opened()];
   undo.SetEnabled(true);
   undo.SaveUndo(project.SysData());
-  project.SetSysData(&copy);
+  ChangeProjectSysData(project, data);
   project.NotifyChanged();
   project.ApplyBarNumberTable();
-  window->Run(ProjectCommand::Refresh);
+  window.Run(ProjectCommand::Refresh);
   RefreshCommands();
-  return true;
 }
 
 bool TMainForm::UndoProjectParameters() {
@@ -599,6 +605,13 @@ TfDef_Gjsj* TMainForm::ActiveProjectWindow() const {
   QMdiSubWindow* active = area_->activeSubWindow();
   if (!open.contains(active)) active = open.isEmpty() ? nullptr : open.last();
   return ProjectWindowOf(active);
+}
+
+TfDef_Gjsj* TMainForm::WindowOf(const TGjProject& project) const {
+  for (QMdiSubWindow* child : OpenChildren(*area_)) {
+    if (TfDef_Gjsj* window = ProjectWindowOf(child); window && &window->Project() == &project) return window;
+  }
+  return nullptr;
 }
 
 QMdiSubWindow* TMainForm::ChildOf(const OpenProject& project) const {

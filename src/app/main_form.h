@@ -34,6 +34,8 @@ namespace vornak {
 class StatusProgress;
 struct SystemLibrarySource;
 class TfDef_Gjsj;
+class TGjProject;
+class TSysIniData;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -60,6 +62,9 @@ class TMainForm : public QMainWindow {
   // project's system data; on OK the copy replaces it as one undo step.
   // page: the dialog's page to show first.  True when applied.
   bool EditProjectParameters(int page = 0);
+  // The dialog's OK: data replace the window's project's system data as one
+  // undo step; the records they outdate need calculation; the views follow.
+  void ApplyProjectParameters(TfDef_Gjsj& window, const TSysIniData& data);
   // Restores the project's system data from before the last change.
   bool UndoProjectParameters();
   // "系统参数": the program's default system data, saved on OK.
@@ -69,6 +74,10 @@ class TMainForm : public QMainWindow {
   bool EditAlarms();
   QMdiArea& ChildArea() const { return *area_; }
   TfDef_Gjsj* ActiveProjectWindow() const;
+  // The open window that shows project, or null.
+  TfDef_Gjsj* WindowOf(const TGjProject& project) const;
+  // A file is being read or written (the hourglass shows).
+  bool Busy() const { return busy_; }
   QString StatusText() const;
   // Its period is the setting "自动备份间隔"; each tick runs AutoBackup.
   QTimer& AutoBackupTimer() const { return *autoBackupTimer_; }

@@ -52,6 +52,18 @@ constexpr int kParamPageIndex = 1;
 constexpr int kRecordTileWidth = 300;
 constexpr int kRecordTileHeight = 200;
 
+// Counts a running calculation for its scope.
+class PinScope {
+ public:
+  explicit PinScope(int& pins) : pins_(pins) { ++pins_; }
+  ~PinScope() { --pins_; }
+  PinScope(const PinScope&) = delete;
+  PinScope& operator=(const PinScope&) = delete;
+
+ private:
+  int& pins_;
+};
+
 }  // namespace
 
 // Tells the window when records may have been freed or replaced: it lets go
@@ -344,6 +356,7 @@ bool TfDef_Gjsj::Calculate() {
   }
   CalcRunResult outcome;
   {
+    PinScope pin(pins_);
     CalcProgressDialog progress(this);
     outcome = CalculateNodeRecords(Project(), *node, staleOnly ? stale : std::vector<TGjsjkItem*>{}, &progress);
   }
@@ -353,6 +366,23 @@ bool TfDef_Gjsj::Calculate() {
     if (currentRecord_) figureDoc_->Show(CurrentElement());
   }
   return !outcome.cancelled;
+}
+
+const TCustomGjNodeItem* TfDef_Gjsj::CalculateWholeProject() {
+  if (!project_) return nullptr;
+  CommitPendingEdits();
+  treeView_->SelectRoot();
+  TCustomNodeItem* root = SelectedNode();
+  if (!root) return nullptr;
+  CalcRunResult outcome;
+  {
+    PinScope pin(pins_);
+    outcome = CalculateNodeRecords(Project(), *root, {});
+  }
+  ShowAlarms(outcome.alarms);
+  ShowNodeTables(*root);
+  if (currentRecord_) figureDoc_->Show(CurrentElement());
+  return results_ ? results_->node : nullptr;
 }
 
 // One line per alarm, with the key path of the record it is about.
@@ -397,6 +427,10 @@ bool TfDef_Gjsj::SaveAs() {
 bool TfDef_Gjsj::ChangePassword() { return project_->ChangePassword(); }
 
 void TfDef_Gjsj::closeEvent(QCloseEvent* event) {
+  if (Pinned()) {
+    event->ignore();
+    return;
+  }
   if (project_) CommitPendingEdits();
   if (project_ && !session_.Close(*project_)) {
     event->ignore();

@@ -40,6 +40,7 @@ class BoxEditor;
 class TCustomGraphicView;
 class GraphicViewWidget;
 class TCustomGjInput;
+class TCustomGjNodeItem;
 class TCustomGjsjElement;
 class TCustomNodeItem;
 class TGjsjInheritView;
@@ -111,6 +112,13 @@ class TfDef_Gjsj : public QWidget {
   // shown and asked for a cancel, then the alarm list and the tables
   // refreshed.  False when nothing is selected or the run was cancelled.
   bool Calculate();
+  // "计算" on the root of the tree for a program that drives this one: every
+  // record calculated, no question and no dialog; the alarm list and the
+  // tables shown as after "计算".  The root's results (valid until the tables
+  // change again), or null when the tree is empty.
+  const TCustomGjNodeItem* CalculateWholeProject();
+  // A calculation runs: the window does not close meanwhile.
+  bool Pinned() const { return pins_ > 0; }
 
   // ---- in-place editing of the current record's boxes
   // Opens the editor over the box (false: no record, or not its box).
@@ -214,6 +222,7 @@ class TfDef_Gjsj : public QWidget {
   QTreeWidget* recordList_;
   QPlainTextEdit* paramText_;
   bool showTiles_ = true;  // a node's records as tiles, else as a list
+  int pins_ = 0;           // calculations running on the project
   int lastPage_ = 0;
   std::unique_ptr<RebarTables> tables_;
   std::unique_ptr<NodeResults> results_;  // what the tables show now

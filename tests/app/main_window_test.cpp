@@ -33,6 +33,7 @@
 #include "project/csbh_entry.h"
 #include "project/sys_ini_data.h"
 #include "project/gj_project.h"
+#include "project/gjsjk_item.h"
 #include "project/system_library.h"
 #include "project/project_file_io.h"
 #include "reports/tables/rebar_tables.h"
@@ -215,6 +216,8 @@ void MainWindowTest::ProjectParametersChangeUndoAndRecalculate() {
   QCOMPARE(floors.FindFloor(1)->Xtcs(), 2);
   QCOMPARE(static_cast<double>(floors.FindFloor(1)->CMgCd(2)), 41.0);
   QCOMPARE(static_cast<double>(floors.FindFloor(1)->Cg()), 3300.0);
+  // The results of the old data no longer stand.
+  QVERIFY(window->Project().ZGjsjk().Records().ItemAs<TGjsjkItem>(0)->NeedsCalculation());
   QVERIFY(form.Action(MainCommand::UndoParams)->isEnabled());
   QVERIFY(window->Calculate());
   // Each row is rounded to two places before the floor sums them.

@@ -58,12 +58,25 @@ TEST_F(CliPassword, WithThePasswordTheProjectOpensAndConvertsBack) {
   ProgramRun run = RunWith("secret", {"convert", gjw, out});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(RunCli({"dump", out}).out, RunCli({"dump", kProtectedProject}).out);
+  EXPECT_NE(ReadBytes(out).find("Password = 'secret'"), std::string::npos);  // a dump blanks it, the file keeps it
 
   // Into an existing project file: the old one is kept as p.~JW.
   const std::string before = ReadBytes(gjw);
   run = RunWith("secret", {"convert", out, gjw});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadBytes((dir / "p.~JW").string()), before);
+}
+
+// A dump is passed around: the password never shows in it, from the text
+// form, the project's data or its header.
+TEST_F(CliPassword, DumpShowsNoPassword) {
+  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+           {"dump", kProtectedProject}, {"dump", gjw}, {"dump", gjw, "--stream", "Info"}}) {
+    ProgramRun run = RunCli(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("secret"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Password = ''"), std::string::npos) << run.out;
+  }
 }
 
 }  // namespace

@@ -242,6 +242,23 @@ TEST(ObjectText, FramingsAndValuesLookAsDocumented) {
             std::string::npos);
 }
 
+// Text that leaves the program shows no password: a string property named
+// "Password" at any depth (a long one split over lines too) becomes ''; other
+// names and values that are not strings stay as they are.
+TEST(ObjectText, BlankedPasswordsNeverShow) {
+  const std::string secret(100, 'k');
+  std::string text = TextForm("object: TGjProject\n  SysHead = object: TSysHeadData\n    Password = \n      '" +
+                              secret.substr(0, 64) + "' +\n      '" + secret.substr(64) +
+                              "'\n    DocVersion = '7.2'\n  end\n\n  SysHead.Password = 'abc'\n"
+                              "  PasswordHint = 'shown'\n  password = 7\nend\n");
+  std::string blanked;
+  ObjectBinaryToText(ToBinary(text), blanked, ObjectTextOptions{.blankPasswords = true});
+  EXPECT_EQ(blanked, TextForm("object: TGjProject\n  SysHead = object: TSysHeadData\n    Password = ''\n"
+                              "    DocVersion = '7.2'\n  end\n\n  SysHead.Password = ''\n"
+                              "  PasswordHint = 'shown'\n  password = 7\nend\n"));
+  EXPECT_EQ(ToText(ToBinary(text)), text);  // by default the text is the stream's
+}
+
 // An undo-save item's index and a short class name start alike (byte 2, 3 or
 // 4); a class name followed by List is read as a class name.
 TEST(ObjectText, ShortItemClassNamesAreNotIndexes) {

@@ -346,6 +346,34 @@ TEST_F(TxStream, ItemsOfAClassTheListDoesNotAcceptAreSkipped) {
                 "Error reading TTestFloorList.Items[0]: TTestLine类的对象不能放入TTestFloorList"}));
 }
 
+// An object property takes only its declared class or a descendant: the
+// setter would otherwise copy a foreign object into the held one.  The
+// property is dropped with its value; the others read on.
+TEST_F(TxStream, ObjectPropertiesRefuseClassesOutsideTheirDeclaredOne) {
+  struct Case {
+    const char* value;
+    const char* dropped;
+  };
+  const Case cases[] = {
+      {"  Origin = object: TTestFloor\n    Csh = 9\n  end\n",
+       "Error reading TTestDoc.Origin: Class TTestFloor is not a TTestPoint"},
+      {"  Floors = vaUndoSaveList: TTestFigures<\n    item = TTestLine\n      Caption = 'x'\n    end>\n",
+       "Error reading TTestDoc.Floors: Class TTestFigures is not a TTestFloorList"},
+      {"  Figures = vaSameList: TTestFloorList<\n    item\n      Csh = 2\n    end>\n",
+       "Error reading TTestDoc.Figures: Class TTestFloorList is not a TTestFigures"},
+  };
+  for (const Case& c : cases) {
+    std::string binary = BinaryOf(std::string("object: TTestDoc\n") + c.value + "  Version = 4\nend\n");
+    TTestDoc doc;
+    TTxReader reader(binary);
+    reader.ReadRoot(doc);
+    EXPECT_EQ(doc.Version, 4) << c.value;
+    EXPECT_EQ(doc.Floors.Count(), 0) << c.value;
+    EXPECT_EQ(doc.Figures.Count(), 0) << c.value;
+    EXPECT_EQ(reader.DroppedErrors(), std::vector<std::string>{c.dropped});
+  }
+}
+
 TEST_F(TxStream, ListsStoredAsTheRootKeepTheirFraming) {
   TTestFloorList floors;
   for (const char* caption : {"B", "A"}) {

@@ -285,8 +285,15 @@ void TTxReader::ReadObjectValue(TPersistent& obj, const PropertyInfo& prop) {
   }
 }
 
+// The stored class must be the declared one or descend from it: a setter
+// given another class would copy a foreign object into the held one.
 TPersistent* TTxReader::AssignFresh(TPersistent& obj, const PropertyInfo& prop, std::string_view className) {
-  std::unique_ptr<TPersistent> fresh = CreateFresh(FindStoredClass(className));
+  const ClassInfo& stored = FindStoredClass(className);
+  if (const ClassInfo* declared = prop.ObjectClass(); declared && !stored.InheritsFrom(*declared)) {
+    throw EPropertyError(
+        FormatMessage(texts::kValueClassRefused.data(), stored.Name().c_str(), declared->Name().c_str()));
+  }
+  std::unique_ptr<TPersistent> fresh = CreateFresh(stored);
   prop.SetObject(obj, fresh.get());
   fresh.reset();
   return prop.GetObject(obj);

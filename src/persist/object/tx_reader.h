@@ -6,9 +6,11 @@
 // with its message ("Error reading TFoo.Bar: ...") and the whole value is
 // skipped, so files of other versions load.  A list item of a class the list
 // does not accept is dropped the same way ("Error reading TList.Items[2]:
-// Class TFoo cannot be an item of TList").  Only a broken stream ("Stream
-// read error", "Invalid stream format") or an unknown root class fails the
-// read.  Every length is checked against the bytes that remain.
+// Class TFoo cannot be an item of TList"), and so is an object property's
+// value of a class outside the declared one ("Class TFoo is not a TBar").
+// Only a broken stream ("Stream read error", "Invalid stream format") or an
+// unknown root class fails the read.  Every length is checked against the
+// bytes that remain.
 #pragma once
 
 #include <map>

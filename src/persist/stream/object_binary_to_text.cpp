@@ -6,6 +6,7 @@
 #include "persist/stream/object_text.h"
 #include "persist/text/persist_texts.h"
 #include "persist/stream/value_stream.h"
+#include "persist/text/text_codec.h"
 
 namespace vornak {
 namespace {
@@ -33,7 +34,8 @@ size_t GbkCharLength(std::string_view s, size_t i) {
 
 class BinaryToText {
  public:
-  BinaryToText(std::string_view binary, std::string& text) : in_(binary), out_(text) {}
+  BinaryToText(std::string_view binary, std::string& text, const ObjectTextOptions& options)
+      : in_(binary), out_(text), options_(options) {}
 
   void ConvertRoot() {
     if (in_.ReadByte() != static_cast<uint8_t>(ValueType::List)) throw EFilerError(std::string(texts::kInvalidFormat));
@@ -78,11 +80,24 @@ class BinaryToText {
   // property -> ShortStr(name) value
   void ConvertProperty() {
     Indent();
-    Write(in_.ReadShortStrView());
+    std::string_view name = in_.ReadShortStrView();
+    Write(name);
     Write(" = ");
-    ConvertValue();
+    if (options_.blankPasswords && IsPasswordName(name) && IsStringValue(in_.NextValueType())) {
+      in_.ReadRawString();
+      Write("''");
+    } else {
+      ConvertValue();
+    }
     Write(kLineBreak);
   }
+
+  // "Password", "SysHead.Password": the last name of the path.
+  static bool IsPasswordName(std::string_view path) {
+    const size_t dot = path.rfind('.');
+    return SameText(dot == std::string_view::npos ? path : path.substr(dot + 1), "Password");
+  }
+  static bool IsStringValue(ValueType type) { return type == ValueType::String || type == ValueType::LString; }
 
   void ConvertValue() {
     switch (in_.NextValueType()) {
@@ -253,13 +268,18 @@ class BinaryToText {
 
   ValueReader in_;
   std::string& out_;
+  const ObjectTextOptions& options_;
   int level_ = 0;  // indentation, two spaces each
 };
 
 }  // namespace
 
 void ObjectBinaryToText(std::string_view binary, std::string& text) {
-  BinaryToText(binary, text).ConvertRoot();
+  ObjectBinaryToText(binary, text, ObjectTextOptions{});
+}
+
+void ObjectBinaryToText(std::string_view binary, std::string& text, const ObjectTextOptions& options) {
+  BinaryToText(binary, text, options).ConvertRoot();
 }
 
 bool LooksLikeObjectStream(std::string_view bytes) {

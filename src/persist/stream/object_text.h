@@ -36,6 +36,14 @@ namespace vornak {
 // EFilerError ("Invalid stream format"); text already appended stays.
 void ObjectBinaryToText(std::string_view binary, std::string& text);
 
+// Choices of the text form for text that leaves the program.
+struct ObjectTextOptions {
+  // A string property named "Password" (at any depth, any letter case) shows
+  // as '' whatever it holds: a project's password never leaves in clear.
+  bool blankPasswords = false;
+};
+void ObjectBinaryToText(std::string_view binary, std::string& text, const ObjectTextOptions& options);
+
 // Appends the object stream of the object in `text` to `binary`.  The
 // values INF, -INF and NAN (in capitals, as written) are floats.  Throws
 // EParserError whose message ends in the line number ("Invalid property

@@ -13,6 +13,7 @@ inline constexpr std::string_view kClassExists = "已有名为%s的类";
 inline constexpr std::string_view kCannotCreateClass = "不能创建%s类的对象";
 inline constexpr std::string_view kNotPersistentClass = "%s类不能存入文件";
 inline constexpr std::string_view kItemClassRefused = "%s类的对象不能放入%s";
+inline constexpr std::string_view kValueClassRefused = "%s类的对象不是%s";
 inline constexpr std::string_view kListIndexError = "列表下标越界（%s）";
 inline constexpr std::string_view kTooManyItems = "项数%s无效";
 inline constexpr std::string_view kNestingTooDeep = "数据嵌套太深";
