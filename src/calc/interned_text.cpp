@@ -8,6 +8,7 @@
 namespace vornak {
 
 const std::string& InternedText::Intern(std::string_view text) {
+  if (text.empty()) return Empty();
   // Never destroyed: rows in static objects may outlive any other static.
   static auto* const texts = new std::set<std::string, std::less<>>();
   static std::mutex lock;

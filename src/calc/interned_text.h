@@ -11,7 +11,7 @@ namespace vornak {
 
 class InternedText {
  public:
-  InternedText() : text_(&Intern({})) {}
+  InternedText() : text_(&Empty()) {}
   InternedText& operator=(std::string_view text) {
     text_ = &Intern(text);
     return *this;
@@ -22,6 +22,11 @@ class InternedText {
  private:
   // The one copy of text; copies live as long as the program.
   static const std::string& Intern(std::string_view text);
+  // The empty text, which every row starts with (no lock taken).
+  static const std::string& Empty() {
+    static const std::string empty;
+    return empty;
+  }
 
   const std::string* text_;
 };

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace vornak {
 namespace {
@@ -73,6 +74,13 @@ std::string FloatToText(Extended value) {
   if (std::isnan(value)) return std::string(kNotANumberText);
   if (std::isinf(value)) return (value < 0 ? "-" : "") + std::string(kInfinityText);
   if (value == 0) return std::signbit(value) ? "-0.0" : "0";  // "-0.0" keeps the sign
+  // A whole number below 10^15 is its integer's digits (the shortest form
+  // would give the same), without the slow shortest-digits search.
+  if (std::fabs(value) < 1e15L && value == std::trunc(value)) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value)).ptr;
+    return std::string(buffer, end);
+  }
   Decimal d = ShortestDecimal(value);
   if (d.exponent >= kFixedMaxExponent || d.exponent < kFixedMinExponent) return ScientificText(d);
   return FixedText(d);
