@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/app_texts.h"
 #include "app/dialogs/class_chooser_dialog.h"
 #include "calc/pile_list.h"
 #include "persist/object/user_prompt.h"
@@ -27,16 +28,8 @@
 namespace vornak {
 namespace {
 
-constexpr const char* kCaption = "输入桩数据";
-constexpr const char* kFloorLabel = "楼层";
-constexpr const char* kClassLabel = "分项";
-constexpr const char* kCrackOption = "最大裂缝宽度0.3mm";
-constexpr const char* kCodeColumn = "桩编号";
-constexpr const char* kCountColumn = "个数";
-constexpr const char* kGenerate = "生成数据";
-constexpr const char* kCancel = "取消";
-constexpr const char* kChooseClassHint = "选择分项工程";
-constexpr std::string_view kBadCountCell = "第%d行的个数%s不是整数";
+namespace t = app_texts;
+
 // Column widths in characters.
 constexpr int kCodeWidth = 30;
 constexpr int kCountWidth = 10;
@@ -58,7 +51,7 @@ std::string CellText(const QTableWidget& grid, int row, int column) {
 
 PileInputDialog::PileInputDialog(TGjProject& project, const TZgLrk& piles, int32_t floor, QWidget* parent)
     : QDialog(parent), project_(project), piles_(std::make_unique<TZgLrk>()) {
-  setWindowTitle(ToQ(kCaption));
+  setWindowTitle(ToQ(t::kPileCaption));
   piles_->Assign(piles);
   floors_ = new QComboBox(this);
   floors_->setObjectName(QStringLiteral("floors"));
@@ -76,14 +69,14 @@ PileInputDialog::PileInputDialog(TGjProject& project, const TZgLrk& piles, int32
   }
   auto* classButton = new QPushButton(QStringLiteral("..."), this);
   classButton->setObjectName(QStringLiteral("chooseClass"));
-  classButton->setToolTip(ToQ(kChooseClassHint));
+  classButton->setToolTip(ToQ(t::kPileChooseClass));
   connect(classButton, &QPushButton::clicked, this, &PileInputDialog::ChooseClass);
-  crack_ = new QCheckBox(ToQ(kCrackOption), this);
+  crack_ = new QCheckBox(ToQ(t::kPileCrackOption), this);
   crack_->setObjectName(QStringLiteral("crack"));
 
   grid_ = new QTableWidget(0, 2, this);
   grid_->setObjectName(QStringLiteral("piles"));
-  grid_->setHorizontalHeaderLabels({ToQ(kCodeColumn), ToQ(kCountColumn)});
+  grid_->setHorizontalHeaderLabels({ToQ(t::kPileCodeColumn), ToQ(t::kPileCountColumn)});
   const int charWidth = grid_->fontMetrics().averageCharWidth();
   grid_->setColumnWidth(0, kCodeWidth * charWidth);
   grid_->setColumnWidth(1, kCountWidth * charWidth);
@@ -91,9 +84,9 @@ PileInputDialog::PileInputDialog(TGjProject& project, const TZgLrk& piles, int32
   connect(grid_, &QTableWidget::itemChanged, this, [this] { KeepOneEmptyRow(); });
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* generate = buttons->addButton(ToQ(kGenerate), QDialogButtonBox::AcceptRole);
+  QPushButton* generate = buttons->addButton(ToQ(t::kPileGenerate), QDialogButtonBox::AcceptRole);
   generate->setObjectName(QStringLiteral("generate"));
-  buttons->addButton(ToQ(kCancel), QDialogButtonBox::RejectRole);
+  buttons->addButton(ToQ(t::kPileCancel), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &PileInputDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &PileInputDialog::reject);
 
@@ -101,8 +94,8 @@ PileInputDialog::PileInputDialog(TGjProject& project, const TZgLrk& piles, int32
   classRow->addWidget(classes_, 1);
   classRow->addWidget(classButton);
   auto* fields = new QFormLayout();
-  fields->addRow(ToQ(kFloorLabel), floors_);
-  fields->addRow(ToQ(kClassLabel), classRow);
+  fields->addRow(ToQ(t::kPileFloorLabel), floors_);
+  fields->addRow(ToQ(t::kPileClassLabel), classRow);
   fields->addRow(QString(), crack_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
@@ -166,7 +159,7 @@ void PileInputDialog::accept() {
     std::optional<int32_t> number;
     if (count.find_first_not_of("0123456789") == std::string::npos) number = ParseInt32(count);
     if (!number) {
-      CurrentPrompt().ShowError(Format(kBadCountCell, {int64_t{row + 1}, count}));
+      CurrentPrompt().ShowError(Format(t::kPileBadCount, {int64_t{row + 1}, count}));
       grid_->setCurrentCell(row, 1);
       return;
     }
