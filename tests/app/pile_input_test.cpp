@@ -85,6 +85,7 @@ class PileInputTest : public QObject {
   void cleanup();
   void TypedCodesBecomeRecords();
   void ABadCountKeepsTheDialogOpen();
+  void APickedClassJoinsTheProjectOnGenerate();
 
  private:
   QTemporaryDir dir_;
@@ -133,10 +134,7 @@ void PileInputTest::TypedCodesBecomeRecords() {
           QCOMPARE(dialog.Floors().currentText(), QStringLiteral("1: 第一层"));  // the first floor
           QCOMPARE(dialog.Floors().count(), 2);
           dialog.Floors().setCurrentIndex(1);
-          // The project has no class 桩: picked from the catalogue.
-          QCOMPARE(dialog.Classes().findText(QStringLiteral("-1: 桩")), -1);
-          dialog.findChild<QPushButton*>(QStringLiteral("chooseClass"))->click();
-          QCOMPARE(dialog.Classes().currentText(), QStringLiteral("-1: 桩"));
+          dialog.Classes().setCurrentIndex(dialog.Classes().findText(QStringLiteral("3: 板")));
           dialog.Crack().setChecked(true);
           QCOMPARE(Rows(dialog.Grid()), QStringList{"|"});
           Type(dialog.Grid(), 0, 0, QStringLiteral("JZHa-240-98A"));
@@ -146,21 +144,16 @@ void PileInputTest::TypedCodesBecomeRecords() {
           QCOMPARE(dialog.Grid().rowCount(), 3);  // one empty row stays last
           dialog.findChild<QPushButton*>(QStringLiteral("generate"))->click();
         })
-        .Dialog(PickPileClass)
         .Box(QMessageBox::Ok);
     window_->Run(ProjectCommand::PileInput);
     QVERIFY(script.AllAnswered());
-    QCOMPARE(script.Texts(), (QStringList{QStringLiteral("输入桩数据"), QStringLiteral("选择分项工程"),
+    QCOMPARE(script.Texts(), (QStringList{QStringLiteral("输入桩数据"),
                                           QStringLiteral("以下桩编号没有生成数据：\n编号<XX-1-1A>可能有错，没有对应的图标！")}));
     QCOMPARE(RecordsOf(window_->Project(), "JZHa-240-98A"),
-             (QStringList{"2,-1,2,8,接桩(上段)JZHa-X40~X50-XXXX(P18)|d=40,b=500,L=9,n=3,m=50,SfBz=0,N1=4B16,N2=4B14,"
+             (QStringList{"2,3,2,8,接桩(上段)JZHa-X40~X50-XXXX(P18)|d=40,b=500,L=9,n=3,m=50,SfBz=0,N1=4B16,N2=4B14,"
                           "N3=4B25,N4=4B18",
-                          "2,-1,2,8,接桩(下段)JZHa-X40~X50-XXXX(P18)|d=40,b=500,L=8,n=3,m=50,SfBz=0,N1=4B16,N2=4B14,"
+                          "2,3,2,8,接桩(下段)JZHa-X40~X50-XXXX(P18)|d=40,b=500,L=8,n=3,m=50,SfBz=0,N1=4B16,N2=4B14,"
                           "N3=4B25,N4=4B18"}));
-    // The class joined the project with the catalogue's cover.
-    const TFXGCKEntry* pileClass = window_->Project().SysData().Fxgck().FindClass(-1);
-    QVERIFY(pileClass);
-    QCOMPARE(pileClass->Bhchd(), 70);
   }
 
   // One undo takes both records away.
@@ -201,6 +194,29 @@ void PileInputTest::ABadCountKeepsTheDialogOpen() {
   QCOMPARE(dialog.Choice().csh, 2);
   QCOMPARE(dialog.Choice().fxgcdh, 1);
   QVERIFY(!dialog.Choice().crack);
+}
+
+// The project has no class 桩: picked from the catalogue, it is the
+// records' class and joins the project on "生成数据", not on Cancel.
+void PileInputTest::APickedClassJoinsTheProjectOnGenerate() {
+  TZgLrk piles;
+  for (bool generate : {false, true}) {
+    PileInputDialog dialog(window_->Project(), piles, 1, nullptr);
+    QCOMPARE(dialog.Classes().findText(QStringLiteral("-1: 桩")), -1);
+    DialogScript script;
+    script.Dialog(PickPileClass);
+    dialog.ChooseClass();
+    QVERIFY(script.AllAnswered());
+    QCOMPARE(dialog.Classes().currentText(), QStringLiteral("-1: 桩"));
+    QVERIFY(!window_->Project().SysData().Fxgck().FindClass(-1));
+    if (!generate) continue;
+    dialog.accept();
+    QCOMPARE(dialog.Choice().fxgcdh, -1);
+  }
+  const TFXGCKEntry* pileClass = window_->Project().SysData().Fxgck().FindClass(-1);
+  QVERIFY(pileClass);
+  QCOMPARE(pileClass->Fxgcmc(), std::string("桩"));
+  QCOMPARE(pileClass->Bhchd(), Extended{70});
 }
 
 }  // namespace vornak
