@@ -205,4 +205,16 @@ inline constexpr std::string_view kHelpNotOpened = "不能打开使用说明 %s:
 inline constexpr std::string_view kHelpWindowCaption = "帮助";
 inline constexpr std::string_view kNoHelpTemplates = "没有数据输入帮助";
 
+// ---- "输入桩数据"
+inline constexpr std::string_view kPileCaption = "输入桩数据";
+inline constexpr std::string_view kPileFloorLabel = "楼层";
+inline constexpr std::string_view kPileClassLabel = "分项";
+inline constexpr std::string_view kPileCrackOption = "最大裂缝宽度0.3mm";
+inline constexpr std::string_view kPileCodeColumn = "桩编号";
+inline constexpr std::string_view kPileCountColumn = "个数";
+inline constexpr std::string_view kPileGenerate = "生成数据";
+inline constexpr std::string_view kPileCancel = "取消";
+inline constexpr std::string_view kPileChooseClass = "选择分项工程";
+inline constexpr std::string_view kPileBadCount = "第%d行的个数%s不是整数";
+
 }  // namespace vornak::app_texts

@@ -20,6 +20,7 @@
 #include "app/gjsj_tree_view.h"
 #include "app/node_calculation.h"
 #include "calc/gjsj_element.h"
+#include "calc/pile_list.h"
 #include "drawing/doc_view.h"
 #include "drawing/tools/view_tools.h"
 #include "drawing/ui/box_editor.h"

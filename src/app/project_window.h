@@ -47,6 +47,7 @@ class TGjsjInheritView;
 class TGjsjkItem;
 class TGjProject;
 class TShowFiguresDoc;
+class TZgLrk;
 class OpenProject;
 class ProjectSession;
 class RebarTables;
@@ -199,6 +200,9 @@ class TfDef_Gjsj : public QWidget {
   // "梁配筋": the current beam record's spans in the same window; the record
   // needs calculation when they changed.
   void OpenBeamSpans();
+  // "输入桩数据": the window's pile list in the pile dialog, then the records
+  // of its codes on the chosen floor and class.
+  void InputPiles();
 
   ProjectSession& session_;
   // Owned by the session; null once closed, when the project's documents
@@ -227,6 +231,7 @@ class TfDef_Gjsj : public QWidget {
   std::unique_ptr<RebarTables> tables_;
   std::unique_ptr<NodeResults> results_;  // what the tables show now
   std::array<ReportWindow*, 6> tablePages_{};
+  std::unique_ptr<TZgLrk> piles_;  // the pile list, kept for the next pile input
 };
 
 // The text after "计算项目:" of a node: "整个工程" for the root, else the

@@ -171,6 +171,7 @@ void TfDef_Gjsj::Run(ProjectCommand command) {
         break;
       case ProjectCommand::LayoutLibrary: OpenLayoutLibrary(); break;
       case ProjectCommand::BeamSpans: OpenBeamSpans(); break;
+      case ProjectCommand::PileInput: InputPiles(); break;
       case ProjectCommand::Count: break;
     }
   } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include "calc/element_kinds.h"
 #include "calc/gj_node.h"
 #include "calc/gj_function_library.h"
+#include "calc/pile_list.h"
 #include "persist/object/class_registry.h"
 #include "project/gj_project.h"
 #include "script/fun_list.h"
@@ -47,6 +48,8 @@ void RegisterStreamedClasses() {
   RegisterClass<TGjsjElement_QL>();
   RegisterClass<TGjsjElement_Jsk>();
   RegisterClass<TGjsjElement_Error>();
+  RegisterClass<TZgLrkEntry>();
+  RegisterClass<TZgLrk>();
 }
 
 std::unique_ptr<TRecordElement> CreateElement(ElementRole role, int32_t lx) {

@@ -19,6 +19,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/pile_commands.h"
 #include "persist/dictionary/english_to_chinese.h"
 #include "persist/text/persist_texts.h"
 #include "slab/slab_classes.h"
@@ -53,6 +54,8 @@ const std::map<std::string, std::string>& UsageLines() {
        "vornak-cli table export|import FILE NODE TABLE_FILE [--format text|csv|xlsx] [--separator KIND] "
        "[--special TEXT] [--append] [--out FILE [--force]]"},
       {"slab", "vornak-cli slab FILE [--node PATH] [--project P.GJW] --areas|--bars"},
+      {"pile", "vornak-cli pile CODE [--crack]"},
+      {"piles", "vornak-cli piles FILE --floor N --class K [--crack] CODE=COUNT... --out FILE"},
       {"script", "vornak-cli script [LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]"},
   };
   return lines;
@@ -74,7 +77,7 @@ class HelpFormatter : public CLI::Formatter {
 // value stays apart, as CLI11 reads "--expr=" as a missing one.
 const std::vector<std::string> kValueOptions = {"--stream", "--table",     "--node",        "--format",    "--out",
                                                 "--expr",   "--max-steps", "--max-seconds", "--max-memory",
-                                                "--separator", "--special"};
+                                                "--separator", "--special", "--floor", "--class"};
 
 std::vector<std::string> JoinOptionValues(int argc, char** argv) {
   std::vector<std::string> args;
@@ -255,6 +258,33 @@ std::string ParseErrorText(const CLI::ParseError& error) {
   return FormatText(texts::kBadCommandLine, text);
 }
 
+void AddPile(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<PileOptions>();
+  CLI::App* sub = AddCommand(app, "pile",
+                             "What a pile code decodes to, its figures and reinforcement rows and the records it "
+                             "would make");
+  sub->add_option("CODE", options->code, "the pile code, such as ZH-35-11B or JZHa-340-1098A")
+      ->required()
+      ->type_name("");
+  sub->add_flag("--crack", options->crack, "the bars for a maximum crack width of 0.3 mm");
+  sub->final_callback([&run, options] { run = [options] { return CommandPile(*options); }; });
+}
+
+void AddPiles(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<PilesOptions>();
+  CLI::App* sub = AddCommand(app, "piles",
+                             "Add the records of pile codes to a project (one record per segment) and save it");
+  sub->add_option("FILE", options->file, "the project")->required()->type_name("");
+  sub->add_option("--floor", options->floor, "the floor number of the records")->required()->type_name("N");
+  sub->add_option("--class", options->cls, "the class code of the records")->required()->type_name("K");
+  sub->add_flag("--crack", options->crack, "the bars for a maximum crack width of 0.3 mm");
+  sub->add_option("PILES", options->piles, "pile codes with their numbers of piles, CODE=COUNT")
+      ->required()
+      ->type_name("CODE=COUNT");
+  sub->add_option("--out", options->out, "save the project here")->required()->type_name("FILE");
+  sub->final_callback([&run, options] { run = [options] { return CommandPiles(*options); }; });
+}
+
 // The message of an error the command line could not parse, and the usage
 // of the command it was for.  An option the command does not know is named
 // first: CLI11 checks what is required before what is left over.
@@ -325,6 +355,8 @@ int main(int argc, char** argv) {
   AddSlab(app, run);
   AddScript(app, run);
   AddTable(app, run);
+  AddPile(app, run);
+  AddPiles(app, run);
   try {
     std::vector<std::string> args = JoinOptionValues(argc, argv);
     std::reverse(args.begin(), args.end());  // CLI11 takes them last first

@@ -188,7 +188,7 @@ inline constexpr MenuItem kProjectMenu[] = {
     ProjectCommand::IndexOrder,    Separator{},                 ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
     ProjectCommand::TableInput,    Separator{},                 ProjectCommand::LayoutLibrary,
-    ProjectCommand::BeamSpans,
+    ProjectCommand::BeamSpans,     Separator{},                 ProjectCommand::PileInput,
 };
 inline constexpr MenuItem kOptionsMenu[] = {
     MainCommand::SystemParams, MainCommand::Settings,   MainCommand::Alarms,

@@ -42,6 +42,7 @@ ProjectCommandStates Evaluate(const ProjectWindowState& state) {
   set(ProjectCommand::ShowAsList, node, state.showAsList);
   set(ProjectCommand::LayoutLibrary, true);  // the project's, whatever is selected
   set(ProjectCommand::BeamSpans, state.recordSelected && state.beamSelected);
+  set(ProjectCommand::PileInput, true);  // new records, wherever the selection is
   return states;
 }
 

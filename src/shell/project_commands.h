@@ -35,6 +35,7 @@ enum class ProjectCommand : uint8_t {
   ShowAsList,      // a node's records as a list instead of tiles
   LayoutLibrary,   // 箍筋配筋库: the project's stirrup layouts in "箍筋配筋管理"
   BeamSpans,       // 梁配筋: the selected beam's spans in the same window
+  PileInput,       // 输入桩数据: records of precast piles from their codes
   Count
 };
 
@@ -62,6 +63,7 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(ProjectCommand::Coun
     {"pI_ShowList", "列表显示", "", CommandKind::Check, "节点的构件以列表显示,否则以图形显示"},
     {"pI_GjPjk", "箍筋配筋库", "", CommandKind::Plain, "管理工程的箍筋配筋库"},
     {"pI_LiaPj", "梁配筋", "", CommandKind::Plain, "编辑所选梁的各跨"},
+    {"pI_Zglr", "输入桩数据", "", CommandKind::Plain, "按桩编号成批生成预制方桩的构件"},
 }};
 
 // The level of the selected tree node: which index field it stands for.
@@ -90,7 +92,7 @@ inline const CommandRow& Row(ProjectCommand command) { return kProjectCommands[s
 
 // The tree's context menu and the main window's component menu, in order;
 // Count stands for a separator.
-inline constexpr std::array<ProjectCommand, 26> kTreeMenu = {
+inline constexpr std::array<ProjectCommand, 28> kTreeMenu = {
     ProjectCommand::Add,          ProjectCommand::EditRecord,     ProjectCommand::Clone,
     ProjectCommand::Calculate,    ProjectCommand::Count,          ProjectCommand::IndexByClass,
     ProjectCommand::IndexByFloor, ProjectCommand::IndexOrder,     ProjectCommand::Count,
@@ -99,7 +101,8 @@ inline constexpr std::array<ProjectCommand, 26> kTreeMenu = {
     ProjectCommand::Redo,         ProjectCommand::Count,          ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
     ProjectCommand::TableInput,   ProjectCommand::LayoutLibrary,  ProjectCommand::BeamSpans,
-    ProjectCommand::Count,        ProjectCommand::ShowAsList,
+    ProjectCommand::Count,        ProjectCommand::ShowAsList,     ProjectCommand::Count,
+    ProjectCommand::PileInput,
 };
 // The record list's menu.
 inline constexpr std::array<ProjectCommand, 6> kListMenu = {
