@@ -6,6 +6,7 @@
 #include "calc/element_kinds.h"
 #include "calc/gj_node.h"
 #include "calc/gj_function_library.h"
+#include "calc/xld_project.h"
 #include "persist/object/class_registry.h"
 #include "project/gj_project.h"
 #include "script/fun_list.h"
@@ -61,6 +62,7 @@ void RegisterCalcClasses() {
   static const bool registered = [] {
     RegisterProjectClasses();
     RegisterStreamedClasses();
+    RegisterCuttingListClasses();
     RegisterElementKinds(GjFunctionLibrary());
     SetRecordElementFactory(CreateElement);
     RegisterCalcRoutines(FunList());
