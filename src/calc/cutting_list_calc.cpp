@@ -2,6 +2,7 @@
 #include "calc/cutting_list_calc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calc/bar_spec.h"
 #include "calc/calc_state.h"
@@ -45,7 +46,8 @@ struct BarKind {
 struct RowTables {
   const TCSBHEntry* floor = nullptr;
   const TFXGCKEntry* cls = nullptr;
-  const TDjlxEntry* jointType = nullptr;
+  const TDjlxEntry* jointType = nullptr;  // the row's Djlx
+  const TDjlxEntry* classJointType = nullptr;
 };
 
 const TDjlxEntry* FindJointType(const TDjlxk& types, int32_t code) {
@@ -96,6 +98,16 @@ class CuttingListElement : public TCustomGjsjElement {
   TXLdProject& project_;
 };
 
+// The lap multiple a joint type sets instead of the floor's, as the project's
+// calculation takes it: a component's own type always; the class's from its
+// smallest jointed diameter on, 0 (welded) when the class has no type.
+std::optional<int64_t> JointLapMultiple(const TGjylbEntry& row, const RowTables& tables) {
+  const bool ownType = row.Djlx() != 0 && (!tables.cls || tables.cls->Djlx() != row.Djlx());
+  if (ownType && tables.jointType) return Round(tables.jointType->Cd());
+  if (!tables.cls || row.TxZj() < tables.cls->DjZj()) return std::nullopt;
+  return tables.classJointType ? Round(tables.classJointType->Cd()) : 0;
+}
+
 Extended CuttingListElement::ReadNumber(std::string_view name, Extended fallback) {
   try {
     const Extended value = GetParamVar(name).ToReal();
@@ -111,6 +123,7 @@ RowTables CuttingListElement::TablesOf(const TGjylbEntry& row) const {
   tables.floor = data.Csbhk().FindFloor(row.Csh());
   tables.cls = data.Fxgck().FindClass(row.Fxgcdh());
   tables.jointType = FindJointType(data.Djlxk(), row.Djlx());
+  if (tables.cls) tables.classJointType = FindJointType(data.Djlxk(), tables.cls->Djlx());
   return tables;
 }
 
@@ -158,8 +171,9 @@ void CuttingListElement::CalculateRow(TGjylbEntry& row, BarKind& kind, CuttingLi
   AddStatistics(row, kind, tables);
 }
 
-// The figure's script gives the cut length D; every full stock length past
-// the first needs a lap of k d (k the floor's lap multiple of the grade).
+// The figure's script gives the cut length D; every stock length begun past
+// the first needs a lap of k d (k the floor's lap multiple of the grade, or
+// the joint type's).
 void CuttingListElement::RecalculateLength(TGjylbEntry& row, TCustomMbSpace& figure, const RowTables& tables) {
   CalcEnvironment& env = Environment();
   if (tables.floor) {
@@ -179,7 +193,8 @@ void CuttingListElement::RecalculateLength(TGjylbEntry& row, TCustomMbSpace& fig
 
   const Extended d = row.TxZj();
   int64_t length = Round(ReadNumber("Dlcd", 0));
-  const int64_t k = Trunc(ReadNumber("CDjcd" + std::to_string(GradeGroup(row.Gh())), 0));
+  const int64_t k = JointLapMultiple(row, tables)
+                        .value_or(Trunc(ReadNumber("CDjcd" + std::to_string(GradeGroup(row.Gh())), 0)));
   int64_t stock = Trunc(ReadNumber("TcDj", 0));
   if (stock < 1000) stock = 8000;  // no stock bar is that short: a slip, as SaveBar reads it
   const int64_t usable = Round(stock - k * d);

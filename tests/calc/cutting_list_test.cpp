@@ -11,6 +11,7 @@
 #include "persist/containers/compound_file.h"
 #include "project/csbh_entry.h"
 #include "project/current_project.h"
+#include "project/djlx_entry.h"
 #include "project/file_layer.h"
 #include "project/fxgck_entry.h"
 #include "project/project_file_io.h"
@@ -90,10 +91,39 @@ TEST_F(CuttingList, LapsPerStockLengthBegun) {
     int32_t length;
     int32_t expected;
   } cases[] = {{20000, 21400}, {9000, 9000}, {9001, 9701}, {5000, 5000}};
-  for (const Case& c : cases) AddRow("L1", {"_L=" + std::to_string(c.length)}, 2, 20, 1, 0);
+  for (const Case& c : cases) {
+    // In no class of the table: no joint type decides, the floor's lap does.
+    AddRow("L1", {"_L=" + std::to_string(c.length)}, 2, 20, 1, 0).SetFxgcdh(99);
+  }
   CalculateCuttingList(list_);
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(list_.Gjylb().Row(static_cast<int>(i))->Dlcd(), cases[i].expected) << cases[i].length;
+  }
+}
+
+// A class's joint type decides the laps of its bars from its smallest
+// jointed diameter on, as in the project's calculation: welded (no type)
+// adds nothing, a type adds its own splice length.
+TEST_F(CuttingList, ClassJointTypeDecidesTheLaps) {
+  Floor1().SetCDjCd(2, 35);
+  TFXGCKEntry& cls = *list_.SysData().Fxgck().Entry(0);
+  cls.SetDjZj(22);
+  auto* type = dynamic_cast<TDjlxEntry*>(list_.SysData().Djlxk().AddNew());
+  type->Setlx(7);
+  type->SetCd(10);
+  struct Case {
+    int32_t djlx;
+    Extended zj;
+    int32_t expected;  // a bar of 10000 on stock of 8000
+  } cases[] = {{0, 20, 10000 + 35 * 20}, {0, 25, 10000}, {7, 25, 10000 + 10 * 25}};
+  for (const Case& c : cases) {
+    TGjylbEntry& row = AddRow("L1", {"_L=10000"}, 2, c.zj, 1, 0);
+    row.SetFxgcdh(cls.Fxgcdh());
+    row.SetDjlx(c.djlx);
+  }
+  CalculateCuttingList(list_);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(list_.Gjylb().Row(static_cast<int>(i))->Dlcd(), cases[i].expected) << i;
   }
 }
 

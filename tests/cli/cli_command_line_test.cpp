@@ -10,7 +10,8 @@ namespace vornak::test {
 namespace {
 
 const char* const kCommands[] = {"dump", "convert", "ls",   "info", "tree",  "sheet",
-                                 "lib",  "report",  "calc", "slab", "script", "table"};
+                                 "lib",  "report",  "calc", "slab", "script", "table",
+                                 "cutlist"};
 
 TEST(CliCommandLine, EveryCommandHasHelpAndRefusesUnknownOptions) {
   for (const std::string command : kCommands) {
