@@ -24,6 +24,10 @@
 #include <QUrl>
 
 #include "app/app_texts.h"
+#include "app/cutting_list_window.h"
+#include "calc/cutting_list_file.h"
+#include "project/file_layer.h"
+#include "project/project_file_io.h"
 #include "uikit/qt_text.h"
 #include "app/dialogs/dictionary_dialog.h"
 #include "app/dialogs/grid_definitions_dialog.h"
@@ -647,7 +651,7 @@ TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
       }
       return nullptr;
     case OpenOutcome::CuttingList:
-      CurrentPrompt().ShowError(Format(kCannotOpenCuttingList, {fileName}));
+      OpenCuttingList(fileName);
       return nullptr;
     case OpenOutcome::NotAProject:
       CurrentPrompt().ShowError(std::string(project_file_texts::kWrongFileType));
@@ -657,6 +661,33 @@ TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
       return nullptr;
   }
   return nullptr;
+}
+
+CuttingListWindow* TMainForm::OpenCuttingList(const std::string& fileName) {
+  std::unique_ptr<TXLdProject> list;
+  try {
+    list = LoadCuttingList(DiskFiles(), fileName);
+  } catch (const EWrongFileType& e) {
+    CurrentPrompt().ShowError(e.what());
+    return nullptr;
+  } catch (const Error& e) {
+    CurrentPrompt().ShowError(Format(kCannotOpenCuttingList, {fileName}) + ": " + e.what());
+    return nullptr;
+  }
+  return AddCuttingListWindow(new CuttingListWindow(std::move(list), fileName, false));
+}
+
+CuttingListWindow* TMainForm::AddCuttingListWindow(CuttingListWindow* window) {
+  window->SetKeepBackup(session_.Options().settings.keepBackup);
+  connect(window, &CuttingListWindow::windowOpened, this, [this](CuttingListWindow* opened) {
+    AddCuttingListWindow(opened);
+  });
+  QMdiSubWindow* child = area_->addSubWindow(window);
+  child->resize(area_->size() * 0.9);
+  child->show();
+  area_->setActiveSubWindow(child);
+  UpdateMenuItems();
+  return window;
 }
 
 TfDef_Gjsj* TMainForm::NewDocument() { return AddProjectWindow(new TfDef_Gjsj(session_, session_.NewDocument())); }

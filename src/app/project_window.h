@@ -111,6 +111,11 @@ class TfDef_Gjsj : public QWidget {
   // shown and asked for a cancel, then the alarm list and the tables
   // refreshed.  False when nothing is selected or the run was cancelled.
   bool Calculate();
+  // "保存料单": the selected node's cutting list saved as a ".GXW" (a node
+  // with records never calculated is calculated first); the name asked for
+  // (SaveCuttingListTo takes it given).  False when cancelled or failed.
+  bool SaveCuttingList();
+  bool SaveCuttingListTo(const std::filesystem::path& name);
 
   // ---- in-place editing of the current record's boxes
   // Opens the editor over the box (false: no record, or not its box).
