@@ -245,7 +245,7 @@ QAction* TMainForm::Command(std::string_view name) const {
 MainWindowState TMainForm::State() const {
   MainWindowState state;
   TfDef_Gjsj* window = ActiveProjectWindow();
-  state.activeKind = window ? kProjectWindow : kNoWindow;
+  state.activeKind = window ? kProjectWindow : ActiveCuttingList() ? kCuttingListWindow : kNoWindow;
   state.basicBarShown = !basicBar_->isHidden();
   state.operationBarShown = !operationBar_->isHidden();
   if (window) {
@@ -286,6 +286,15 @@ void TMainForm::SyncReportPage() {
 void TMainForm::Run(MainCommand command) {
   if (!Evaluate(State())[static_cast<size_t>(command)].enabled) return;
   TfDef_Gjsj* window = ActiveProjectWindow();
+  if (CuttingListWindow* list = window ? nullptr : ActiveCuttingList()) {
+    switch (command) {
+      case MainCommand::Close: list->parentWidget()->close(); return;
+      case MainCommand::Save: list->Save(); return;
+      case MainCommand::SaveAs: list->SaveAs(); return;
+      case MainCommand::Calculate: list->Calculate(); return;
+      default: break;
+    }
+  }
   switch (command) {
     case MainCommand::New: NewDocument(); break;
     case MainCommand::Open:
@@ -596,6 +605,13 @@ void TMainForm::ShowStatus(std::string_view text, bool busy) {
 QString TMainForm::StatusText() const { return statusText_->text(); }
 
 // ---- child windows
+
+CuttingListWindow* TMainForm::ActiveCuttingList() const {
+  QList<QMdiSubWindow*> open = OpenChildren(*area_);
+  QMdiSubWindow* active = area_->activeSubWindow();
+  if (!open.contains(active)) active = open.isEmpty() ? nullptr : open.last();
+  return active ? qobject_cast<CuttingListWindow*>(active->widget()) : nullptr;
+}
 
 TfDef_Gjsj* TMainForm::ActiveProjectWindow() const {
   QList<QMdiSubWindow*> open = OpenChildren(*area_);

@@ -70,6 +70,8 @@ class TMainForm : public QMainWindow {
   bool EditAlarms();
   QMdiArea& ChildArea() const { return *area_; }
   TfDef_Gjsj* ActiveProjectWindow() const;
+  // The active child window when it shows a cutting list, else null.
+  CuttingListWindow* ActiveCuttingList() const;
   QString StatusText() const;
   // Its period is the setting "自动备份间隔"; each tick runs AutoBackup.
   QTimer& AutoBackupTimer() const { return *autoBackupTimer_; }

@@ -125,7 +125,10 @@ void CuttingListWindowTest::SavedFromTheProjectAndOpenedInItsWindow() {
   QVERIFY(window->Modified());
   const std::string weights = TableText(window->Tables().Table(RebarTableKind::Weights), TextExportForm::Utf8Lf);
   QVERIFY(weights.find("C25") != std::string::npos);
-  window->SetKeepBackup(false);
+  // The main window's "保存" acts on the active cutting list.
+  QVERIFY(form.ActiveCuttingList() == window);
+  form.Run(MainCommand::Save);
+  QVERIFY(!window->Modified());
   prompt_.answer = YesNoCancel::No;
   QVERIFY(form.close());
 }
