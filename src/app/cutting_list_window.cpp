@@ -195,7 +195,7 @@ CuttingListWindow* CuttingListWindow::FilterBy(const std::string& remark) {
   adapter_->Post();
   std::unique_ptr<TXLdProject> filtered = FilterCuttingList(*project_, remark);
   std::filesystem::path base = fileName_;
-  if (base.empty()) base = std::string(file_texts::kCuttingListExtension);
+  if (base.empty()) base = std::string(file_texts::kNewFileName) + std::string(file_texts::kCuttingListExtension);
   auto* window = new CuttingListWindow(std::move(filtered), FilteredName(base, remark), true);
   window->SetKeepBackup(keepBackup_);
   window->Calculate();
