@@ -20,6 +20,7 @@
 #include "app/dialogs/grid_definitions_dialog.h"
 #include "app/dialogs/sys_data_dialog.h"
 #include "app/app_texts.h"
+#include "app/cutting_list_window.h"
 #include "project/sys_ini_data.h"
 #include "uikit/qt_text.h"
 #include "grid/record_adapter.h"
@@ -52,6 +53,19 @@ namespace {
 bool Grab(QWidget& widget, const QString& folder, const char* name) {
   QApplication::processEvents();
   return widget.grab().save(QDir(folder).filePath(QString::fromLatin1(name)), "PNG");
+}
+
+// "保存料单" on the whole project, the list opened in its window on its row
+// grid ("数据表").
+bool GrabCuttingList(TMainForm& form, TfDef_Gjsj& window, const QString& folder) {
+  window.TreeView().TreeView()->setCurrentItem(window.TreeView().TreeView()->topLevelItem(0));
+  const std::string file = QDir(folder).filePath(QStringLiteral("scenario.GXW")).toStdString();
+  if (!window.SaveCuttingListTo(file)) return false;
+  CuttingListWindow* list = form.OpenCuttingList(file);
+  if (!list) return false;
+  list->Pages().setCurrentIndex(3);
+  list->Grid().setCurrentIndex(list->Grid().model()->index(0, 0));
+  return Grab(*list->parentWidget(), folder, "21-cutting-list.png");
 }
 
 // The dialog's steps: its first look, then a column of "矩形柱".
@@ -236,6 +250,7 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     table.accept();
   }
   ok = GrabSlabEditor(form, &window->Project(), folder, "19-slab-editor.png") && ok;
+  ok = GrabCuttingList(form, *window, folder) && ok;
   QApplication::exit(ok ? 0 : 1);
 }
 

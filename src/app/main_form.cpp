@@ -25,6 +25,10 @@
 #include <cstdio>
 
 #include "app/app_texts.h"
+#include "app/cutting_list_window.h"
+#include "calc/cutting_list_file.h"
+#include "project/file_layer.h"
+#include "project/project_file_io.h"
 #include "uikit/qt_text.h"
 #include "app/dialogs/dictionary_dialog.h"
 #include "app/dialogs/grid_definitions_dialog.h"
@@ -243,7 +247,7 @@ QAction* TMainForm::Command(std::string_view name) const {
 MainWindowState TMainForm::State() const {
   MainWindowState state;
   TfDef_Gjsj* window = ActiveProjectWindow();
-  state.activeKind = window ? kProjectWindow : kNoWindow;
+  state.activeKind = window ? kProjectWindow : ActiveCuttingList() ? kCuttingListWindow : kNoWindow;
   state.basicBarShown = !basicBar_->isHidden();
   state.operationBarShown = !operationBar_->isHidden();
   if (window) {
@@ -284,6 +288,15 @@ void TMainForm::SyncReportPage() {
 void TMainForm::Run(MainCommand command) {
   if (!Evaluate(State())[static_cast<size_t>(command)].enabled) return;
   TfDef_Gjsj* window = ActiveProjectWindow();
+  if (CuttingListWindow* list = window ? nullptr : ActiveCuttingList()) {
+    switch (command) {
+      case MainCommand::Close: list->parentWidget()->close(); return;
+      case MainCommand::Save: list->Save(); return;
+      case MainCommand::SaveAs: list->SaveAs(); return;
+      case MainCommand::Calculate: list->Calculate(); return;
+      default: break;
+    }
+  }
   switch (command) {
     case MainCommand::New: NewDocument(); break;
     case MainCommand::Open:
@@ -600,6 +613,13 @@ QString TMainForm::StatusText() const { return statusText_->text(); }
 
 // ---- child windows
 
+CuttingListWindow* TMainForm::ActiveCuttingList() const {
+  QList<QMdiSubWindow*> open = OpenChildren(*area_);
+  QMdiSubWindow* active = area_->activeSubWindow();
+  if (!open.contains(active)) active = open.isEmpty() ? nullptr : open.last();
+  return active ? qobject_cast<CuttingListWindow*>(active->widget()) : nullptr;
+}
+
 TfDef_Gjsj* TMainForm::ActiveProjectWindow() const {
   QList<QMdiSubWindow*> open = OpenChildren(*area_);
   QMdiSubWindow* active = area_->activeSubWindow();
@@ -661,7 +681,7 @@ TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
       }
       return nullptr;
     case OpenOutcome::CuttingList:
-      CurrentPrompt().ShowError(Format(kCannotOpenCuttingList, {fileName}));
+      OpenCuttingList(fileName);
       return nullptr;
     case OpenOutcome::NotAProject:
       CurrentPrompt().ShowError(std::string(project_file_texts::kWrongFileType));
@@ -671,6 +691,33 @@ TfDef_Gjsj* TMainForm::OpenDocument(const std::string& fileName) {
       return nullptr;
   }
   return nullptr;
+}
+
+CuttingListWindow* TMainForm::OpenCuttingList(const std::string& fileName) {
+  std::unique_ptr<TXLdProject> list;
+  try {
+    list = LoadCuttingList(DiskFiles(), fileName);
+  } catch (const EWrongFileType& e) {
+    CurrentPrompt().ShowError(e.what());
+    return nullptr;
+  } catch (const Error& e) {
+    CurrentPrompt().ShowError(Format(kCannotOpenCuttingList, {fileName}) + ": " + e.what());
+    return nullptr;
+  }
+  return AddCuttingListWindow(new CuttingListWindow(std::move(list), fileName, false));
+}
+
+CuttingListWindow* TMainForm::AddCuttingListWindow(CuttingListWindow* window) {
+  window->SetKeepBackup(session_.Options().settings.keepBackup);
+  connect(window, &CuttingListWindow::windowOpened, this, [this](CuttingListWindow* opened) {
+    AddCuttingListWindow(opened);
+  });
+  QMdiSubWindow* child = area_->addSubWindow(window);
+  child->resize(area_->size() * 0.9);
+  child->show();
+  area_->setActiveSubWindow(child);
+  UpdateMenuItems();
+  return window;
 }
 
 TfDef_Gjsj* TMainForm::NewDocument() { return AddProjectWindow(new TfDef_Gjsj(session_, session_.NewDocument())); }

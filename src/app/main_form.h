@@ -36,6 +36,7 @@ struct SystemLibrarySource;
 class TfDef_Gjsj;
 class TGjProject;
 class TSysIniData;
+class CuttingListWindow;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -78,6 +79,8 @@ class TMainForm : public QMainWindow {
   TfDef_Gjsj* WindowOf(const TGjProject& project) const;
   // A file is being read or written (the hourglass shows).
   bool Busy() const { return busy_; }
+  // The active child window when it shows a cutting list, else null.
+  CuttingListWindow* ActiveCuttingList() const;
   QString StatusText() const;
   // Its period is the setting "自动备份间隔"; each tick runs AutoBackup.
   QTimer& AutoBackupTimer() const { return *autoBackupTimer_; }
@@ -87,6 +90,12 @@ class TMainForm : public QMainWindow {
   // Returns that window, or null when nothing opened: a refusal, a file
   // that could not be read, another kind of file (after an error box).
   TfDef_Gjsj* OpenDocument(const std::string& fileName);
+  // A cutting list (".GXW", ".~XW") in a new child window; null (after an
+  // error box, "文件类型不对！" for a file that holds no cutting list) when
+  // nothing opened.  OpenDocument opens these too.
+  CuttingListWindow* OpenCuttingList(const std::string& fileName);
+  // Shows a cutting-list window as a child window (and the ones it opens).
+  CuttingListWindow* AddCuttingListWindow(CuttingListWindow* window);
   // A new project "新文件" + n with the program's system data.
   TfDef_Gjsj* NewDocument();
   // What a later instance handed over: the program comes to the front and

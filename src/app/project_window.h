@@ -120,6 +120,11 @@ class TfDef_Gjsj : public QWidget {
   const TCustomGjNodeItem* CalculateWholeProject();
   // A calculation runs: the window does not close meanwhile.
   bool Pinned() const { return pins_ > 0; }
+  // "保存料单": the selected node's cutting list saved as a ".GXW" (a node
+  // with records never calculated is calculated first); the name asked for
+  // (SaveCuttingListTo takes it given).  False when cancelled or failed.
+  bool SaveCuttingList();
+  bool SaveCuttingListTo(const std::filesystem::path& name);
 
   // ---- in-place editing of the current record's boxes
   // Opens the editor over the box (false: no record, or not its box).

@@ -153,6 +153,7 @@ void TfDef_Gjsj::Run(ProjectCommand command) {
       case ProjectCommand::Rename: tree.TreeView()->RenameSelected(); break;
       case ProjectCommand::Clone: CloneSelected(); break;
       case ProjectCommand::Calculate: Calculate(); break;
+      case ProjectCommand::SaveCuttingList: SaveCuttingList(); break;
       case ProjectCommand::IndexByClass: SetIndexOrder(std::string(kIndexByClass)); break;
       case ProjectCommand::IndexByFloor: SetIndexOrder(std::string(kIndexByFloor)); break;
       case ProjectCommand::IndexOrder: DefineIndexOrder(); break;

@@ -7,6 +7,7 @@
 #include "calc/gj_node.h"
 #include "calc/gj_function_library.h"
 #include "calc/pile_list.h"
+#include "calc/xld_project.h"
 #include "persist/object/class_registry.h"
 #include "project/gj_project.h"
 #include "script/fun_list.h"
@@ -64,6 +65,7 @@ void RegisterCalcClasses() {
   static const bool registered = [] {
     RegisterProjectClasses();
     RegisterStreamedClasses();
+    RegisterCuttingListClasses();
     RegisterElementKinds(GjFunctionLibrary());
     SetRecordElementFactory(CreateElement);
     RegisterCalcRoutines(FunList());

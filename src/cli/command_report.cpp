@@ -5,12 +5,15 @@
 // of that calculation).  Without --out the table goes to stdout (text:
 // UTF-8 with LF; csv as in the file); with it the file gets the format's
 // exact bytes (text: GBK with CR LF), replaced atomically.  The format is
-// --format's, else the one the output's extension names, else text.
+// --format's, else the one the output's extension names, else text.  A
+// cutting list (".GXW") shows its own lists, as last calculated.
 #include <cstdio>
 #include <optional>
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/cutlist_files.h"
+#include "cli/cutlist_texts.h"
 #include "cli/node_results.h"
 #include "cli/command_project.h"
 #include "persist/text/errors.h"
@@ -53,10 +56,34 @@ ReportRequest CheckReportOptions(const ReportOptions& options) {
 
 void WriteStdout(const std::string& bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
 
+// Writes the table in the format to --out, else to stdout.
+int WriteReport(const TCustomGjTable& table, const ReportRequest& request, const ReportOptions& options) {
+  const TableFileFormat format = request.format.value_or(TableFileFormat::Text);
+  if (!options.out.empty()) {
+    ExportTable(table, options.out, format);
+  } else if (format == TableFileFormat::Csv) {
+    WriteStdout(TableCsv(table));
+  } else {
+    WriteStdout(TableText(table, TextExportForm::Utf8Lf));
+  }
+  return 0;
+}
+
+// A cutting list's tables are its own lists, as the list was last calculated.
+int ReportCuttingList(const ReportOptions& options, const ReportRequest& request) {
+  if (!options.node.empty()) throw Error(FormatMessage(texts::kCutlistHasNoTree, options.file.c_str()));
+  std::unique_ptr<TXLdProject> list = OpenCuttingList(options.file);
+  LoadSystemLibrary();
+  RebarTables tables;
+  ShowCuttingList(tables, *list, request.table);
+  return WriteReport(tables.Table(request.table), request, options);
+}
+
 }  // namespace
 
 int CommandReport(const ReportOptions& options) {
   const ReportRequest request = CheckReportOptions(options);
+  if (IsCuttingListName(options.file)) return ReportCuttingList(options, request);
   // Opened and, for the records without results, calculated as `calc`
   // opens and calculates.
   CommandProject opened(options.file);
@@ -74,16 +101,7 @@ int CommandReport(const ReportOptions& options) {
   tables.Show(&project, found.results->Lists(),
               found.description.empty() ? std::nullopt : std::optional(found.description),
               PendingNotice(found.results->pending));
-  const TCustomGjTable& table = tables.Table(request.table);
-  const TableFileFormat format = request.format.value_or(TableFileFormat::Text);
-  if (!options.out.empty()) {
-    ExportTable(table, options.out, format);
-  } else if (format == TableFileFormat::Csv) {
-    WriteStdout(TableCsv(table));
-  } else {
-    WriteStdout(TableText(table, TextExportForm::Utf8Lf));
-  }
-  return 0;
+  return WriteReport(tables.Table(request.table), request, options);
 }
 
 }  // namespace vornak::cli

@@ -80,4 +80,13 @@ int CommandScript(const ScriptOptions& options);  // run a script or an expressi
 int CommandTable(const TableOptions& options);    // a node's records to or from a table file
 int CommandSlab(const SlabOptions& options);      // a slab drawing's slabs
 
+// cutlist: a node's cutting list saved as a ".GXW", or a ".GXW" filtered.
+struct CutlistOptions {
+  std::string file;                   // a project, or a cutting list (with filter)
+  std::string node;                   // the project's node
+  std::optional<std::string> filter;  // the remark the rows kept have
+  std::string out;                    // the ".GXW" written
+};
+int CommandCutlist(const CutlistOptions& options);
+
 }  // namespace vornak::cli

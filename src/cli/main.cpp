@@ -50,6 +50,7 @@ const std::map<std::string, std::string>& UsageLines() {
       {"lib", "vornak-cli lib [FILE] [KEY --script]"},
       {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]"},
       {"calc", "vornak-cli calc FILE [--node PATH] [--out FILE [--force]] [--rows] [--stats]"},
+      {"cutlist", "vornak-cli cutlist FILE.GJW [--node PATH] --out OUT.GXW | LIST.GXW --filter TEXT --out OUT.GXW"},
       {"table",
        "vornak-cli table export|import FILE NODE TABLE_FILE [--format text|csv|xlsx] [--separator KIND] "
        "[--special TEXT] [--append] [--out FILE [--force]]"},
@@ -77,7 +78,7 @@ class HelpFormatter : public CLI::Formatter {
 // value stays apart, as CLI11 reads "--expr=" as a missing one.
 const std::vector<std::string> kValueOptions = {"--stream", "--table",     "--node",        "--format",    "--out",
                                                 "--expr",   "--max-steps", "--max-seconds", "--max-memory",
-                                                "--separator", "--special", "--floor", "--class"};
+                                                "--separator", "--special", "--floor", "--class", "--filter"};
 
 std::vector<std::string> JoinOptionValues(int argc, char** argv) {
   std::vector<std::string> args;
@@ -170,6 +171,19 @@ void AddCalc(CLI::App& app, Runner& run) {
   sub->add_flag("--stats", options->stats, "print the node's statistics");
   sub->add_flag("--force", options->force, "save with --out even though reading skipped data");
   sub->final_callback([&run, options] { run = [options] { return CommandCalc(*options); }; });
+}
+
+void AddCutlist(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<CutlistOptions>();
+  CLI::App* sub = AddCommand(app, "cutlist",
+                             "A node's cutting list saved as a cutting-list file (.GXW), or the rows of a .GXW "
+                             "with one remark, recalculated, as a new one");
+  sub->add_option("FILE", options->file, "the project, or a cutting list (with --filter)")->required()->type_name("");
+  sub->add_option("--node", options->node, kNodeHelp)->type_name("PATH");
+  sub->add_option("--filter", options->filter, "keep the rows whose remark (备注) is TEXT exactly")
+      ->type_name("TEXT");
+  sub->add_option("--out", options->out, "the cutting list written (.GXW)")->required()->type_name("FILE");
+  sub->final_callback([&run, options] { run = [options] { return CommandCutlist(*options); }; });
 }
 
 void AddTable(CLI::App& app, Runner& run) {
@@ -352,6 +366,7 @@ int main(int argc, char** argv) {
   AddLib(app, run);
   AddReport(app, run);
   AddCalc(app, run);
+  AddCutlist(app, run);
   AddSlab(app, run);
   AddScript(app, run);
   AddTable(app, run);

@@ -111,15 +111,18 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(MainCommand::Count)>
 enum WindowKind : uint8_t {
   kNoWindow = 1,       // no child window is open
   kProjectWindow = 2,
-  kAnyWindow = kNoWindow | kProjectWindow,
-  kAnyChild = kProjectWindow,
+  kCuttingListWindow = 4,  // a cutting list (".GXW")
+  kAnyWindow = kNoWindow | kProjectWindow | kCuttingListWindow,
+  kAnyChild = kProjectWindow | kCuttingListWindow,
+  // Save, save-as and calculate act on a cutting list too.
+  kDocumentWindow = kProjectWindow | kCuttingListWindow,
 };
 
 inline constexpr std::array<uint8_t, kMainCommands.size()> kMainCommandKinds = {
-    kAnyWindow,      kAnyWindow,      kAnyWindow,     kAnyChild,      kProjectWindow, kProjectWindow,
+    kAnyWindow,      kAnyWindow,      kAnyWindow,     kAnyChild,      kDocumentWindow, kDocumentWindow,
     kProjectWindow,  kProjectWindow,  kAnyWindow,     kProjectWindow, kAnyWindow,     kProjectWindow,
     kAnyWindow,      kAnyWindow,      kProjectWindow, kProjectWindow, kProjectWindow, kProjectWindow,
-    kProjectWindow,  kProjectWindow,  kAnyWindow,     kAnyWindow,     kAnyWindow,     kAnyWindow,
+    kProjectWindow,  kDocumentWindow, kAnyWindow,     kAnyWindow,     kAnyWindow,     kAnyWindow,
     kAnyWindow,      kAnyChild,       kAnyChild,      kAnyChild,      kAnyChild,      kAnyWindow,
     // the view, the report pages, help
     kProjectWindow,  kProjectWindow,  kProjectWindow, kProjectWindow, kProjectWindow, kProjectWindow,
@@ -184,7 +187,7 @@ inline constexpr MenuItem kViewMenu[] = {
 inline constexpr MenuItem kProjectMenu[] = {
     MainCommand::ProjectParams,    MainCommand::CalcParams,     MainCommand::UndoParams,
     Separator{},                   MainCommand::Calculate,      ProjectCommand::Clone,
-    Separator{},                   ProjectCommand::IndexByClass, ProjectCommand::IndexByFloor,
+    ProjectCommand::SaveCuttingList, Separator{},                   ProjectCommand::IndexByClass, ProjectCommand::IndexByFloor,
     ProjectCommand::IndexOrder,    Separator{},                 ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
     ProjectCommand::TableInput,    Separator{},                 ProjectCommand::LayoutLibrary,

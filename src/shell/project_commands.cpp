@@ -30,6 +30,7 @@ ProjectCommandStates Evaluate(const ProjectWindowState& state) {
                         state.level == NodeLevel::Description || state.level == NodeLevel::Kind;
   set(ProjectCommand::Clone, clonable && records);
   set(ProjectCommand::Calculate, batch);
+  set(ProjectCommand::SaveCuttingList, batch);
   set(ProjectCommand::IndexByClass, node, state.indexByClass);
   set(ProjectCommand::IndexByFloor, node, state.indexByFloor);
   set(ProjectCommand::IndexOrder, node);

@@ -36,6 +36,7 @@ enum class ProjectCommand : uint8_t {
   LayoutLibrary,   // 箍筋配筋库: the project's stirrup layouts in "箍筋配筋管理"
   BeamSpans,       // 梁配筋: the selected beam's spans in the same window
   PileInput,       // 输入桩数据: records of precast piles from their codes
+  SaveCuttingList, // 保存料单: the selected node's cutting list as a ".GXW" file
   Count
 };
 
@@ -64,6 +65,7 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(ProjectCommand::Coun
     {"pI_GjPjk", "箍筋配筋库", "", CommandKind::Plain, "管理工程的箍筋配筋库"},
     {"pI_LiaPj", "梁配筋", "", CommandKind::Plain, "编辑所选梁的各跨"},
     {"pI_Zglr", "输入桩数据", "", CommandKind::Plain, "按桩编号成批生成预制方桩的构件"},
+    {"pI_SaveXld", "保存料单", "", CommandKind::Plain, "把所选节点的料单保存为下料单文件"},
 }};
 
 // The level of the selected tree node: which index field it stands for.
@@ -92,9 +94,9 @@ inline const CommandRow& Row(ProjectCommand command) { return kProjectCommands[s
 
 // The tree's context menu and the main window's component menu, in order;
 // Count stands for a separator.
-inline constexpr std::array<ProjectCommand, 28> kTreeMenu = {
+inline constexpr std::array<ProjectCommand, 29> kTreeMenu = {
     ProjectCommand::Add,          ProjectCommand::EditRecord,     ProjectCommand::Clone,
-    ProjectCommand::Calculate,    ProjectCommand::Count,          ProjectCommand::IndexByClass,
+    ProjectCommand::Calculate,    ProjectCommand::SaveCuttingList, ProjectCommand::Count,          ProjectCommand::IndexByClass,
     ProjectCommand::IndexByFloor, ProjectCommand::IndexOrder,     ProjectCommand::Count,
     ProjectCommand::Delete,       ProjectCommand::Rename,         ProjectCommand::Copy,
     ProjectCommand::Cut,          ProjectCommand::Paste,          ProjectCommand::Undo,

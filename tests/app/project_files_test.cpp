@@ -205,7 +205,8 @@ void ProjectFilesTest::OtherFilesOpenNothing() {
   };
   Desktop desktop;
   const Case cases[] = {
-      {WriteProject("cutting.GXW").string(), QStringLiteral("不能打开下料单文件 ")},
+      // A cutting list's name opens a cutting-list window; a project is none.
+      {WriteProject("cutting.GXW").string(), ToQ(file_texts::kWrongFileType)},
       {WriteProject("notes.doc").string(), ToQ(file_texts::kWrongFileType)},
   };
   for (const Case& c : cases) {

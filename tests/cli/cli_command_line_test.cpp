@@ -9,8 +9,8 @@
 namespace vornak::test {
 namespace {
 
-const char* const kCommands[] = {"dump", "convert", "ls",   "info", "tree",  "sheet",  "lib",
-                                 "report", "calc",  "slab", "script", "table", "pile", "piles"};
+const char* const kCommands[] = {"dump", "convert", "ls",   "info", "tree",  "sheet",  "lib",   "report",
+                                 "calc", "slab",    "script", "table", "pile", "piles", "cutlist"};
 
 TEST(CliCommandLine, EveryCommandHasHelpAndRefusesUnknownOptions) {
   for (const std::string command : kCommands) {

@@ -34,20 +34,20 @@ TEST(ProjectCommandsTest, EachStateEnablesWhatApplies) {
        {NodeLevel::Floor, false, 4, true, true, false, false, true},
        "pI_Add pI_Del pI_Cut pI_Copy pI_Paste pI_Undo pI_Modify pI_Clone pI_Calculate pI_DefIndexFx "
        "pI_DefIndexFc(checked) pI_DefIndex pI_QuickReplace pI_CopyParams pI_ChangeByName pI_ReplaceByValue "
-       "pI_TableInput pI_Refresh pI_ShowList pI_GjPjk pI_Zglr"},
+       "pI_TableInput pI_Refresh pI_ShowList pI_GjPjk pI_Zglr pI_SaveXld"},
       {"a class node is renamed, never cloned", {NodeLevel::Class, false, 2},
        "pI_Add pI_Del pI_Cut pI_Copy pI_Modify pI_Calculate pI_DefIndexFx pI_DefIndexFc pI_DefIndex "
-       "pI_QuickReplace pI_CopyParams pI_ChangeByName pI_ReplaceByValue pI_TableInput pI_Refresh pI_ShowList pI_GjPjk pI_Zglr"},
+       "pI_QuickReplace pI_CopyParams pI_ChangeByName pI_ReplaceByValue pI_TableInput pI_Refresh pI_ShowList pI_GjPjk pI_Zglr pI_SaveXld"},
       {"one record, redo possible, class order", {NodeLevel::Description, true, 1, false, false, true, true},
        "pI_Add pI_EditRecord pI_Del pI_Cut pI_Copy pI_Redo pI_Modify pI_Clone pI_Calculate "
        "pI_DefIndexFx(checked) pI_DefIndexFc pI_DefIndex pI_QuickReplace pI_CopyParams pI_ChangeByName "
-       "pI_ReplaceByValue pI_TableInput pI_Refresh pI_ShowList pI_GjPjk pI_Zglr"},
+       "pI_ReplaceByValue pI_TableInput pI_Refresh pI_ShowList pI_GjPjk pI_Zglr pI_SaveXld"},
       {"an empty floor cannot be cloned or calculated", {NodeLevel::Floor, false, 0},
        "pI_Add pI_Modify pI_DefIndexFx pI_DefIndexFc pI_DefIndex pI_Refresh pI_ShowList pI_GjPjk pI_Zglr"},
       {"a beam's record: its spans", {NodeLevel::Description, true, 1, false, false, false, false, false, false, true},
        "pI_Add pI_EditRecord pI_Del pI_Cut pI_Copy pI_Modify pI_Clone pI_Calculate pI_DefIndexFx pI_DefIndexFc "
        "pI_DefIndex pI_QuickReplace pI_CopyParams pI_ChangeByName pI_ReplaceByValue pI_TableInput pI_Refresh "
-       "pI_ShowList pI_GjPjk pI_LiaPj pI_Zglr"},
+       "pI_ShowList pI_GjPjk pI_LiaPj pI_Zglr pI_SaveXld"},
       {"records shown as a list", {NodeLevel::Root, false, 0, false, false, false, false, false, true},
        "pI_Add pI_DefIndexFx pI_DefIndexFc pI_DefIndex pI_Refresh pI_ShowList(checked) pI_GjPjk pI_Zglr"},
   };

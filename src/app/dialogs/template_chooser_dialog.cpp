@@ -20,7 +20,7 @@ constexpr QSize kTileSize(300, 250);
 
 }  // namespace
 
-TemplateChooserDialog::TemplateChooserDialog(const TGjProject& project, int32_t kind, const std::string& current,
+TemplateChooserDialog::TemplateChooserDialog(const TGjCustomProject& project, int32_t kind, const std::string& current,
                                              QWidget* parent)
     : QDialog(parent), library_(std::make_unique<TDataList>()), tiles_(new TileView(this)) {
   setWindowTitle(ToQ(shell_texts::kChooseFigure));
@@ -48,7 +48,7 @@ std::optional<std::string> TemplateChooserDialog::Chosen() const {
   return FromQ(key);
 }
 
-std::optional<std::string> TemplateChooserDialog::Choose(const TGjProject& project, int32_t kind,
+std::optional<std::string> TemplateChooserDialog::Choose(const TGjCustomProject& project, int32_t kind,
                                                          const std::string& current, QWidget* parent) {
   TemplateChooserDialog dialog(project, kind, current, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;

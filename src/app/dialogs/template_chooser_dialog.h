@@ -12,19 +12,19 @@
 namespace vornak {
 
 class TDataList;
-class TGjProject;
+class TGjCustomProject;
 class TileView;
 
 class TemplateChooserDialog : public QDialog {
   Q_OBJECT
  public:
-  TemplateChooserDialog(const TGjProject& project, int32_t kind, const std::string& current,
+  TemplateChooserDialog(const TGjCustomProject& project, int32_t kind, const std::string& current,
                         QWidget* parent = nullptr);
   ~TemplateChooserDialog() override;
 
   // Shows the chooser; the chosen template's number, nullopt when cancelled
   // or nothing was chosen.
-  static std::optional<std::string> Choose(const TGjProject& project, int32_t kind, const std::string& current,
+  static std::optional<std::string> Choose(const TGjCustomProject& project, int32_t kind, const std::string& current,
                                            QWidget* parent);
 
   TileView& Tiles() const { return *tiles_; }
