@@ -41,4 +41,9 @@ inline constexpr const char* kUnknownSeparator =
     "Unknown separator %s (comma, semicolon, blank, tab, quoted or special)";
 inline constexpr const char* kTableNotImported = "Nothing imported, the project is not saved: %s";
 
+// vornak-cli summary.
+inline constexpr const char* kTargetIsSource = "The target %s is one of the projects summed";
+inline constexpr const char* kSummaryNotSaved = "Nothing summed, %s is not saved";
+inline constexpr const char* kNothingSummed = "Nothing summed";
+
 }  // namespace vornak::cli::texts
