@@ -205,4 +205,10 @@ inline constexpr std::string_view kHelpNotOpened = "不能打开使用说明 %s:
 inline constexpr std::string_view kHelpWindowCaption = "帮助";
 inline constexpr std::string_view kNoHelpTemplates = "没有数据输入帮助";
 
+// "多工程汇总": the file dialog's title and filter, a source that did not
+// open.
+inline constexpr std::string_view kSummaryTitle = "选择要汇总的工程文件";
+inline constexpr std::string_view kSummaryFilter = "工程文件 (*.GJW *.gjw)|*.GJW|所有文件 (*)|*";
+inline constexpr std::string_view kSummarySourceRefused = "工程文件 %s 没有打开";
+
 }  // namespace vornak::app_texts

@@ -19,6 +19,7 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "persist/dictionary/english_to_chinese.h"
+#include "reports/summary/gs_data_item.h"
 #include "slab/slab_classes.h"
 
 #ifndef VORNAK_VERSION
@@ -314,6 +315,8 @@ int main(int argc, char** argv) {
   vornak::RegisterSlabClasses();
   // The translation dictionary (resource 101) reads like any other document.
   vornak::RegisterDictionaryClasses();
+  // A summary tree (summary items) reads like any other document.
+  vornak::RegisterSummaryClasses();
   Runner run;
   AddStreamCommand(app, run, "dump", "The object tree of any document, as text", 1, CommandDump);
   AddStreamCommand(app, run, "convert",

@@ -44,7 +44,7 @@ void RecalculateProject(TCustomGsDataItemPrj& item, SummaryRun& run, bool calcul
       FillFromAnswer(fresh, *answer);
     }
     RecordCopies copies;
-    if (run.target) copies = SummaryRecordCopies(run.source.GetPrjData(file), run.target);
+    if (run.gatherRecords) copies = SummaryRecordCopies(run.source.GetPrjData(file), nullptr);
     if (calculate) item.SwapResults(fresh);
     Gather(run.copies, std::move(copies));
   } catch (const std::exception& e) {
@@ -86,7 +86,7 @@ void RecalculateItem(TCustomGsDataItemTj& item, SummaryRun& run, bool calculate)
 
 std::vector<std::string> RecalculateSummary(TCustomGsDataItemTj& item, SummarySource& source,
                                             TGjCustomProject* target) {
-  SummaryRun run(source, target);
+  SummaryRun run(source, target != nullptr);
   RecalculateItem(item, run, true);
   ReaggregateAncestors(item);
   if (target && run.errors.empty()) {

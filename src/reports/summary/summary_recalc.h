@@ -20,16 +20,17 @@ class TGjCustomProject;
 class TGsDataItemPrj;
 
 struct SummaryRun {
-  explicit SummaryRun(SummarySource& from, TGjCustomProject* into = nullptr) : source(from), target(into) {}
+  explicit SummaryRun(SummarySource& from, bool gather = false) : source(from), gatherRecords(gather) {}
   SummarySource& source;
-  TGjCustomProject* target = nullptr;  // takes the sources' records, or null
-  std::vector<std::string> errors;     // one line per source that failed
-  RecordCopies copies;                 // the records gathered for target
+  bool gatherRecords = false;       // the sources' records are gathered for a target
+  std::vector<std::string> errors;  // one line per source that failed
+  RecordCopies copies;              // the records gathered (AddRecordCopies)
 };
 
 // Recalculates item and everything below it: a project item from its file
-// (calculate: its results through CalcDoc; with run.target also its
-// records gathered into run.copies), a group from its children.
+// (calculate: its results through CalcDoc; with run.gatherRecords also its
+// records and classes gathered into run.copies), a group from its
+// children.
 void RecalculateItem(TCustomGsDataItemTj& item, SummaryRun& run, bool calculate = true);
 
 // The project item's lists from the answer of CalcDoc: its rows re-added
