@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using test::DialogScript;
 
 struct Desktop {
-  Desktop() : prompt(&form), scope(prompt) {}
+  Desktop() : form(ProgramSettings{}), prompt(&form), scope(prompt) {}
   TMainForm form;
   MessageBoxPrompt prompt;
   PromptScope scope;
