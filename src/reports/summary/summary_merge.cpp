@@ -99,7 +99,7 @@ void MergeItem(TCustomGsDataItemTj& group, const TCustomGsDataItemTj& child) {
 }
 
 void ReaggregateGroup(TCustomGsDataItemTj& group) {
-  group.ClearLists();
+  TGsDataItemTj fresh;
   Extended zlj = 0;
   Extended zlsh = 0;
   for (int i = 0; i < group.ChildCount(); ++i) {
@@ -107,12 +107,13 @@ void ReaggregateGroup(TCustomGsDataItemTj& group) {
     if (!child) continue;
     zlj += child->ZLJ();
     zlsh += child->ZLSh();
-    MergeItem(group, *child);
+    MergeItem(fresh, *child);
   }
-  group.SetZLJ(zlj);
-  group.SetZLSh(zlsh);
-  group.Gj2Db().Finish();
-  group.Gj3Db().Finish();
+  fresh.SetZLJ(zlj);
+  fresh.SetZLSh(zlsh);
+  fresh.Gj2Db().Finish();
+  fresh.Gj3Db().Finish();
+  group.SwapResults(fresh);
 }
 
 void ReaggregateAncestors(TCustomGsDataItemTj& item) {

@@ -29,11 +29,13 @@ std::vector<std::string> SubItemRow(const TCustomGsDataItemTj& child);
 void MergeItem(TCustomGsDataItemTj& group, const TCustomGsDataItemTj& child);
 
 // The group's lists and totals rebuilt from its children as they are
-// (nothing recalculated), both tables finished.
+// (nothing recalculated), both tables finished.  Built apart and swapped
+// in: when a sum leaves the range of the counts (Error) the group keeps
+// what it had.
 void ReaggregateGroup(TCustomGsDataItemTj& group);
 
 // Every summary item above item, from its parent upwards, rebuilt from its
-// children.
+// children (throws as ReaggregateGroup).
 void ReaggregateAncestors(TCustomGsDataItemTj& item);
 
 // The values of a row for the cutting list's adds.

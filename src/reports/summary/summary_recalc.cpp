@@ -52,6 +52,10 @@ void RecalculateProject(TCustomGsDataItemPrj& item, SummaryRun& run, bool calcul
   }
 }
 
+std::string GroupError(const TCustomGsDataItemTj& item, const std::exception& e) {
+  return Format(std::string(t::kGroupFailed), {item.Dh(), std::string(e.what())});
+}
+
 }  // namespace
 
 void FillFromAnswer(TCustomGsDataItemTj& into, TGsDataItemPrj& answer) {
@@ -81,14 +85,22 @@ void RecalculateItem(TCustomGsDataItemTj& item, SummaryRun& run, bool calculate)
   if (auto* project = dynamic_cast<TCustomGsDataItemPrj*>(&item)) return RecalculateProject(*project, run, calculate);
   for (int i = 0; i < item.ChildCount(); ++i)
     if (TCustomGsDataItemTj* child = item.Child(i)) RecalculateItem(*child, run, calculate);
-  ReaggregateGroup(item);
+  try {
+    ReaggregateGroup(item);
+  } catch (const std::exception& e) {
+    run.errors.push_back(GroupError(item, e));
+  }
 }
 
 std::vector<std::string> RecalculateSummary(TCustomGsDataItemTj& item, SummarySource& source,
                                             TGjCustomProject* target) {
   SummaryRun run(source, target != nullptr);
   RecalculateItem(item, run, true);
-  ReaggregateAncestors(item);
+  try {
+    ReaggregateAncestors(item);
+  } catch (const std::exception& e) {
+    run.errors.push_back(GroupError(item, e));
+  }
   if (target && run.errors.empty()) {
     TGjsjkDoc& doc = target->ZGjsjk();
     doc.SaveUndo();

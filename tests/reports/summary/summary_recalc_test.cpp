@@ -115,5 +115,19 @@ TEST_F(SummaryRecalc, RecalculatingAnItemRebuildsItsAncestors) {
   EXPECT_NEAR(static_cast<double>(root_.ZLJ()), 0.22, 1e-12);
 }
 
+TEST_F(SummaryRecalc, AGroupWhoseSumLeavesTheCountsIsNamedAndKeepsItsLists) {
+  RecalculateSummary(root_, source_, nullptr);
+  const std::string before = TakeSnapshot(root_.Djtjb());
+  for (const char* name : {"a.GJW", "b.GJW"}) {
+    const TDjtjbList& joints = source_.answers[dir_ / name]->Djtjb();
+    for (int i = 0; i < joints.Count(); ++i) joints.Entry(i)->SetGs(1500000000);  // each fine, not their sum
+  }
+  const std::vector<std::string> errors = RecalculateSummary(root_, source_, &target_);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("汇总不能汇总", 0), 0u) << errors[0];
+  EXPECT_EQ(TakeSnapshot(root_.Djtjb()), before);
+  EXPECT_EQ(TargetNumbers(), (std::vector<std::string>{"OLD"}));
+}
+
 }  // namespace
 }  // namespace vornak::test
