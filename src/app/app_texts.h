@@ -217,4 +217,10 @@ inline constexpr std::string_view kPileCancel = "取消";
 inline constexpr std::string_view kPileChooseClass = "选择分项工程";
 inline constexpr std::string_view kPileBadCount = "第%d行的个数%s不是整数";
 
+// "多工程汇总": the file dialog's title and filter, a source that did not
+// open.
+inline constexpr std::string_view kSummaryTitle = "选择要汇总的工程文件";
+inline constexpr std::string_view kSummaryFilter = "工程文件 (*.GJW *.gjw)|*.GJW|所有文件 (*)|*";
+inline constexpr std::string_view kSummarySourceRefused = "工程文件 %s 没有打开";
+
 }  // namespace vornak::app_texts

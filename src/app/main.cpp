@@ -40,6 +40,7 @@
 #include "project/gj_project.h"
 #include "project/library_choice.h"
 #include "project/system_library.h"
+#include "reports/summary/gs_data_item.h"
 #include "project/current_project.h"
 #include "slab/slab_classes.h"
 #include "slab/slab_editor_opener.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[]) {
 
   vornak::RegisterCalcClasses();
   vornak::RegisterSlabClasses();  // the graphic slab, kind 12
+  vornak::RegisterSummaryClasses();  // summary trees read like any other document
   // The inspector offers neither a template's text nor a list's use.
   vornak::AddHiddenPropertyName("GjJsGs");
   vornak::AddHiddenPropertyName("FigureUsesType");

@@ -313,6 +313,7 @@ void TMainForm::Run(MainCommand command) {
     case MainCommand::PrintSetup:
     case MainCommand::ExportTable: RunPrintCommand(command); break;
     case MainCommand::Exit: close(); break;
+    case MainCommand::Summary: RunSummary(); break;
     case MainCommand::CommitEdits: window->CommitPendingEdits(); break;
     case MainCommand::BasicBar: basicBar_->setVisible(basicBar_->isHidden()); break;
     case MainCommand::OperationBar: operationBar_->setVisible(operationBar_->isHidden()); break;

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/program_settings.h"
 #include "persist/object/undo_stack.h"
@@ -98,6 +99,12 @@ class TMainForm : public QMainWindow {
   CuttingListWindow* AddCuttingListWindow(CuttingListWindow* window);
   // A new project "新文件" + n with the program's system data.
   TfDef_Gjsj* NewDocument();
+  // "多工程汇总": the project files calculated (in memory: their files
+  // and windows stay as they are) and summed; their records, split over
+  // identical floors, go into a new project window, which is returned.  A
+  // file that cannot be opened or calculated is named, with the others
+  // that failed, in one error box; then no window opens (null).
+  TfDef_Gjsj* SummarizeProjects(const std::vector<std::string>& files);
   // What a later instance handed over: the program comes to the front and
   // opens the file the text names once no dialog waits for an answer.
   void ReceiveHandOver(const QString& text);
@@ -135,6 +142,8 @@ class TMainForm : public QMainWindow {
   void BuildStatusBar();
   void RebuildRecentMenu();
   void RunPrintCommand(MainCommand command);
+  // "多工程汇总": the files chosen, then SummarizeProjects.
+  void RunSummary();
   // The settings that live outside this window: alarm limits, report
   // switches, colours, the timer.
   void ApplySettings();

@@ -60,4 +60,9 @@ inline constexpr const char* kAreasOrBars = "要用--areas或--bars";
 inline constexpr const char* kFileRequired = "缺少文件FILE";
 inline constexpr const char* kMoreHelp = "运行'vornak-cli %s --help'查看说明。\n";
 
+// vornak-cli summary.
+inline constexpr const char* kTargetIsSource = "The target %s is one of the projects summed";
+inline constexpr const char* kSummaryNotSaved = "Nothing summed, %s is not saved";
+inline constexpr const char* kNothingSummed = "Nothing summed";
+
 }  // namespace vornak::cli::texts

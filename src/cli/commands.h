@@ -67,6 +67,15 @@ struct TableOptions {
   bool force = false;   // import: save even when the reader skipped data
 };
 
+struct SummaryOptions {
+  std::vector<std::string> files;       // the projects summed
+  std::optional<std::string> into;      // the project that takes their records (new or existing)
+  std::optional<std::string> table;     // a table of the summary instead of its weights
+  std::optional<std::string> format;    // text, csv, xlsx
+  std::string out;                      // the table's file
+  bool force = false;                   // --into an existing project the reader skipped data of
+};
+
 int CommandDump(const StreamOptions& options);
 int CommandConvert(const StreamOptions& options);
 int CommandSheet(const StreamOptions& options);  // a drawing and its axes as text
@@ -79,6 +88,7 @@ int CommandCalc(const CalcOptions& options);      // calculate a node
 int CommandScript(const ScriptOptions& options);  // run a script or an expression
 int CommandTable(const TableOptions& options);    // a node's records to or from a table file
 int CommandSlab(const SlabOptions& options);      // a slab drawing's slabs
+int CommandSummary(const SummaryOptions& options);  // several projects summed
 
 // cutlist: a node's cutting list saved as a ".GXW", or a ".GXW" filtered.
 struct CutlistOptions {

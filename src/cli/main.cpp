@@ -22,6 +22,7 @@
 #include "cli/pile_commands.h"
 #include "persist/dictionary/english_to_chinese.h"
 #include "persist/text/persist_texts.h"
+#include "reports/summary/gs_data_item.h"
 #include "slab/slab_classes.h"
 
 #ifndef VORNAK_VERSION
@@ -57,6 +58,9 @@ const std::map<std::string, std::string>& UsageLines() {
       {"slab", "vornak-cli slab FILE [--node PATH] [--project P.GJW] --areas|--bars"},
       {"pile", "vornak-cli pile CODE [--crack]"},
       {"piles", "vornak-cli piles FILE --floor N --class K [--crack] CODE=COUNT... --out FILE"},
+      {"summary",
+       "vornak-cli summary A.GJW B.GJW ... [--into NEW.GJW [--force]] [--table NAME] [--format text|csv|xlsx] "
+       "[--out FILE]"},
       {"script", "vornak-cli script [LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]"},
   };
   return lines;
@@ -76,7 +80,7 @@ class HelpFormatter : public CLI::Formatter {
 // Options that take a value take the next argument whatever it looks like
 // ("--expr -X", "--node -1"), as a value, never as an option; an empty
 // value stays apart, as CLI11 reads "--expr=" as a missing one.
-const std::vector<std::string> kValueOptions = {"--stream", "--table",     "--node",        "--format",    "--out",
+const std::vector<std::string> kValueOptions = {"--stream", "--table", "--into", "--node", "--format", "--out",
                                                 "--expr",   "--max-steps", "--max-seconds", "--max-memory",
                                                 "--separator", "--special", "--floor", "--class", "--filter"};
 
@@ -209,6 +213,31 @@ void AddTable(CLI::App& app, Runner& run) {
   sub->add_option("--out", options->out, "import: save the project here instead of FILE")->type_name("FILE");
   sub->add_flag("--force", options->force, "import: save even though reading skipped data");
   sub->final_callback([&run, options] { run = [options] { return CommandTable(*options); }; });
+}
+
+void AddSummary(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<SummaryOptions>();
+  CLI::App* sub = AddCommand(app, "summary",
+                             "Several projects calculated and summed: their weights, or one table of the sum; their "
+                             "records copied into one project");
+  sub->add_option("FILES", options->files, "the projects summed")->required()->type_name("");
+  sub->add_option("--into", options->into,
+                  "save the sources' records in this project (a new file, or an existing project whose records "
+                  "they replace); never one of the sources")
+      ->type_name("FILE");
+  sub->add_flag("--force", options->force, "--into an existing project even though reading it skipped data");
+  sub->add_option("--table", options->table,
+                  "print this table of the sum instead of its weights: 配筋表 重量表 统计表1 统计表2 接头表 套定额表, "
+                  "or bars weights summary1 summary2 joints quota")
+      ->type_name("NAME");
+  sub->add_option("--format", options->format, "text, csv or xlsx (default: by the extension of --out, else text)")
+      ->type_name("FORMAT");
+  sub->add_option("--out", options->out, "write the table into FILE instead of stdout")->type_name("FILE");
+  sub->final_callback([&run, options] {
+    if (!options->table && (options->format || !options->out.empty()))
+      throw CLI::ValidationError("--format and --out need --table");
+    run = [options] { return CommandSummary(*options); };
+  });
 }
 
 void AddSlab(CLI::App& app, Runner& run) {
@@ -352,6 +381,8 @@ int main(int argc, char** argv) {
   vornak::RegisterSlabClasses();
   // The translation dictionary (resource 101) reads like any other document.
   vornak::RegisterDictionaryClasses();
+  // A summary tree (summary items) reads like any other document.
+  vornak::RegisterSummaryClasses();
   Runner run;
   AddStreamCommand(app, run, "dump", "The object tree of any document, as text", 1, CommandDump);
   AddStreamCommand(app, run, "convert",
@@ -372,6 +403,7 @@ int main(int argc, char** argv) {
   AddTable(app, run);
   AddPile(app, run);
   AddPiles(app, run);
+  AddSummary(app, run);
   try {
     std::vector<std::string> args = JoinOptionValues(argc, argv);
     std::reverse(args.begin(), args.end());  // CLI11 takes them last first

@@ -59,6 +59,7 @@ enum class MainCommand : uint8_t {
   Help,
   InputHelp,        // the help templates (图库填法说明)
   Dictionary,       // 英汉对应表: the labels of the names shown
+  Summary,          // 多工程汇总: several project files summed into a new project
   Count
 };
 
@@ -105,6 +106,7 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(MainCommand::Count)>
     {"pI_Help", "&H 帮助", "F1", CommandKind::Plain, "打开使用说明"},
     {"pI_InputHelp", "数据输入帮助(&D)", "Shift+F1", CommandKind::Plain, "平法梁等构件图形的填法说明"},
     {"pI_DefDir", "英汉对应表(&D)...", "", CommandKind::Plain, "修改属性名称、类名称对应的中文标签"},
+    {"pI_Summary", "多工程汇总(&M)...", "", CommandKind::Plain, "计算几个工程文件, 把结果和构件汇总到一个新工程"},
 }};
 
 // The kinds of child window a command acts on (a bit set).
@@ -127,6 +129,8 @@ inline constexpr std::array<uint8_t, kMainCommands.size()> kMainCommandKinds = {
     // the view, the report pages, help
     kProjectWindow,  kProjectWindow,  kProjectWindow, kProjectWindow, kProjectWindow, kProjectWindow,
     kProjectWindow,  kAnyWindow,      kAnyWindow,     kAnyWindow,     kAnyWindow,
+    // the summary
+    kAnyWindow,
 };
 
 // What the rule reads of the main window; the window fills it.
@@ -169,6 +173,7 @@ inline constexpr MenuItem kFileMenu[] = {
     MainCommand::New,   MainCommand::Open,       MainCommand::Reopen,      MainCommand::Close,
     MainCommand::Save,  MainCommand::SaveAs,     MainCommand::Password,    Separator{},
     MainCommand::Print, MainCommand::PrintSetup, MainCommand::ExportTable, Separator{},
+    MainCommand::Summary, Separator{},
     MainCommand::Exit,
 };
 inline constexpr MenuItem kEditMenu[] = {
