@@ -61,8 +61,8 @@ inline constexpr const char* kFileRequired = "缺少文件FILE";
 inline constexpr const char* kMoreHelp = "运行'vornak-cli %s --help'查看说明。\n";
 
 // vornak-cli summary.
-inline constexpr const char* kTargetIsSource = "The target %s is one of the projects summed";
-inline constexpr const char* kSummaryNotSaved = "Nothing summed, %s is not saved";
-inline constexpr const char* kNothingSummed = "Nothing summed";
+inline constexpr const char* kTargetIsSource = "目标文件%s是要汇总的工程之一，请另选一个文件";
+inline constexpr const char* kSummaryNotSaved = "没有汇总，%s没有保存";
+inline constexpr const char* kNothingSummed = "没有汇总";
 
 }  // namespace vornak::cli::texts
