@@ -3,19 +3,35 @@
 
 #include "calc/calc_context.h"
 #include "library/mb_space.h"
+#include "persist/text/text_codec.h"
 #include "project/project_library.h"
 
 namespace vornak {
+namespace {
+
+using Kind = CalcContext::StandInKind;
+
+// The running calculation's stand-in for key, when it is of that kind.
+TCustomMbSpace* StandInFor(Kind kind, std::string_view key) {
+  const CalcContext* context = CalcContext::Active();
+  if (!context || !context->standIn.space || context->standIn.kind != kind) return nullptr;
+  return SameText(context->standIn.key, key) ? context->standIn.space : nullptr;
+}
+
+}  // namespace
 
 TCustomMbSpace* FindFigureSpace(const TGjCustomProject* project, std::string_view key) {
+  if (TCustomMbSpace* space = StandInFor(Kind::Figure, key)) return space;
   return ProjectLibraryLookup(project).FigureSpace(key);
 }
 
 TCustomMbSpace* FindStirrupFigureSpace(const TGjCustomProject* project, std::string_view key) {
+  if (TCustomMbSpace* space = StandInFor(Kind::StirrupFigure, key)) return space;
   return ProjectLibraryLookup(project).StirrupFigureSpace(key);
 }
 
 TCustomMbSpace* FindTemplateSpace(const TGjCustomProject* project, std::string_view key) {
+  if (TCustomMbSpace* space = StandInFor(Kind::Template, key)) return space;
   return ProjectLibraryLookup(project).TemplateSpace(key);
 }
 
