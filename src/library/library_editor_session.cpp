@@ -9,8 +9,11 @@
 #include "library/library_texts.h"
 #include "library/mb_space.h"
 #include "library/space_docs.h"
+#include "library/template_text.h"
 #include "library/tk_items.h"
 #include "persist/object/tx_writer.h"
+#include "script/hal_comp.h"
+#include "script/script_errors.h"
 
 namespace vornak {
 namespace {
@@ -91,6 +94,75 @@ const EditorToolButton* FindEditorToolButton(std::string_view hint) {
     if (button.hint == hint) return &button;
   }
   return nullptr;
+}
+
+// ---- Checking the script
+
+namespace {
+
+// The bytes of a UTF-8 character starting with lead.
+size_t Utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  return lead >= 0xC0 ? 2 : 1;
+}
+
+// The character (from 0) of line at which `gbkBytes` bytes of its GBK form
+// end (a character outside ASCII takes two).
+int CharacterAtGbkOffset(std::string_view line, int gbkBytes) {
+  int chars = 0;
+  int bytes = 0;
+  for (size_t i = 0; i < line.size() && bytes < gbkBytes; i += Utf8Length(static_cast<unsigned char>(line[i]))) {
+    bytes += static_cast<unsigned char>(line[i]) < 0x80 ? 1 : 2;
+    ++chars;
+  }
+  return chars;
+}
+
+// The character (from 0) where two lines begin to differ.
+int FirstDifference(std::string_view a, std::string_view b) {
+  int chars = 0;
+  for (size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
+    if ((static_cast<unsigned char>(a[i]) & 0xC0) != 0x80) ++chars;
+  }
+  return chars;
+}
+
+}  // namespace
+
+std::optional<TemplateScriptProblem> CheckTemplateScript(int mode, const std::vector<std::string>& text) {
+  std::unique_ptr<TCustomMbSpace> space;
+  if (mode == 0) space = std::make_unique<TGjSpace>();
+  else space = std::make_unique<TMbSpace>();
+  space->SetText(text);
+  const std::vector<std::string> script = space->ScriptLines();
+  THalComp host;
+  host.SetScript(script);
+  try {
+    host.Compile();
+    return std::nullopt;
+  } catch (const ECompilerError& e) {
+    TemplateScriptProblem problem{e.what()};
+    std::optional<Statement> header;
+    ReadParameterSection(text, &header);
+    // The script is two lines, then the text after the calculation header.
+    if (!header || e.Line() < 1 || e.Line() > static_cast<int>(script.size())) return problem;
+    if (e.Line() <= 2) {
+      problem.line = header->lastLine + 1;
+      problem.column = 1;
+      return problem;
+    }
+    const size_t at = static_cast<size_t>(header->lastLine + e.Line() - 2);
+    const std::string& scriptLine = script[static_cast<size_t>(e.Line() - 1)];
+    int column = CharacterAtGbkOffset(scriptLine, e.Column() - 1);
+    // The line transform may have put ":" before an "="; past it the text
+    // is one character shorter.
+    if (scriptLine != text[at] && FirstDifference(scriptLine, text[at]) < column) --column;
+    problem.line = static_cast<int>(at) + 1;
+    problem.column = column + 1;
+    return problem;
+  }
 }
 
 // ---- The session

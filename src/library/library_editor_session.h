@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,17 @@ struct EditorToolButton {
 const std::vector<EditorToolButton>& EditorToolButtons();
 const EditorToolButton* FindEditorToolButton(std::string_view hint);
 
+// A template text whose script does not compile: where, in the text.
+struct TemplateScriptProblem {
+  std::string message;  // the compiler's
+  int line = 0;         // the text's line, from 1; 0: not known
+  int column = 0;       // its character, from 1
+};
+
+// Compiles the script that a space of the mode would make of the text; the
+// problem mapped back from the script to the text, or nothing.
+std::optional<TemplateScriptProblem> CheckTemplateScript(int mode, const std::vector<std::string>& text);
+
 class LibraryEditorSession {
  public:
   // Mode 0 with an empty rebar document; listDoc may be null (none yet).
@@ -114,6 +126,8 @@ class LibraryEditorSession {
   bool Save();
   // "新建文件": the document is emptied (undoable like any drawing step).
   void Clear();
+  // CheckTemplateScript of the edited text.
+  std::optional<TemplateScriptProblem> CheckScript() const { return CheckTemplateScript(mode_, text_); }
 
   // ---- Tools
   // The grid-snapping rule: when the space's AbsGap or GradsShow differ

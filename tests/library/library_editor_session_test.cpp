@@ -242,3 +242,34 @@ TEST_F(Session, TheBarToolDrawsABarLineThroughTheClickedPoints) {
 
 }  // namespace
 }  // namespace vornak
+
+namespace vornak {
+namespace {
+
+TEST(TemplateScriptCheck, AnErrorIsPlacedOnTheTextsLineAndCharacter) {
+  struct Case {
+    const char* what;
+    int mode;
+    std::vector<std::string> text;
+    int line, column;  // 0: compiles
+  } cases[] = {
+      {"compiles", 1, {"构件参数", "L=1;", "钢筋计算", "Dlcd:=L;", "结束;"}, 0, 0},
+      {"after the parameter section", 1, {"构件参数", "L=1;", "钢筋计算", "Dlcd:=(;", "结束;"}, 4, 8},
+      {"past a rewritten assignment", 0, {"构件参数", "钢筋计算", "Gs=2 +;", "结束;"}, 3, 7},
+      {"after Chinese characters", 1, {"构件参数", "钢筋计算", "甲:=1 乙:=2;", "结束;"}, 3, 6},
+  };
+  for (const Case& c : cases) {
+    const std::optional<TemplateScriptProblem> problem = CheckTemplateScript(c.mode, c.text);
+    if (c.line == 0) {
+      EXPECT_FALSE(problem) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(problem) << c.what;
+    EXPECT_EQ(problem->line, c.line) << c.what;
+    EXPECT_EQ(problem->column, c.column) << c.what;
+    EXPECT_FALSE(problem->message.empty()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace vornak
