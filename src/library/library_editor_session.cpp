@@ -229,6 +229,8 @@ bool LibraryEditorSession::Save() {
   TCustomMbSpace& target = current_->TxSpace();
   target.Assign(Space());
   target.SetText(text_);
+  // The text as the boxes left it (a box without a statement adds one).
+  text_ = target.Text();
   current_->Changed();
   MarkClean();
   return true;

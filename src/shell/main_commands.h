@@ -59,6 +59,10 @@ enum class MainCommand : uint8_t {
   Help,
   InputHelp,        // the help templates (图库填法说明)
   Dictionary,       // 英汉对应表: the labels of the names shown
+  // The active project's libraries in "图库管理".
+  RebarLibrary,     // 钢筋图库 (mode 0)
+  StirrupLibrary,   // 箍筋图库 (mode 2)
+  TemplateLibrary,  // 组件图库 (mode 1)
   Count
 };
 
@@ -105,6 +109,9 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(MainCommand::Count)>
     {"pI_Help", "&H 帮助", "F1", CommandKind::Plain, "打开使用说明"},
     {"pI_InputHelp", "数据输入帮助(&D)", "Shift+F1", CommandKind::Plain, "平法梁等构件图形的填法说明"},
     {"pI_DefDir", "英汉对应表(&D)...", "", CommandKind::Plain, "修改属性名称、类名称对应的中文标签"},
+    {"pI_RebarLibrary", "钢筋图库...", "", CommandKind::Plain, "绘制和修改本工程的钢筋图形及其计算公式"},
+    {"pI_StirrupLibrary", "箍筋图库...", "", CommandKind::Plain, "绘制和修改本工程的箍筋图形及其计算公式"},
+    {"pI_TemplateLibrary", "组件图库...", "", CommandKind::Plain, "绘制和修改本工程的组件模板及其计算公式"},
 }};
 
 // The kinds of child window a command acts on (a bit set).
@@ -124,6 +131,8 @@ inline constexpr std::array<uint8_t, kMainCommands.size()> kMainCommandKinds = {
     // the view, the report pages, help
     kProjectWindow,  kProjectWindow,  kProjectWindow, kProjectWindow, kProjectWindow, kProjectWindow,
     kProjectWindow,  kAnyWindow,      kAnyWindow,     kAnyWindow,     kAnyWindow,
+    // the project's libraries
+    kProjectWindow,  kProjectWindow,  kProjectWindow,
 };
 
 // What the rule reads of the main window; the window fills it.
@@ -188,7 +197,8 @@ inline constexpr MenuItem kProjectMenu[] = {
     ProjectCommand::IndexOrder,    Separator{},                 ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
     ProjectCommand::TableInput,    Separator{},                 ProjectCommand::LayoutLibrary,
-    ProjectCommand::BeamSpans,
+    ProjectCommand::BeamSpans,     Separator{},                 MainCommand::RebarLibrary,
+    MainCommand::StirrupLibrary,   MainCommand::TemplateLibrary,
 };
 inline constexpr MenuItem kOptionsMenu[] = {
     MainCommand::SystemParams, MainCommand::Settings,   MainCommand::Alarms,
