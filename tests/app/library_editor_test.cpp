@@ -19,6 +19,7 @@
 #include "calc/gjsj_element.h"
 #include "drawing/figures_view.h"
 #include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/tile_view.h"
 #include "library/figure_items/bar_line.h"
 #include "library/figure_items/parameter_boxes.h"
 #include "library/library_state.h"
@@ -106,7 +107,7 @@ void LibraryEditorTest::AFigureDrawnSavedAndReadBackCalculates() {
   auto* item = dynamic_cast<TCustomTxSpaceItem*>(project.Gjtk().AddNew());
   QVERIFY(item);
   item->SetNumber("T1");
-  ScriptedPrompt prompt;
+  ScriptedPrompt prompt({true});  // "确实要保存 T1 修改的部分?"
   PromptScope scope(prompt);
   TGjtListDoc listDoc(project.Gjtk());
   {
@@ -115,7 +116,8 @@ void LibraryEditorTest::AFigureDrawnSavedAndReadBackCalculates() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.SelectItem("T1"));
     QCOMPARE(window.Pages().currentIndex(), 1);
-    const TCustomMbSpace& space = window.Session().Space();
+    // Undo replaces the drawing's space: it is looked up anew each time.
+    auto space = [&window]() -> const TCustomMbSpace& { return window.Session().Space(); };
     window.EditorView().SetZoom(1);
 
     // The bar line: four clicks, then "结束多点图"; undone and redone.
@@ -124,12 +126,12 @@ void LibraryEditorTest::AFigureDrawnSavedAndReadBackCalculates() {
       Click(window, p);
     }
     Press(window, QStringLiteral("结束多点图"));
-    QCOMPARE(FiguresOf<TGjLine>(space).size(), size_t{1});
+    QCOMPARE(FiguresOf<TGjLine>(space()).size(), size_t{1});
     Press(window, QStringLiteral("恢复"));
-    QCOMPARE(FiguresOf<TGjLine>(space).size(), size_t{0});
+    QCOMPARE(FiguresOf<TGjLine>(space()).size(), size_t{0});
     Press(window, QStringLiteral("撤销恢复"));
-    QCOMPARE(FiguresOf<TGjLine>(space).size(), size_t{1});
-    TGjLine& bar = *FiguresOf<TGjLine>(space).front();
+    QCOMPARE(FiguresOf<TGjLine>(space()).size(), size_t{1});
+    TGjLine& bar = *FiguresOf<TGjLine>(space()).front();
     QCOMPARE(bar.GetHandleCount(), 4);
     // Both ends hooked, the three segments labelled (the inspector's work).
     bar.HStart().SetStyle(TGjHeadStyle::gsHave);
@@ -140,29 +142,28 @@ void LibraryEditorTest::AFigureDrawnSavedAndReadBackCalculates() {
     // Two parameter boxes, each one click; each undone and redone.
     Press(window, QStringLiteral("参数框"));
     for (ModelPoint p : {ModelPoint{250, 10}, ModelPoint{10, 80}}) {
-      const size_t before = FiguresOf<TGjCsEdit>(space).size();
+      const size_t before = FiguresOf<TGjCsEdit>(space()).size();
       Click(window, p);
-      QCOMPARE(FiguresOf<TGjCsEdit>(space).size(), before + 1);
+      QCOMPARE(FiguresOf<TGjCsEdit>(space()).size(), before + 1);
       Press(window, QStringLiteral("恢复"));
-      QCOMPARE(FiguresOf<TGjCsEdit>(space).size(), before);
+      QCOMPARE(FiguresOf<TGjCsEdit>(space()).size(), before);
       Press(window, QStringLiteral("撤销恢复"));
-      QCOMPARE(FiguresOf<TGjCsEdit>(space).size(), before + 1);
+      QCOMPARE(FiguresOf<TGjCsEdit>(space()).size(), before + 1);
     }
-    std::vector<TGjCsEdit*> boxes = FiguresOf<TGjCsEdit>(space);
+    std::vector<TGjCsEdit*> boxes = FiguresOf<TGjCsEdit>(space());
     boxes[0]->SetCaption("L");
     boxes[1]->SetCaption("H");
-    QCOMPARE(FiguresOf<TGjLine>(space).size(), size_t{1});
+    QCOMPARE(FiguresOf<TGjLine>(space()).size(), size_t{1});
     QVERIFY(window.Session().Dirty());
 
     // The script, typed into "公式编辑".
     window.Pages().setCurrentIndex(2);
     window.TextEditor().setPlainText(QString::fromUtf8(kScript));
-    QVERIFY(!window.ShowBarsButton().isVisibleTo(&window));  // mode 0
+    QVERIFY(window.ShowBarsButton().isHidden());  // mode 0
     window.ShowBars();
     QCOMPARE(window.BarRows().rowCount(), 1);
     QCOMPARE(window.BarRows().item(0, 4)->text(), QStringLiteral("3300"));
 
-    prompt.AddAnswer(true);  // "确实要保存 T1 修改的部分?"
     QVERIFY(window.SaveItem());
     QVERIFY(!window.Session().Dirty());
     window.accept();
@@ -230,7 +231,7 @@ void LibraryEditorTest::TheBarsButtonShowsInTemplateModesOnly() {
                                          : static_cast<TCustomTkCollect&>(project.Mbtk());
     TGjtListDoc listDoc(list);
     TfDef_Tkgl window(listDoc, mode, &project);
-    QCOMPARE(window.ShowBarsButton().isVisibleTo(&window), mode != 0);
+    QCOMPARE(!window.ShowBarsButton().isHidden(), mode != 0);
     QCOMPARE(window.Tiles().TileSize(), mode == 0 ? QSize(500, 150) : mode == 1 ? QSize(450, 300) : QSize(250, 200));
     QCOMPARE(window.TextEditor().lineWrapMode(), QPlainTextEdit::NoWrap);
   }
