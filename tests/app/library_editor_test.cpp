@@ -20,6 +20,7 @@
 #include "drawing/figures_view.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/tile_view.h"
+#include "drawing/ui/tx_inherit_view.h"
 #include "library/figure_items/bar_line.h"
 #include "library/figure_items/parameter_boxes.h"
 #include "library/library_state.h"
@@ -166,6 +167,10 @@ void LibraryEditorTest::AFigureDrawnSavedAndReadBackCalculates() {
 
     QVERIFY(window.SaveItem());
     QVERIFY(!window.Session().Dirty());
+    // The index window lists the drawing; it goes with the editor.
+    Press(window, QStringLiteral("图形列表"));
+    auto* index = window.findChild<TfDef_Inh*>();
+    QVERIFY(index && index->isVisible());
     window.accept();
     QVERIFY(window.CollectionChanged());
   }

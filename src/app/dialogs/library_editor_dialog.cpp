@@ -124,7 +124,9 @@ TfDef_Tkgl::TfDef_Tkgl(TGjtListDoc& listDoc, int mode, TGjCustomProject* project
 
 TfDef_Tkgl::~TfDef_Tkgl() {
   listDoc_.OnDeleteItem = nullptr;
-  // The views leave the documents before the session frees its own.
+  // The views leave the documents before the session frees its own (the
+  // index window, a child, would otherwise outlive the editor's document).
+  if (auto* index = findChild<TfDef_Inh*>()) index->View()->SetDocument(nullptr);
   editor_->View().SetDocument(nullptr);
   tree_->SetDocument(nullptr);
 }
