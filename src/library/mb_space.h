@@ -131,7 +131,7 @@ class TCustomMbSpace : public TFigureSetSpace {
 
  private:
   void RefreshParamList() const;
-  // Sync step 5: the boxes' Index follows the order of the list.
+  // The last step of synchronising: the boxes' Index follows the list.
   void OrderBoxesByList();
 
   TRvStringList GjJsGs_;      // 计算公式 template text
