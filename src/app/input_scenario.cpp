@@ -18,6 +18,10 @@
 #include "app/dialogs/class_chooser_dialog.h"
 #include "app/dialogs/component_input_dialog.h"
 #include "app/dialogs/grid_definitions_dialog.h"
+#include "app/dialogs/library_editor_dialog.h"
+#include "library/tk_collections.h"
+#include "library/tk_items.h"
+#include "library/tk_list_doc.h"
 #include "app/dialogs/sys_data_dialog.h"
 #include "app/app_texts.h"
 #include "app/cutting_list_window.h"
@@ -250,6 +254,20 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     table.accept();
   }
   ok = GrabSlabEditor(form, &window->Project(), folder, "19-slab-editor.png") && ok;
+  // "图库管理" on rebar figures (the new project's own are none yet: the
+  // system library's), the first one open; closed without a change.
+  TGjtCollect* figures = &window->Project().Gjtk();
+  if (figures->Count() == 0 && SystemLibrary()) figures = &SystemLibrary()->GjProject().Gjtk();
+  if (figures->Count() > 0) {
+    TGjtListDoc doc(*figures);
+    TfDef_Tkgl editor(doc, 0, &window->Project(), &form);
+    editor.show();
+    ok = editor.SelectItem(figures->Item(0)->Number()) && ok;
+    ok = Grab(editor, folder, "20-library-editor.png") && ok;
+    editor.reject();
+  } else {
+    ok = false;
+  }
   ok = GrabCuttingList(form, *window, folder) && ok;
   QApplication::exit(ok ? 0 : 1);
 }

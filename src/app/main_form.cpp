@@ -33,6 +33,7 @@
 #include "app/dialogs/dictionary_dialog.h"
 #include "app/dialogs/grid_definitions_dialog.h"
 #include "app/dialogs/help_window.h"
+#include "app/dialogs/library_editor_dialog.h"
 #include "app/file_chooser.h"
 #include "app/dialogs/settings_dialogs.h"
 #include "app/dialogs/sys_data_dialog.h"
@@ -51,6 +52,9 @@
 #include "calc/calc_state.h"
 #include "library/color_config.h"
 #include "library/library_state.h"
+#include "library/library_texts.h"
+#include "library/tk_collections.h"
+#include "library/tk_list_doc.h"
 #include "persist/text/format.h"
 #include "persist/object/user_prompt.h"
 #include "project/current_project.h"
@@ -358,6 +362,9 @@ void TMainForm::Run(MainCommand command) {
     case MainCommand::Help: OpenHelp(); break;
     case MainCommand::InputHelp: HelpWindow::Show(this); break;
     case MainCommand::Dictionary: DictionaryDialog::Edit(this); break;
+    case MainCommand::RebarLibrary: EditProjectLibrary(0); break;
+    case MainCommand::StirrupLibrary: EditProjectLibrary(2); break;
+    case MainCommand::TemplateLibrary: EditProjectLibrary(1); break;
     case MainCommand::Count: break;
   }
   RebuildRecentMenu();  // opening and saving put files first
@@ -552,6 +559,22 @@ bool TMainForm::UndoProjectParameters() {
 }
 
 // The program's defaults, from and to its "sysdata.ini".
+bool TMainForm::EditProjectLibrary(int mode) {
+  TfDef_Gjsj* window = ActiveProjectWindow();
+  if (!window) return false;
+  TGjProject& project = window->Project();
+  TCustomTkCollect& library = mode == 0 ? static_cast<TCustomTkCollect&>(project.Gjtk())
+                              : mode == 2 ? static_cast<TCustomTkCollect&>(project.Ggtk())
+                                          : static_cast<TCustomTkCollect&>(project.Mbtk());
+  TGjtListDoc listDoc(library);
+  const bool changed = TfDef_Tkgl::Edit(this, listDoc, mode, &project);
+  if (!changed) return false;
+  // The library lives in the project: it reaches the file only with it.
+  SetStatus(library_texts::kLibraryChangedSaveProject);
+  window->Run(ProjectCommand::Refresh);
+  return true;
+}
+
 bool TMainForm::EditSystemParameters() {
   TSysIniData data;
   try {

@@ -71,6 +71,9 @@ class TMainForm : public QMainWindow {
   bool UndoProjectParameters();
   // "系统参数": the program's default system data, saved on OK.
   bool EditSystemParameters();
+  // "图库管理" on a library of the active project (mode 0 rebar figures, 1
+  // component templates, 2 stirrup figures); true when it changed.
+  bool EditProjectLibrary(int mode);
   // "系统配置" and "设置报警值": the settings, applied and saved on OK.
   bool EditSettings();
   bool EditAlarms();

@@ -114,6 +114,15 @@ class CalcContext {
   // bars, the flat-method beam).
   BeamRunState beam;
 
+  // A template being edited that stands in for the library item of its
+  // key while it is previewed ("察看钢筋"); not owned, null: none.
+  enum class StandInKind : uint8_t { Figure, Template, StirrupFigure };
+  struct StandIn {
+    TCustomMbSpace* space = nullptr;
+    StandInKind kind = StandInKind::Figure;
+    std::string key;
+  } standIn;
+
   // A new component: its alarm bits, its count of saved bars and the beam
   // state are cleared.
   void BeginComponent();

@@ -1,5 +1,6 @@
 // Where the calculation finds templates and figures: a key is looked up in
-// the project's own library first, then in the system library (once it is
+// the running calculation's stand-in (a template previewed while it is
+// edited), then in the project's own library, then in the system library (once it is
 // loaded).  Nothing is owned; a space found is valid until its library
 // changes, so callers look up again instead of keeping it.
 #pragma once

@@ -60,6 +60,29 @@ inline constexpr std::string_view kNotMbkFile = "文件%s不是组件图库文�
 // A key that no library holds.
 inline constexpr std::string_view kFigureNotFound = "图形%s没找到";
 
+// ---- The library editor "图库管理"
+inline constexpr std::string_view kEditorCaption = "图库管理";
+inline constexpr std::string_view kTilesPage = "图形列表";
+inline constexpr std::string_view kDrawingPage = "图形编辑";
+inline constexpr std::string_view kTextPage = "公式编辑";
+inline constexpr std::string_view kShowBars = "察看钢筋";
+inline constexpr std::string_view kLoadLibrary = "装载";
+inline constexpr std::string_view kSaveLibrary = "保存";
+inline constexpr std::string_view kSaveItem = "文件存盘";
+inline constexpr std::string_view kNewDrawing = "新建文件";
+inline constexpr std::string_view kAskSaveEdits = "将修改部分保存吗?";
+// "确实要保存 " + the item's number + " 修改的部分?"
+inline constexpr std::string_view kAskSaveItem = "确实要保存 %s 修改的部分?";
+inline constexpr std::string_view kAskClearDrawing = "确实要清空图形?";
+// A template text whose script does not compile: line, character, the compiler's words.
+inline constexpr std::string_view kScriptErrorAt = "公式第%s行第%s个字符处出错: %s";
+// The preview of a template that saves no bar.
+inline constexpr std::string_view kNoBars = "没有计算出钢筋";
+// After the editor changed a project's library: it is kept in memory only.
+inline constexpr std::string_view kLibraryChangedSaveProject = "图库已修改,请保存工程文件";
+// The columns of the previewed bar rows.
+inline constexpr std::string_view kBarColumns[] = {"图形编号", "级别", "直径", "根数", "下料长度", "备注"};
+
 // ---- Parameter colours ("sysdata.ini")
 inline constexpr std::string_view kColorSection = "颜色方案";
 inline constexpr std::string_view kKeyNoDataColor = "空参数颜色";

@@ -5,6 +5,7 @@
 #include "persist/text/number_parse.h"
 #include "library/figure_items/bar_line.h"
 #include "library/figure_items/input_box.h"
+#include "library/figure_items/parameter_boxes.h"
 #include "library/library_texts.h"
 #include "library/template_script.h"
 #include "library/template_text.h"
@@ -208,7 +209,27 @@ void TCustomMbSpace::NotifyChanged() {
   GjJsGs_.SetLines(std::move(lines));
   listFrom_ = GjJsGs_.Lines();
   listRead_ = true;
+  OrderBoxesByList();
+  // The nested spaces show the list; their changes must not come back here.
+  const std::vector<TCustomMbSpace*> nested = NestedSpaces();
+  if (!nested.empty()) {
+    const bool previous = applying_;
+    applying_ = true;
+    for (TCustomMbSpace* space : nested) space->ApplyValues(paramList_);
+    applying_ = previous;
+  }
   TFigureSetSpace::NotifyChanged();
+}
+
+// The input order follows the text: each box (but a radio group) takes the
+// position of its caption's entry in the list; a box without one keeps its
+// place.
+void TCustomMbSpace::OrderBoxesByList() {
+  for (TCustomGjInput* box : InputBoxes()) {
+    if (dynamic_cast<TGjRadio*>(box)) continue;
+    const int at = FindLineOfName(paramList_, box->Caption());
+    if (at >= 0) box->SetIndex(at);
+  }
 }
 
 void TCustomMbSpace::AssignTo(TPersistent& dest) const {

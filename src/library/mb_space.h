@@ -131,6 +131,8 @@ class TCustomMbSpace : public TFigureSetSpace {
 
  private:
   void RefreshParamList() const;
+  // The last step of synchronising: the boxes' Index follows the list.
+  void OrderBoxesByList();
 
   TRvStringList GjJsGs_;      // 计算公式 template text
   // The parameter list and the text it was read from (a cache of the text).

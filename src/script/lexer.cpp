@@ -33,12 +33,28 @@ int Lexer::Line() const {
   return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + end, '\n'));
 }
 
-void Lexer::Fail() const { throw ECompilerError(ScriptMessage(script_texts::kSyntaxError, std::to_string(Line()), script_texts::kSyntaxCheck)); }
+int Lexer::TokenLine() const {
+  const size_t at = std::min(tokenStart_, text_.size());
+  return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + at, '\n'));
+}
+
+int Lexer::TokenColumn() const {
+  const size_t at = std::min(tokenStart_, text_.size());
+  const size_t feed = at == 0 ? std::string_view::npos : text_.rfind('\n', at - 1);
+  const size_t lineStart = feed == std::string_view::npos ? 0 : feed + 1;
+  return 1 + static_cast<int>(at - lineStart);
+}
+
+void Lexer::Fail() const {
+  throw ECompilerError(ScriptMessage(script_texts::kSyntaxError, std::to_string(Line()), script_texts::kSyntaxCheck),
+                       TokenLine(), TokenColumn());
+}
 
 Token Lexer::Next() {
   Scanned s = peeked_ ? std::move(*peeked_) : Scan();
   peeked_.reset();
   pos_ = s.end;
+  tokenStart_ = s.start;
   dollarSeen_ = s.dollarSeen;
   return std::move(s.token);
 }
@@ -58,6 +74,7 @@ Lexer::Scanned Lexer::Scan() {
   if (onToken_) onToken_();
   SkipBlanksAndComments();
   Scanned s;
+  s.start = pos_;
   const unsigned char c = At(pos_);
   if (c == 0) {
     s.token.code = tkEnd;

@@ -25,12 +25,17 @@ class Lexer {
 
   // 1 plus the line feeds before the scan position.
   int Line() const;
+  // The place of the last token read: its line, and 1 plus the bytes
+  // between its line's start and its start.
+  int TokenLine() const;
+  int TokenColumn() const;
   // The one way out for every syntax error: ECompilerError with the line.
   [[noreturn]] void Fail() const;
 
  private:
   struct Scanned {
     Token token;
+    size_t start = 0;
     size_t end = 0;
     bool dollarSeen = false;
   };
@@ -46,6 +51,7 @@ class Lexer {
   std::string_view text_;
   std::function<void()> onToken_;
   size_t pos_ = 0;
+  size_t tokenStart_ = 0;  // where the last token read starts
   bool dollarSeen_ = false;  // the last single-character token was "$"
   std::optional<Scanned> peeked_;
 };

@@ -14,6 +14,16 @@ namespace vornak {
 class ECompilerError : public Error {
  public:
   using Error::Error;
+  // A syntax error at a place of the script: its line and column from 1
+  // (the column counts the bytes of the GBK text the compiler reads).
+  ECompilerError(const std::string& message, int line, int column) : Error(message), line_(line), column_(column) {}
+  // 0 when the error has no place.
+  int Line() const { return line_; }
+  int Column() const { return column_; }
+
+ private:
+  int line_ = 0;
+  int column_ = 0;
 };
 
 // An error that stops a running script program (beyond the value errors),

@@ -60,6 +60,10 @@ enum class MainCommand : uint8_t {
   InputHelp,        // the help templates (图库填法说明)
   Dictionary,       // 英汉对应表: the labels of the names shown
   Summary,          // 多工程汇总: several project files summed into a new project
+  // The active project's libraries in "图库管理".
+  RebarLibrary,     // 钢筋图库 (mode 0)
+  StirrupLibrary,   // 箍筋图库 (mode 2)
+  TemplateLibrary,  // 组件图库 (mode 1)
   Count
 };
 
@@ -107,6 +111,9 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(MainCommand::Count)>
     {"pI_InputHelp", "数据输入帮助(&D)", "Shift+F1", CommandKind::Plain, "平法梁等构件图形的填法说明"},
     {"pI_DefDir", "英汉对应表(&D)...", "", CommandKind::Plain, "修改属性名称、类名称对应的中文标签"},
     {"pI_Summary", "多工程汇总(&M)...", "", CommandKind::Plain, "计算几个工程文件, 把结果和构件汇总到一个新工程"},
+    {"pI_RebarLibrary", "钢筋图库...", "", CommandKind::Plain, "绘制和修改本工程的钢筋图形及其计算公式"},
+    {"pI_StirrupLibrary", "箍筋图库...", "", CommandKind::Plain, "绘制和修改本工程的箍筋图形及其计算公式"},
+    {"pI_TemplateLibrary", "组件图库...", "", CommandKind::Plain, "绘制和修改本工程的组件模板及其计算公式"},
 }};
 
 // The kinds of child window a command acts on (a bit set).
@@ -131,6 +138,8 @@ inline constexpr std::array<uint8_t, kMainCommands.size()> kMainCommandKinds = {
     kProjectWindow,  kAnyWindow,      kAnyWindow,     kAnyWindow,     kAnyWindow,
     // the summary
     kAnyWindow,
+    // the project's libraries
+    kProjectWindow,  kProjectWindow,  kProjectWindow,
 };
 
 // What the rule reads of the main window; the window fills it.
@@ -196,7 +205,9 @@ inline constexpr MenuItem kProjectMenu[] = {
     ProjectCommand::IndexOrder,    Separator{},                 ProjectCommand::QuickReplace,
     ProjectCommand::CopyParameters, ProjectCommand::ChangeByName, ProjectCommand::ReplaceByValue,
     ProjectCommand::TableInput,    Separator{},                 ProjectCommand::LayoutLibrary,
-    ProjectCommand::BeamSpans,     Separator{},                 ProjectCommand::PileInput,
+    ProjectCommand::BeamSpans,     Separator{},                 MainCommand::RebarLibrary,
+    MainCommand::StirrupLibrary,   MainCommand::TemplateLibrary, Separator{},
+    ProjectCommand::PileInput,
 };
 inline constexpr MenuItem kOptionsMenu[] = {
     MainCommand::SystemParams, MainCommand::Settings,   MainCommand::Alarms,

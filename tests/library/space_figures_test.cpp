@@ -60,6 +60,51 @@ TEST_F(SpaceFiguresTest, AFilledBoxWritesItsValueIntoTheText) {
   EXPECT_EQ(space.Text(), (Lines{"构件参数", "     Ln=6000;", "Ln1=3600;", "钢筋计算", "结束;"}));
 }
 
+TEST_F(SpaceFiguresTest, TheBoxesInputOrderFollowsTheText) {
+  TMbSpace space;
+  TGjCsEdit& b = AddBox(space, "B");
+  TGjCsEdit& a = AddBox(space, "A");
+  TGjCsEdit& unnamed = AddBox(space, "");
+  unnamed.SetIndex(77);
+  auto radio = std::make_unique<TGjRadio>();
+  radio->SetCaption("A");
+  radio->SetIndex(50);
+  TGjRadio& choice = *radio;
+  space.AddFigure(std::move(radio));
+  TGjCsEdit& x = AddBox(space, "X");
+  space.SetText({"构件参数", "A=1;", "C=3;", "b=2;", "钢筋计算", "结束;"});
+  // X had no statement: the synchronisation put one on top.
+  EXPECT_EQ(space.ParamList(), (Lines{"X=", "A=", "C=3", "b="}));
+  EXPECT_EQ(x.Index(), 0);
+  EXPECT_EQ(a.Index(), 1);
+  EXPECT_EQ(b.Index(), 3);        // names compare without case
+  EXPECT_EQ(unnamed.Index(), 77);  // no entry: its place stays
+  EXPECT_EQ(choice.Index(), 50);   // radio groups keep theirs
+  // Moving a statement moves the box in the input order.
+  space.SetText({"构件参数", "b=2;", "A=1;", "X=;", "C=3;", "钢筋计算", "结束;"});
+  EXPECT_EQ(b.Index(), 0);
+  EXPECT_EQ(a.Index(), 1);
+  EXPECT_EQ(x.Index(), 2);
+}
+
+TEST_F(SpaceFiguresTest, NestedSpacesShowTheOuterList) {
+  TMbSpace outer;
+  auto inner = std::make_unique<TGjSpace>();
+  inner->SetText({"构件参数", "Ln=3000;", "钢筋计算", "结束;"});
+  auto line = std::make_unique<TGjLine>();
+  line->AddVertex({0, 0});
+  line->AddVertex({100, 0});
+  line->AddVertex({100, 50});
+  line->Label(0)->SetCaption("Ln");
+  TGjLine& bar = *line;
+  inner->AddFigure(std::move(line));
+  outer.AddFigure(std::move(inner));
+  outer.SetText({"构件参数", "Ln=4500;", "Gh=2;", "钢筋计算", "结束;"});
+  EXPECT_EQ(bar.Label(0)->LengthText(), "4500");
+  EXPECT_EQ(bar.Gh(), 2);
+  EXPECT_EQ(outer.Text(), (Lines{"构件参数", "Ln=4500;", "Gh=2;", "钢筋计算", "结束;"}));
+}
+
 TEST_F(SpaceFiguresTest, AppliedValuesReachBoxesAndBarLinesButNotTheText) {
   TGjSpace space;
   space.SetText({"构件参数", "L={缺省值:3000};", "Gh=1;", "钢筋计算", "结束;"});

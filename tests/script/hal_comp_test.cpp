@@ -81,6 +81,30 @@ TEST(HalComp, SyntaxErrorIsReportedOnEveryRunUntilTheTextChanges) {
   EXPECT_NO_THROW(host.Run());
 }
 
+TEST(HalComp, ASyntaxErrorKnowsItsLineAndColumn) {
+  struct Case {
+    std::vector<std::string> script;
+    int line, column;  // of the token read last; the column counts GBK bytes
+  } cases[] = {
+      {{"begin", "X:=;", "end."}, 2, 4},
+      {{"begin", "  X:=1 +;", "end."}, 2, 9},
+      {{"begin", "甲:=1 Y:=2;", "end."}, 2, 7},
+      {{"begin", "X:=1", "  Y:=2;", "end."}, 3, 3},
+      {{"X:=(;"}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    THalComp host;
+    host.SetScript(c.script);
+    try {
+      host.Compile();
+      ADD_FAILURE() << c.script[1];
+    } catch (const ECompilerError& e) {
+      EXPECT_EQ(e.Line(), c.line) << c.script[0] << " " << e.what();
+      EXPECT_EQ(e.Column(), c.column) << c.script[0] << " " << e.what();
+    }
+  }
+}
+
 TEST(HalComp, CannotBeChangedOrRunFromItsOwnMessageHook) {
   THalComp host;
   std::vector<std::string> errors;

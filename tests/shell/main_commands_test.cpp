@@ -110,25 +110,25 @@ TEST(MainCommandsTest, EachStateEnablesWhatApplies) {
        "pI_Alarms pI_GridDefs pI_Calculator pI_About pI_ShowSlabResults(checked) pI_Help pI_InputHelp pI_DefDir "
        "pI_Summary"},
       {"a project window on a node's tiles: no view to zoom", {kProjectWindow},
-       project + " pI_ShowSlabResults pI_Help pI_InputHelp pI_DefDir pI_Summary"},
+       project + " pI_ShowSlabResults pI_Help pI_InputHelp pI_DefDir pI_Summary pI_RebarLibrary pI_StirrupLibrary pI_TemplateLibrary"},
       {"a project window on a record's figure",
        {kProjectWindow, true, true, false, false, false, false, false, false, 1.5},
        project + " pI_FitWindow pI_FitWidth pI_Zoom1 pI_ZoomRect pI_Pan pI_ShowSlabResults pI_Help pI_InputHelp pI_DefDir "
-                 "pI_Summary"},
+                 "pI_Summary pI_RebarLibrary pI_StirrupLibrary pI_TemplateLibrary"},
       {"a project window on a table of 3 pages, switches on, a parameter change to undo",
        {kProjectWindow, true, true, true, true, true, true, false, false, 1, 3},
        "pI_New pI_Open pI_Close pI_Save pI_SaveAs pI_Password pI_Print pI_PrintSetup pI_ExportTable pI_Exit "
        "pI_PostEdit pI_BasicBar(checked) pI_OperationBar(checked) pI_ShowGjLong(checked) pI_ShowCshLong(checked) "
        "pI_ProjectParams pI_CalcParams pI_UndoParams pI_Calculate pI_SystemParams pI_Settings pI_Alarms "
        "pI_GridDefs pI_Cascade pI_Tile pI_ArrangeIcons pI_MinimizeAll pI_About pI_FitWindow pI_FitWidth pI_Zoom1 "
-       "pI_ReportPage pI_ShowSlabResults pI_Help pI_InputHelp pI_DefDir pI_Summary"},
+       "pI_ReportPage pI_ShowSlabResults pI_Help pI_InputHelp pI_DefDir pI_Summary pI_RebarLibrary pI_StirrupLibrary pI_TemplateLibrary"},
       {"an empty table: no page to turn to",
        {kProjectWindow, true, true, false, false, false, true, false, false, 1, 0},
        "pI_New pI_Open pI_Close pI_Save pI_SaveAs pI_Password pI_Print pI_PrintSetup pI_ExportTable pI_Exit "
        "pI_PostEdit pI_BasicBar(checked) pI_OperationBar(checked) pI_ShowGjLong pI_ShowCshLong pI_ProjectParams "
        "pI_CalcParams pI_Calculate pI_SystemParams pI_Settings pI_Alarms pI_GridDefs pI_Cascade pI_Tile "
        "pI_ArrangeIcons pI_MinimizeAll pI_About pI_FitWindow pI_FitWidth pI_Zoom1 pI_ShowSlabResults pI_Help "
-       "pI_InputHelp pI_DefDir pI_Summary"},
+       "pI_InputHelp pI_DefDir pI_Summary pI_RebarLibrary pI_StirrupLibrary pI_TemplateLibrary"},
       {"a project's switches and zoom do not show without its window",
        {kNoWindow, true, true, true, true, true, true, false, false, 2, 4}, always},
   };
