@@ -64,5 +64,6 @@ inline constexpr const char* kMoreHelp = "运行'vornak-cli %s --help'查看说�
 inline constexpr const char* kTargetIsSource = "目标文件%s是要汇总的工程之一，请另选一个文件";
 inline constexpr const char* kSummaryNotSaved = "没有汇总，%s没有保存";
 inline constexpr const char* kNothingSummed = "没有汇总";
+inline constexpr const char* kSummaryFormatNeedsTable = "--format和--out要与--table一起用: 请用--table指明要输出的报表";
 
 }  // namespace vornak::cli::texts

@@ -235,7 +235,7 @@ void AddSummary(CLI::App& app, Runner& run) {
   sub->add_option("--out", options->out, "write the table into FILE instead of stdout")->type_name("FILE");
   sub->final_callback([&run, options] {
     if (!options->table && (options->format || !options->out.empty()))
-      throw CLI::ValidationError("--format and --out need --table");
+      throw CLI::ValidationError(texts::kSummaryFormatNeedsTable);
     run = [options] { return CommandSummary(*options); };
   });
 }

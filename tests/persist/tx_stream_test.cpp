@@ -356,11 +356,11 @@ TEST_F(TxStream, ObjectPropertiesRefuseClassesOutsideTheirDeclaredOne) {
   };
   const Case cases[] = {
       {"  Origin = object: TTestFloor\n    Csh = 9\n  end\n",
-       "Error reading TTestDoc.Origin: Class TTestFloor is not a TTestPoint"},
+       "Error reading TTestDoc.Origin: TTestFloor类的对象不是TTestPoint"},
       {"  Floors = vaUndoSaveList: TTestFigures<\n    item = TTestLine\n      Caption = 'x'\n    end>\n",
-       "Error reading TTestDoc.Floors: Class TTestFigures is not a TTestFloorList"},
+       "Error reading TTestDoc.Floors: TTestFigures类的对象不是TTestFloorList"},
       {"  Figures = vaSameList: TTestFloorList<\n    item\n      Csh = 2\n    end>\n",
-       "Error reading TTestDoc.Figures: Class TTestFloorList is not a TTestFigures"},
+       "Error reading TTestDoc.Figures: TTestFloorList类的对象不是TTestFigures"},
   };
   for (const Case& c : cases) {
     std::string binary = BinaryOf(std::string("object: TTestDoc\n") + c.value + "  Version = 4\nend\n");
