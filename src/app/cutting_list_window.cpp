@@ -216,21 +216,28 @@ bool CuttingListWindow::Save() {
   return SaveTo(fileName_);
 }
 
-bool CuttingListWindow::SaveAs() {
+std::optional<std::filesystem::path> ChooseCuttingListName(QWidget* parent, const std::filesystem::path& directory,
+                                                           const std::string& proposedName) {
   SaveFileRequest request;
   request.title = std::string(file_texts::kSaveDialogTitle);
-  request.directory = fileName_.parent_path();
-  request.proposedName = fileName_.filename().string();
+  request.directory = directory;
+  request.proposedName = proposedName;
   request.defaultExtension = std::string(t::kSaveDialogDefaultExtension);
   request.filter = std::string(t::kSaveDialogFilter);
-  std::optional<std::filesystem::path> name = FileChooser(this).ChooseSave(request);
-  if (!name) return false;
+  std::optional<std::filesystem::path> name = FileChooser(parent).ChooseSave(request);
+  if (!name) return std::nullopt;
   std::error_code ignored;
   if (std::filesystem::exists(*name, ignored) &&
       !CurrentPrompt().Confirm(FormatText(file_texts::kOverwriteQuestion, name->string()))) {
-    return false;
+    return std::nullopt;
   }
-  return SaveTo(*name);
+  return name;
+}
+
+bool CuttingListWindow::SaveAs() {
+  const std::optional<std::filesystem::path> name =
+      ChooseCuttingListName(this, fileName_.parent_path(), fileName_.filename().string());
+  return name && SaveTo(*name);
 }
 
 bool CuttingListWindow::SaveTo(const std::filesystem::path& name) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,11 @@ class RebarTables;
 class ReportWindow;
 class TGjylbEntry;
 class TXLdProject;
+
+// The save dialog of a cutting list (".GXW") that asks before an existing
+// file is replaced; nullopt when the user cancels either.
+std::optional<std::filesystem::path> ChooseCuttingListName(QWidget* parent, const std::filesystem::path& directory,
+                                                           const std::string& proposedName);
 
 class CuttingListWindow : public QWidget {
   Q_OBJECT

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "app/calc_progress_dialog.h"
+#include "app/cutting_list_window.h"
 #include "app/file_chooser.h"
 #include "app/project_window.h"
 #include "calc/cutting_list_file.h"
@@ -21,20 +22,9 @@ namespace file_texts = project_file_texts;
 
 bool TfDef_Gjsj::SaveCuttingList() {
   if (!project_ || !SelectedNode()) return false;
-  SaveFileRequest request;
-  request.title = std::string(file_texts::kSaveDialogTitle);
-  request.directory = FileName().parent_path();
-  request.proposedName = FileName().stem().string() + std::string(file_texts::kCuttingListExtension);
-  request.defaultExtension = std::string(cutting_list_texts::kSaveDialogDefaultExtension);
-  request.filter = std::string(cutting_list_texts::kSaveDialogFilter);
-  std::optional<std::filesystem::path> name = FileChooser(this).ChooseSave(request);
-  if (!name) return false;
-  std::error_code ignored;
-  if (std::filesystem::exists(*name, ignored) &&
-      !CurrentPrompt().Confirm(FormatText(file_texts::kOverwriteQuestion, name->string()))) {
-    return false;
-  }
-  return SaveCuttingListTo(*name);
+  const std::optional<std::filesystem::path> name = ChooseCuttingListName(
+      this, FileName().parent_path(), FileName().stem().string() + std::string(file_texts::kCuttingListExtension));
+  return name && SaveCuttingListTo(*name);
 }
 
 bool TfDef_Gjsj::SaveCuttingListTo(const std::filesystem::path& name) {

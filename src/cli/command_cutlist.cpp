@@ -63,13 +63,7 @@ int MakeList(const CutlistOptions& options) {
   CommandProject opened(options.file);
   TGjProject& project = opened.File().GjProject();
   LoadSystemLibrary();
-  const PathResults found = LoadPathResults(project, options.node);
-  if (found.results->records == 0)
-    throw Error(FormatText(texts::kNoRecords, options.node.empty() ? texts::kWholeProject : options.node));
-  if (found.results->calculated > 0)
-    std::fprintf(stderr, "%s\n", FormatText(texts::kCalculatedPending, std::to_string(found.results->calculated)).c_str());
-  for (const AlarmLine& alarm : found.results->alarms)
-    std::fprintf(stderr, "%s\n", FormatText(texts::kAlarm, alarm.text).c_str());
+  const PathResults found = ReportedPathResults(project, options.node);
   std::unique_ptr<TXLdProject> list = MakeCuttingList(project, *found.results->node);
   SaveCuttingListFile(options.out, *list);
   std::printf("%s\n", FormatMessage(texts::kCutlistSaved, std::to_string(list->Gjylb().Count()).c_str(),

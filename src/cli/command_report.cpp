@@ -89,13 +89,7 @@ int CommandReport(const ReportOptions& options) {
   CommandProject opened(options.file);
   TGjProject& project = opened.File().GjProject();
   LoadSystemLibrary();
-  const PathResults found = LoadPathResults(project, options.node);
-  if (found.results->records == 0)
-    throw Error(FormatText(texts::kNoRecords, options.node.empty() ? texts::kWholeProject : options.node));
-  if (found.results->calculated > 0)
-    std::fprintf(stderr, "%s\n", FormatText(texts::kCalculatedPending, std::to_string(found.results->calculated)).c_str());
-  for (const AlarmLine& alarm : found.results->alarms)
-    std::fprintf(stderr, "%s\n", FormatText(texts::kAlarm, alarm.text).c_str());
+  const PathResults found = ReportedPathResults(project, options.node);
 
   RebarTables tables;
   tables.Show(&project, found.results->Lists(),

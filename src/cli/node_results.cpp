@@ -1,6 +1,9 @@
 // Finding a node by its path and loading its results.
 #include "cli/node_results.h"
 
+#include <cstdio>
+#include <string>
+
 #include "calc/result_tree.h"
 #include "cli/cli_texts.h"
 #include "persist/text/errors.h"
@@ -56,6 +59,17 @@ PathResults LoadPathResults(TGjProject& project, const std::string& path) {
   }
   found.results = LoadNodeResults(project, *node, MissingResults::Calculate);
   if (!found.results) throw Error(FormatText(texts::kNodeNotFound, path));
+  return found;
+}
+
+PathResults ReportedPathResults(TGjProject& project, const std::string& path) {
+  PathResults found = LoadPathResults(project, path);
+  if (found.results->records == 0)
+    throw Error(FormatText(texts::kNoRecords, path.empty() ? texts::kWholeProject : path));
+  if (found.results->calculated > 0)
+    std::fprintf(stderr, "%s\n", FormatText(texts::kCalculatedPending, std::to_string(found.results->calculated)).c_str());
+  for (const AlarmLine& alarm : found.results->alarms)
+    std::fprintf(stderr, "%s\n", FormatText(texts::kAlarm, alarm.text).c_str());
   return found;
 }
 

@@ -28,5 +28,9 @@ const TCustomNodeItem& FindTreeNode(const TCustomNodeList& tree, const std::stri
 
 // Throws Error when no node has the path.
 PathResults LoadPathResults(TGjProject& project, const std::string& path);
+// The same for a command that reports on the node: Error when the node
+// holds no record; the records calculated now and the alarms of that
+// calculation are said on stderr.
+PathResults ReportedPathResults(TGjProject& project, const std::string& path);
 
 }  // namespace vornak::cli

@@ -64,7 +64,7 @@ void TCustomGjInput::SetBoxState(const ParameterBoxState& state) {
 
 // ---- drawing
 
-std::string TCustomGjInput::ShownText(PaintPurpose purpose) const {
+std::string TCustomGjInput::PurposeText(PaintPurpose purpose) const {
   if (purpose != PaintPurpose::Captions && purpose != PaintPurpose::CaptionsAsIs) return Text();
   if (!Caption().empty()) return Caption();
   if (purpose == PaintPurpose::CaptionsAsIs && IsParameterBox()) return Caption();
@@ -78,7 +78,7 @@ void TCustomGjInput::DrawBox(PaintRecord& record, const std::string& text) {
 
 void TCustomGjInput::Draw(PaintRecord& record) {
   if (record.purpose == PaintPurpose::Printing && Text() == "0") return;
-  DrawBox(record, ShownText(record.purpose));
+  DrawBox(record, PurposeText(record.purpose));
 }
 
 }  // namespace vornak

@@ -64,7 +64,7 @@ class TCustomGjInput : public TCustomTxEdit {
   // is for purpose 3.
   virtual bool IsParameterBox() const { return false; }
   // The text the purpose shows.
-  std::string ShownText(PaintPurpose purpose) const;
+  std::string PurposeText(PaintPurpose purpose) const;
   // The label drawing with the printing ink: no frame, parameter boxes
   // black on white.
   void DrawBox(PaintRecord& record, const std::string& text);

@@ -117,7 +117,7 @@ void TGjRadio::Draw(PaintRecord& record) {
   if (record.purpose == PaintPurpose::Printing && Text() == "0") return;
   DrawBox(record, record.purpose == PaintPurpose::Normal || record.purpose == PaintPurpose::Printing
                         ? Title_
-                        : ShownText(record.purpose));
+                        : PurposeText(record.purpose));
 }
 
 // The title on the first line, then the items in Columns columns, the
