@@ -69,15 +69,6 @@ const ClassInfo& TXLdProject::StaticClassInfo() {
 TXLdProject::TXLdProject(TRvPersistent* owner) : TCustomXLdProject(owner) {}
 
 void RegisterCuttingListClasses() {
-  RegisterProjectClasses();
-  RegisterClass<TGjylbEntry>();
-  RegisterClass<TGjylbList>();
-  RegisterClass<TGjtjbEntry>();
-  RegisterClass<TGjtjbList>();
-  RegisterClass<TDjtjbEntry>();
-  RegisterClass<TDjtjbList>();
-  RegisterClass<TGjTdeEntry>();
-  RegisterClass<TGjTdebList>();
   RegisterClass<TCustomXLdProject>();
   RegisterClass<TXLdProject>();
 }

@@ -51,7 +51,8 @@ class TXLdProject : public TCustomXLdProject {
   explicit TXLdProject(TRvPersistent* owner = nullptr);
 };
 
-// Registers the cutting-list classes (with the project classes).
+// Registers the cutting-list project classes; RegisterCalcClasses calls it
+// after the project classes and the result lists they hold.
 void RegisterCuttingListClasses();
 
 }  // namespace vornak
