@@ -122,7 +122,9 @@ void CalcContext::CheckCancelled() const {
 
 const std::vector<std::string>& CalcContext::DeclaredParameters(const TCustomMbSpace& space) {
   Declared& declared = declared_[&space];
-  if (declared.text != space.Text() || declared.text.empty()) {
+  // A run that keeps its look-ups sees no text change.
+  const bool current = !declared.text.empty() && (rememberLookups || declared.text == space.Text());
+  if (!current) {
     declared.text = space.Text();
     declared.lines = ReadParameterList(declared.text);
   }

@@ -2,6 +2,8 @@
 // the environment InitParams builds.
 #include "calc_fixture.h"
 
+#include <cmath>
+
 #include "calc/calc_texts.h"
 #include "calc/param_values.h"
 #include "project/gjsjk_item.h"
@@ -127,6 +129,39 @@ TEST(ParamValues, TypingByNameAndText) {
     Variant v = ValueToVariant(c.name, c.text);
     EXPECT_EQ(v.Kind(), c.kind) << c.name << "=" << c.text;
     EXPECT_EQ(v.ToUtf8(), c.value) << c.name << "=" << c.text;
+  }
+}
+
+// A value written is read back as its text would read, whether or not the
+// read parses the text: whole numbers keep their reading with the text,
+// in every list and through the figure's rounding.
+TEST_F(ParamBridge, WrittenValuesReadBackAsTheirTexts) {
+  TCustomGjsjElement& e = Prepared({"B=300"});
+  e.SetParamVar("Gjtbh", Variant::Text("R1"));
+  const struct {
+    const char* name;  // B: entered, _L: figure, others: working values
+    Variant value;
+  } cases[] = {
+      {"B", Variant(int32_t{450})},  {"B", Variant(-0.0)},     {"B", Variant(2.5)},       {"B", Variant(1e15)},
+      {"_L", Variant(3300.4)},       {"_L", Variant(int32_t{-7})}, {"_JD", Variant(44.6)},  {"Zj", Variant(25.0)},
+      {"GjLx", Variant(int32_t{2})}, {"GjLx", Variant(0.0)},   {"Bz", Variant(int32_t{12})}, {"Gjtbh", Variant(3.0)},
+      {"N1", Variant(true)},         {"N2", Variant(-123456789012345.0)}, {"N3", Variant::Text("77")},
+  };
+  for (const auto& c : cases) {
+    e.SetParamVar(c.name, c.value);
+    const Variant read = e.GetParamVar(c.name);
+    const CalcEnvironment& env = e.Environment();
+    std::string text(env.FigureCs.ValueOf(c.name));
+    if (text.empty()) text = env.InputCs.ValueOf(c.name);
+    if (text.empty()) text = env.WorkCs.ValueOf(c.name);
+    const Variant parsed = ValueToVariant(c.name, text);
+    EXPECT_EQ(read.Kind(), parsed.Kind()) << c.name << "=" << text;
+    EXPECT_EQ(read.ToUtf8(), parsed.ToUtf8()) << c.name << "=" << text;
+    if (read.IsReal()) {
+      EXPECT_EQ(std::signbit(read.RealValue()), std::signbit(parsed.RealValue())) << text;
+    }
+    // Gjtbh chose a figure: set it back for the next cases.
+    if (std::string_view(c.name) == "Gjtbh") e.SetParamVar("Gjtbh", Variant::Text("R1"));
   }
 }
 
