@@ -8,6 +8,7 @@
 #include "drawing/canvas.h"
 #include "persist/containers/container_errors.h"
 #include "reports/pdf/pdf_document.h"
+#include "reports/pdf/valid_utf8.h"
 #include "reports/pdf_export.h"
 #include "support/pdf_tools.h"
 #include "support/scratch_dir.h"
@@ -31,6 +32,20 @@ Font FontOf(int32_t height) {
   Font font;
   font.height = height;
   return font;
+}
+
+TEST(ValidUtf8, KeepsValidTextAndReplacesEveryBadByte) {
+  const std::string bad = "\xEF\xBF\xBD";
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"钢筋 KZ1 \xF0\x9F\x98\x80", "钢筋 KZ1 \xF0\x9F\x98\x80"},
+      {"\xC0\xAF", bad + bad},                 // overlong "/"
+      {"\xED\xA0\x80", bad + bad + bad},      // a surrogate
+      {"\xF4\x90\x80\x80", bad + bad + bad + bad},  // beyond U+10FFFF
+      {"a\xE9\x92", "a" + bad + bad},         // cut short at the end
+      {"\xE9\x92" "a", bad + bad + "a"},      // cut short before a letter
+      {std::string_view("a\0b", 3), "a" + bad + "b"},
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(ValidUtf8(text), valid) << text;
 }
 
 // One device pixel is 1/720 inch; the page is rendered at 72 dpi, so ten

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/pdf/valid_utf8.h"
+
 namespace vornak {
 namespace {
 

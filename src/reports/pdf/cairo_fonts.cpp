@@ -5,42 +5,19 @@
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
-#include <cstdint>
+#include "reports/pdf/valid_utf8.h"
 
 namespace vornak {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// The code point of the valid UTF-8 sequence at text[i] and its length, or
-// nothing (length 0) for an invalid byte.
-struct Decoded {
-  char32_t code = 0;
-  size_t length = 0;
-};
-
-Decoded DecodeAt(std::string_view text, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char c = byte(i);
-  if (c < 0x80) return {c, c == 0 ? 0u : 1u};
-  size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? (c <= 0xEF ? 3 : 0) : c >= 0xC2 ? 2 : 0;
-  if (length == 0 || i + length > text.size()) return {};
-  char32_t code = c & (0x7F >> length);
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {};
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
-  return {code, length};
-}
-
+// Whether the face has a glyph for every character of the (valid) text
+// but blanks and controls.
 bool Covers(FcCharSet* charset, std::string_view text) {
   for (size_t i = 0; i < text.size();) {
-    const Decoded d = DecodeAt(text, i);
-    const char32_t code = d.length ? d.code : kReplacement;
-    i += d.length ? d.length : 1;
-    if (code > 0x20 && !FcCharSetHasChar(charset, code)) return false;
+    const Utf8Char c = DecodeUtf8At(text, i);
+    if (c.length == 0) return false;
+    i += c.length;
+    if (c.code > 0x20 && !FcCharSetHasChar(charset, c.code)) return false;
   }
   return true;
 }
@@ -48,7 +25,10 @@ bool Covers(FcCharSet* charset, std::string_view text) {
 // The best installed face for the family (none: any) that shows Chinese.
 FcPattern* MatchPattern(const std::string& family, bool bold, bool italic) {
   FcPattern* pattern = FcPatternCreate();
-  if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  if (!family.empty()) {
+    const std::string name = ValidUtf8(family);  // a name read from a file may be anything
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  }
   FcLangSet* chinese = FcLangSetCreate();
   FcLangSetAdd(chinese, reinterpret_cast<const FcChar8*>("zh-cn"));
   FcPatternAddLangSet(pattern, FC_LANG, chinese);
@@ -64,22 +44,6 @@ FcPattern* MatchPattern(const std::string& family, bool bold, bool italic) {
 }
 
 }  // namespace
-
-std::string ValidUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size();) {
-    const Decoded d = DecodeAt(text, i);
-    if (d.length) {
-      out.append(text.substr(i, d.length));
-      i += d.length;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
-  }
-  return out;
-}
 
 CairoFonts::~CairoFonts() {
   for (auto& [key, matched] : faces_) {

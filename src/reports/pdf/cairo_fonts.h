@@ -24,7 +24,7 @@ class CairoFonts {
   CairoFonts(const CairoFonts&) = delete;
   CairoFonts& operator=(const CairoFonts&) = delete;
 
-  // The face that shows all of the (valid UTF-8) text in the font's name
+  // The face that shows all of the (valid UTF-8, see valid_utf8.h) text in the font's name
   // and style; never null (cairo's own fallback when fontconfig finds
   // nothing).  Owned by this object.
   cairo_font_face_t* FaceFor(const Font& font, std::string_view text);
@@ -40,9 +40,5 @@ class CairoFonts {
 
   std::map<Key, Matched> faces_;
 };
-
-// The text with every byte that is not part of valid UTF-8 (and every NUL)
-// replaced by U+FFFD, as cairo draws only valid UTF-8.
-std::string ValidUtf8(std::string_view text);
 
 }  // namespace vornak

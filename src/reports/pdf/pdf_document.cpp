@@ -9,6 +9,7 @@
 #include "persist/containers/container_text.h"
 #include "reports/pdf/cairo_canvas.h"
 #include "reports/pdf/pdf_texts.h"
+#include "reports/pdf/valid_utf8.h"
 
 namespace vornak {
 namespace {
