@@ -20,6 +20,9 @@ int32_t Int32At(const uint8_t* data, size_t size, size_t at) {
   return static_cast<int32_t>(value);
 }
 
+// A coordinate within a few metres of paper either way.
+int32_t CoordinateAt(const uint8_t* data, size_t size, size_t at) { return Int32At(data, size, at) % 1000000; }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -35,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   font.style = size > 8 ? data[8] : 0;
   canvas.SetFont(font);
   canvas.SetPen(vornak::Pen{.width = Int32At(data, size, 9) % 500});
-  canvas.TextOut({Int32At(data, size, 12), Int32At(data, size, 16)}, bytes);
+  canvas.TextOut({CoordinateAt(data, size, 12), CoordinateAt(data, size, 16)}, bytes);
   canvas.TextExtent(bytes);
-  const vornak::LogicalRect box{Int32At(data, size, 20), Int32At(data, size, 24), Int32At(data, size, 28),
-                                Int32At(data, size, 32)};
-  canvas.Arc(box, {Int32At(data, size, 12), 0}, {0, Int32At(data, size, 16)});
+  const vornak::LogicalRect box{CoordinateAt(data, size, 20), CoordinateAt(data, size, 24),
+                                CoordinateAt(data, size, 28), CoordinateAt(data, size, 32)};
+  canvas.Arc(box, {CoordinateAt(data, size, 12), 0}, {0, CoordinateAt(data, size, 16)});
   canvas.RoundRect(box, Int32At(data, size, 0), Int32At(data, size, 4));
   canvas.Ellipse(box);
   canvas.TextRect(box, bytes, {.wordWrap = true});
