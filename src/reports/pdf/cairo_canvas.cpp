@@ -219,8 +219,8 @@ void CairoCanvas::Rectangle(const LogicalRect& rect) {
 
 void CairoCanvas::RoundRect(const LogicalRect& rect, int32_t cornerWidth, int32_t cornerHeight) {
   const DeviceBox box = Device(rect);
-  const double rx = std::min(std::fabs(double{cornerWidth}) * ScaleX() / 2, (box.right - box.left) / 2);
-  const double ry = std::min(std::fabs(double{cornerHeight}) * ScaleY() / 2, (box.bottom - box.top) / 2);
+  const double rx = std::min(std::fabs(static_cast<double>(cornerWidth)) * ScaleX() / 2, (box.right - box.left) / 2);
+  const double ry = std::min(std::fabs(static_cast<double>(cornerHeight)) * ScaleY() / 2, (box.bottom - box.top) / 2);
   if (rx <= 0 || ry <= 0) return Rectangle(rect);
   constexpr double kPi = std::numbers::pi;
   // Counter-clockwise on the page from the top of the right edge, a

@@ -64,8 +64,9 @@ const CairoFonts::Matched& CairoFonts::Match(const Key& key) {
     FcPatternDestroy(pattern);
   }
   if (!matched.face) {
-    matched.face = cairo_toy_font_face_create("serif", std::get<2>(key) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                                              std::get<1>(key) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    const auto slant = std::get<2>(key) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL;
+    const auto weight = std::get<1>(key) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
+    matched.face = cairo_toy_font_face_create("serif", slant, weight);
   }
   return faces_.emplace(key, matched).first->second;
 }
