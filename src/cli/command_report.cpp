@@ -1,11 +1,12 @@
-// vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx]
-// [--out FILE]: one rebar table of a node of a project, from the results
-// stored with its records; the records below the node without results are
-// calculated first, in memory (stderr says how many, with the alarm lines
-// of that calculation).  Without --out the table goes to stdout (text:
-// UTF-8 with LF; csv as in the file); with it the file gets the format's
-// exact bytes (text: GBK with CR LF), replaced atomically.  The format is
-// --format's, else the one the output's extension names, else text.  A
+// vornak-cli report FILE --table NAME [--node PATH]
+// [--format text|csv|xlsx|pdf] [--out FILE]: one rebar table of a node of a
+// project, from the results stored with its records; the records below the
+// node without results are calculated first, in memory (stderr says how
+// many, with the alarm lines of that calculation).  Without --out the table
+// goes to stdout (text: UTF-8 with LF; csv as in the file); with it the
+// file gets the format's exact bytes (text: GBK with CR LF; pdf: the
+// printed pages), replaced atomically.  The format is --format's, else the
+// one the output's extension names, else text; xlsx and pdf need --out.  A
 // cutting list (".GXW") shows its own lists, as last calculated.
 #include <cstdio>
 #include <optional>
@@ -37,6 +38,7 @@ std::optional<TableFileFormat> FormatNamed(std::string_view name) {
   if (name == "text") return TableFileFormat::Text;
   if (name == "csv") return TableFileFormat::Csv;
   if (name == "xlsx") return TableFileFormat::Xlsx;
+  if (name == "pdf") return TableFileFormat::Pdf;
   return std::nullopt;
 }
 
@@ -51,6 +53,7 @@ ReportRequest CheckReportOptions(const ReportOptions& options) {
   }
   if (!request.format && !options.out.empty()) request.format = TableFileFormatOf(options.out);
   if (request.format == TableFileFormat::Xlsx && options.out.empty()) throw Error(texts::kXlsxNeedsOut);
+  if (request.format == TableFileFormat::Pdf && options.out.empty()) throw Error(texts::kPdfNeedsOut);
   return request;
 }
 

@@ -1,5 +1,5 @@
 // vornak-cli summary A.GJW B.GJW ... [--into NEW.GJW [--force]]
-// [--table NAME] [--format text|csv|xlsx] [--out FILE]: the projects
+// [--table NAME] [--format text|csv|xlsx|pdf] [--out FILE]: the projects
 // calculated and summed.  Without --table it prints one line per project
 // (its name and weights in t), the records copied, then the summary's rows
 // and its weights in kg by grade and diameter; with --table that table of
@@ -44,6 +44,7 @@ std::optional<TableFileFormat> FormatNamed(std::string_view name) {
   if (name == "text") return TableFileFormat::Text;
   if (name == "csv") return TableFileFormat::Csv;
   if (name == "xlsx") return TableFileFormat::Xlsx;
+  if (name == "pdf") return TableFileFormat::Pdf;
   return std::nullopt;
 }
 
@@ -67,6 +68,7 @@ std::optional<TableRequest> CheckTableOptions(const SummaryOptions& options) {
   if (!format && !options.out.empty()) format = TableFileFormatOf(options.out);
   request.format = format.value_or(TableFileFormat::Text);
   if (request.format == TableFileFormat::Xlsx && options.out.empty()) throw Error(texts::kXlsxNeedsOut);
+  if (request.format == TableFileFormat::Pdf && options.out.empty()) throw Error(texts::kPdfNeedsOut);
   return request;
 }
 

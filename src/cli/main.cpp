@@ -49,7 +49,7 @@ const std::map<std::string, std::string>& UsageLines() {
       {"tree", "vornak-cli tree FILE"},
       {"sheet", "vornak-cli sheet FILE [--stream NAME]"},
       {"lib", "vornak-cli lib [FILE] [KEY --script]"},
-      {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]"},
+      {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx|pdf] [--out FILE]"},
       {"calc", "vornak-cli calc FILE [--node PATH] [--out FILE [--force]] [--rows] [--stats]"},
       {"cutlist", "vornak-cli cutlist FILE.GJW [--node PATH] --out OUT.GXW | LIST.GXW --filter TEXT --out OUT.GXW"},
       {"table",
@@ -59,7 +59,7 @@ const std::map<std::string, std::string>& UsageLines() {
       {"pile", "vornak-cli pile CODE [--crack]"},
       {"piles", "vornak-cli piles FILE --floor N --class K [--crack] CODE=COUNT... --out FILE"},
       {"summary",
-       "vornak-cli summary A.GJW B.GJW ... [--into NEW.GJW [--force]] [--table NAME] [--format text|csv|xlsx] "
+       "vornak-cli summary A.GJW B.GJW ... [--into NEW.GJW [--force]] [--table NAME] [--format text|csv|xlsx|pdf] "
        "[--out FILE]"},
       {"script", "vornak-cli script [LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]"},
   };
@@ -159,7 +159,8 @@ void AddReport(CLI::App& app, Runner& run) {
       ->required()
       ->type_name("NAME");
   sub->add_option("--node", options->node, kNodeHelp)->type_name("PATH");
-  sub->add_option("--format", options->format, "text, csv or xlsx (default: by the extension of --out, else text)")
+  sub->add_option("--format", options->format,
+                  "text, csv, xlsx or pdf (the printed pages) (default: by the extension of --out, else text)")
       ->type_name("FORMAT");
   sub->add_option("--out", options->out, "write the table into FILE instead of stdout")->type_name("FILE");
   sub->final_callback([&run, options] { run = [options] { return CommandReport(*options); }; });
@@ -230,7 +231,8 @@ void AddSummary(CLI::App& app, Runner& run) {
                   "print this table of the sum instead of its weights: 配筋表 重量表 统计表1 统计表2 接头表 套定额表, "
                   "or bars weights summary1 summary2 joints quota")
       ->type_name("NAME");
-  sub->add_option("--format", options->format, "text, csv or xlsx (default: by the extension of --out, else text)")
+  sub->add_option("--format", options->format,
+                  "text, csv, xlsx or pdf (the printed pages) (default: by the extension of --out, else text)")
       ->type_name("FORMAT");
   sub->add_option("--out", options->out, "write the table into FILE instead of stdout")->type_name("FILE");
   sub->final_callback([&run, options] {

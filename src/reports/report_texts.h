@@ -60,5 +60,7 @@ inline constexpr const char* kCsvFileFilter = "CSV文件 (*.csv)|*.CSV";
 inline constexpr const char* kCsvFileExtension = "CSV";
 inline constexpr const char* kXlsxFileFilter = "Excel文件 (*.xlsx)|*.XLSX";
 inline constexpr const char* kXlsxFileExtension = "XLSX";
+inline constexpr const char* kPdfFileFilter = "PDF文件 (*.pdf)|*.PDF";
+inline constexpr const char* kPdfFileExtension = "PDF";
 
 }  // namespace vornak::report_texts

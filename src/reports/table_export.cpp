@@ -9,6 +9,7 @@
 #include "persist/object/user_prompt.h"
 #include "reports/csv_export.h"
 #include "reports/custom_table.h"
+#include "reports/pdf_export.h"
 #include "reports/report_texts.h"
 #include "reports/text_export.h"
 #include "reports/xlsx_export.h"
@@ -21,10 +22,11 @@ struct FormatExtension {
   TableFileFormat format;
 };
 
-constexpr std::array<FormatExtension, 3> kExtensions = {{
+constexpr std::array<FormatExtension, 4> kExtensions = {{
     {".txt", TableFileFormat::Text},
     {".csv", TableFileFormat::Csv},
     {".xlsx", TableFileFormat::Xlsx},
+    {".pdf", TableFileFormat::Pdf},
 }};
 
 std::string LowerAscii(std::string text) {
@@ -53,6 +55,7 @@ void ExportTable(const TRVCustomTable& table, const std::filesystem::path& path,
       ExportTablesXlsx(tables, path);
       break;
     }
+    case TableFileFormat::Pdf: ExportTablePdf(table, path); break;
   }
 }
 

@@ -15,9 +15,10 @@ enum class TableFileFormat : uint8_t {
   Text,  // tab-separated, GBK, CR LF (text_export.h)
   Csv,   // csv_export.h
   Xlsx,  // xlsx_export.h
+  Pdf,   // the printed pages, pdf_export.h
 };
 
-// The format a file's extension names (".txt", ".csv", ".xlsx", in any
+// The format a file's extension names (".txt", ".csv", ".xlsx", ".pdf", in any
 // case), or nothing for another extension or none.
 std::optional<TableFileFormat> TableFileFormatOf(const std::filesystem::path& path);
 

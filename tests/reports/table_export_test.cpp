@@ -30,8 +30,8 @@ std::string FileBytes(const fs::path& path) {
 TEST(TableExport, FormatFollowsTheExtension) {
   const std::pair<const char*, std::optional<TableFileFormat>> cases[] = {
       {"a.txt", TableFileFormat::Text}, {"A.TXT", TableFileFormat::Text}, {"b.Csv", TableFileFormat::Csv},
-      {"c.xlsx", TableFileFormat::Xlsx}, {"dir.csv/d.xls", std::nullopt}, {"e", std::nullopt},
-      {"f.txt.bak", std::nullopt}, {".txt", std::nullopt},
+      {"c.xlsx", TableFileFormat::Xlsx}, {"表.PDF", TableFileFormat::Pdf}, {"dir.csv/d.xls", std::nullopt},
+      {"e", std::nullopt}, {"f.txt.bak", std::nullopt}, {".txt", std::nullopt},
   };
   for (const auto& [name, format] : cases) EXPECT_EQ(TableFileFormatOf(name), format) << name;
 }
@@ -48,6 +48,8 @@ TEST(TableExport, WritesTheFormatItIsGiven) {
   EXPECT_EQ(FileBytes(dir / "table.csv"), TableCsv(table));
   ExportTable(table, dir / "table.xlsx", TableFileFormat::Xlsx);
   EXPECT_EQ(FileBytes(dir / "table.xlsx").substr(0, 2), "PK");
+  ExportTable(table, dir / "table.pdf", TableFileFormat::Pdf);
+  EXPECT_EQ(FileBytes(dir / "table.pdf").substr(0, 5), "%PDF-");
 }
 
 TEST(TableExport, AsksBeforeReplacingAndShowsAFailure) {

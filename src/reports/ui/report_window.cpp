@@ -54,6 +54,7 @@ constexpr ExportChoice kExportChoices[] = {
     {t::kTextFileFilter, t::kTextFileExtension, TableFileFormat::Text},
     {t::kCsvFileFilter, t::kCsvFileExtension, TableFileFormat::Csv},
     {t::kXlsxFileFilter, t::kXlsxFileExtension, TableFileFormat::Xlsx},
+    {t::kPdfFileFilter, t::kPdfFileExtension, TableFileFormat::Pdf},
 };
 
 // A filter as Qt shows it: its description, which names its pattern.

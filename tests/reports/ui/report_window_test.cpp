@@ -236,6 +236,7 @@ void ReportWindowTest::ExportWritesTheFormatChosen_data() {
   QTest::addRow("text by the default extension") << "表" << "表.TXT" << int(TableFileFormat::Text);
   QTest::addRow("CSV by its extension") << "t.csv" << "t.csv" << int(TableFileFormat::Csv);
   QTest::addRow("XLSX in capitals") << "T.XLSX" << "T.XLSX" << int(TableFileFormat::Xlsx);
+  QTest::addRow("PDF by its extension") << "t.pdf" << "t.pdf" << int(TableFileFormat::Pdf);
 }
 
 void ReportWindowTest::ExportWritesTheFormatChosen() {
@@ -253,6 +254,7 @@ void ReportWindowTest::ExportWritesTheFormatChosen() {
     case TableFileFormat::Text: QVERIFY(bytes == TableText(shown.table)); break;
     case TableFileFormat::Csv: QVERIFY(bytes == TableCsv(shown.table)); break;
     case TableFileFormat::Xlsx: QVERIFY(bytes.starts_with("PK")); break;
+    case TableFileFormat::Pdf: QVERIFY(bytes.starts_with("%PDF-")); break;
   }
 }
 
