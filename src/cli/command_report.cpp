@@ -1,4 +1,4 @@
-// vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx]
+// vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx|bvbs]
 // [--out FILE]: one rebar table of a node of a project, from the results
 // stored with its records; the records below the node without results are
 // calculated first, in memory (stderr says how many, with the alarm lines
@@ -15,6 +15,7 @@
 #include "cli/cutlist_files.h"
 #include "cli/cutlist_texts.h"
 #include "cli/node_results.h"
+#include "cli/report_bvbs.h"
 #include "cli/command_project.h"
 #include "persist/text/errors.h"
 #include "persist/text/persist_texts.h"
@@ -82,6 +83,7 @@ int ReportCuttingList(const ReportOptions& options, const ReportRequest& request
 }  // namespace
 
 int CommandReport(const ReportOptions& options) {
+  if (IsBvbsReport(options)) return ReportBvbs(options);
   const ReportRequest request = CheckReportOptions(options);
   if (IsCuttingListName(options.file)) return ReportCuttingList(options, request);
   // Opened and, for the records without results, calculated as `calc`

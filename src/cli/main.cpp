@@ -49,7 +49,7 @@ const std::map<std::string, std::string>& UsageLines() {
       {"tree", "vornak-cli tree FILE"},
       {"sheet", "vornak-cli sheet FILE [--stream NAME]"},
       {"lib", "vornak-cli lib [FILE] [KEY --script]"},
-      {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx] [--out FILE]"},
+      {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx|bvbs] [--out FILE]"},
       {"calc", "vornak-cli calc FILE [--node PATH] [--out FILE [--force]] [--rows] [--stats]"},
       {"cutlist", "vornak-cli cutlist FILE.GJW [--node PATH] --out OUT.GXW | LIST.GXW --filter TEXT --out OUT.GXW"},
       {"table",
@@ -159,7 +159,7 @@ void AddReport(CLI::App& app, Runner& run) {
       ->required()
       ->type_name("NAME");
   sub->add_option("--node", options->node, kNodeHelp)->type_name("PATH");
-  sub->add_option("--format", options->format, "text, csv or xlsx (default: by the extension of --out, else text)")
+  sub->add_option("--format", options->format, "text, csv, xlsx, or bvbs (the cutting list's bars for bending machines); default: by the extension of --out, else text")
       ->type_name("FORMAT");
   sub->add_option("--out", options->out, "write the table into FILE instead of stdout")->type_name("FILE");
   sub->final_callback([&run, options] { run = [options] { return CommandReport(*options); }; });
@@ -230,7 +230,7 @@ void AddSummary(CLI::App& app, Runner& run) {
                   "print this table of the sum instead of its weights: 配筋表 重量表 统计表1 统计表2 接头表 套定额表, "
                   "or bars weights summary1 summary2 joints quota")
       ->type_name("NAME");
-  sub->add_option("--format", options->format, "text, csv or xlsx (default: by the extension of --out, else text)")
+  sub->add_option("--format", options->format, "text, csv, xlsx, or bvbs (the cutting list's bars for bending machines); default: by the extension of --out, else text")
       ->type_name("FORMAT");
   sub->add_option("--out", options->out, "write the table into FILE instead of stdout")->type_name("FILE");
   sub->final_callback([&run, options] {
