@@ -57,7 +57,7 @@ std::optional<Extended> SnappedBend(Extended turn) {
 }
 
 std::string UnsureAngle(Extended turn) {
-  return FormatMessage(t::kUnsureAngle, FormatFloat("0.#", turn).c_str());
+  return FormatMessage(t::kUnsureAngle, FormatFloat("0.#", std::fabs(turn)).c_str());
 }
 
 // The figure's one bar line, or the problem.

@@ -2,7 +2,8 @@
 #include "reports/bvbs/bvbs_record.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "persist/text/format_float.h"
 
 namespace vornak {
 namespace {
@@ -17,11 +18,8 @@ std::string DiameterText(int32_t diameter10) {
   return text;
 }
 
-std::string WeightText(Extended kg) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(kg));
-  return buffer;
-}
+// Three decimals, halves away from zero as the tables round.
+std::string WeightText(Extended kg) { return FormatFloat("0.000", kg); }
 
 void AddField(std::string& record, char key, std::string_view value) {
   record += key;
