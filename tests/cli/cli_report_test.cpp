@@ -79,7 +79,7 @@ TEST(CliReport, BadRequestsAreRefusedInOneLine) {
   const Case cases[] = {
       {{"--table", "bars", "--node", "第三层", "--out", kept}, "工程树中没有节点第三层，请用vornak-cli tree查看节点\n"},
       {{"--table", "nope"}, "没有表格nope"},
-      {{"--table", "bars", "--format", "pdf"}, "没有格式pdf（可用: text、csv或xlsx）\n"},
+      {{"--table", "bars", "--format", "pdf"}, "没有格式pdf（可用: text、csv、xlsx或bvbs）\n"},
       {{"--table", "bars", "--format", "xlsx"}, "xlsx格式要用--out FILE指定输出文件\n"},
       {{"--node", "第一层"}, "Usage: vornak-cli report FILE --table NAME", 2},
       {{"--table", "bars", "--out", (dir.Path() / "missing" / "x.txt").string()}, "文件或文件夹不存在"},
