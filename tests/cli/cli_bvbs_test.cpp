@@ -95,6 +95,23 @@ TEST(CliBvbs, AnAbsFileOfANode) {
   EXPECT_EQ(same.out, ReadBytes(out));
 }
 
+// A cutting-list file's rows, as last calculated; it has no tree to name.
+TEST(CliBvbs, ACuttingListFile) {
+  ScratchDir dir;
+  const std::string list = (dir.Path() / "floor.GXW").string();
+  ASSERT_EQ(RunCli({"cutlist", kExampleProject, "--node", "1", "--out", list}).exitCode, 0);
+  ProgramRun run = RunCli({"report", list, "--table", "bars", "--format", "bvbs"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<Record> records = Records(run.out);
+  ASSERT_EQ(records.size(), 16u);
+  for (const Record& r : records) EXPECT_TRUE(ChecksumHolds(r.text)) << r.text;
+  EXPECT_EQ(records[6].text, "BF2D@Hj@r@i@p7@l1810@n48@e6.969@d25@gHRB400@s100@Gl1660@w90@l150@w0@C91@");
+
+  run = RunCli({"report", list, "--table", "bars", "--node", "1", "--format", "bvbs"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("下料单没有构件树"), std::string::npos) << run.err;
+}
+
 TEST(CliBvbs, OnlyTheCuttingListHasBars) {
   ProgramRun run = RunCli({"report", kExampleProject, "--table", "weights", "--format", "bvbs"});
   EXPECT_EQ(run.exitCode, 1);
