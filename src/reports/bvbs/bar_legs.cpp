@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "drawing/figures/polygon_edges.h"
+#include "geometry/geometry_types.h"
 #include "library/figure_items/bar_line.h"
 #include "library/mb_space.h"
 #include "library/template_text.h"
@@ -24,7 +25,7 @@ constexpr Extended kZeroLength = 1e-7L;
 constexpr Extended kAngleStep = 5;         // degrees a drawn bend is snapped to
 constexpr Extended kAngleTolerance = 0.5;  // degrees a drawn bend may miss it by
 constexpr Extended kStirrupHookBend = 135;
-constexpr Extended kPiDegrees = 180;
+constexpr Extended kHalfTurn = 180;  // degrees
 
 struct Vec {
   Extended x = 0;
@@ -44,13 +45,13 @@ Vec TurnedRight(Vec v) { return {v.y, -v.x}; }
 // The signed turn from direction a to direction b, degrees, positive to the
 // left.
 Extended Turn(Vec a, Vec b) {
-  return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * kPiDegrees / std::acos(Extended(-1));
+  return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y) * kHalfTurn / kPi;
 }
 
 // The drawn turn as a bend, or none when the drawing does not fix it.
 std::optional<Extended> SnappedBend(Extended turn) {
-  if (turn > kPiDegrees + kAngleTolerance) turn -= 2 * kPiDegrees;
-  if (turn < -kPiDegrees - kAngleTolerance) turn += 2 * kPiDegrees;
+  if (turn > kHalfTurn + kAngleTolerance) turn -= 2 * kHalfTurn;
+  if (turn < -kHalfTurn - kAngleTolerance) turn += 2 * kHalfTurn;
   const Extended snapped = std::round(turn / kAngleStep) * kAngleStep;
   if (std::fabs(turn - snapped) > kAngleTolerance) return std::nullopt;
   return snapped;
@@ -84,11 +85,12 @@ class LegReader {
 
   BarLegs Read() {
     BarLegs result;
-    if (!ReadSegments() || !ResolveUnlabelled() || !CheckLengths() || !JoinLegs(result.legs) ||
-        !AddHooks(result.legs)) {
+    if (!ReadSegments() || !ResolveUnlabelled() || !CheckLengths() || !JoinLegs(result.legs)) {
       result.legs.clear();
       result.problem = problem_;
+      return result;
     }
+    AddHooks(result.legs);
     return result;
   }
 
@@ -223,7 +225,7 @@ class LegReader {
     return Turn(outward, normal) + Turn(normal, -outward);
   }
 
-  bool AddHooks(std::vector<BvbsLeg>& legs) const {
+  void AddHooks(std::vector<BvbsLeg>& legs) const {
     const Extended tail = 3 * input_.diameter;
     if (HookDrawn(line_.HStart())) {
       const Vec outward = -directions_[static_cast<size_t>(first_)];
@@ -234,7 +236,6 @@ class LegReader {
       legs.back().bend = *SnappedBend(HookBend(outward, line_.HXLast().Fx(), false));
       legs.push_back({tail, 0});
     }
-    return true;
   }
 
   const TCustomMbSpace& space_;
