@@ -54,8 +54,12 @@ BvbsFile BvbsOfCuttingList(const TGjCustomProject* project, const TGjylbList& ro
   const std::string projectName = project ? project->SysData().Gcsm().GcMc() : std::string();
   std::vector<int> order(static_cast<size_t>(rows.Count()));
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return rows.Row(a)->Gh() < rows.Row(b)->Gh(); });
+  // Grades 1..6 in order, a row without a known grade after them.
+  auto gradeKey = [&](int i) {
+    const int32_t grade = rows.Row(i)->Gh();
+    return grade >= 1 && grade <= 6 ? grade : 7;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return gradeKey(a) < gradeKey(b); });
 
   BvbsFile file;
   std::vector<std::string> leftOut(order.size());

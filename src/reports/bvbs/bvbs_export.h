@@ -1,6 +1,6 @@
 // A cutting list as a BVBS file for bending machines: one "BF2D" record per
-// row whose bar a machine can bend (bvbs_record.h), ordered by grade and
-// within a grade by the rows' order, each record ending with CR LF; the
+// row whose bar a machine can bend (bvbs_record.h), ordered by grade (a row
+// without one of the grades 1..6 last) and within a grade by the rows' order, each record ending with CR LF; the
 // rows it cannot write are named in warnings, never dropped silently.
 #pragma once
 

@@ -75,14 +75,16 @@ TEST_F(BvbsExportTest, RecordsByGradeAndTheRowsLeftOut) {
                     {"401", 1, 65, 20, 1160, 5.98L, "_B=300,_H=200", 1},
                     {"104", 3, 200, 2, 3000, 14.8L, "_L1=200,_L=2000,_L2=200,_H=300,_JD=45"},
                     {"001", 3, 100, 0, 3000, 0, "_L=3000"},
+                    {"001", 0, 100, 1, 1000, 0.617L, "_L=1000"},
                 });
   const BvbsFile file = BvbsOfCuttingList(&project, list, "3/1");
 
   const std::vector<std::string> records = Lines(file.bytes);
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(file.records, 3);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(file.records, 4);
   for (const std::string& record : records) EXPECT_TRUE(test::HasDocumentedChecksum(record)) << record;
-  // Grade A first (rows 2 and 5), then grade C (row 3).
+  // Grade A first (rows 2 and 5), then grade C (row 3), then the row
+  // without a grade.
   EXPECT_TRUE(records[0].starts_with(
       "BF2D@HjVK-01@r3/1@i@p2@l3100@n10@e1.224@d8@gHPB300@s20@Gl24@w180@l3000@w180@l24@w0@C"))
       << records[0];
@@ -92,6 +94,7 @@ TEST_F(BvbsExportTest, RecordsByGradeAndTheRowsLeftOut) {
   EXPECT_TRUE(records[2].starts_with(
       "BF2D@HjVK-01@r3/1@i@p3@l1810@n48@e6.969@d25@gHRB400@s100@Gl1660@w90@l150@w0@C"))
       << records[2];
+  EXPECT_TRUE(records[3].starts_with("BF2D@HjVK-01@r3/1@i@p8@l1000@n1@e0.617@d10@g@s@Gl1000@w0@C")) << records[3];
 
   const std::vector<std::string> warnings = {
       "第1行(图号910)不能输出为BVBS: 钢筋有弧段",
