@@ -22,6 +22,7 @@ namespace {
 namespace t = bvbs_texts;
 
 constexpr Extended kZeroLength = 1e-7L;
+constexpr Extended kLongestLeg = 1e7L;    // mm; no bar is 10 km long
 constexpr Extended kAngleStep = 5;         // degrees a drawn bend is snapped to
 constexpr Extended kAngleTolerance = 0.5;  // degrees a drawn bend may miss it by
 constexpr Extended kStirrupHookBend = 135;
@@ -122,6 +123,7 @@ class LegReader {
     for (int i = 0; i + 1 < vertices; ++i) {
       if (line_.DDList().Vertex(i).Lx() != TBxlx::blLine) return Fail(t::kArc);
       const Vec drawn = Between(PointOf(i), PointOf(i + 1));
+      if (!std::isfinite(Norm(drawn))) return Fail(FormatMessage(t::kBadPoint, i + 1));
       if (Norm(drawn) <= kZeroLength) return Fail(FormatMessage(t::kSamePoint, i + 1));
       directions_.push_back(Unit(drawn));
       const TTxGjBxdy* label = line_.Label(i);
@@ -178,7 +180,9 @@ class LegReader {
 
   bool CheckLengths() {
     for (int i = 0; i < SegmentCount(); ++i) {
-      if (*lengths_[static_cast<size_t>(i)] < 0) return Fail(FormatMessage(t::kNegativeLength, i + 1));
+      const Extended length = *lengths_[static_cast<size_t>(i)];
+      if (length < 0) return Fail(FormatMessage(t::kNegativeLength, i + 1));
+      if (!(length <= kLongestLeg)) return Fail(FormatMessage(t::kTooLong, i + 1));
     }
     first_ = 0;
     last_ = SegmentCount() - 1;

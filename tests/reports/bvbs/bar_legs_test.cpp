@@ -119,6 +119,7 @@ TEST_F(BarLegsTest, LegsAndBendsOfDrawnBars) {
        {{"_L1=200", "_H=300", "_L=2000"}, 3, 20, false}, {}, "图中的弯折角度48.8度只是示意"},
       {"negative length", straight, {}, {{"_L=-5"}, 3, 10, false}, {}, "第1段的长度为负"},
       {"no value", straight, {}, {{"_L=abc"}, 3, 10, false}, {}, "参数_L没有数值"},
+      {"too long", straight, {}, {{"_L=1e300"}, 3, 10, false}, {}, "第1段的长度超出范围"},
       {"nothing to bend", straight, {}, {{"_L=0"}, 3, 10, false}, {}, "钢筋没有长度"},
       {"coincident points", {{{40, 75}, "_L"}, {{40, 75}, ""}}, {}, {{"_L=10"}, 3, 10, false}, {},
        "图中第1段没有长度(两点重合)"},
