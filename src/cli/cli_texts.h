@@ -12,7 +12,11 @@ inline constexpr const char* kOutOfMemory = "内存不足，请关闭其他程�
 // records, an alarm line of the calculation it ran.
 inline constexpr const char* kUnknownTable = "没有表格%s（可用: 配筋表 重量表 统计表1 统计表2 接头表 套定额表，"
                                              "或 bars weights summary1 summary2 joints quota）";
-inline constexpr const char* kUnknownFormat = "没有格式%s（可用: text、csv、xlsx或pdf）";
+// The formats of report; summary takes all but bvbs.
+inline constexpr const char* kUnknownFormat = "没有格式%s（可用: text、csv、xlsx、pdf或bvbs）";
+inline constexpr const char* kUnknownSummaryFormat = "没有格式%s（可用: text、csv、xlsx或pdf）";
+// BVBS records are the cutting list's bars only.
+inline constexpr const char* kBvbsTableOnly = "bvbs格式只能输出配筋表（--table bars），不能输出%s";
 inline constexpr const char* kXlsxNeedsOut = "xlsx格式要用--out FILE指定输出文件";
 inline constexpr const char* kPdfNeedsOut = "pdf格式要用--out FILE指定输出文件";
 inline constexpr const char* kNodeNotFound = "工程树中没有节点%s，请用vornak-cli tree查看节点";

@@ -1,12 +1,13 @@
 // vornak-cli report FILE --table NAME [--node PATH]
-// [--format text|csv|xlsx|pdf] [--out FILE]: one rebar table of a node of a
+// [--format text|csv|xlsx|pdf|bvbs] [--out FILE]: one rebar table of a node of a
 // project, from the results stored with its records; the records below the
 // node without results are calculated first, in memory (stderr says how
 // many, with the alarm lines of that calculation).  Without --out the table
 // goes to stdout (text: UTF-8 with LF; csv as in the file); with it the
 // file gets the format's exact bytes (text: GBK with CR LF; pdf: the
 // printed pages), replaced atomically.  The format is --format's, else the
-// one the output's extension names, else text; xlsx and pdf need --out.  A
+// one the output's extension names, else text; xlsx and pdf need --out.
+// bvbs writes the cutting list's bars for bending machines.  A
 // cutting list (".GXW") shows its own lists, as last calculated.
 #include <cstdio>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "cli/cutlist_files.h"
 #include "cli/cutlist_texts.h"
 #include "cli/node_results.h"
+#include "cli/report_bvbs.h"
 #include "cli/command_project.h"
 #include "persist/text/errors.h"
 #include "persist/text/persist_texts.h"
@@ -85,6 +87,7 @@ int ReportCuttingList(const ReportOptions& options, const ReportRequest& request
 }  // namespace
 
 int CommandReport(const ReportOptions& options) {
+  if (IsBvbsReport(options)) return ReportBvbs(options);
   const ReportRequest request = CheckReportOptions(options);
   if (IsCuttingListName(options.file)) return ReportCuttingList(options, request);
   // Opened and, for the records without results, calculated as `calc`

@@ -63,7 +63,7 @@ std::optional<TableRequest> CheckTableOptions(const SummaryOptions& options) {
   std::optional<TableFileFormat> format;
   if (options.format) {
     format = FormatNamed(*options.format);
-    if (!format) throw Error(FormatText(texts::kUnknownFormat, *options.format));
+    if (!format) throw Error(FormatText(texts::kUnknownSummaryFormat, *options.format));
   }
   if (!format && !options.out.empty()) format = TableFileFormatOf(options.out);
   request.format = format.value_or(TableFileFormat::Text);

@@ -49,7 +49,7 @@ const std::map<std::string, std::string>& UsageLines() {
       {"tree", "vornak-cli tree FILE"},
       {"sheet", "vornak-cli sheet FILE [--stream NAME]"},
       {"lib", "vornak-cli lib [FILE] [KEY --script]"},
-      {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx|pdf] [--out FILE]"},
+      {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx|pdf|bvbs] [--out FILE]"},
       {"calc", "vornak-cli calc FILE [--node PATH] [--out FILE [--force]] [--rows] [--stats]"},
       {"cutlist", "vornak-cli cutlist FILE.GJW [--node PATH] --out OUT.GXW | LIST.GXW --filter TEXT --out OUT.GXW"},
       {"table",
@@ -160,7 +160,8 @@ void AddReport(CLI::App& app, Runner& run) {
       ->type_name("NAME");
   sub->add_option("--node", options->node, kNodeHelp)->type_name("PATH");
   sub->add_option("--format", options->format,
-                  "text, csv, xlsx or pdf (the printed pages) (default: by the extension of --out, else text)")
+                  "text, csv, xlsx, pdf (the printed pages) or bvbs (the cutting list's bars for bending machines) "
+                  "(default: by the extension of --out, else text)")
       ->type_name("FORMAT");
   sub->add_option("--out", options->out, "write the table into FILE instead of stdout")->type_name("FILE");
   sub->final_callback([&run, options] { run = [options] { return CommandReport(*options); }; });

@@ -79,7 +79,7 @@ TEST(CliReport, BadRequestsAreRefusedInOneLine) {
   const Case cases[] = {
       {{"--table", "bars", "--node", "第三层", "--out", kept}, "工程树中没有节点第三层，请用vornak-cli tree查看节点\n"},
       {{"--table", "nope"}, "没有表格nope"},
-      {{"--table", "bars", "--format", "docx"}, "没有格式docx（可用: text、csv、xlsx或pdf）\n"},
+      {{"--table", "bars", "--format", "docx"}, "没有格式docx（可用: text、csv、xlsx、pdf或bvbs）\n"},
       {{"--table", "bars", "--format", "xlsx"}, "xlsx格式要用--out FILE指定输出文件\n"},
       {{"--table", "bars", "--format", "pdf"}, "pdf格式要用--out FILE指定输出文件\n"},
       {{"--table", "bars", "--out", (dir.Path() / "missing" / "x.pdf").string()}, "文件或文件夹不存在"},
