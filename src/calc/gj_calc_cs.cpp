@@ -30,10 +30,12 @@ int CompareNames(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-// FNV-1a over the folded bytes.
+// FNV-1a over the bytes with bit 0x20 cleared: letters of either case
+// hash alike, as they must, and the few other bytes it pairs ('_' with
+// DEL, '@' with '`') only share a hash, never a name.
 size_t TGjCalcCs::NameHash(std::string_view name) {
   uint64_t h = 0xcbf29ce484222325ULL;
-  for (char c : name) h = (h ^ Fold(c)) * 0x100000001b3ULL;
+  for (char c : name) h = (h ^ (static_cast<unsigned char>(c) & 0xDFu)) * 0x100000001b3ULL;
   return static_cast<size_t>(h ^ (h >> 29));
 }
 
