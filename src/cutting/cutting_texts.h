@@ -13,3 +13,18 @@ inline constexpr const char* kBadKerf = "锯缝宽度无效: %s";
 inline constexpr const char* kBadMinOffcut = "最小可用余料长度无效: %s";
 
 }  // namespace vornak::cutting::texts
+
+namespace vornak::cutting::texts {
+
+// The table (下料优化) and the command's text.
+inline constexpr const char* kPage = "下料优化";
+inline constexpr const char* kHeading = "钢筋下料优化表";
+inline constexpr const char* kItem = "下料优化";
+inline constexpr const char* kOffcutStock = "余料";
+inline constexpr const char* kUnplaced = "未排料";
+inline constexpr const char* kSubtotal = "小计";
+inline constexpr const char* kTotals = "  总计:";
+inline constexpr const char* kWaste = "废料 %.3f m (%.2f%%)";
+inline constexpr const char* kBound = "下界 %.3f m";
+
+}  // namespace vornak::cutting::texts
