@@ -20,11 +20,17 @@ namespace vornak::cutting::texts {
 inline constexpr const char* kPage = "下料优化";
 inline constexpr const char* kHeading = "钢筋下料优化表";
 inline constexpr const char* kItem = "下料优化";
+inline constexpr const char* kWholeProject = "全部工程";
 inline constexpr const char* kOffcutStock = "余料";
 inline constexpr const char* kUnplaced = "未排料";
 inline constexpr const char* kSubtotal = "小计";
 inline constexpr const char* kTotals = "  总计:";
 inline constexpr const char* kWaste = "废料 %.3f m (%.2f%%)";
 inline constexpr const char* kBound = "下界 %.3f m";
+inline constexpr const char* kPiecesLine = "断料 %s 根";
+inline constexpr const char* kStockUsed = "用料";
+inline constexpr const char* kKeptOffcuts = "留用余料";
+inline constexpr const char* kSettingsLine = "定尺 %s mm  锯缝 %s mm  最小余料 %s mm  余料留用 %s";
+inline constexpr const char* kTotalsLine = "合计  定尺钢筋 %s 根";
 
 }  // namespace vornak::cutting::texts
