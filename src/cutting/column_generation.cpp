@@ -14,6 +14,8 @@ namespace {
 constexpr int kMaxRounds = 2000;
 constexpr double kTolerance = 1e-9;
 
+}  // namespace
+
 class MasterLp {
  public:
   MasterLp(const CutInstance& instance, const std::vector<int64_t>& demand, const Availability& available)
@@ -61,6 +63,13 @@ class MasterLp {
                      instance_.cost[layout.stock]);
   }
 
+  // New right-hand sides: what is left to cut, the bars still available.
+  void SetBounds(const std::vector<int64_t>& demand, const Availability& available) {
+    for (int i = 0; i < n_; ++i) model_.setRowLower(i, static_cast<double>(demand[i]));
+    for (const auto& [k, row] : limitRow_)
+      model_.setRowUpper(row, static_cast<double>(available[k].value_or(0)));
+  }
+
   bool Solve() {
     model_.primal();
     return model_.status() == 0;
@@ -82,6 +91,8 @@ class MasterLp {
   std::vector<std::pair<int, int>> limitRow_;  // stock, row
   ClpSimplex model_;
 };
+
+namespace {
 
 struct Pricing {
   std::vector<BarLayout> better;  // layouts of negative reduced cost
@@ -127,27 +138,33 @@ std::vector<BarLayout> SingleLengthColumns(const CutInstance& instance, const st
   return columns;
 }
 
-std::optional<Relaxation> SolveRelaxation(const CutInstance& instance, const std::vector<int64_t>& demand,
-                                          const Availability& available, std::vector<BarLayout>& columns) {
-  MasterLp lp(instance, demand, available);
-  for (const BarLayout& column : columns) lp.Add(column);
+ColumnGeneration::ColumnGeneration(const CutInstance& instance, const Availability& available,
+                                   std::vector<BarLayout> columns)
+    : instance_(instance), columns_(std::move(columns)), lp_(std::make_unique<MasterLp>(instance, instance.demand, available)) {
+  for (const BarLayout& column : columns_) lp_->Add(column);
+}
+
+ColumnGeneration::~ColumnGeneration() = default;
+
+std::optional<Relaxation> ColumnGeneration::Solve(const std::vector<int64_t>& demand, const Availability& available) {
+  lp_->SetBounds(demand, available);
   Pricing pricing;
   for (int round = 0; round < kMaxRounds; ++round) {
-    if (!lp.Solve()) return std::nullopt;
-    pricing = Price(instance, demand, available, lp);
+    if (!lp_->Solve()) return std::nullopt;
+    pricing = Price(instance_, demand, available, *lp_);
     if (pricing.better.empty()) break;
     for (BarLayout& layout : pricing.better) {
-      lp.Add(layout);
-      columns.push_back(std::move(layout));
+      lp_->Add(layout);
+      columns_.push_back(std::move(layout));
     }
   }
   Relaxation result;
-  result.value = lp.Value();
+  result.value = lp_->Value();
   result.bound = result.value / std::max(1.0, pricing.theta);
   double slack = 0;
-  for (int i = 0; i < lp.Slacks(); ++i) slack += lp.X(i);
+  for (int i = 0; i < lp_->Slacks(); ++i) slack += lp_->X(i);
   result.covered = slack < 1e-6;
-  for (size_t c = 0; c < columns.size(); ++c) result.x.push_back(lp.X(lp.Slacks() + static_cast<int>(c)));
+  for (size_t c = 0; c < columns_.size(); ++c) result.x.push_back(lp_->X(lp_->Slacks() + static_cast<int>(c)));
   return result;
 }
 

@@ -11,6 +11,7 @@
 // limited stock cannot give every piece.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,10 +29,26 @@ struct Relaxation {
   bool covered = true;  // no slack used: the stock gives every piece
 };
 
-// Solves the relaxation for demand over the columns given, adding the
-// layouts the pricing finds to columns.  Nothing when CLP fails.
-std::optional<Relaxation> SolveRelaxation(const CutInstance& instance, const std::vector<int64_t>& demand,
-                                          const Availability& available, std::vector<BarLayout>& columns);
+class MasterLp;
+
+// The relaxation over a growing set of columns, solved again and again for
+// what is left to cut: the LP is kept, so each solve starts from the last
+// basis.  Rows of the limited stock lengths are those limited when made.
+class ColumnGeneration {
+ public:
+  ColumnGeneration(const CutInstance& instance, const Availability& available, std::vector<BarLayout> columns);
+  ~ColumnGeneration();
+
+  // Solves for demand with the bars still available, adding the layouts
+  // the pricing finds.  Nothing when CLP fails.
+  std::optional<Relaxation> Solve(const std::vector<int64_t>& demand, const Availability& available);
+  const std::vector<BarLayout>& Columns() const { return columns_; }
+
+ private:
+  const CutInstance& instance_;
+  std::vector<BarLayout> columns_;
+  std::unique_ptr<MasterLp> lp_;
+};
 
 // The starting columns: for every length and stock length, a bar of that
 // length alone, as many as fit and are asked for.

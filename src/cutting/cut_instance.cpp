@@ -84,8 +84,8 @@ CutInstance MakeInstance(const std::vector<CutPiece>& demand, const CutOptions& 
 
 namespace {
 
-// Takes surplus pieces out of the layouts, the most used layouts last, so
-// that each surplus piece splits off one bar.
+}  // namespace
+
 void TrimSurplus(const CutInstance& instance, std::vector<LayoutUse>& uses) {
   const size_t n = instance.lengths.size();
   std::vector<int64_t> surplus(n, 0);
@@ -112,6 +112,8 @@ void TrimSurplus(const CutInstance& instance, std::vector<LayoutUse>& uses) {
     }
   }
 }
+
+namespace {
 
 // The cheapest stock length still available that holds `used`; -1 for none.
 int CheapestHolding(const CutInstance& instance, const std::vector<std::optional<int64_t>>& left, int64_t used) {

@@ -49,6 +49,11 @@ struct CutInstance {
 // without stock or with a stock length that is not positive.
 CutInstance MakeInstance(const std::vector<CutPiece>& demand, const CutOptions& options);
 
+// Takes the pieces beyond the demand out of the layouts (a layout used
+// several times gives up a bar of its own for it), so that they cut exactly
+// the demand.
+void TrimSurplus(const CutInstance& instance, std::vector<LayoutUse>& uses);
+
 // The plan of a set of layouts: surplus pieces taken out, equal layouts
 // merged, offcuts, stock and totals counted.  unplaced: pieces of each
 // length no bar took.

@@ -14,7 +14,7 @@
 namespace vornak::cutting {
 namespace {
 
-constexpr int kMaxRoundings = 200;
+constexpr int kMaxRoundings = 2000;
 // The sequential heuristic over the whole demand costs a knapsack per bar
 // layout taken: it is tried on groups of up to this many distinct lengths.
 constexpr size_t kSequentialLengths = 40;
@@ -23,18 +23,27 @@ bool AllZero(const std::vector<int64_t>& values) {
   return std::all_of(values.begin(), values.end(), [](int64_t v) { return v <= 0; });
 }
 
-// Bars of the LP solution taken whole: floor(x), or, when every x is below
-// one, the largest x rounded up.  Zero when nothing is used.
-std::vector<int64_t> RoundedTimes(const Relaxation& lp) {
+// How the LP's solution is rounded each round.
+enum class Rounding : uint8_t {
+  AllDown,      // every layout's x rounded down
+  LargestOnly,  // only the layout of the largest x, rounded down
+};
+
+// Bars of the LP solution taken whole, as rounding says; when that takes
+// none, one bar of the layout of the largest x.  Zero when nothing is used.
+std::vector<int64_t> RoundedTimes(const Relaxation& lp, Rounding rounding) {
   std::vector<int64_t> times(lp.x.size(), 0);
   size_t largest = 0;
   bool any = false;
   for (size_t c = 0; c < lp.x.size(); ++c) {
-    times[c] = static_cast<int64_t>(std::floor(lp.x[c] + 1e-6));
-    any = any || times[c] > 0;
     if (lp.x[c] > lp.x[largest]) largest = c;
+    if (rounding == Rounding::AllDown) {
+      times[c] = static_cast<int64_t>(std::floor(lp.x[c] + 1e-6));
+      any = any || times[c] > 0;
+    }
   }
-  if (!any && !lp.x.empty() && lp.x[largest] > 1e-6) times[largest] = 1;
+  if (!any && !lp.x.empty() && lp.x[largest] > 1e-6)
+    times[largest] = std::max<int64_t>(1, static_cast<int64_t>(std::floor(lp.x[largest] + 1e-6)));
   return times;
 }
 
@@ -80,19 +89,20 @@ struct Rounded {
 
 // Residual rounding: solve, take the bars the LP uses whole, solve again
 // for what is left.
-Rounded RoundRelaxation(const CutInstance& instance) {
+Rounded RoundRelaxation(const CutInstance& instance, Rounding rounding) {
   Rounded result;
   std::vector<int64_t> demand = instance.demand;
   Availability available = AvailabilityOf(instance);
-  std::vector<BarLayout> columns = SingleLengthColumns(instance, demand);
+  ColumnGeneration generation(instance, available, SingleLengthColumns(instance, demand));
   for (int round = 0; round < kMaxRoundings && !AllZero(demand); ++round) {
-    std::optional<Relaxation> lp = SolveRelaxation(instance, demand, available, columns);
+    std::optional<Relaxation> lp = generation.Solve(demand, available);
     if (!lp) break;
     if (round == 0 && lp->covered) result.bound = lp->bound;
-    const std::vector<int64_t> times = RoundedTimes(*lp);
+    const std::vector<int64_t> times = RoundedTimes(*lp, rounding);
     bool took = false;
     for (size_t c = 0; c < times.size(); ++c)
-      if (times[c] > 0) took = TakeBars(instance, columns[c], times[c], demand, available, result.uses) || took;
+      if (times[c] > 0)
+        took = TakeBars(instance, generation.Columns()[c], times[c], demand, available, result.uses) || took;
     if (!took) break;
   }
   Packing rest = BetterPacking(instance, demand, available);
@@ -126,13 +136,71 @@ CutPlan PlanFirstFit(const std::vector<CutPiece>& demand, const CutOptions& opti
   return plan;
 }
 
+namespace {
+
+// The cheapest complete packing of the sub-instance: both roundings, the
+// sequential heuristic and first-fit decreasing; nothing when none cuts
+// every piece.
+std::optional<std::vector<LayoutUse>> CheapestPacking(const CutInstance& sub) {
+  std::vector<std::vector<LayoutUse>> candidates;
+  for (Rounding rounding : {Rounding::AllDown, Rounding::LargestOnly}) {
+    Rounded rounded = RoundRelaxation(sub, rounding);
+    if (Sum(rounded.unplaced) == 0) candidates.push_back(std::move(rounded.uses));
+  }
+  Availability available = AvailabilityOf(sub);
+  Packing packing = BetterPacking(sub, sub.demand, available);
+  if (Sum(packing.unplaced) == 0) candidates.push_back(std::move(packing.uses));
+  std::optional<std::vector<LayoutUse>> best;
+  for (std::vector<LayoutUse>& uses : candidates)
+    if (!best || sub.CostOf(uses) < sub.CostOf(*best) - 1e-9) best = std::move(uses);
+  return best;
+}
+
+// The bars whose offcut could still take the shortest piece are cut again
+// together: their pieces, planned anew on their own, replace them when the
+// new bars cost less.  A rounding's last bars are often such.
+void RepackOpenBars(const CutInstance& instance, std::vector<LayoutUse>& uses) {
+  if (instance.lengths.empty()) return;
+  TrimSurplus(instance, uses);
+  const int64_t shortest = instance.Weight(static_cast<int>(instance.lengths.size()) - 1);
+  CutInstance sub = instance;
+  sub.demand.assign(instance.lengths.size(), 0);
+  sub.unplaced.clear();
+  std::vector<LayoutUse> closed, open;
+  for (LayoutUse& use : uses) {
+    const bool isOpen = instance.Capacity(use.layout.stock) - instance.Used(use.layout) >= shortest;
+    if (!isOpen) {
+      if (sub.stock[use.layout.stock].limit) *sub.stock[use.layout.stock].limit -= use.times;
+      closed.push_back(std::move(use));
+      continue;
+    }
+    for (size_t i = 0; i < sub.demand.size(); ++i) sub.demand[i] += use.layout.counts[i] * use.times;
+    open.push_back(std::move(use));
+  }
+  std::optional<std::vector<LayoutUse>> repacked;
+  if (!open.empty()) repacked = CheapestPacking(sub);
+  if (repacked && sub.CostOf(*repacked) < instance.CostOf(open) - 1e-9) open = std::move(*repacked);
+  uses = std::move(closed);
+  uses.insert(uses.end(), open.begin(), open.end());
+}
+
+}  // namespace
+
 CutPlan PlanCuts(const std::vector<CutPiece>& demand, const CutOptions& options) {
   const CutInstance instance = MakeInstance(demand, options);
   CutPlan fallback = PlanFirstFit(demand, options);
   if (Sum(instance.demand) == 0) return fallback;
-  Rounded rounded = RoundRelaxation(instance);
+  // Both roundings: the LP's optima often tie, and each rounding misses
+  // plans the other finds.
+  Rounded rounded = RoundRelaxation(instance, Rounding::AllDown);
+  RepackOpenBars(instance, rounded.uses);
   CutPlan plan = AssemblePlan(instance, std::move(rounded.uses), rounded.unplaced, options);
   plan.method = PlanMethod::ColumnGeneration;
+  Rounded largest = RoundRelaxation(instance, Rounding::LargestOnly);
+  RepackOpenBars(instance, largest.uses);
+  CutPlan other = AssemblePlan(instance, std::move(largest.uses), largest.unplaced, options);
+  other.method = PlanMethod::ColumnGeneration;
+  if (Better(other, plan)) plan = std::move(other);
   if (Better(fallback, plan)) plan = std::move(fallback);
   if (instance.lengths.size() <= kSequentialLengths && !(rounded.bound && plan.cost <= *rounded.bound + 1e-6)) {
     Availability available = AvailabilityOf(instance);

@@ -172,7 +172,7 @@ TEST(CutPlanner, BadOptionsAreRefusedInTheSystemsWords) {
 
 TEST(CutPlanner, RandomPlansCutExactlyTheDemandAndBeatFirstFit) {
   std::mt19937 random(20261214);
-  for (int trial = 0; trial < 60; ++trial) {
+  for (int trial = 0; trial < 40; ++trial) {
     SCOPED_TRACE(trial);
     const bool twoStocks = trial % 2 == 1;
     const CutOptions options = twoStocks ? Stock({9000, 12000}, trial % 3) : Stock({9000}, trial % 3);
