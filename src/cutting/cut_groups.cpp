@@ -38,6 +38,18 @@ void PlanGroups(std::vector<CutGroup>& groups, const CutOptions& options, const 
   }
 }
 
+CutPlan TotalOf(const std::vector<CutGroup>& groups) {
+  CutPlan total;
+  for (const CutGroup& group : groups) {
+    total.bars += group.plan.bars;
+    total.stockTotal += group.plan.stockTotal;
+    total.pieceTotal += group.plan.pieceTotal;
+    total.keptTotal += group.plan.keptTotal;
+    total.waste += group.plan.waste;
+  }
+  return total;
+}
+
 void UpdateKeptOffcuts(const std::vector<CutGroup>& groups, KeptOffcuts& kept) {
   for (const CutGroup& group : groups) {
     std::vector<CutPiece>& pieces = kept[{group.gh, group.zj10}];

@@ -35,6 +35,10 @@ std::vector<CutGroup> GroupsOfRows(const TGjylbList& rows);
 // options.
 void PlanGroups(std::vector<CutGroup>& groups, const CutOptions& options, const KeptOffcuts& kept = {});
 
+// The groups' plans added up: bars, stock, pieces, kept offcuts and waste
+// (no patterns).
+CutPlan TotalOf(const std::vector<CutGroup>& groups);
+
 // kept after the groups' plans: the offcuts they cut from taken out, the
 // ones they keep (keepOffcuts) added.
 void UpdateKeptOffcuts(const std::vector<CutGroup>& groups, KeptOffcuts& kept);

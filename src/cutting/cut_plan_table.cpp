@@ -28,9 +28,11 @@ std::string StockText(const std::vector<StockUse>& stock) {
   return text;
 }
 
-std::string WasteText(const CutPlan& plan) {
-  return FormatMessage(texts::kWaste, plan.waste / 1000.0, plan.WasteShare() * 100.0);
+std::string WasteAmountText(const CutPlan& plan) {
+  return FormatMessage(texts::kWasteAmount, plan.waste / 1000.0, plan.WasteShare() * 100.0);
 }
+
+std::string WasteText(const CutPlan& plan) { return FormatMessage(texts::kWaste, WasteAmountText(plan).c_str()); }
 
 std::string BoundText(const CutPlan& plan) {
   return plan.lowerBound ? FormatMessage(texts::kBound, *plan.lowerBound / 1000.0) : std::string();
@@ -93,12 +95,7 @@ void TCutPlanTable::FillEntry(int64_t index, ReportRow& row) const {
 }
 
 void TCutPlanTable::FillTotalsRow(ReportRow& row) const {
-  CutPlan total;
-  for (const CutGroup& group : *groups_) {
-    total.bars += group.plan.bars;
-    total.stockTotal += group.plan.stockTotal;
-    total.waste += group.plan.waste;
-  }
+  const CutPlan total = TotalOf(*groups_);
   row.cells = {ReportCell::Text(texts::kTotals), {}, ReportCell::Text(WasteText(total)), {}, IntegerCell(total.bars)};
 }
 

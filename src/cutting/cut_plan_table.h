@@ -18,6 +18,8 @@ namespace vornak::cutting {
 std::string PiecesText(const std::vector<int32_t>& pieces);
 // "9000×3 12000×1" (offcuts kept earlier: "余料2000×2").
 std::string StockText(const std::vector<StockUse>& stock);
+// "1.234 m (3.21%)": the waste and its share.
+std::string WasteAmountText(const CutPlan& plan);
 // "废料 1.234 m (3.21%)".
 std::string WasteText(const CutPlan& plan);
 // "下界 26.800 m" (the LP bound in metres of stock); empty without one.

@@ -45,13 +45,8 @@ std::string CutPlanText(const std::vector<CutGroup>& groups, const CutOptions& o
   text += FormatMessage(texts::kSettingsLine, StockListText(options.stock).c_str(), std::to_string(options.kerf).c_str(),
                         std::to_string(options.minOffcut).c_str(), options.keepOffcuts ? "是" : "否") +
           "\n";
-  CutPlan total;
-  for (const CutGroup& group : groups) {
-    text += "\n" + GroupText(group);
-    total.bars += group.plan.bars;
-    total.stockTotal += group.plan.stockTotal;
-    total.waste += group.plan.waste;
-  }
+  for (const CutGroup& group : groups) text += "\n" + GroupText(group);
+  const CutPlan total = TotalOf(groups);
   text += "\n" + FormatMessage(texts::kTotalsLine, std::to_string(total.bars).c_str()) + "  " + WasteText(total) + "\n";
   return text;
 }

@@ -25,12 +25,27 @@ inline constexpr const char* kOffcutStock = "余料";
 inline constexpr const char* kUnplaced = "未排料";
 inline constexpr const char* kSubtotal = "小计";
 inline constexpr const char* kTotals = "  总计:";
-inline constexpr const char* kWaste = "废料 %.3f m (%.2f%%)";
+inline constexpr const char* kWaste = "废料 %s";
+inline constexpr const char* kWasteAmount = "%.3f m (%.2f%%)";
 inline constexpr const char* kBound = "下界 %.3f m";
 inline constexpr const char* kPiecesLine = "断料 %s 根";
 inline constexpr const char* kStockUsed = "用料";
 inline constexpr const char* kKeptOffcuts = "留用余料";
 inline constexpr const char* kSettingsLine = "定尺 %s mm  锯缝 %s mm  最小余料 %s mm  余料留用 %s";
 inline constexpr const char* kTotalsLine = "合计  定尺钢筋 %s 根";
+
+}  // namespace vornak::cutting::texts
+
+namespace vornak::cutting::texts {
+
+// The desktop page's controls.
+inline constexpr const char* kStockLabel = "定尺(mm):";
+inline constexpr const char* kKerfLabel = "锯缝(mm):";
+inline constexpr const char* kMinOffcutLabel = "最小余料(mm):";
+inline constexpr const char* kKeepOffcutsLabel = "余料留用";
+inline constexpr const char* kPlanButton = "优化";
+inline constexpr const char* kStockHint = "逗号分隔的定尺长度；长度:元/吨单价，长度#可用根数，如 9000:4200,12000#40";
+inline constexpr const char* kPlanSummary = "定尺钢筋 %s 根，废料 %s";
+inline constexpr const char* kUnplacedSummary = "，%s 根未排料";
 
 }  // namespace vornak::cutting::texts
