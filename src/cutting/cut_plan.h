@@ -55,6 +55,7 @@ struct StockUse {
 enum class PlanMethod : uint8_t {
   ColumnGeneration,  // LP relaxation by column generation, then rounding
   Sequential,        // the fullest bars first (sequential_fill.h)
+  Exact,             // a handful of pieces, searched exhaustively (exact_fill.h)
   FirstFit,          // first-fit decreasing (no better plan was found)
 };
 

@@ -8,6 +8,7 @@
 
 #include "cutting/column_generation.h"
 #include "cutting/cut_instance.h"
+#include "cutting/exact_fill.h"
 #include "cutting/first_fit.h"
 #include "cutting/sequential_fill.h"
 
@@ -184,6 +185,42 @@ void RepackOpenBars(const CutInstance& instance, std::vector<LayoutUse>& uses) {
   uses.insert(uses.end(), open.begin(), open.end());
 }
 
+// The bars with the most stock left over, as many as hold kExactPieces
+// pieces together, planned again exactly; the new bars replace them when
+// they cost less.
+void RepackWorstBars(const CutInstance& instance, std::vector<LayoutUse>& uses) {
+  std::vector<size_t> order(uses.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  auto left = [&](size_t u) { return instance.Capacity(uses[u].layout.stock) - instance.Used(uses[u].layout); };
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return left(a) > left(b); });
+  std::vector<int64_t> demand(instance.lengths.size(), 0), taken(uses.size(), 0);
+  int64_t pieces = 0, bars = 0;
+  double oldCost = 0;
+  for (size_t u : order) {
+    const int64_t perBar = std::accumulate(uses[u].layout.counts.begin(), uses[u].layout.counts.end(), int64_t{0});
+    while (taken[u] < uses[u].times && left(u) > 0 && pieces + perBar <= kExactPieces) {
+      for (size_t i = 0; i < demand.size(); ++i) demand[i] += uses[u].layout.counts[i];
+      pieces += perBar;
+      oldCost += instance.cost[uses[u].layout.stock];
+      ++taken[u];
+      ++bars;
+    }
+    if (taken[u] < uses[u].times && left(u) > 0) break;
+  }
+  if (bars < 2) return;
+  std::optional<std::vector<LayoutUse>> exact = ExactFill(instance, demand);
+  if (!exact || instance.CostOf(*exact) >= oldCost - 1e-9) return;
+  for (size_t u = 0; u < uses.size(); ++u) uses[u].times -= taken[u];
+  uses.insert(uses.end(), exact->begin(), exact->end());
+}
+
+// Both repairs: the open bars planned again, then the worst few exactly.
+void Repair(const CutInstance& instance, std::vector<LayoutUse>& uses) {
+  RepackOpenBars(instance, uses);
+  TrimSurplus(instance, uses);
+  RepackWorstBars(instance, uses);
+}
+
 }  // namespace
 
 CutPlan PlanCuts(const std::vector<CutPiece>& demand, const CutOptions& options) {
@@ -193,11 +230,11 @@ CutPlan PlanCuts(const std::vector<CutPiece>& demand, const CutOptions& options)
   // Both roundings: the LP's optima often tie, and each rounding misses
   // plans the other finds.
   Rounded rounded = RoundRelaxation(instance, Rounding::AllDown);
-  RepackOpenBars(instance, rounded.uses);
+  Repair(instance, rounded.uses);
   CutPlan plan = AssemblePlan(instance, std::move(rounded.uses), rounded.unplaced, options);
   plan.method = PlanMethod::ColumnGeneration;
   Rounded largest = RoundRelaxation(instance, Rounding::LargestOnly);
-  RepackOpenBars(instance, largest.uses);
+  Repair(instance, largest.uses);
   CutPlan other = AssemblePlan(instance, std::move(largest.uses), largest.unplaced, options);
   other.method = PlanMethod::ColumnGeneration;
   if (Better(other, plan)) plan = std::move(other);
@@ -208,6 +245,11 @@ CutPlan PlanCuts(const std::vector<CutPiece>& demand, const CutOptions& options)
     CutPlan sequential = AssemblePlan(instance, std::move(packing.uses), packing.unplaced, options);
     sequential.method = PlanMethod::Sequential;
     if (Better(sequential, plan)) plan = std::move(sequential);
+  }
+  if (std::optional<std::vector<LayoutUse>> exact = ExactFill(instance, instance.demand)) {
+    CutPlan exactPlan = AssemblePlan(instance, std::move(*exact), {}, options);
+    exactPlan.method = PlanMethod::Exact;
+    if (Better(exactPlan, plan)) plan = std::move(exactPlan);
   }
   plan.lowerBound = rounded.bound;
   return plan;

@@ -64,6 +64,9 @@ TEST(CutPlanner, SmallInstancesReachTheirKnownOptimum) {
       // First-fit decreasing needs 3 bars: 4000 + 4000, 3000 x 3, 3000.
       {"4000 + 3000 + 3000 twice", {10000}, {{4000, 2}, {3000, 4}}, 2, 0},
       {"one short piece", {9000, 12000}, {{1000, 1}}, 1, 8000},
+      // Rounding the LP's 16/3 bars of 12 m gives five of them and a 9 m
+      // bar (69 m); four and two cost 66 m.
+      {"16 x 3300 from 12 m and 9 m", {9000, 12000}, {{3300, 16}}, 6, 13200},
       {"nothing asked", {9000}, {}, 0, 0},
   };
   for (const KnownCase& c : cases) {

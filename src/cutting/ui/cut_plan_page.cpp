@@ -41,6 +41,7 @@ CutPlanPage::CutPlanPage(QWidget* parent) : QWidget(parent), book_(std::make_uni
   stock_ = new QLineEdit(this);
   stock_->setObjectName(QStringLiteral("stock"));
   stock_->setToolTip(ToQ(cutting::texts::kStockHint));
+  stock_->setMinimumWidth(stock_->fontMetrics().horizontalAdvance(QStringLiteral("9000,12000:4350#40")));
   bar->addWidget(stock_, 2);
   bar->addWidget(new QLabel(ToQ(cutting::texts::kKerfLabel), this));
   kerf_ = MillimetreBox(100, this);
@@ -56,6 +57,8 @@ CutPlanPage::CutPlanPage(QWidget* parent) : QWidget(parent), book_(std::make_uni
   bar->addWidget(plan_);
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
+  summary_->setMinimumWidth(0);
+  summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(summary_, 3);
   connect(plan_, &QPushButton::clicked, this, [this] { PlanNow(); });
   connect(stock_, &QLineEdit::returnPressed, this, [this] { PlanNow(); });
