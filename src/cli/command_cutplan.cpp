@@ -63,9 +63,8 @@ TableFileFormat CheckFormat(const CutplanOptions& options) {
 CutOptions CutOptionsOf(const TGjCustomProject& project, const CutplanOptions& options) {
   CutOptions cut = cutting::CutOptionsFromCysz(project.SysData().Cysz().Lines());
   if (options.stock) cut.stock = cutting::ParseStockList(*options.stock);
-  if (options.kerf) cut.kerf = cutting::ParseMillimetres(*options.kerf, cutting::texts::kBadKerf);
-  if (options.minOffcut)
-    cut.minOffcut = cutting::ParseMillimetres(*options.minOffcut, cutting::texts::kBadMinOffcut);
+  if (options.kerf) cut.kerf = cutting::ParseKerf(*options.kerf);
+  if (options.minOffcut) cut.minOffcut = cutting::ParseMinOffcut(*options.minOffcut);
   if (options.keepOffcuts) cut.keepOffcuts = true;
   return cut;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cutting/cut_settings.h"
 #include "cutting/cutting_texts.h"
 #include "persist/text/errors.h"
 #include "persist/text/persist_texts.h"
@@ -17,9 +18,9 @@ std::string Text(int64_t value) { return std::to_string(value); }
 void CheckStock(const CutOptions& options) {
   if (options.stock.empty()) throw Error(texts::kNoStock);
   for (const StockLength& s : options.stock) {
-    if (s.length <= 0) throw Error(FormatMessage(texts::kBadStock, Text(s.length).c_str()));
+    if (s.length <= 0 || s.length > kLongestStock) throw Error(FormatMessage(texts::kBadStock, Text(s.length).c_str()));
   }
-  if (options.kerf < 0) throw Error(FormatMessage(texts::kBadKerf, Text(options.kerf).c_str()));
+  if (options.kerf < 0 || options.kerf > kWidestKerf) throw Error(FormatMessage(texts::kBadKerf, Text(options.kerf).c_str()));
   if (options.minOffcut < 0) throw Error(FormatMessage(texts::kBadMinOffcut, Text(options.minOffcut).c_str()));
 }
 
@@ -66,7 +67,10 @@ CutInstance MakeInstance(const std::vector<CutPiece>& demand, const CutOptions& 
   for (const CutPiece& piece : demand) {
     if (piece.count > 0) merged[piece.length] += piece.count;
   }
+  int64_t pieces = 0;
   for (const auto& [length, count] : merged) {
+    pieces += count;
+    if (pieces > kMostPieces) throw Error(FormatMessage(texts::kTooManyPieces, Text(kMostPieces).c_str()));
     if (length <= 0) {
       instance.unplaced.push_back({length, count});
       instance.messages.push_back(FormatMessage(texts::kBadPieceLength, Text(length).c_str(), Text(count).c_str()));

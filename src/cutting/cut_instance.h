@@ -41,12 +41,17 @@ struct CutInstance {
   double CostOf(const std::vector<LayoutUse>& uses) const;
 };
 
+// The most pieces one grade and diameter may have: more than any building
+// has, and few enough that first-fit's bars fit in memory.
+inline constexpr int64_t kMostPieces = 1000000;
+
 // Merges equal lengths, drops empty counts, and sets apart (with a message)
 // pieces longer than every stock length and lengths that are not positive.
 // Costs: the stock length in mm, or, when every stock length that is not a
 // kept offcut has a price, the length times its price over the lowest
 // price; a kept offcut costs a thousandth of its length.  Throws Error
-// without stock or with a stock length that is not positive.
+// without stock, with a stock length or kerf out of range (cut_settings.h),
+// or with more than kMostPieces pieces.
 CutInstance MakeInstance(const std::vector<CutPiece>& demand, const CutOptions& options);
 
 // Takes the pieces beyond the demand out of the layouts (a layout used

@@ -44,7 +44,7 @@ StockLength ParseStockEntry(std::string_view entry) {
     entry = entry.substr(0, colon);
   }
   std::optional<int64_t> length = WholeNumber(entry);
-  if (!length || *length <= 0) throw bad();
+  if (!length || *length <= 0 || *length > kLongestStock) throw bad();
   stock.length = static_cast<int32_t>(*length);
   return stock;
 }
@@ -86,10 +86,16 @@ std::string StockListText(const std::vector<StockLength>& stock) {
   return text;
 }
 
-int32_t ParseMillimetres(std::string_view text, const char* message) {
+int32_t ParseMillimetres(std::string_view text, const char* message, int32_t maximum) {
   std::optional<int64_t> value = WholeNumber(Unquoted(text));
-  if (!value || *value > 100000) throw Error(FormatMessage(message, std::string(TrimBlanks(text)).c_str()));
+  if (!value || *value > maximum) throw Error(FormatMessage(message, std::string(TrimBlanks(text)).c_str()));
   return static_cast<int32_t>(*value);
+}
+
+int32_t ParseKerf(std::string_view text) { return ParseMillimetres(text, texts::kBadKerf, kWidestKerf); }
+
+int32_t ParseMinOffcut(std::string_view text) {
+  return ParseMillimetres(text, texts::kBadMinOffcut, kLongestStock);
 }
 
 CutOptions CutOptionsFromCysz(const std::vector<std::string>& cysz) {
@@ -98,9 +104,8 @@ CutOptions CutOptionsFromCysz(const std::vector<std::string>& cysz) {
     const CyszLine parts = SplitCyszLine(line);
     if (parts.Value.empty()) continue;
     if (SameText(parts.Name, kStockName)) options.stock = ParseStockList(parts.Value);
-    else if (SameText(parts.Name, kKerfName)) options.kerf = ParseMillimetres(parts.Value, texts::kBadKerf);
-    else if (SameText(parts.Name, kMinOffcutName))
-      options.minOffcut = ParseMillimetres(parts.Value, texts::kBadMinOffcut);
+    else if (SameText(parts.Name, kKerfName)) options.kerf = ParseKerf(parts.Value);
+    else if (SameText(parts.Name, kMinOffcutName)) options.minOffcut = ParseMinOffcut(parts.Value);
     else if (SameText(parts.Name, kKeepOffcutsName))
       options.keepOffcuts = std::string(Unquoted(parts.Value)) != "0";
   }

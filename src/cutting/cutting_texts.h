@@ -8,6 +8,7 @@ inline constexpr const char* kPieceTooLong = "断料长度 %s mm 超过最长定
 inline constexpr const char* kBadPieceLength = "断料长度 %s mm 无效，%s 根未排料";
 inline constexpr const char* kStockExhausted = "可用定尺钢筋数量不足，断料长度 %s mm 有 %s 根未排料";
 inline constexpr const char* kNoStock = "未给出定尺长度";
+inline constexpr const char* kTooManyPieces = "同一钢号直径的下料根数超过 %s 根，不能优化";
 inline constexpr const char* kBadStock = "定尺长度无效: %s";
 inline constexpr const char* kBadKerf = "锯缝宽度无效: %s";
 inline constexpr const char* kBadMinOffcut = "最小可用余料长度无效: %s";

@@ -1,6 +1,8 @@
-// First-fit decreasing.
+// First-fit decreasing.  Pieces of one length go in bulk: a bar takes as
+// many as fit in one step, so the work grows with the bars, not the pieces.
 #include "cutting/first_fit.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -10,7 +12,7 @@ namespace {
 struct OpenBar {
   int stock = 0;
   int64_t used = 0;
-  std::vector<int64_t> counts;
+  std::vector<std::pair<size_t, int64_t>> pieces;  // length index, count
 };
 
 bool Available(const Availability& available, int k) { return !available[k] || *available[k] > 0; }
@@ -28,10 +30,23 @@ int StockForNewBar(const CutInstance& instance, const Availability& available, i
   return chosen;
 }
 
+// Puts up to `count` pieces of length i (weight w) into the bar; how many it took.
+int64_t Put(OpenBar& bar, const CutInstance& instance, size_t i, int64_t w, int64_t count) {
+  const int64_t fit = std::min(count, (instance.Capacity(bar.stock) - bar.used) / w);
+  if (fit <= 0) return 0;
+  bar.used += fit * w;
+  bar.pieces.push_back({i, fit});
+  return fit;
+}
+
 // Equal bars as one layout used that many times, in the order of the map.
-std::vector<LayoutUse> GroupBars(std::vector<OpenBar>& bars) {
+std::vector<LayoutUse> GroupBars(const std::vector<OpenBar>& bars, size_t lengths) {
   std::map<std::pair<int, std::vector<int64_t>>, int64_t> times;
-  for (OpenBar& bar : bars) ++times[{bar.stock, std::move(bar.counts)}];
+  for (const OpenBar& bar : bars) {
+    std::vector<int64_t> counts(lengths, 0);
+    for (const auto& [i, count] : bar.pieces) counts[i] += count;
+    ++times[{bar.stock, std::move(counts)}];
+  }
   std::vector<LayoutUse> uses;
   for (auto& [layout, count] : times) uses.push_back({{layout.first, layout.second}, count});
   return uses;
@@ -52,24 +67,18 @@ Packing FirstFitDecreasing(const CutInstance& instance, const std::vector<int64_
   std::vector<OpenBar> bars;
   for (size_t i = 0; i < n; ++i) {
     const int64_t w = instance.Weight(static_cast<int>(i));
-    size_t first = 0;  // bars before it are known too full for this length
-    for (int64_t c = 0; c < demand[i]; ++c) {
-      while (first < bars.size() && bars[first].used + w > instance.Capacity(bars[first].stock)) ++first;
-      size_t at = first;
-      if (at == bars.size()) {
-        const int k = StockForNewBar(instance, available, w);
-        if (k < 0) {
-          packing.unplaced[i] += demand[i] - c;
-          break;
-        }
-        if (available[k]) --*available[k];
-        bars.push_back({k, 0, std::vector<int64_t>(n, 0)});
-      }
-      bars[at].used += w;
-      ++bars[at].counts[i];
+    int64_t left = demand[i];
+    for (size_t b = 0; b < bars.size() && left > 0; ++b) left -= Put(bars[b], instance, i, w, left);
+    while (left > 0) {
+      const int k = StockForNewBar(instance, available, w);
+      if (k < 0) break;
+      if (available[k]) --*available[k];
+      bars.push_back({k, 0, {}});
+      left -= Put(bars.back(), instance, i, w, left);
     }
+    packing.unplaced[i] = left;
   }
-  packing.uses = GroupBars(bars);
+  packing.uses = GroupBars(bars, n);
   return packing;
 }
 

@@ -171,6 +171,19 @@ TEST(CutPlanner, BadOptionsAreRefusedInTheSystemsWords) {
     EXPECT_STREQ(e.what(), "定尺长度无效: 0");
   }
   EXPECT_THROW(PlanCuts({{1000, 1}}, Stock({9000}, -1)), Error);
+  try {
+    PlanCuts({{1000, 600000}, {2000, 400001}}, Stock({9000}));
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "同一钢号直径的下料根数超过 1000000 根，不能优化");
+  }
+}
+
+TEST(CutPlanner, ManyPiecesArePlannedInBulk) {
+  // A million short pieces: first-fit takes them a bar at a time.
+  const CutPlan plan = PlanCuts({{900, 999990}, {4500, 10}}, Stock({9000}));
+  EXPECT_EQ(plan.bars, 100004);
+  EXPECT_EQ(plan.waste, 9000 * 100004 - 900 * 999990 - 45000);
 }
 
 TEST(CutPlanner, RandomPlansCutExactlyTheDemandAndBeatFirstFit) {

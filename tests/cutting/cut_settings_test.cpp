@@ -48,7 +48,9 @@ TEST(CutSettings, BadValuesAreNamed) {
       {"XLDCCD='9000:-5';", "定尺长度无效: 9000:-5"},
       {"XLDCCD='0';", "定尺长度无效: 0"},
       {"XLDCCD='';", "未给出定尺长度"},
+      {"XLDCCD='9000,40000';", "定尺长度无效: 40000"},
       {"XLJFKD=-2;", "锯缝宽度无效: -2"},
+      {"XLJFKD=101;", "锯缝宽度无效: 101"},
       {"XLZXYL=2.5;", "最小可用余料长度无效: 2.5"},
   };
   for (const auto& c : cases) {
