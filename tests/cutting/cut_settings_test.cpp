@@ -92,6 +92,33 @@ TEST(CutGroups, RowsGroupByGradeAndDiameterWithTheirTotalCounts) {
   EXPECT_EQ(groups[1].plan.waste, 0);
 }
 
+TEST(CutGroups, KeptOffcutsAreStockOfTheNextPlan) {
+  CutOptions options = DefaultCutOptions();
+  options.stock = {{9000, std::nullopt, std::nullopt, false}};
+  options.keepOffcuts = true;
+  // The first floor's 7000s leave 2000s; the second floor's 1900s come
+  // from them, and only from the same grade and diameter.
+  std::vector<CutGroup> first = {{2, 200, {{7000, 3}}, {}}};
+  PlanGroups(first, options);
+  KeptOffcuts kept;
+  UpdateKeptOffcuts(first, kept);
+  const std::pair<int32_t, int32_t> b20{2, 200};
+  ASSERT_EQ(kept[b20].size(), 1u);
+  EXPECT_EQ(kept[b20][0].count, 3);
+
+  std::vector<CutGroup> second = {{2, 200, {{1900, 2}}, {}}, {2, 250, {{1900, 1}}, {}}};
+  PlanGroups(second, options, kept);
+  ASSERT_EQ(second[0].plan.stock.size(), 1u);
+  EXPECT_TRUE(second[0].plan.stock[0].fromOffcut);
+  EXPECT_EQ(second[0].plan.stock[0].bars, 2);
+  EXPECT_FALSE(second[1].plan.stock[0].fromOffcut);
+  UpdateKeptOffcuts(second, kept);
+  // One 2000 is left; the two used went, their 100s are scrap.
+  ASSERT_EQ(kept[b20].size(), 1u);
+  EXPECT_EQ(kept[b20][0].count, 1);
+  EXPECT_EQ(TotalOf(second).bars, 3);
+}
+
 TEST(CutPlanTable, TextsOfAPlan) {
   EXPECT_EQ(PiecesText({6000, 3000, 3000}), "6000+3000×2");
   EXPECT_EQ(PiecesText({}), "");
