@@ -87,8 +87,10 @@ void TCutPlanTable::FillEntry(int64_t index, ReportRow& row) const {
     case RowKind::Subtotal: {
       std::string text = StockText(group.plan.stock) + "  " + WasteText(group.plan);
       if (!BoundText(group.plan).empty()) text += "  " + BoundText(group.plan);
+      // The group's bars as text: a spreadsheet's 总计 adds up the
+      // layouts' bars and must not count them twice.
       row.cells = {grade, ReportCell::Text(texts::kSubtotal), ReportCell::Text(text), {},
-                   IntegerCell(group.plan.bars)};
+                   ReportCell::Text(std::to_string(group.plan.bars))};
       break;
     }
   }

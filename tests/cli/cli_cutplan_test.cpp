@@ -125,6 +125,15 @@ TEST(CliCutplan, CsvAndSpreadsheetAreTheTablesExports) {
   const std::map<std::string, std::string> zip = ReadZip(ReadBytes(xlsx));
   ASSERT_TRUE(zip.contains("xl/sharedStrings.xml"));
   EXPECT_NE(zip.at("xl/sharedStrings.xml").find("1960×6"), std::string::npos);
+  // 总计 adds up column E over the rows above it: the numbers there are the
+  // layouts' bars alone (a group's subtotal is text), 341 in all.
+  const std::string& rows = zip.at("xl/worksheets/sheet1.xml");
+  const std::regex number(R"re(<c r="E\d+"( s="\d+")?><v>(\d+)</v></c>)re");
+  int64_t bars = 0;
+  for (auto it = std::sregex_iterator(rows.begin(), rows.end(), number); it != std::sregex_iterator(); ++it)
+    bars += std::stoll((*it)[2]);
+  EXPECT_EQ(bars, 341);
+  EXPECT_NE(rows.find("<f>SUM(E"), std::string::npos);
 
   const std::string text = (dir.Path() / "plan.txt").string();
   ASSERT_EQ(RunCli({"cutplan", kExampleProject, "--out", text}).exitCode, 0);
