@@ -50,9 +50,8 @@ std::vector<int64_t> RoundedTimes(const Relaxation& lp, Rounding rounding) {
 
 // Takes `times` bars of a layout: no more than are available, and only
 // while the layout still gives a piece that is asked for.
-bool TakeBars(const CutInstance& instance, const BarLayout& layout, int64_t times, std::vector<int64_t>& demand,
-              Availability& available, std::vector<LayoutUse>& uses) {
-  (void)instance;
+bool TakeBars(const BarLayout& layout, int64_t times, std::vector<int64_t>& demand, Availability& available,
+              std::vector<LayoutUse>& uses) {
   if (available[layout.stock]) times = std::min(times, *available[layout.stock]);
   int64_t useful = 0;
   for (size_t i = 0; i < demand.size(); ++i)
@@ -103,7 +102,7 @@ Rounded RoundRelaxation(const CutInstance& instance, Rounding rounding) {
     bool took = false;
     for (size_t c = 0; c < times.size(); ++c)
       if (times[c] > 0)
-        took = TakeBars(instance, generation.Columns()[c], times[c], demand, available, result.uses) || took;
+        took = TakeBars(generation.Columns()[c], times[c], demand, available, result.uses) || took;
     if (!took) break;
   }
   Packing rest = BetterPacking(instance, demand, available);
