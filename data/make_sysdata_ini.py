@@ -117,6 +117,15 @@ CYSZ = [
     ('抗震箍筋按外皮调整值(二级钢,d)', 'DLGKWGCD2', '18'),
     ('抗扭箍筋按外皮调整值(一级钢,d)', 'DLGNWGCD1', '35'),
     ('抗扭箍筋按外皮调整值(二级钢,d)', 'DLGNWGCD2', '35'),
+    # Cutting optimisation (下料优化).  Straight bars come in fixed 9 m and
+    # 12 m lengths (reference/rebar-rules.md section 5, W35); a length may
+    # add ":price" (元/t) and "#count" (bars available).  Bars are sheared,
+    # so no kerf by default; an offcut under 500 mm is treated as scrap.
+    ('下料优化', None, None),
+    ('下料定尺长度mm(逗号分隔,长度:元/吨单价,长度#可用根数)', 'XLDCCD', "'9000,12000'"),
+    ('下料锯缝宽度mm', 'XLJFKD', '0'),
+    ('下料最小可用余料长度mm', 'XLZXYL', '500'),
+    ('余料留作备料(1是,0否)', 'XLYLLY', '0'),
     ('其他', None, None),
     ('箍筋最小保护层mm', 'GjMinBhchd', '10'),
     ('拉筋弯钩长度1(d)', 'GjLjH1', '10'),

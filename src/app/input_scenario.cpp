@@ -41,6 +41,7 @@
 #include "app/main_form.h"
 #include "app/project_window.h"
 #include "app/slab_scenario.h"
+#include "cutting/ui/cut_plan_page.h"
 #include "calc/gjsj_element.h"
 #include "drawing/ui/box_editor.h"
 #include "drawing/ui/tile_view.h"
@@ -268,6 +269,10 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
   } else {
     ok = false;
   }
+  // The whole project's cutting optimisation, beside the six tables.
+  window->TreeView().SelectRoot();
+  window->Pages().setCurrentWidget(&window->CutPlan());
+  ok = Grab(form, folder, "22-cut-plan.png") && ok;
   ok = GrabCuttingList(form, *window, folder) && ok;
   QApplication::exit(ok ? 0 : 1);
 }

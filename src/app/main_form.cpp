@@ -39,6 +39,7 @@
 #include "app/dialogs/sys_data_dialog.h"
 #include "app/password_dialog.h"
 #include "app/project_window.h"
+#include "cutting/ui/cut_plan_page.h"
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_printer.h"
 #include "project/sysdata_store.h"
@@ -386,6 +387,7 @@ void TMainForm::RunPrintCommand(MainCommand command) {
       paged.RebuildLayout();
       window->TablePage(static_cast<int>(i)).SetTable(&paged);
     }
+    window->CutPlan().RelayOut();
     return;
   }
   if (!table) return;
@@ -679,6 +681,7 @@ TfDef_Gjsj* TMainForm::AddProjectWindow(TfDef_Gjsj* window) {
   for (size_t i = 0; i < kRebarTableNames.size(); ++i) {
     connect(&window->TablePage(static_cast<int>(i)), &ReportWindow::pageChanged, this, [this] { RefreshCommands(); });
   }
+  connect(&window->CutPlan().Report(), &ReportWindow::pageChanged, this, [this] { RefreshCommands(); });
   child->resize(area_->size() * 0.9);
   child->show();
   area_->setActiveSubWindow(child);

@@ -21,6 +21,8 @@
 #include "app/node_calculation.h"
 #include "calc/gjsj_element.h"
 #include "calc/pile_list.h"
+#include "cutting/cutting_texts.h"
+#include "cutting/ui/cut_plan_page.h"
 #include "drawing/doc_view.h"
 #include "drawing/tools/view_tools.h"
 #include "drawing/ui/box_editor.h"
@@ -145,9 +147,14 @@ TfDef_Gjsj::~TfDef_Gjsj() {
     page->blockSignals(true);
     page->SetTable(nullptr);
   }
+  cutPlanPage_->Report().blockSignals(true);
+  cutPlanPage_->SetRows(nullptr, nullptr, "");
 }
 
-ReportWindow* TfDef_Gjsj::ShownTable() const { return qobject_cast<ReportWindow*>(pages_->currentWidget()); }
+ReportWindow* TfDef_Gjsj::ShownTable() const {
+  if (pages_->currentWidget() == cutPlanPage_) return &cutPlanPage_->Report();
+  return qobject_cast<ReportWindow*>(pages_->currentWidget());
+}
 
 TCustomGraphicView* TfDef_Gjsj::PageView() const {
   if (ReportWindow* table = ShownTable()) return &table->View();
@@ -195,6 +202,8 @@ void TfDef_Gjsj::BuildLayout() {
     tablePages_[i]->SetTable(&tables_->Table(kRebarTableNames[i].kind));
     pages_->addTab(tablePages_[i], ToQ(kRebarTableNames[i].page));
   }
+  cutPlanPage_ = new CutPlanPage();
+  pages_->addTab(cutPlanPage_, ToQ(cutting::texts::kPage));
   connect(pages_, &QTabWidget::currentChanged, this, &TfDef_Gjsj::PageChanged);
 
   splitter_->setStretchFactor(0, 1);
@@ -321,6 +330,7 @@ void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
   std::unique_ptr<NodeResults> results = LoadNodeResults(Project(), node, MissingResults::ShowNone);
   tables_->Show(&Project(), results ? results->Lists() : RebarResultLists{}, CalcItemText(node),
                 results ? PendingNotice(results->pending) : std::string());
+  cutPlanPage_->SetRows(&Project(), results ? results->Lists().bars : nullptr, CalcItemText(node));
   results_ = std::move(results);
   for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
 }

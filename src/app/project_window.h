@@ -6,7 +6,8 @@
 // click opens a box, Enter and Tab go on in input order), or the node's
 // records as tiles or as a list; "参数表": the record's entered values as
 // text; then the six rebar tables of the selected node, each with the report
-// window's printing and export.  Components are added, changed, cloned,
+// window's printing and export, and the node's cutting optimisation
+// ("下料优化").  Components are added, changed, cloned,
 // re-indexed and changed in bulk through the commands of the project
 // command table (shell/project_commands.h); the file commands go through
 // the project lifecycle.
@@ -37,6 +38,7 @@ class QTreeWidgetItem;
 namespace vornak {
 
 class BoxEditor;
+class CutPlanPage;
 class TCustomGraphicView;
 class GraphicViewWidget;
 class TCustomGjInput;
@@ -81,6 +83,8 @@ class TfDef_Gjsj : public QWidget {
   RebarTables& Tables() const { return *tables_; }
   ReportWindow& TablePage(int index) const { return *tablePages_.at(index); }
   QTabWidget& Pages() const { return *pages_; }
+  // "下料优化": the cutting optimisation of the node the tables show.
+  CutPlanPage& CutPlan() const { return *cutPlanPage_; }
   // The alarm list of the last calculation; hidden while it is empty.
   QListWidget& AlarmList() const { return *errorList_; }
   // The node the tree selects, or null.
@@ -142,7 +146,8 @@ class TfDef_Gjsj : public QWidget {
   void CommitPendingEdits();
 
   // ---- the view of the active page (the main window's view commands)
-  // The table page shown, or null on "图形界面" and "参数表".
+  // The table page shown (下料优化's report window on that page), or null
+  // on "图形界面" and "参数表".
   ReportWindow* ShownTable() const;
   // The input view while "图形界面" shows a record's figure, the table's
   // view on a table page, else null.
@@ -236,6 +241,7 @@ class TfDef_Gjsj : public QWidget {
   std::unique_ptr<RebarTables> tables_;
   std::unique_ptr<NodeResults> results_;  // what the tables show now
   std::array<ReportWindow*, 6> tablePages_{};
+  CutPlanPage* cutPlanPage_ = nullptr;  // after the six tables
   std::unique_ptr<TZgLrk> piles_;  // the pile list, kept for the next pile input
 };
 

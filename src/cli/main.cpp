@@ -19,6 +19,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/cutplan_command.h"
 #include "cli/pile_commands.h"
 #include "persist/dictionary/english_to_chinese.h"
 #include "persist/text/persist_texts.h"
@@ -61,6 +62,9 @@ const std::map<std::string, std::string>& UsageLines() {
       {"summary",
        "vornak-cli summary A.GJW B.GJW ... [--into NEW.GJW [--force]] [--table NAME] [--format text|csv|xlsx|pdf] "
        "[--out FILE]"},
+      {"cutplan",
+       "vornak-cli cutplan FILE [--node PATH] [--stock 9000,12000] [--kerf MM] [--min-offcut MM] [--keep-offcuts] "
+       "[--format text|csv|xlsx] [--out FILE]"},
       {"script", "vornak-cli script [LIMITS] FILE [NAME=VALUE ...] | [LIMITS] --expr EXPRESSION [NAME=VALUE ...]"},
   };
   return lines;
@@ -82,7 +86,8 @@ class HelpFormatter : public CLI::Formatter {
 // value stays apart, as CLI11 reads "--expr=" as a missing one.
 const std::vector<std::string> kValueOptions = {"--stream", "--table", "--into", "--node", "--format", "--out",
                                                 "--expr",   "--max-steps", "--max-seconds", "--max-memory",
-                                                "--separator", "--special", "--floor", "--class", "--filter"};
+                                                "--separator", "--special", "--floor", "--class", "--filter",
+                                                "--stock", "--kerf", "--min-offcut"};
 
 std::vector<std::string> JoinOptionValues(int argc, char** argv) {
   std::vector<std::string> args;
@@ -190,6 +195,27 @@ void AddCutlist(CLI::App& app, Runner& run) {
       ->type_name("TEXT");
   sub->add_option("--out", options->out, "the cutting list written (.GXW)")->required()->type_name("FILE");
   sub->final_callback([&run, options] { run = [options] { return CommandCutlist(*options); }; });
+}
+
+void AddCutplan(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<CutplanOptions>();
+  CLI::App* sub = AddCommand(app, "cutplan",
+                             "Cutting optimisation (下料优化) of a node's cutting list or of a .GXW: per grade and "
+                             "diameter, the cut lengths packed into stock bars with the least waste");
+  sub->add_option("FILE", options->file, "the project, or a cutting list (.GXW)")->required()->type_name("");
+  sub->add_option("--node", options->node, kNodeHelp)->type_name("PATH");
+  sub->add_option("--stock", options->stock,
+                  "stock lengths in mm, each optionally :price (元/t) and #count available (default: the "
+                  "project's XLDCCD, else 9000,12000)")
+      ->type_name("LIST");
+  sub->add_option("--kerf", options->kerf, "mm lost at every cut (default: XLJFKD, else 0)")->type_name("MM");
+  sub->add_option("--min-offcut", options->minOffcut, "shorter offcuts are scrap (default: XLZXYL, else 500)")
+      ->type_name("MM");
+  sub->add_flag("--keep-offcuts", options->keepOffcuts, "offcuts of --min-offcut or more are kept as stock, not waste");
+  sub->add_option("--format", options->format, "text, csv or xlsx (default: by the extension of --out, else text)")
+      ->type_name("FORMAT");
+  sub->add_option("--out", options->out, "write the plan into FILE instead of stdout")->type_name("FILE");
+  sub->final_callback([&run, options] { run = [options] { return CommandCutplan(*options); }; });
 }
 
 void AddTable(CLI::App& app, Runner& run) {
@@ -401,6 +427,7 @@ int main(int argc, char** argv) {
   AddReport(app, run);
   AddCalc(app, run);
   AddCutlist(app, run);
+  AddCutplan(app, run);
   AddSlab(app, run);
   AddScript(app, run);
   AddTable(app, run);

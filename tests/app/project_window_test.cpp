@@ -135,7 +135,7 @@ void ProjectWindowTest::TablePagesAreNamedAsTheTables() {
   TMainForm form{ProgramSettings{}};
   TfDef_Gjsj* window = form.OpenDocument(SavedProject(StoredResults(), QStringLiteral("pages.GJW")));
   QVERIFY(window);
-  QCOMPARE(window->Pages().count(), 8);
+  QCOMPARE(window->Pages().count(), 9);
   QCOMPARE(window->Pages().tabText(0), QStringLiteral("图形界面"));
   QCOMPARE(window->Pages().tabText(1), QStringLiteral("参数表"));
   for (int i = 0; i < 6; ++i) {
@@ -143,6 +143,7 @@ void ProjectWindowTest::TablePagesAreNamedAsTheTables() {
     QCOMPARE(window->TablePage(i).Table(), &window->Tables().Table(kRebarTableNames[i].kind));
     QCOMPARE(window->Pages().widget(i + 2), &window->TablePage(i));
   }
+  QCOMPARE(window->Pages().tabText(8), QStringLiteral("下料优化"));
   // The cutting list's page is painted: its view shows ink.
   window->resize(900, 700);
   window->Pages().setCurrentIndex(2);
