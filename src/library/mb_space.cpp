@@ -49,6 +49,9 @@ TCustomMbSpace::TCustomMbSpace(TRvPersistent* owner)
 
 TCustomMbSpace::TCustomMbSpace(TRvPersistent* owner, std::vector<std::string> text)
     : TFigureSetSpace(owner), host_(std::make_unique<THalComp>()) {
+  // The calculation puts its own budget in place for its runs; any other
+  // run (a figure tried in the editor) must end too, never hang the program.
+  host_->SetBudget(RunBudget{.maxSteps = kOwnRunSteps, .maxBytes = kOwnRunBytes});
   GjJsGs_.SetLines(std::move(text));
   ApplySheet(TCustomMbSpace::DefaultSheet());
 }
