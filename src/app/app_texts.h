@@ -169,6 +169,8 @@ inline constexpr std::string_view kDictionarySaveFailed = "英汉对应表未能
 // Its commands: one entry a command (name, caption).
 using MenuCommand = tree_texts::MenuEntry;
 inline constexpr std::string_view kLayoutWindowCaption = model_texts::kLayoutWindowCaption;
+// The same window on a beam's spans, opened from its set template.
+inline constexpr std::string_view kBeamSetWindowCaption = "梁配筋管理";
 inline constexpr MenuCommand kLayoutIndexOrder = {"pI_DefIndex", "检索次序"};
 inline constexpr std::string_view kLayoutIndexPrompt = "索引字段:";
 // Its tool bar over the input view, by name and caption.
