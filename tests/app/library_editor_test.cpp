@@ -1,6 +1,6 @@
 // "图库管理" on the rebar figures of the example project: a figure drawn with
-// the tools by mouse (a bar line with hooks and three segment labels, two
-// parameter boxes), each drawing step undone and redone, its script
+// the tools by mouse (a bar line, its hooks set in the inspector, three
+// segment labels, two parameter boxes), each drawing step undone and redone, its script
 // written, "察看钢筋" giving its cut length; saved, the project written and
 // read back, and a record using the figure calculating the same length.
 // Unsaved edits are asked about when the window closes.  A figure of the
@@ -22,6 +22,8 @@
 #include "calc/calc_node.h"
 #include "calc/gjsj_element.h"
 #include "drawing/figures_view.h"
+#include "drawing/inspector/inspector_session.h"
+#include "drawing/ui/object_inspector.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/tile_view.h"
 #include "drawing/ui/tx_inherit_view.h"
@@ -141,9 +143,21 @@ void LibraryEditorTest::AFigureDrawnSavedAndReadBackCalculates() {
     QCOMPARE(FiguresOf<TGjLine>(space()).size(), size_t{1});
     TGjLine& bar = *FiguresOf<TGjLine>(space()).front();
     QCOMPARE(bar.GetHandleCount(), 4);
-    // Both ends hooked, the three segments labelled (the inspector's work).
-    bar.HStart().SetStyle(TGjHeadStyle::gsHave);
-    bar.HXLast().SetStyle(TGjHeadStyle::gsHave);
+    // Both ends hooked through the inspector, which follows the selection.
+    Press(window, QStringLiteral("选择"));
+    Click(window, {250, 40});
+    QCOMPARE(window.EditorView().Selection().size(), size_t{1});
+    InspectorSession& inspector = TObjInspector::Shared().Session();
+    QCOMPARE(inspector.Objects(), (std::vector<TPersistent*>{&bar}));
+    for (const char* head : {"HStart", "HXLast"}) {
+      const PropertyRow* style = inspector.FindRow({head, "Style"});
+      QVERIFY2(style, head);
+      QCOMPARE(inspector.SetText(*style, "gsHave").result, EditResult::Written);
+    }
+    QCOMPARE(bar.HStart().Style(), TGjHeadStyle::gsHave);
+    QCOMPARE(bar.HXLast().Style(), TGjHeadStyle::gsHave);
+    // The segment labels are points of the line's vertex list, which the
+    // inspector does not list: they are labelled through the line.
     const char* captions[] = {"H", "L", "H"};
     for (int i = 0; i < 3; ++i) bar.Label(i)->SetCaption(captions[i]);
 
