@@ -88,11 +88,7 @@ class TCustomMbSpace : public TFigureSetSpace {
   // The generated script, lines through TransformLine.
   std::vector<std::string> ScriptLines() const;
   // The host, holding ScriptLines (its program is kept while they stay).
-  // Runs outside the calculation keep to the steps and bytes below: an
-  // endless loop ends with "脚本运行步数超过限制(N步)".
   THalComp& Host();
-  static constexpr uint64_t kOwnRunSteps = 10'000'000;
-  static constexpr uint64_t kOwnRunBytes = uint64_t{256} << 20;
   // How a calculation line reaches the script: unchanged here.
   virtual std::string TransformLine(std::string_view line) const;
 
