@@ -79,7 +79,7 @@ std::filesystem::path SystemLibrarySavePath() { return WritableSettingsFile(kSys
 void SaveSystemLibrary(FileLayer& files, const std::filesystem::path& path, const TGjProjectFile& library) {
   // A ".Bin" name is the plain compressed form; no backup copy: the old
   // file stays until the new one is complete.
-  if (ProjectFormatOfName(path) != ProjectFormat::Compressed) throw EWrongFileType();
+  if (!HasExtension(path, ".Bin")) throw EWrongFileType();
   SaveProjectFile(files, path, library, false);
 }
 

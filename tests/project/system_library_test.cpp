@@ -119,7 +119,9 @@ TEST(SystemLibrary, ASavedLibraryIsWhatTheNextStartReads) {
   EXPECT_TRUE(next.fileError.empty()) << next.fileError;
   EXPECT_NE(reread->GjProject().Gjtk().Find("自画图形"), nullptr);
   EXPECT_EQ(reread->GjProject().Gjtk().Count(), library->GjProject().Gjtk().Count());
-  EXPECT_THROW(SaveSystemLibrary(DiskFiles(), home / "SysData.GJW", *library), EWrongFileType);
+  for (const char* other : {"SysData.GJW", "SysData.sys"}) {
+    EXPECT_THROW(SaveSystemLibrary(DiskFiles(), home / other, *library), EWrongFileType) << other;
+  }
 }
 
 // The new file replaces the old one in one rename; when that fails the old
