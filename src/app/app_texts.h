@@ -29,6 +29,13 @@ inline constexpr std::string_view kCannotOpenCuttingList = "不能打开下料�
 // A "SysData.Bin" that could not be read (file, reason).
 inline constexpr std::string_view kDamagedSystemLibrary =
     "系统库文件 %s 不能读入(%s),现使用程序自带的系统库; 该文件未作改动";
+// After "图库管理" changed the system library (the file).
+inline constexpr std::string_view kSaveSystemLibrary = "系统图库已修改, 保存到 %s 吗?\n(取消: 修改只在本次运行中有效)";
+inline constexpr std::string_view kSystemLibrarySaved = "系统图库已保存到 %s";
+inline constexpr std::string_view kSystemLibraryUnsaved = "系统图库的修改没有存盘, 只在本次运行中有效";
+// The file and the reason; the old file is untouched and the edits stay.
+inline constexpr std::string_view kSystemLibraryNotSaved =
+    "系统图库不能保存到 %s (%s); 原文件未作改动, 修改只在本次运行中有效";
 // The status line after an auto-backup failed (the reason).
 inline constexpr std::string_view kAutoBackupFailed = "自动备份失败: %s";
 // A file another start of the program handed over that is not there.
@@ -162,6 +169,8 @@ inline constexpr std::string_view kDictionarySaveFailed = "英汉对应表未能
 // Its commands: one entry a command (name, caption).
 using MenuCommand = tree_texts::MenuEntry;
 inline constexpr std::string_view kLayoutWindowCaption = model_texts::kLayoutWindowCaption;
+// The same window on a beam's spans, opened from its set template.
+inline constexpr std::string_view kBeamSetWindowCaption = "梁配筋管理";
 inline constexpr MenuCommand kLayoutIndexOrder = {"pI_DefIndex", "检索次序"};
 inline constexpr std::string_view kLayoutIndexPrompt = "索引字段:";
 // Its tool bar over the input view, by name and caption.

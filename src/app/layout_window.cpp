@@ -38,6 +38,8 @@
 #include "project/gj_project.h"
 #include "project/layout_list_docs.h"
 #include "project/layout_nodes.h"
+#include "project/library_choice.h"
+#include "project/lia_pj_collect.h"
 #include "project/model_texts.h"
 #include "shell/box_editing.h"
 #include "uikit/qt_text.h"
@@ -51,6 +53,7 @@ constexpr int kParamPageIndex = 1;
 constexpr int kTileWidth = 300;
 constexpr int kTileHeight = 200;
 constexpr const char* kZoomToolName = "TZoomTool";
+constexpr int kBeamSpanKind = 3;  // a new span chooses among the beam templates
 
 // The tile of a layout whose template is script alone (it would draw only
 // its empty sheet): its values as text in a frame.
@@ -237,6 +240,22 @@ std::optional<std::string> TfDef_GjPj::Choose(TGjCustomProject& project, const s
   TfDef_GjPj window(doc, LayoutWindowMode::Choose, current, &project, parent);
   if (window.exec() != QDialog::Accepted || !window.Manager().Result()) return std::nullopt;
   return window.Manager().Result()->PjBh();
+}
+
+bool TfDef_GjPj::ManageSpans(TDataList& spans, QWidget* parent) {
+  auto* list = dynamic_cast<TLiaPjCollect*>(&spans);
+  if (!list) return false;
+  TGjCustomProject* project = GetCurrentProject();
+  {
+    TLiaPjListDoc doc(*list);
+    if (project) doc.ChooseSpanTemplate = [project] { return ChooseTemplate(*project, kBeamSpanKind, ""); };
+    TfDef_GjPj window(doc, LayoutWindowMode::Manage, "", project, parent);
+    window.setWindowTitle(ToQ(kBeamSetWindowCaption));
+    window.exec();
+  }
+  // The spans belong to their beam's document again, not the window's.
+  if (auto* beam = dynamic_cast<TDocItem*>(list->Owner())) beam->SetDocument(beam->Document());
+  return true;
 }
 
 // ---- what the manager holds, shown

@@ -27,6 +27,7 @@ class BoxEditor;
 class GraphicViewWidget;
 class TCustomGjInput;
 class TCustomGjsjElement;
+class TDataList;
 class TGjCustomProject;
 class TSysIniData;
 class TileView;
@@ -69,6 +70,10 @@ class TfDef_GjPj : public QDialog {
   // ChooseLayout's window: the project's layouts in choice mode; the chosen
   // number, or nothing when cancelled.
   static std::optional<std::string> Choose(TGjCustomProject& project, const std::string& current, QWidget* parent);
+  // A set template's double click: "梁配筋管理" on its span list (spans,
+  // not owned), in list order; other lists are not spans and open nothing.
+  // True when the window was shown.
+  static bool ManageSpans(TDataList& spans, QWidget* parent);
 
   LayoutManager& Manager() const { return *manager_; }
   TGjPjInheritView& Tree() const { return *tree_; }

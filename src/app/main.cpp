@@ -34,6 +34,7 @@
 #include "drawing/drawing_services.h"
 #include "drawing/ui/qt_clipboard.h"
 #include "drawing/ui/qt_printer.h"
+#include "library/mb_set_space.h"
 #include "persist/object/loading.h"
 #include "persist/object/user_prompt.h"
 #include "persist/text/format.h"
@@ -114,6 +115,11 @@ int main(int argc, char* argv[]) {
   // Wherever the program asks for a stirrup layout, "箍筋配筋管理" answers.
   vornak::SetLayoutChooser([&form](vornak::TGjCustomProject& project, const std::string& current) {
     return vornak::TfDef_GjPj::Choose(project, current, &form);
+  });
+  // A set template's double click manages its beam's spans.
+  vornak::SetSetManagerOpener([&form](vornak::TDataList& spans) {
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : &form;
+    vornak::TfDef_GjPj::ManageSpans(spans, parent);
   });
   // A graphic slab's sheet is edited in "钢筋图形计算法".
   vornak::SetSlabEditorOpener([&form](vornak::TGjsjElement_BanLr& element) {

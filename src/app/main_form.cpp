@@ -366,6 +366,9 @@ void TMainForm::Run(MainCommand command) {
     case MainCommand::RebarLibrary: EditProjectLibrary(0); break;
     case MainCommand::StirrupLibrary: EditProjectLibrary(2); break;
     case MainCommand::TemplateLibrary: EditProjectLibrary(1); break;
+    case MainCommand::SystemRebarLibrary: EditSystemLibrary(0); break;
+    case MainCommand::SystemStirrupLibrary: EditSystemLibrary(2); break;
+    case MainCommand::SystemTemplateLibrary: EditSystemLibrary(1); break;
     case MainCommand::Count: break;
   }
   RebuildRecentMenu();  // opening and saving put files first
@@ -574,6 +577,32 @@ bool TMainForm::EditProjectLibrary(int mode) {
   // The library lives in the project: it reaches the file only with it.
   SetStatus(library_texts::kLibraryChangedSaveProject);
   window->Run(ProjectCommand::Refresh);
+  return true;
+}
+
+bool TMainForm::EditSystemLibrary(int mode) {
+  LoadSystemLibrary();  // loaded at the first showing; a no-op then
+  TGjProjectFile& file = *SystemLibrary();
+  TGjProject& library = file.GjProject();
+  TCustomTkCollect& collection = mode == 0 ? static_cast<TCustomTkCollect&>(library.Gjtk())
+                                 : mode == 2 ? static_cast<TCustomTkCollect&>(library.Ggtk())
+                                             : static_cast<TCustomTkCollect&>(library.Mbtk());
+  TGjtListDoc listDoc(collection);
+  if (!TfDef_Tkgl::Edit(this, listDoc, mode, &library)) return false;
+  std::filesystem::path path;
+  try {
+    path = SystemLibrarySavePath();
+    if (!CurrentPrompt().Confirm(Format(kSaveSystemLibrary, {path.string()}))) {
+      SetStatus(kSystemLibraryUnsaved);
+      return true;
+    }
+    SaveSystemLibrary(DiskFiles(), path, file);
+  } catch (const std::exception& e) {
+    // The edits stay in memory; the file on disk is the old one.
+    CurrentPrompt().ShowError(Format(kSystemLibraryNotSaved, {path.string(), e.what()}));
+    return true;
+  }
+  SetStatus(Format(kSystemLibrarySaved, {path.string()}));
   return true;
 }
 

@@ -74,6 +74,10 @@ class TMainForm : public QMainWindow {
   // "图库管理" on a library of the active project (mode 0 rebar figures, 1
   // component templates, 2 stirrup figures); true when it changed.
   bool EditProjectLibrary(int mode);
+  // "图库管理" on the system library's collection of the mode; a changed
+  // library is saved to the user's "SysData.Bin" after asking.  True when
+  // the library changed.
+  bool EditSystemLibrary(int mode);
   // "系统配置" and "设置报警值": the settings, applied and saved on OK.
   bool EditSettings();
   bool EditAlarms();

@@ -153,6 +153,7 @@ TCustomMbSpace* TGjsjElement_LiaLr::FindTemplate() {
   if (!private_) {
     private_ = std::make_unique<TMbLiaSpace>(this);
     private_->SetOwner(this);
+    private_->SetCollection(PjCollect_.get());  // its cells show the spans
   }
   return TCustomGjsjElement::FindTemplate();
 }

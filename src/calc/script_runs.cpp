@@ -73,7 +73,9 @@ auto WithUtf8Name(std::string_view gbkName, Use use) {
 void RunCalcScript(THalComp& host, std::string_view script) {
   DepthScope depth(script);
   const RunBudget budget = CalcScriptBudget();
-  if (host.Budget().maxSteps != budget.maxSteps) host.SetBudget(budget);
+  // A host that holds some other budget (a template's own) gets the
+  // calculation's, with its cancel request.
+  if (host.Budget().maxSteps != budget.maxSteps || !host.Budget().cancelled) host.SetBudget(budget);
   try {
     host.Compile();
     host.Run();

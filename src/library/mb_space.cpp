@@ -18,6 +18,12 @@ namespace {
 
 namespace t = library_texts;
 
+// What a run of a template's script outside the calculation may spend (a
+// figure tried in the editor); the calculation puts its own budget in place
+// for its runs.  An endless loop ends with "脚本运行步数超过限制(N步)".
+constexpr uint64_t kOwnRunSteps = 10'000'000;
+constexpr uint64_t kOwnRunBytes = uint64_t{256} << 20;
+
 void WriteLines(ValueWriter& writer, const std::vector<std::string>& lines) {
   writer.WriteInteger(static_cast<int32_t>(lines.size()));
   for (const std::string& line : lines) writer.WriteString(line);
@@ -49,6 +55,7 @@ TCustomMbSpace::TCustomMbSpace(TRvPersistent* owner)
 
 TCustomMbSpace::TCustomMbSpace(TRvPersistent* owner, std::vector<std::string> text)
     : TFigureSetSpace(owner), host_(std::make_unique<THalComp>()) {
+  host_->SetBudget(RunBudget{.maxSteps = kOwnRunSteps, .maxBytes = kOwnRunBytes});
   GjJsGs_.SetLines(std::move(text));
   ApplySheet(TCustomMbSpace::DefaultSheet());
 }

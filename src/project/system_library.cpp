@@ -74,4 +74,13 @@ const SystemLibrarySource& LoadSystemLibrary() {
 
 TGjProjectFile* SystemLibrary() { return LoadedLibrary().get(); }
 
+std::filesystem::path SystemLibrarySavePath() { return WritableSettingsFile(kSystemLibraryFileName); }
+
+void SaveSystemLibrary(FileLayer& files, const std::filesystem::path& path, const TGjProjectFile& library) {
+  // A ".Bin" name is the plain compressed form; no backup copy: the old
+  // file stays until the new one is complete.
+  if (!HasExtension(path, ".Bin")) throw EWrongFileType();
+  SaveProjectFile(files, path, library, false);
+}
+
 }  // namespace vornak

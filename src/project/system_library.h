@@ -9,6 +9,8 @@
 //      cannot be read;
 //   3. the project is published as the system project (GetSystemProject)
 //      and the library-ready flag is set.
+// Saving (after "图库管理" edited the system library) writes the user's
+// "SysData.Bin", which step 2 reads first at the next start.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +20,7 @@
 
 namespace vornak {
 
+class FileLayer;
 class TGjProjectFile;
 
 // The name of the system library file.
@@ -41,5 +44,15 @@ std::unique_ptr<TGjProjectFile> ReadSystemLibrary(const std::optional<std::files
 const SystemLibrarySource& LoadSystemLibrary();
 // The loaded system library; null before LoadSystemLibrary.
 TGjProjectFile* SystemLibrary();
+
+// Where the system library is saved: the user's "SysData.Bin" (its folder
+// is made when missing).  Throws std::filesystem::filesystem_error when the
+// folder cannot be made.
+std::filesystem::path SystemLibrarySavePath();
+// Writes library to path (a ".Bin" name, else EWrongFileType) as a plain
+// compressed project file, whole or not at all (written beside, then renamed
+// over): a failed write leaves the old file as it was.  Throws the file
+// layer's and the writers' errors.
+void SaveSystemLibrary(FileLayer& files, const std::filesystem::path& path, const TGjProjectFile& library);
 
 }  // namespace vornak

@@ -64,6 +64,10 @@ enum class MainCommand : uint8_t {
   RebarLibrary,     // 钢筋图库 (mode 0)
   StirrupLibrary,   // 箍筋图库 (mode 2)
   TemplateLibrary,  // 组件图库 (mode 1)
+  // The system library's, saved to "SysData.Bin" after asking.
+  SystemRebarLibrary,
+  SystemStirrupLibrary,
+  SystemTemplateLibrary,
   Count
 };
 
@@ -114,6 +118,9 @@ inline constexpr std::array<CommandRow, static_cast<size_t>(MainCommand::Count)>
     {"pI_RebarLibrary", "钢筋图库...", "", CommandKind::Plain, "绘制和修改本工程的钢筋图形及其计算公式"},
     {"pI_StirrupLibrary", "箍筋图库...", "", CommandKind::Plain, "绘制和修改本工程的箍筋图形及其计算公式"},
     {"pI_TemplateLibrary", "组件图库...", "", CommandKind::Plain, "绘制和修改本工程的组件模板及其计算公式"},
+    {"pI_SysRebarLibrary", "系统钢筋图库...", "", CommandKind::Plain, "绘制和修改系统图库的钢筋图形, 新工程和各工程共用"},
+    {"pI_SysStirrupLibrary", "系统箍筋图库...", "", CommandKind::Plain, "绘制和修改系统图库的箍筋图形, 新工程和各工程共用"},
+    {"pI_SysTemplateLibrary", "系统组件图库...", "", CommandKind::Plain, "绘制和修改系统图库的组件模板, 新工程和各工程共用"},
 }};
 
 // The kinds of child window a command acts on (a bit set).
@@ -138,8 +145,9 @@ inline constexpr std::array<uint8_t, kMainCommands.size()> kMainCommandKinds = {
     kProjectWindow,  kAnyWindow,      kAnyWindow,     kAnyWindow,     kAnyWindow,
     // the summary
     kAnyWindow,
-    // the project's libraries
+    // the project's libraries, the system library's
     kProjectWindow,  kProjectWindow,  kProjectWindow,
+    kAnyWindow,      kAnyWindow,      kAnyWindow,
 };
 
 // What the rule reads of the main window; the window fills it.
@@ -212,7 +220,8 @@ inline constexpr MenuItem kProjectMenu[] = {
 inline constexpr MenuItem kOptionsMenu[] = {
     MainCommand::SystemParams, MainCommand::Settings,   MainCommand::Alarms,
     MainCommand::GridDefinitions, MainCommand::Dictionary, Separator{},
-    MainCommand::Calculator,
+    MainCommand::SystemRebarLibrary, MainCommand::SystemStirrupLibrary, MainCommand::SystemTemplateLibrary,
+    Separator{},               MainCommand::Calculator,
 };
 inline constexpr MenuItem kWindowMenu[] = {
     MainCommand::Cascade, MainCommand::Tile, MainCommand::ArrangeIcons, MainCommand::MinimizeAll,

@@ -35,6 +35,7 @@
 #include "project/layout_list_docs.h"
 #include "project/lia_pj_collect.h"
 #include "project/system_library.h"
+#include "library/mb_set_space.h"
 
 namespace vornak {
 namespace {
@@ -81,6 +82,7 @@ class LayoutWindowTest : public QObject {
   void ChoiceModeAnswersTheClickedLayout();
   void ABeamsSpansAreRenumberedInTheTree();
   void TheProjectWindowOpensABeamsSpans();
+  void ABeamTemplatesDoubleClickManagesItsSpans();
   void TheLayoutsAreEditedAsATable();
 
  private:
@@ -274,6 +276,40 @@ void LayoutWindowTest::TheProjectWindowOpensABeamsSpans() {
   QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(0)->PjBh(), std::string("1:右边跨"));
   QCOMPARE(beam->PjCollect().ItemAs<TLiaPjkItem>(1)->PjBh(), std::string("2:左边跨"));
   QCOMPARE(window->CurrentRecord(), record);
+}
+
+// The beam's own template shows its spans in cells; its double click opens
+// "梁配筋管理" on them, in list order, and the sheet follows the spans.
+void LayoutWindowTest::ABeamTemplatesDoubleClickManagesItsSpans() {
+  TGjProject project;
+  CurrentProjectScope current(&project);
+  auto* record = dynamic_cast<TGjsjkItem*>(project.ZGjsjk().CreateItem({"1", "1", "KL1", "", "3"}));
+  QVERIFY(record);
+  auto* beam = dynamic_cast<TGjsjElement_LiaLr*>(&record->ZElement());
+  QVERIFY(beam);
+  beam->AddBeamSpan({"1:左边跨", "左边跨", {}, {}});
+  beam->AddBeamSpan({"2:右边跨", "右边跨", {}, {}});
+  beam->NotifyChanged();  // the template is looked up
+  auto* space = dynamic_cast<TCustomMbSetSpace*>(beam->Template());
+  QVERIFY(space);
+  QCOMPARE(space->Collection(), static_cast<TDataList*>(&beam->PjCollect()));
+  SetSetManagerOpener([](TDataList& spans) { QVERIFY(TfDef_GjPj::ManageSpans(spans, nullptr)); });
+  QString title;
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    auto* window = qobject_cast<TfDef_GjPj*>(QApplication::activeModalWidget());
+    if (!window) return;
+    title = window->windowTitle();
+    shown = NodeTexts(*window);
+    window->reject();
+  });
+  space->Activated(nullptr, {});
+  SetSetManagerOpener({});
+  QCOMPARE(title, QStringLiteral("梁配筋管理"));
+  QCOMPARE(shown, (QStringList{"1:左边跨", "2:右边跨"}));
+  QCOMPARE(space->TXWidth(), Extended{1000});
+  TDataList other;
+  QVERIFY(!TfDef_GjPj::ManageSpans(other, nullptr));  // not a beam's spans
 }
 
 // "参数表格": a block pasted over three layouts reaches them, a duplicate

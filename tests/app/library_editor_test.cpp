@@ -1,9 +1,11 @@
 // "图库管理" on the rebar figures of the example project: a figure drawn with
-// the tools by mouse (a bar line with hooks and three segment labels, two
-// parameter boxes), each drawing step undone and redone, its script
+// the tools by mouse (a bar line, its hooks set in the inspector, three
+// segment labels, two parameter boxes), each drawing step undone and redone, its script
 // written, "察看钢筋" giving its cut length; saved, the project written and
 // read back, and a record using the figure calculating the same length.
-// Unsaved edits are asked about when the window closes.
+// Unsaved edits are asked about when the window closes.  A figure of the
+// system library edited from the main window's menu is saved to the user's
+// "SysData.Bin", which the start-up load then reads.
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,11 +15,15 @@
 #include <QtTest>
 
 #include "app/dialogs/library_editor_dialog.h"
+#include "app/main_form.h"
+#include "app/program_settings.h"
 #include "calc/calc_classes.h"
 #include "calc/calc_context.h"
 #include "calc/calc_node.h"
 #include "calc/gjsj_element.h"
 #include "drawing/figures_view.h"
+#include "drawing/inspector/inspector_session.h"
+#include "drawing/ui/object_inspector.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "drawing/ui/tile_view.h"
 #include "drawing/ui/tx_inherit_view.h"
@@ -34,7 +40,9 @@
 #include "project/current_project.h"
 #include "project/gj_project.h"
 #include "project/gjsjk_item.h"
+#include "project/settings_paths.h"
 #include "project/system_library.h"
+#include "shell/main_commands.h"
 
 namespace vornak {
 namespace {
@@ -64,6 +72,7 @@ class LibraryEditorTest : public QObject {
   void AFigureDrawnSavedAndReadBackCalculates();
   void ClosingWithUnsavedEditsAsks();
   void TheBarsButtonShowsInTemplateModesOnly();
+  void ASystemFigureEditedIsWhatTheNextStartReads();
 
  private:
   // Clicks the model point in the editor with the current tool.
@@ -134,9 +143,21 @@ void LibraryEditorTest::AFigureDrawnSavedAndReadBackCalculates() {
     QCOMPARE(FiguresOf<TGjLine>(space()).size(), size_t{1});
     TGjLine& bar = *FiguresOf<TGjLine>(space()).front();
     QCOMPARE(bar.GetHandleCount(), 4);
-    // Both ends hooked, the three segments labelled (the inspector's work).
-    bar.HStart().SetStyle(TGjHeadStyle::gsHave);
-    bar.HXLast().SetStyle(TGjHeadStyle::gsHave);
+    // Both ends hooked through the inspector, which follows the selection.
+    Press(window, QStringLiteral("选择"));
+    Click(window, {250, 40});
+    QCOMPARE(window.EditorView().Selection().size(), size_t{1});
+    InspectorSession& inspector = TObjInspector::Shared().Session();
+    QCOMPARE(inspector.Objects(), (std::vector<TPersistent*>{&bar}));
+    for (const char* head : {"HStart", "HXLast"}) {
+      const PropertyRow* style = inspector.FindRow({head, "Style"});
+      QVERIFY2(style, head);
+      QCOMPARE(inspector.SetText(*style, "gsHave").result, EditResult::Written);
+    }
+    QCOMPARE(bar.HStart().Style(), TGjHeadStyle::gsHave);
+    QCOMPARE(bar.HXLast().Style(), TGjHeadStyle::gsHave);
+    // The segment labels are points of the line's vertex list, which the
+    // inspector does not list: they are labelled through the line.
     const char* captions[] = {"H", "L", "H"};
     for (int i = 0; i < 3; ++i) bar.Label(i)->SetCaption(captions[i]);
 
@@ -240,6 +261,40 @@ void LibraryEditorTest::TheBarsButtonShowsInTemplateModesOnly() {
     QCOMPARE(window.Tiles().TileSize(), mode == 0 ? QSize(500, 150) : mode == 1 ? QSize(450, 300) : QSize(250, 200));
     QCOMPARE(window.TextEditor().lineWrapMode(), QPlainTextEdit::NoWrap);
   }
+}
+
+// Last: it changes the system library of this run.
+void LibraryEditorTest::ASystemFigureEditedIsWhatTheNextStartReads() {
+  TGjProject& system = SystemLibrary()->GjProject();
+  QVERIFY(system.Gjtk().Count() > 0);
+  const std::string number = system.Gjtk().Item(0)->Number();
+  const std::string mark = "{系统图库改过}";
+  ScriptedPrompt prompt({true, true});  // the item's save, then the library's
+  PromptScope scope(prompt);
+  TMainForm form{ProgramSettings{}};
+  bool edited = false;
+  QTimer::singleShot(0, [&] {
+    auto* window = qobject_cast<TfDef_Tkgl*>(QApplication::activeModalWidget());
+    QVERIFY(window);
+    QVERIFY(window->SelectItem(number));
+    window->TextEditor().appendPlainText(QString::fromStdString(mark));
+    QVERIFY(window->SaveItem());
+    window->accept();
+    edited = true;
+  });
+  form.Action(MainCommand::SystemRebarLibrary)->trigger();
+  QVERIFY(edited);
+  QCOMPARE(prompt.Shown().size(), size_t{2});
+  QVERIFY(prompt.Shown()[1].starts_with("系统图库已修改, 保存到 "));
+  SystemLibrarySource source;
+  std::unique_ptr<TGjProjectFile> next = ReadSystemLibrary(FindSettingsFile(kSystemLibraryFileName), source);
+  QVERIFY(source.file);
+  QCOMPARE(source.file->filename().string(), std::string("SysData.Bin"));
+  QVERIFY(source.fileError.empty());
+  const TCustomTxSpaceItem* figure = next->GjProject().Gjtk().Find(number);
+  QVERIFY(figure);
+  const std::vector<std::string> text = figure->TxSpace().Text();
+  QVERIFY(std::find(text.begin(), text.end(), mark) != text.end());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "library/mb_set_space.h"
 #include "persist/stream/value_stream.h"
 #include "script/hal_comp.h"
+#include "script/script_errors.h"
 
 namespace vornak {
 namespace {
@@ -90,6 +91,23 @@ TEST(TemplateSpaces, TheHostKeepsItsProgramWhileTheScriptStays) {
   EXPECT_EQ(space.Host().Script()[2], "Gs:=3;");
   space.Host().Compile();
   EXPECT_NE(space.Host().Runner(), nullptr);
+}
+
+// A figure tried outside the calculation (in the editor) runs on the
+// host's own budget: an endless loop ends with the step message.
+TEST(TemplateSpaces, AnEndlessLoopOutsideTheCalculationEndsWithTheStepMessage) {
+  TGjSpace figure;
+  TMbSpace component;
+  for (TCustomMbSpace* space : {static_cast<TCustomMbSpace*>(&figure), static_cast<TCustomMbSpace*>(&component)}) {
+    space->SetText({"构件参数", "钢筋计算", "while 1=1 do ;", "结束;"});
+    space->Host().Compile();
+    try {
+      space->Host().Run();
+      ADD_FAILURE() << "the loop ended";
+    } catch (const EScriptRunError& e) {
+      EXPECT_NE(std::string(e.what()).find("脚本运行步数超过限制(10000000步)"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(TemplateSpaces, SnapshotsKeepTextAndValues) {

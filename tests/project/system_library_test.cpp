@@ -10,11 +10,13 @@
 #include <string>
 
 #include "library/library_state.h"
+#include "persist/containers/container_errors.h"
 #include "persist/object/tx_writer.h"
 #include "project/current_project.h"
 #include "project/file_layer.h"
 #include "project/gj_project.h"
 #include "project/project_file_io.h"
+#include "project/settings_paths.h"
 #include "project/system_library.h"
 #include "support/scratch_dir.h"
 
@@ -95,6 +97,56 @@ TEST(SystemLibrary, LoadingPublishesTheSystemProjectAndSetsTheReadyFlag) {
   // The other tests of this program run without a system library.
   SetSystemProject(nullptr);
   SetLibraryReady(false);
+}
+
+// An edited system library saved where the start-up load looks first is
+// what the next start reads.
+TEST(SystemLibrary, ASavedLibraryIsWhatTheNextStartReads) {
+  test::ScratchDir home;
+  ConfigHome scope(home.Path());
+  SystemLibrarySource first;
+  std::unique_ptr<TGjProjectFile> library = ReadSystemLibrary(FindSettingsFile(kSystemLibraryFileName), first);
+  ASSERT_TRUE(first.fromResource);
+  auto figure = std::make_unique<TGjTkItem>();
+  figure->SetNumber("自画图形");
+  library->GjProject().Gjtk().Add(std::move(figure));
+  const fs::path path = SystemLibrarySavePath();
+  EXPECT_EQ(path, home / "vornak" / "SysData.Bin");
+  SaveSystemLibrary(DiskFiles(), path, *library);
+  SystemLibrarySource next;
+  std::unique_ptr<TGjProjectFile> reread = ReadSystemLibrary(FindSettingsFile(kSystemLibraryFileName), next);
+  EXPECT_EQ(next.file, path);
+  EXPECT_TRUE(next.fileError.empty()) << next.fileError;
+  EXPECT_NE(reread->GjProject().Gjtk().Find("自画图形"), nullptr);
+  EXPECT_EQ(reread->GjProject().Gjtk().Count(), library->GjProject().Gjtk().Count());
+  for (const char* other : {"SysData.GJW", "SysData.sys"}) {
+    EXPECT_THROW(SaveSystemLibrary(DiskFiles(), home / other, *library), EWrongFileType) << other;
+  }
+}
+
+// The new file replaces the old one in one rename; when that fails the old
+// one is all there is.
+class RenameFails : public MemoryFiles {
+ public:
+  void Rename(const fs::path& from, const fs::path& to) override {
+    if (fail) throw EFileError("不能改名");
+    MemoryFiles::Rename(from, to);
+  }
+  bool fail = false;
+};
+
+TEST(SystemLibrary, AFailedSaveKeepsTheOldFile) {
+  RenameFails files;
+  TGjProjectFile old;
+  SaveSystemLibrary(files, "SysData.Bin", old);
+  const std::string before = files.ReadFile("SysData.Bin");
+  TGjProjectFile edited;
+  auto figure = std::make_unique<TGjTkItem>();
+  figure->SetNumber("X1");
+  edited.GjProject().Gjtk().Add(std::move(figure));
+  files.fail = true;
+  EXPECT_THROW(SaveSystemLibrary(files, "SysData.Bin", edited), EFileError);
+  EXPECT_EQ(files.ReadFile("SysData.Bin"), before);
 }
 
 }  // namespace

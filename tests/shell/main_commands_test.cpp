@@ -132,7 +132,9 @@ TEST(MainCommandsTest, EachStateEnablesWhatApplies) {
       {"a project's switches and zoom do not show without its window",
        {kNoWindow, true, true, true, true, true, true, false, false, 2, 4}, always},
   };
-  for (const Case& c : cases) EXPECT_EQ(Enabled(c.state), c.enabled) << c.what;
+  // The system library's editors open with or without a window.
+  const std::string systemLibrary = " pI_SysRebarLibrary pI_SysStirrupLibrary pI_SysTemplateLibrary";
+  for (const Case& c : cases) EXPECT_EQ(Enabled(c.state), c.enabled + systemLibrary) << c.what;
   MainWindowState none;
   EXPECT_FALSE(Evaluate(none)[static_cast<size_t>(MainCommand::Calculator)].visible);
   // The zoom item is a display: shown with a view, never enabled.

@@ -23,6 +23,7 @@
 #include "drawing/figures_view.h"
 #include "drawing/node_doc_item.h"
 #include "drawing/ui/graphic_view_widget.h"
+#include "drawing/ui/object_inspector.h"
 #include "drawing/ui/qt_printer.h"
 #include "drawing/ui/tile_view.h"
 #include "drawing/ui/tx_inherit_view.h"
@@ -127,6 +128,8 @@ TfDef_Tkgl::~TfDef_Tkgl() {
   // The views leave the documents before the session frees its own (the
   // index window, a child, would otherwise outlive the editor's document).
   if (auto* index = findChild<TfDef_Inh*>()) index->View()->SetDocument(nullptr);
+  editor_->View().OnSelect = nullptr;
+  TObjInspector::Shared().ReleaseView(&editor_->View());
   editor_->View().SetDocument(nullptr);
   tree_->SetDocument(nullptr);
 }
@@ -177,6 +180,9 @@ QWidget* TfDef_Tkgl::BuildDrawingPage() {
   editor_ = new GraphicViewWidget(page);
   editor_->setObjectName(QStringLiteral("editor"));
   editor_->UseView<TTxFigureSetView>().SetDocument(&session_.Document());
+  // The program's inspector follows what is selected in the drawing (hooks,
+  // pens, captions are edited there); it forgets the view when the window goes.
+  editor_->View().OnSelect = [](TDocView& view, TDocItem*) { TObjInspector::Shared().ShowSelectionOf(view); };
   toolBar_ = new QToolBar(page);
   toolBar_->setObjectName(QStringLiteral("toolBar"));
   QAction* save = toolBar_->addAction(ToQ(lt::kSaveItem));
