@@ -10,6 +10,7 @@
 #include "calc/figure_lookup.h"
 #include "calc/gjsj_element.h"
 #include "calc/param_values.h"
+#include "calc/row_trace.h"
 #include "persist/text/float_text.h"
 #include "persist/text/format.h"
 #include "persist/text/number_parse.h"
@@ -103,12 +104,14 @@ Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
   const bool hadValue = !text.empty() || SameText(name, "VARNULL");
   // What SetParamVar("VARNULL", ...) does, without writing the number.
   StoreVarNull(hadValue ? kHadValue : 0, hadValue ? kHadValueText : "0");
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Read(*this, name, result, env, place.list);
   return result;
 }
 
 void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value) {
   const std::string text = value.ToUtf8();
   StoreParam(name, value, text);
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Wrote(*this, name);
   if (SameText(name, "Gjtbh")) {
     SetFigure(text);
   } else if (SameText(name, "GSGHZJJJFBC")) {

@@ -19,6 +19,7 @@
 #include "calc/calc_texts.h"
 #include "calc/count_range.h"
 #include "calc/gjsj_element.h"
+#include "calc/row_trace.h"
 #include "calc/unit_weight.h"
 #include "persist/text/float_text.h"
 #include "persist/text/format.h"
@@ -94,6 +95,20 @@ GjylbRowValues Row(const BarReading& bar, const std::vector<std::string>& figure
   return row;
 }
 
+// The numbers of a saved row for an active trace; splice: the stock
+// length, splices per bar and the length they added.
+SavedBarNumbers Traced(const BarReading& bar, SavedBarNumbers splice, bool stirrup, int64_t length) {
+  splice.stirrup = stirrup;
+  splice.gjtbh = bar.gjtbh;
+  splice.gh = bar.gh;
+  splice.d = bar.d;
+  splice.bz = bar.bz;
+  splice.dlcd = bar.length;
+  splice.c = bar.c;
+  splice.length = length;
+  return splice;
+}
+
 // True when a value of the list reads as a number above limit.
 bool HasValueAbove(const TGjCalcCs& list, Extended limit) {
   for (int i = 0; i < list.Count(); ++i) {
@@ -160,6 +175,7 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
   Extended jointWeight = 0;
   int64_t flagJoints = 0;
   Extended flagWeight = 0;
+  SavedBarNumbers traced;
   if (project) {
     const int64_t stock = StockLength(*this);
     const int64_t usable = Round(stock - bar.c * bar.d);
@@ -168,6 +184,10 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
       joints = CheckedMul(perBar, bar.n);
       jointWeight = static_cast<Extended>(joints) * bar.c * bar.d * w * 0.001L;
       length = CheckedAdd(length, Trunc(static_cast<Extended>(perBar) * bar.c * bar.d));
+      traced.stock = stock;
+      traced.usable = usable;
+      traced.perBar = perBar;
+      traced.added = length - bar.length;
     }
     if (flag == "1") {
       flagJoints = bar.n;
@@ -176,6 +196,7 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
   }
   const Extended weight = w * (length * 0.001L * bar.n);
   if (weight > 0) {
+    if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(*this, Traced(bar, traced, false, length));
     CalcNode_->AddBar(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
     if (flagJoints > 0) {
       CalcNode_->AddJoint({bar.gh, 1, bar.d, 0, CheckedCount(dj), "", CheckedCount(flagJoints), flagWeight});
@@ -225,6 +246,7 @@ void TCustomGjsjElement::SaveStirrup() {
   int64_t length = bar.length;
   int64_t joints = 0;
   Extended jointWeight = 0;
+  SavedBarNumbers traced;
   if (project) {
     const int64_t stock = StockLength(*this);
     if (stock > 0) {
@@ -232,10 +254,14 @@ void TCustomGjsjElement::SaveStirrup() {
       joints = CheckedMul(perBar, bar.n);
       jointWeight = bar.d * joints * bar.c * w * 0.001L;
       length = CheckedAdd(length, Trunc(bar.d * perBar * bar.c));
+      traced.stock = stock;
+      traced.perBar = perBar;
+      traced.added = length - bar.length;
     }
   }
   const Extended weight = w * (length * 0.001L * bar.n);
   if (weight > 0) {
+    if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(*this, Traced(bar, traced, true, length));
     CalcNode_->AddStirrup(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
   } else if (project) {
     AlarmLostBar(*context, bar, w);
