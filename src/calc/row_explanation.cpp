@@ -91,8 +91,10 @@ std::string ExplanationText(const std::vector<const RowTrace*>& traces) {
   const RowTrace& row = *traces.front();
   const SavedBarNumbers& bar = row.bar;
   std::string text;
+  // A bar saved without a remark takes the component's description.
+  const std::string& remark = bar.bz.empty() && row.record ? row.record->Srsm() : bar.bz;
   text += Line({"钢筋", bar.gjtbh, row.figureCaption.empty() ? "-" : row.figureCaption, GradeAndDiameter(bar),
-                bar.bz.empty() ? "-" : bar.bz});
+                remark.empty() ? "-" : remark});
   for (const RowTrace::Step& step : row.steps) {
     text += Line({"过程", Where(step.line), step.routine, step.argument, step.result,
                   step.line.text.empty() ? "-" : step.line.text});
