@@ -19,6 +19,7 @@
 #include "app/calc_progress_dialog.h"
 #include "app/gjsj_tree_view.h"
 #include "app/node_calculation.h"
+#include "app/row_explanation_panel.h"
 #include "calc/gjsj_element.h"
 #include "calc/pile_list.h"
 #include "drawing/doc_view.h"
@@ -196,6 +197,8 @@ void TfDef_Gjsj::BuildLayout() {
     pages_->addTab(tablePages_[i], ToQ(kRebarTableNames[i].page));
   }
   connect(pages_, &QTabWidget::currentChanged, this, &TfDef_Gjsj::PageChanged);
+  explanation_ = new RowExplanationPanel(splitter_);
+  explanation_->hide();  // shown with the 配筋表 page
 
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 2);
@@ -321,6 +324,7 @@ void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
   std::unique_ptr<NodeResults> results = LoadNodeResults(Project(), node, MissingResults::ShowNone);
   tables_->Show(&Project(), results ? results->Lists() : RebarResultLists{}, CalcItemText(node),
                 results ? PendingNotice(results->pending) : std::string());
+  explanation_->SetRows(&Project(), results ? results->Lists().bars : nullptr);
   results_ = std::move(results);
   for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
 }
@@ -329,6 +333,7 @@ void TfDef_Gjsj::PageChanged(int page) {
   if (lastPage_ == kParamPageIndex && page != kParamPageIndex) ApplyParamText();
   if (page == kParamPageIndex) LoadParamText();
   if (lastPage_ == kGraphicPageIndex && boxEditor_->IsOpen()) boxEditor_->Commit();
+  explanation_->setVisible(page >= 0 && pages_->widget(page) == tablePages_[0]);
   lastPage_ = page;
 }
 

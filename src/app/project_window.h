@@ -52,6 +52,7 @@ class OpenProject;
 class ProjectSession;
 class RebarTables;
 class ReportWindow;
+class RowExplanationPanel;
 class TileView;
 struct NodeResults;
 struct AlarmLine;
@@ -80,6 +81,8 @@ class TfDef_Gjsj : public QWidget {
   // the order of kRebarTableNames.
   RebarTables& Tables() const { return *tables_; }
   ReportWindow& TablePage(int index) const { return *tablePages_.at(index); }
+  // Beside the pages, shown with the 配筋表 page: why a row has its length.
+  RowExplanationPanel& Explanation() const { return *explanation_; }
   QTabWidget& Pages() const { return *pages_; }
   // The alarm list of the last calculation; hidden while it is empty.
   QListWidget& AlarmList() const { return *errorList_; }
@@ -236,6 +239,7 @@ class TfDef_Gjsj : public QWidget {
   std::unique_ptr<RebarTables> tables_;
   std::unique_ptr<NodeResults> results_;  // what the tables show now
   std::array<ReportWindow*, 6> tablePages_{};
+  RowExplanationPanel* explanation_ = nullptr;
   std::unique_ptr<TZgLrk> piles_;  // the pile list, kept for the next pile input
 };
 
