@@ -40,13 +40,13 @@ std::string RoundingText(const RowTrace& row) {
 }
 
 // The formula's names, their values and the terms of its sum.
-std::string FormulaText(const RowTrace& row) {
+std::string FormulaText(const RowTrace& row, const ResolvedRow& resolved) {
   std::string items;
-  for (const TracedValue& v : row.values) items += Line({"取值", v.name, v.value, v.source});
-  const std::optional<std::string> argument = MakeIntArgument(row.formula.text);
+  for (const TracedValue& v : resolved.values) items += Line({"取值", v.name, v.value, v.source});
+  const std::optional<std::string> argument = MakeIntArgument(resolved.formula.text);
   if (argument) {
-    const NameValue value = [&row](std::string_view name) -> std::optional<double> {
-      for (const TracedValue& v : row.values) {
+    const NameValue value = [&resolved](std::string_view name) -> std::optional<double> {
+      for (const TracedValue& v : resolved.values) {
         if (SameText(v.name, name)) {
           try {
             return std::stod(v.value);
@@ -86,22 +86,23 @@ std::vector<const RowTrace*> TracesOfRow(const CalcTrace& trace, const TGjylbEnt
   return own;
 }
 
-std::string ExplanationText(const std::vector<const RowTrace*>& traces) {
+std::string ExplanationText(const CalcTrace& trace, const std::vector<const RowTrace*>& traces) {
   if (traces.empty()) return {};
   const RowTrace& row = *traces.front();
+  const ResolvedRow resolved = trace.Resolve(row);
   const SavedBarNumbers& bar = row.bar;
   std::string text;
   // A bar saved without a remark takes the component's description.
   const std::string& remark = bar.bz.empty() && row.record ? row.record->Srsm() : bar.bz;
-  text += Line({"钢筋", bar.gjtbh, row.figureCaption.empty() ? "-" : row.figureCaption, GradeAndDiameter(bar),
+  text += Line({"钢筋", bar.gjtbh, resolved.figureCaption.empty() ? "-" : resolved.figureCaption, GradeAndDiameter(bar),
                 remark.empty() ? "-" : remark});
-  for (const RowTrace::Step& step : row.steps) {
+  for (const ResolvedRow::Step& step : resolved.steps) {
     text += Line({"过程", Where(step.line), step.routine, step.argument, step.result,
                   step.line.text.empty() ? "-" : step.line.text});
   }
   if (row.madeInt) {
-    text += Line({"公式", Where(row.formula), row.formula.text});
-    text += FormulaText(row);
+    text += Line({"公式", Where(resolved.formula), resolved.formula.text});
+    text += FormulaText(row, resolved);
   } else {
     text += Line({"公式", "-", "-"});
   }
@@ -109,7 +110,7 @@ std::string ExplanationText(const std::vector<const RowTrace*>& traces) {
   text += Line({"接头", std::to_string(bar.stock), std::to_string(bar.perBar), std::to_string(bar.c), Num(bar.d),
                 std::to_string(bar.added)});
   text += Line({"断料长度", std::to_string(bar.length)});
-  text += Line({"保存", Where(row.saved), row.saved.text.empty() ? "-" : row.saved.text});
+  text += Line({"保存", Where(resolved.saved), resolved.saved.text.empty() ? "-" : resolved.saved.text});
   if (traces.size() > 1) text += Line({"合并", std::to_string(traces.size())});
   return text;
 }

@@ -37,8 +37,8 @@ class TGjylbEntry;
 // remark and cut length, of the row's component first.
 std::vector<const RowTrace*> TracesOfRow(const CalcTrace& trace, const TGjylbEntry& row);
 
-// The explanation of the first of traces, which has row's length; empty
-// without traces.
-std::string ExplanationText(const std::vector<const RowTrace*>& traces);
+// The explanation of the first of traces (rows of trace), which has the
+// row's length; empty without traces.
+std::string ExplanationText(const CalcTrace& trace, const std::vector<const RowTrace*>& traces);
 
 }  // namespace vornak

@@ -56,10 +56,10 @@ std::string ExplainRowByRecalculating(TGjProject& project, const TGjylbEntry& ro
   // The row's own component first; a slab's parts number their rows by
   // slab, so the others of its floor and class come after.
   CalculateRecords(project, row, true, context, node);
-  std::string text = ExplanationText(TracesOfRow(trace, row));
+  std::string text = ExplanationText(trace, TracesOfRow(trace, row));
   if (!text.empty()) return text;
   CalculateRecords(project, row, false, context, node);
-  return ExplanationText(TracesOfRow(trace, row));
+  return ExplanationText(trace, TracesOfRow(trace, row));
 }
 
 }  // namespace vornak

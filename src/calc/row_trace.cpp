@@ -1,4 +1,4 @@
-// Recording the trace of the saved rows.
+// Recording the trace of the saved rows, and its texts.
 #include "calc/row_trace.h"
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include "script/fun_list.h"
 #include "script/hal_comp.h"
 #include "script/hal_runner.h"
-#include "script/variant.h"
 
 namespace vornak {
 
@@ -31,6 +30,8 @@ constexpr std::string_view kFromDefault = "缺省值";
 constexpr std::string_view kNoValue = "无值";
 constexpr std::string_view kFromScript = "脚本变量";
 constexpr std::string_view kRoutine = "函数";
+
+using From = RowTrace::From;
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
   return s.size() >= prefix.size() && SameText(s.substr(0, prefix.size()), prefix);
@@ -49,17 +50,24 @@ std::string_view WorkListSource(std::string_view name, const TGjsjkItem* record)
   return kFromDefault;
 }
 
-bool Entered(const TCustomGjsjElement& element, std::string_view name) {
-  for (const std::string& line : element.Data().Lines()) {
+// Whether the record's input gives the name a value.
+bool Entered(const TGjsjkItem* record, std::string_view name) {
+  const auto* element = record ? dynamic_cast<const TCustomGjsjElement*>(&record->ZElement()) : nullptr;
+  if (!element) return false;
+  for (const std::string& line : element->Data().Lines()) {
     const size_t eq = line.find('=');
     if (eq != std::string::npos && SameText(TrimBlanks(std::string_view(line).substr(0, eq)), name)) return true;
   }
   return false;
 }
 
+const TCustomTxSpaceItem* ItemOf(const TCustomMbSpace* space) {
+  return space ? dynamic_cast<const TCustomTxSpaceItem*>(space->Owner()) : nullptr;
+}
+
 // The kind word and key of a library item's space ("钢筋图 001").
 std::string SpaceName(const TCustomMbSpace& space, bool& figure) {
-  const auto* item = dynamic_cast<const TCustomTxSpaceItem*>(space.Owner());
+  const TCustomTxSpaceItem* item = ItemOf(&space);
   figure = dynamic_cast<const TGjTkItem*>(item) || dynamic_cast<const TGgtkItem*>(item);
   if (!item) return space.Caption();
   if (dynamic_cast<const TGjTkItem*>(item)) return "钢筋图 " + item->Number();
@@ -76,7 +84,23 @@ std::string ValueText(const Variant& value) {
   }
 }
 
+const TBinProg* ProgramOf(THalComp& host) {
+  THalRuner* runner = host.Runner();
+  return runner ? runner->Program() : nullptr;
+}
+
 }  // namespace
+
+int32_t CalcTrace::ScriptIndex(THalComp& host, const TCustomMbSpace* space, std::string_view name) {
+  const void* key = space ? static_cast<const void*>(space) : static_cast<const void*>(&host);
+  if (auto found = scriptIndex_.find(key); found != scriptIndex_.end()) return found->second;
+  bool figure = false;
+  std::string shown = space ? SpaceName(*space, figure) : std::string(name);
+  scripts_.push_back({&host, space, std::move(shown), figure});
+  const auto index = static_cast<int32_t>(scripts_.size() - 1);
+  scriptIndex_.emplace(key, index);
+  return index;
+}
 
 void CalcTrace::ScriptBegin(THalComp& host, const TCustomMbSpace* space, std::string_view name) {
   if (running_.empty()) {
@@ -86,25 +110,17 @@ void CalcTrace::ScriptBegin(THalComp& host, const TCustomMbSpace* space, std::st
     hasFinished_ = false;
     stepsFrom_ = 0;
   }
-  bool figure = false;
-  std::string shown = space ? SpaceName(*space, figure) : std::string(name);
-  running_.push_back({&host, space, std::move(shown), figure, reads_.size(), calls_.size()});
+  running_.push_back({ScriptIndex(host, space, name), reads_.size(), calls_.size()});
 }
 
 void CalcTrace::ScriptEnd() {
   if (running_.empty()) return;
-  const Running& script = running_.back();
-  if (script.figure) {
-    finished_ = {script, calls_.size(), Locals(script)};
+  if (scripts_[static_cast<size_t>(running_.back().script)].figure) {
+    finished_ = running_.back();
+    finishedCalls_ = calls_.size();
     hasFinished_ = true;
   }
   running_.pop_back();
-}
-
-void CalcTrace::Read(TCustomGjsjElement& element, std::string_view name, const Variant& value,
-                     const CalcEnvironment& env, const TGjCalcCs* list) {
-  SetComponent(element.Record());
-  reads_.push_back({std::string(name), ValueText(value), SourceOf(element, name, env, list)});
 }
 
 // The scripts' writes are told apart per component.
@@ -114,92 +130,80 @@ void CalcTrace::SetComponent(const TGjsjkItem* record) {
   writers_.clear();
 }
 
-void CalcTrace::Wrote(TCustomGjsjElement& element, std::string_view name) {
+void CalcTrace::Read(TCustomGjsjElement& element, std::string_view name, const Variant& value,
+                     const CalcEnvironment& env, const TGjCalcCs* list) {
   SetComponent(element.Record());
-  if (running_.empty()) return;
-  writers_[UpperCaseAscii(name)] = running_.back().name;
+  const From from = !list                 ? From::NoValue
+                    : list == &env.FigureCs ? From::FigureList
+                    : list == &env.InputCs  ? From::InputList
+                                            : From::WorkList;
+  reads_.push_back({std::string(name), value, from});
 }
 
-std::string CalcTrace::SourceOf(TCustomGjsjElement& element, std::string_view name, const CalcEnvironment& env,
-                                const TGjCalcCs* list) const {
-  if (!list) return std::string(kNoValue);
-  if (auto writer = writers_.find(UpperCaseAscii(name)); writer != writers_.end()) return writer->second;
-  if (list == &env.InputCs) return std::string(kFromInput);
-  if (list == &env.FigureCs) return std::string(Entered(element, name) ? kFromInput : kFromFigureDefault);
-  return std::string(WorkListSource(name, element.Record()));
+void CalcTrace::Wrote(TCustomGjsjElement& element, std::string_view name) {
+  SetComponent(element.Record());
+  if (!running_.empty()) writers_[UpperCaseAscii(name)] = running_.back().script;
+}
+
+int32_t CalcTrace::Writer(std::string_view name) const {
+  const auto found = writers_.find(UpperCaseAscii(name));
+  return found == writers_.end() ? -1 : found->second;
+}
+
+RowTrace::Place CalcTrace::CallPlace(const Running& running) const {
+  const TBinProg* program = ProgramOf(*scripts_[static_cast<size_t>(running.script)].host);
+  return {running.script, program ? program->CallLine() : 0};
 }
 
 void CalcTrace::Routine(const NativeCall& call, uint64_t readsBefore) {
   CallEvent event;
-  event.readIndex = reads_.size();
-  event.shown = GbkToUtf8(call.method);
-  event.name = UpperCaseAscii(event.shown);
   try {
     event.result = call.result.ToReal();
     if (call.argCount > 0) event.arg = call.Arg(0).ToReal();
   } catch (const std::exception&) {
     return;  // not a number: the script fails on it
   }
-  event.value = FloatToStr(event.result);
-  std::string inputs;
-  if (const CalcContext* context = CalcContext::Active()) {
-    inputs = "计算方式=" + std::to_string(context->settings.CalcType);
-  }
-  for (size_t i = readsBefore; i < reads_.size(); ++i) {
-    if (!inputs.empty()) inputs += ", ";
-    inputs += reads_[i].name + "=" + reads_[i].value + " " + reads_[i].source;
-  }
-  event.source = std::string(kRoutine) + (inputs.empty() ? "" : "(" + inputs + ")");
+  event.name = call.method;
+  event.readsBefore = readsBefore;
+  event.readIndex = reads_.size();
   if (!running_.empty()) {
-    THalRuner* runner = running_.back().host->Runner();
-    const TBinProg* program = runner ? runner->Program() : nullptr;
-    event.line = LineOf(running_.back(), program ? program->CallLine() : 0);
-    event.inFigure = running_.back().figure;
+    event.place = CallPlace(running_.back());
+    event.inFigure = scripts_[static_cast<size_t>(running_.back().script)].figure;
   }
-  calls_.push_back(std::move(event));
+  calls_.push_back(event);
 }
 
-// The script's line as its library item writes it: the generated script
-// puts two lines where the item's parameter section is, then the item's
-// lines after it, so the last lines of both correspond.
-TracedLine CalcTrace::LineOf(const Running& script, int scriptLine) const {
-  TracedLine line{script.name, 0, {}};
-  const std::vector<std::string>& generated = script.host->Script();
-  if (scriptLine < 1 || static_cast<size_t>(scriptLine) > generated.size()) return line;
-  line.text = std::string(TrimBlanks(generated[static_cast<size_t>(scriptLine) - 1]));
-  line.line = scriptLine;
-  if (script.space && scriptLine > 2) {
-    const std::vector<std::string>& text = script.space->GjJsGs().Lines();
-    const long at = static_cast<long>(text.size()) - static_cast<long>(generated.size()) + scriptLine;
-    if (at >= 1 && static_cast<size_t>(at) <= text.size()) line.line = static_cast<int>(at);
-  }
-  return line;
-}
-
-// The script's own variables (I, J, K of a figure) as its run left them.
-std::vector<TracedValue> CalcTrace::Locals(const Running& script) const {
-  std::vector<TracedValue> locals;
-  THalRuner* runner = script.host->Runner();
+// A name that is the script's own variable (I, J, K of a figure), with the
+// value its run left.
+bool CalcTrace::AddVariable(RowTrace& row, THalRuner* runner, const std::string& name) const {
   const TBinProg* program = runner ? runner->Program() : nullptr;
-  if (!program) return locals;
-  for (const THalRuner::VariableSlot& v : runner->Variables()) {
-    locals.push_back({GbkToUtf8(v.key), ValueText(program->Slot(v.slot)), std::string(kFromScript)});
+  if (!program) return false;
+  for (const THalRuner::VariableSlot& variable : runner->Variables()) {
+    if (SameText(variable.key, name)) {
+      row.inputs.push_back({name, program->Slot(variable.slot), From::ScriptVariable, -1, -1});
+      return true;
+    }
   }
-  return locals;
+  return false;
 }
 
-void CalcTrace::FillFigure(RowTrace& row, const Running& script, size_t calls,
-                           const std::vector<TracedValue>& locals) const {
-  row.figureKey = row.bar.gjtbh;
-  if (const auto* item = script.space ? dynamic_cast<const TCustomTxSpaceItem*>(script.space->Owner()) : nullptr) {
-    row.figureKey = item->Number();
-    const auto* figure = dynamic_cast<const TGjTkItem*>(item);
-    row.figureCaption = figure && !figure->GjTSm().empty() ? figure->GjTSm() : script.space->Caption();
+// The names of the MakeInt argument of a line, read once per line.
+const std::vector<std::string>& CalcTrace::FormulaNamesAt(const RowTrace::Place& place) {
+  auto [at, added] = formulaNames_.try_emplace({place.script, place.line});
+  if (added) {
+    if (const std::optional<std::string> argument = MakeIntArgument(LineOf(place).text)) {
+      at->second = FormulaNames(*argument);
+    }
   }
+  return at->second;
+}
+
+void CalcTrace::FillFigure(RowTrace& row, const Running& running, size_t calls) {
+  row.figure = running.script;
   // The last MakeInt of the figure's run gave Dlcd.
   size_t made = calls;
-  for (size_t i = calls; i-- > script.firstCall;) {
-    if (calls_[i].name == "MAKEINT") {
+  for (size_t i = calls; i-- > running.firstCall;) {
+    if (SameText(calls_[i].name, "MakeInt")) {
       made = i;
       break;
     }
@@ -209,34 +213,31 @@ void CalcTrace::FillFigure(RowTrace& row, const Running& script, size_t calls,
   row.madeInt = true;
   row.raw = makeInt.arg;
   row.rounded = makeInt.result;
-  row.formula = makeInt.line;
-  const std::optional<std::string> argument = MakeIntArgument(row.formula.text);
-  if (!argument) return;
+  row.formula = makeInt.place;
   // A name's value when MakeInt was called: the script's variable, else the
   // routine's last result, else the parameter's last read.
-  for (const std::string& name : FormulaNames(*argument)) {
-    TracedValue value{name, {}, std::string(kNoValue)};
-    bool found = false;
-    for (const TracedValue& local : locals) {
-      if (SameText(local.name, name)) {
-        value = {name, local.value, local.source};
-        found = true;
+  THalRuner* runner = scripts_[static_cast<size_t>(running.script)].host->Runner();
+  for (const std::string& name : FormulaNamesAt(makeInt.place)) {
+    if (AddVariable(row, runner, name)) continue;
+    bool routine = false;
+    for (size_t i = made; !routine && i-- > running.firstCall;) {
+      if (!SameText(calls_[i].name, name)) continue;
+      row.inputs.push_back({name, Variant(calls_[i].result), From::Routine, -1, -1});
+      const auto at = static_cast<int32_t>(row.inputs.size() - 1);
+      for (size_t r = calls_[i].readsBefore; r < calls_[i].readIndex && r < reads_.size(); ++r) {
+        row.inputs.push_back({reads_[r].name, reads_[r].value, reads_[r].from, Writer(reads_[r].name), at});
       }
+      routine = true;
     }
-    const std::string upper = UpperCaseAscii(name);
-    for (size_t i = made; !found && i-- > script.firstCall;) {
-      if (calls_[i].name == upper) {
-        value = {name, calls_[i].value, calls_[i].source};
-        found = true;
-      }
-    }
-    for (size_t i = std::min(reads_.size(), makeInt.readIndex); !found && i-- > script.firstRead;) {
+    if (routine) continue;
+    RowTrace::Input input{name, Variant(), From::NoValue, -1, -1};
+    for (size_t i = std::min(reads_.size(), makeInt.readIndex); i-- > running.firstRead;) {
       if (SameText(reads_[i].name, name)) {
-        value = {name, reads_[i].value, reads_[i].source};
-        found = true;
+        input = {name, reads_[i].value, reads_[i].from, Writer(name), -1};
+        break;
       }
     }
-    row.values.push_back(std::move(value));
+    row.inputs.push_back(std::move(input));
   }
 }
 
@@ -245,30 +246,93 @@ void CalcTrace::Saved(TCustomGjsjElement& element, const SavedBarNumbers& bar) {
   row.record = element.Record();
   row.bar = bar;
   if (const CalcContext* context = CalcContext::Active()) {
+    row.calcType = context->settings.CalcType;
     row.makeIntType = context->settings.MakeIntType;
     row.carryThreshold = context->carryThreshold;
   }
-  if (!running_.empty() && running_.back().figure) {
+  if (!running_.empty() && scripts_[static_cast<size_t>(running_.back().script)].figure) {
     // A stirrup figure saves its bars while it runs.
-    FillFigure(row, running_.back(), calls_.size(), Locals(running_.back()));
+    FillFigure(row, running_.back(), calls_.size());
   } else if (hasFinished_) {
-    FillFigure(row, finished_.script, finished_.lastCall, finished_.locals);
+    FillFigure(row, finished_, finishedCalls_);
     hasFinished_ = false;
   }
-  if (!running_.empty()) {
-    const Running& script = running_.back();
-    THalRuner* runner = script.host->Runner();
-    const TBinProg* program = runner ? runner->Program() : nullptr;
-    row.saved = LineOf(script, program ? program->CallLine() : 0);
-  }
+  if (!running_.empty()) row.saved = CallPlace(running_.back());
   for (size_t i = stepsFrom_; i < calls_.size(); ++i) {
     const CallEvent& call = calls_[i];
     if (call.inFigure) continue;
-    const bool hasArgument = call.name == "MAKEINT" || call.name == "CEILQZMS";
-    row.steps.push_back({call.line, call.shown, hasArgument ? FloatToStr(call.arg) : "-", call.value});
+    const bool hasArgument = SameText(call.name, "MakeInt") || SameText(call.name, "CeilQzms");
+    row.steps.push_back({call.name, call.arg, call.result, hasArgument, call.place});
   }
   stepsFrom_ = calls_.size();
   rows_.push_back(std::move(row));
+}
+
+// ---- the texts
+
+// The script's line as its library item writes it: the generated script
+// puts two lines where the item's parameter section is, then the item's
+// lines after it, so the last lines of both correspond.
+TracedLine CalcTrace::LineOf(const RowTrace::Place& place) const {
+  if (place.script < 0) return {};
+  const Script& script = scripts_[static_cast<size_t>(place.script)];
+  TracedLine line{script.name, 0, {}};
+  const std::vector<std::string>& generated = script.host->Script();
+  if (place.line < 1 || static_cast<size_t>(place.line) > generated.size()) return line;
+  line.text = std::string(TrimBlanks(generated[static_cast<size_t>(place.line) - 1]));
+  line.line = place.line;
+  if (script.space && place.line > 2) {
+    const std::vector<std::string>& text = script.space->GjJsGs().Lines();
+    const long at = static_cast<long>(text.size()) - static_cast<long>(generated.size()) + place.line;
+    if (at >= 1 && static_cast<size_t>(at) <= text.size()) line.line = static_cast<int>(at);
+  }
+  return line;
+}
+
+std::string CalcTrace::SourceOf(const RowTrace& row, const RowTrace::Input& input) const {
+  switch (input.from) {
+    case From::NoValue: return std::string(kNoValue);
+    case From::ScriptVariable: return std::string(kFromScript);
+    case From::Routine: {
+      // The routine's reads follow it.
+      std::string inputs = "计算方式=" + std::to_string(row.calcType);
+      const auto self = static_cast<int32_t>(&input - row.inputs.data());
+      for (const RowTrace::Input& read : row.inputs) {
+        if (read.routine == self) inputs += ", " + read.name + "=" + ValueText(read.value) + " " + SourceOf(row, read);
+      }
+      return std::string(kRoutine) + "(" + inputs + ")";
+    }
+    default: break;
+  }
+  if (input.writer >= 0) return scripts_[static_cast<size_t>(input.writer)].name;
+  if (input.from == From::InputList) return std::string(kFromInput);
+  if (input.from == From::FigureList) return std::string(Entered(row.record, input.name) ? kFromInput : kFromFigureDefault);
+  return std::string(WorkListSource(input.name, row.record));
+}
+
+ResolvedRow CalcTrace::Resolve(const RowTrace& row) const {
+  ResolvedRow resolved;
+  resolved.figureKey = row.bar.gjtbh;
+  if (row.figure >= 0) {
+    const TCustomMbSpace* space = scripts_[static_cast<size_t>(row.figure)].space;
+    if (const TCustomTxSpaceItem* item = ItemOf(space)) {
+      resolved.figureKey = item->Number();
+      const auto* figure = dynamic_cast<const TGjTkItem*>(item);
+      resolved.figureCaption = figure && !figure->GjTSm().empty() ? figure->GjTSm() : space->Caption();
+    }
+  }
+  resolved.formula = LineOf(row.formula);
+  for (const RowTrace::Input& input : row.inputs) {
+    if (input.routine >= 0) continue;
+    const std::string value = input.from == From::NoValue ? "-" : ValueText(input.value);
+    resolved.values.push_back({input.name, value, SourceOf(row, input)});
+  }
+  for (const RowTrace::Step& step : row.steps) {
+    resolved.steps.push_back({LineOf(step.place), GbkToUtf8(step.routine),
+                              step.hasArgument ? FloatToStr(step.argument) : "-", FloatToStr(step.result)});
+  }
+  resolved.saved = LineOf(row.saved);
+  return resolved;
 }
 
 }  // namespace vornak

@@ -10,17 +10,22 @@
 //   Routine          a calculation routine returned (MakeInt, WGCD, CMgcd...)
 //   Saved            SaveBar/SaveStirrup made a row
 // At Saved the trace keeps a RowTrace: the figure and the line whose MakeInt
-// gave Dlcd, the values of the names in that line with their sources, the
-// rounding, the splice lengths added, and the script line that saved.
+// gave Dlcd, the values of the names in that line, the routines the calling
+// script ran for the row, the splices added and the script line that saved.
+// Values are kept as the calculation had them; Resolve turns a RowTrace
+// into texts (values, their sources, script lines) when it is explained, so
+// that recording stays cheap.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "persist/text/extended.h"
+#include "script/variant.h"
 
 namespace vornak {
 
@@ -29,7 +34,7 @@ class TCustomMbSpace;
 class TGjCalcCs;
 class TGjsjkItem;
 class THalComp;
-class Variant;
+class THalRuner;
 struct CalcEnvironment;
 struct NativeCall;
 
@@ -64,21 +69,50 @@ struct SavedBarNumbers {
   int64_t length = 0;   // the cut length saved
 };
 
+// A row as the calculation recorded it.
 struct RowTrace {
+  // Where a value was found.
+  enum class From : uint8_t { NoValue, FigureList, InputList, WorkList, ScriptVariable, Routine };
+  struct Input {
+    std::string name;
+    Variant value;
+    From from = From::NoValue;
+    int32_t writer = -1;  // the script that wrote it, or -1
+    int32_t routine = -1;  // the input of the routine input at this index, or -1
+  };
+  struct Place {
+    int32_t script = -1;  // index of the trace's scripts, -1: none
+    int line = 0;         // in the script as compiled
+  };
+  struct Step {
+    std::string_view routine;  // the routine table's name
+    double argument = 0;
+    double result = 0;
+    bool hasArgument = false;
+    Place place;
+  };
+
   const TGjsjkItem* record = nullptr;
   SavedBarNumbers bar;
-  std::string figureKey;      // empty: saved without a figure's script
-  std::string figureCaption;
-  TracedLine formula;         // the line whose MakeInt gave Dlcd
-  std::vector<TracedValue> values;  // the names of the formula
-  bool madeInt = false;       // MakeInt gave Dlcd
-  Extended raw = 0;           // MakeInt's argument
-  Extended rounded = 0;       // and its result
-  int32_t makeIntType = 0;    // the project's rounding (0 half up, else carry)
+  int32_t figure = -1;    // the figure's script, -1: saved without one
+  Place formula;          // the line whose MakeInt gave Dlcd
+  bool madeInt = false;
+  double raw = 0;         // MakeInt's argument
+  double rounded = 0;     // and its result
+  int32_t calcType = 0;     // the project's calculation method
+  int32_t makeIntType = 0;  // the project's rounding (0 half up, else carry)
   Extended carryThreshold = 0;
-  TracedLine saved;           // the line that saved the row
-  // The routines the calling scripts ran for this row (anchorages, laps,
-  // roundings of the figure's values), since the row saved before it.
+  std::vector<Input> inputs;  // the formula's names, then the routines' reads
+  std::vector<Step> steps;    // the calling script's routines for the row
+  Place saved;            // the line that saved the row
+};
+
+// A RowTrace in texts.
+struct ResolvedRow {
+  std::string figureKey;
+  std::string figureCaption;
+  TracedLine formula;
+  std::vector<TracedValue> values;
   struct Step {
     TracedLine line;
     std::string routine;
@@ -86,6 +120,7 @@ struct RowTrace {
     std::string result;
   };
   std::vector<Step> steps;
+  TracedLine saved;
 };
 
 class CalcTrace {
@@ -110,58 +145,61 @@ class CalcTrace {
   uint64_t ReadCount() const { return reads_.size(); }
   // The rows saved, in the order saved.
   const std::vector<RowTrace>& Rows() const { return rows_; }
+  // The texts of a row of Rows(), while the libraries that ran stay.
+  ResolvedRow Resolve(const RowTrace& row) const;
 
  private:
   friend class CalcTraceScope;
   static inline CalcTrace* active_ = nullptr;
 
-  struct Running {
+  struct Script {
     THalComp* host;
     const TCustomMbSpace* space;
-    std::string name;   // "钢筋图 001", "组件图 KZ", ...
-    bool figure;        // a rebar or stirrup figure
-    size_t firstRead;   // reads_ index when it began
-    size_t firstCall;   // calls_ index when it began
+    std::string name;  // "钢筋图 001", "组件图 KZ", ...
+    bool figure;       // a rebar or stirrup figure
+  };
+  struct Running {
+    int32_t script;
+    size_t firstRead;  // reads_ index when it began
+    size_t firstCall;  // calls_ index when it began
   };
   struct ReadEvent {
     std::string name;
-    std::string value;
-    std::string source;
+    Variant value;
+    RowTrace::From from;
   };
   struct CallEvent {
-    std::string name;  // upper case
-    std::string shown;  // as registered
-    std::string value;
-    std::string source;  // the reads the routine made
-    Extended arg = 0;
-    Extended result = 0;
-    TracedLine line;
-    size_t readIndex = 0;  // reads_ when it returned
+    std::string_view name;
+    double arg = 0;
+    double result = 0;
+    size_t readsBefore = 0;  // reads_ when it was called
+    size_t readIndex = 0;    // and when it returned
+    RowTrace::Place place;
     bool inFigure = false;
   };
-  // A figure's script that ended and has not saved its bar yet.
-  struct FinishedFigure {
-    Running script;
-    size_t lastCall;
-    std::vector<TracedValue> locals;
-  };
 
+  int32_t ScriptIndex(THalComp& host, const TCustomMbSpace* space, std::string_view name);
+  RowTrace::Place CallPlace(const Running& running) const;
   void SetComponent(const TGjsjkItem* record);
-  std::string SourceOf(TCustomGjsjElement& element, std::string_view name, const CalcEnvironment& env,
-                       const TGjCalcCs* list) const;
-  TracedLine LineOf(const Running& script, int scriptLine) const;
-  std::vector<TracedValue> Locals(const Running& script) const;
-  void FillFigure(RowTrace& row, const Running& script, size_t calls,
-                  const std::vector<TracedValue>& locals) const;
+  int32_t Writer(std::string_view name) const;
+  bool AddVariable(RowTrace& row, THalRuner* runner, const std::string& name) const;
+  const std::vector<std::string>& FormulaNamesAt(const RowTrace::Place& place);
+  void FillFigure(RowTrace& row, const Running& running, size_t calls);
+  TracedLine LineOf(const RowTrace::Place& place) const;
+  std::string SourceOf(const RowTrace& row, const RowTrace::Input& input) const;
 
+  std::vector<Script> scripts_;
+  std::unordered_map<const void*, int32_t> scriptIndex_;  // by space, else host
   std::vector<Running> running_;
   std::vector<ReadEvent> reads_;
   std::vector<CallEvent> calls_;
-  std::map<std::string, std::string, std::less<>> writers_;  // upper-case name -> script that wrote it
+  std::unordered_map<std::string, int32_t> writers_;  // upper-case name -> script that last wrote it
   const TGjsjkItem* record_ = nullptr;  // the component whose writers_ these are
   bool hasFinished_ = false;
+  Running finished_{};  // a figure that ended and has not saved its bar
+  size_t finishedCalls_ = 0;
   size_t stepsFrom_ = 0;  // calls_ index after the last saved row
-  FinishedFigure finished_;
+  std::map<std::pair<int32_t, int>, std::vector<std::string>> formulaNames_;
   std::vector<RowTrace> rows_;
 };
 

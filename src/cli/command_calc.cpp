@@ -60,7 +60,7 @@ void PrintSummary(const TCustomGjNodeItem& node, const CalcRunResult& run) {
 void PrintExplanation(TCustomGjNodeItem& root, const TCustomGjNodeItem& node, const CalcTrace& trace,
                       const std::string& selector) {
   const SelectedRow selected = SelectRow(root, node, selector);
-  const std::string text = ExplanationText(TracesOfRow(trace, *selected.row));
+  const std::string text = ExplanationText(trace, TracesOfRow(trace, *selected.row));
   if (text.empty()) throw Error(FormatMessage(texts::kRowNotTraced, selected.number));
   const TGjylbEntry& row = *selected.row;
   std::printf("行\t%d\t%d\t%s\t%s\n%s", selected.number, row.Csh(), row.FxSm().c_str(), row.Gjbh().c_str(),
