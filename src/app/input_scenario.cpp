@@ -40,6 +40,7 @@
 #include "app/layout_window.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
+#include "app/row_explanation_panel.h"
 #include "app/slab_scenario.h"
 #include "calc/gjsj_element.h"
 #include "drawing/ui/box_editor.h"
@@ -70,6 +71,17 @@ bool GrabCuttingList(TMainForm& form, TfDef_Gjsj& window, const QString& folder)
   list->Pages().setCurrentIndex(3);
   list->Grid().setCurrentIndex(list->Grid().model()->index(0, 0));
   return Grab(*list->parentWidget(), folder, "21-cutting-list.png");
+}
+
+// The 配筋表 page of the whole project with the explanation panel beside
+// it, a row with a hook and a formula of several terms current.
+bool GrabRowExplanation(TMainForm& form, TfDef_Gjsj& window, const QString& folder) {
+  window.TreeView().SelectRoot();
+  window.Pages().setCurrentIndex(2);
+  RowExplanationPanel& panel = window.Explanation();
+  if (panel.RowList().count() == 0) return false;
+  panel.SetCurrentRow(0);
+  return Grab(form, folder, "23-row-explanation.png");
 }
 
 // The dialog's steps: its first look, then a column of "矩形柱".
@@ -269,6 +281,7 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     ok = false;
   }
   ok = GrabCuttingList(form, *window, folder) && ok;
+  ok = GrabRowExplanation(form, *window, folder) && ok;
   QApplication::exit(ok ? 0 : 1);
 }
 

@@ -70,7 +70,12 @@ void PrintExplanation(TCustomGjNodeItem& root, const TCustomGjNodeItem& node, co
 }  // namespace
 
 int CommandCalc(const CalcOptions& options) {
-  if (IsCuttingListName(options.file)) return CalcCuttingList(options);
+  if (IsCuttingListName(options.file)) {
+    // A cutting list's rows are recalculated from their figures alone: no
+    // script saves them, so there is nothing to trace.
+    if (options.explain) throw Error(texts::kExplainNeedsProject);
+    return CalcCuttingList(options);
+  }
   CommandProject project(options.file);
   // Refused before the work: saving would lose what the reader skipped.
   if (options.out) project.CheckLossless(options.force);

@@ -181,6 +181,10 @@ TEST(CliExplain, SelectorsChooseOneRowOrSayWhy) {
     const std::string& where = c.exitCode == 0 ? run.out : run.err;
     EXPECT_NE(where.find(c.expected), std::string::npos) << c.selector << ":\n" << run.out << run.err;
   }
+  // A cutting list is not calculated by scripts: nothing to explain.
+  const ProgramRun cutlist = RunCli({"calc", VORNAK_SOURCE_DIR "/tests/cli/data/missing.GXW", "--explain", "1"});
+  EXPECT_EQ(cutlist.exitCode, 1);
+  EXPECT_NE(cutlist.err.find("--explain只用于工程"), std::string::npos) << cutlist.err;
   // --node numbers the rows of that node's list.
   const ProgramRun second = RunCli({"calc", kExampleProject, "--node", "2", "--explain", "4"});
   EXPECT_EQ(second.out.rfind("行\t4\t2\t柱\tKZ1\n钢筋\t401\t", 0), 0u) << second.out << second.err;
