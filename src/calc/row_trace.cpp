@@ -107,15 +107,18 @@ void CalcTrace::ScriptBegin(THalComp& host, const TCustomMbSpace* space, std::st
     // A new top-level script: what earlier ones read is no longer asked for.
     reads_.clear();
     calls_.clear();
-    hasFinished_ = false;
     stepsFrom_ = 0;
   }
-  running_.push_back({ScriptIndex(host, space, name), reads_.size(), calls_.size()});
+  // A figure that ended before another script began is not the one a
+  // saving routine means.
+  hasFinished_ = false;
+  running_.push_back({ScriptIndex(host, space, name), reads_.size(), calls_.size(), rows_.size()});
 }
 
 void CalcTrace::ScriptEnd() {
   if (running_.empty()) return;
-  if (scripts_[static_cast<size_t>(running_.back().script)].figure) {
+  // A figure that saved its own bars (a stirrup figure) leaves none to save.
+  if (scripts_[static_cast<size_t>(running_.back().script)].figure && rows_.size() == running_.back().firstRow) {
     finished_ = running_.back();
     finishedCalls_ = calls_.size();
     hasFinished_ = true;
@@ -241,7 +244,13 @@ void CalcTrace::FillFigure(RowTrace& row, const Running& running, size_t calls) 
   }
 }
 
-void CalcTrace::Saved(TCustomGjsjElement& element, const SavedBarNumbers& bar) {
+void CalcTrace::Saved(TCustomGjsjElement& element, const SavedBarNumbers& bar, bool kept) {
+  const bool figureRunning = !running_.empty() && scripts_[static_cast<size_t>(running_.back().script)].figure;
+  if (!kept) {
+    hasFinished_ = false;
+    if (!figureRunning) stepsFrom_ = calls_.size();
+    return;
+  }
   RowTrace row;
   row.record = element.Record();
   row.bar = bar;
@@ -250,7 +259,7 @@ void CalcTrace::Saved(TCustomGjsjElement& element, const SavedBarNumbers& bar) {
     row.makeIntType = context->settings.MakeIntType;
     row.carryThreshold = context->carryThreshold;
   }
-  if (!running_.empty() && scripts_[static_cast<size_t>(running_.back().script)].figure) {
+  if (figureRunning) {
     // A stirrup figure saves its bars while it runs.
     FillFigure(row, running_.back(), calls_.size());
   } else if (hasFinished_) {

@@ -140,7 +140,9 @@ class CalcTrace {
   void Wrote(TCustomGjsjElement& element, std::string_view name);
   // readsBefore: ReadCount() before the routine ran.
   void Routine(const NativeCall& call, uint64_t readsBefore);
-  void Saved(TCustomGjsjElement& element, const SavedBarNumbers& bar);
+  // kept: a row was made (false: the bar was refused, and nothing that
+  // came before it is meant by the next one).
+  void Saved(TCustomGjsjElement& element, const SavedBarNumbers& bar, bool kept);
 
   uint64_t ReadCount() const { return reads_.size(); }
   // The rows saved, in the order saved.
@@ -162,6 +164,7 @@ class CalcTrace {
     int32_t script;
     size_t firstRead;  // reads_ index when it began
     size_t firstCall;  // calls_ index when it began
+    size_t firstRow;   // rows_ when it began
   };
   struct ReadEvent {
     std::string name;

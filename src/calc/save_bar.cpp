@@ -109,6 +109,12 @@ SavedBarNumbers Traced(const BarReading& bar, SavedBarNumbers splice, bool stirr
   return splice;
 }
 
+// A bar refused before its numbers are read: an active trace still hears of
+// it, so that what came before it explains no later bar.
+void NoteRefused(TCustomGjsjElement& element) {
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(element, {}, false);
+}
+
 // True when a value of the list reads as a number above limit.
 bool HasValueAbove(const TGjCalcCs& list, Extended limit) {
   for (int i = 0; i < list.Count(); ++i) {
@@ -156,7 +162,7 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
   context->CheckCancelled();
   context->CountSavedBar();
   BarReading bar = ReadBar(*this);
-  if (RefuseDiameter(*context, bar)) return;
+  if (RefuseDiameter(*context, bar)) return NoteRefused(*this);
   int64_t dj = GetParamVar("Djcd").ToInteger();
   const int64_t spacing = Round(GetParamVar("Jj").ToReal());
   const Extended minZj = GetParamVar("GJJtMinZj").ToReal();
@@ -195,8 +201,8 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
     }
   }
   const Extended weight = w * (length * 0.001L * bar.n);
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(*this, Traced(bar, traced, false, length), weight > 0);
   if (weight > 0) {
-    if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(*this, Traced(bar, traced, false, length));
     CalcNode_->AddBar(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
     if (flagJoints > 0) {
       CalcNode_->AddJoint({bar.gh, 1, bar.d, 0, CheckedCount(dj), "", CheckedCount(flagJoints), flagWeight});
@@ -240,7 +246,7 @@ void TCustomGjsjElement::SaveStirrup() {
   context->CheckCancelled();
   context->CountSavedBar();
   const BarReading bar = ReadBar(*this);
-  if (RefuseDiameter(*context, bar)) return;
+  if (RefuseDiameter(*context, bar)) return NoteRefused(*this);
   const TGjCustomProject* project = GetProject();
   const Extended w = project ? UnitWeight(*project, bar.gh, bar.d) : 0;
   int64_t length = bar.length;
@@ -260,8 +266,8 @@ void TCustomGjsjElement::SaveStirrup() {
     }
   }
   const Extended weight = w * (length * 0.001L * bar.n);
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(*this, Traced(bar, traced, true, length), weight > 0);
   if (weight > 0) {
-    if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(*this, Traced(bar, traced, true, length));
     CalcNode_->AddStirrup(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
   } else if (project) {
     AlarmLostBar(*context, bar, w);
