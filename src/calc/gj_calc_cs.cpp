@@ -30,14 +30,6 @@ int CompareNames(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && Fold(a[i]) != Fold(b[i])) return false;
-  }
-  return true;
-}
-
 // FNV-1a over the folded bytes.
 size_t TGjCalcCs::NameHash(std::string_view name) {
   uint64_t h = 0xcbf29ce484222325ULL;
@@ -58,16 +50,6 @@ uint64_t TGjCalcCs::NewStamp() {
   return next++;
 }
 
-size_t TGjCalcCs::SlotOf(std::string_view name, size_t hash) const {
-  const size_t mask = slots_.size() - 1;
-  const auto tag = static_cast<uint32_t>(hash >> 32);
-  for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    const Slot& slot = slots_[at];
-    if (slot.item == kEmpty) return at;
-    if (slot.tag == tag && SameName(items_[static_cast<size_t>(slot.item)].name, name)) return at;
-  }
-}
-
 void TGjCalcCs::Rehash(size_t minSlots) {
   size_t size = kMinSlots;
   while (size < minSlots) size *= 2;
@@ -79,10 +61,6 @@ void TGjCalcCs::Rehash(size_t minSlots) {
   }
 }
 
-int TGjCalcCs::IndexOfName(std::string_view name, size_t hash) const {
-  return slots_.empty() ? -1 : slots_[SlotOf(name, hash)].item;
-}
-
 std::string_view TGjCalcCs::ValueOf(std::string_view name, size_t hash) const {
   const int i = IndexOfName(name, hash);
   return i < 0 ? std::string_view() : std::string_view(ValueAt(i));
@@ -90,18 +68,22 @@ std::string_view TGjCalcCs::ValueOf(std::string_view name, size_t hash) const {
 
 void TGjCalcCs::PutValue(std::string_view name, std::string_view value) { PutValue(name, value, NameHash(name)); }
 
-void TGjCalcCs::PutValue(std::string_view name, std::string_view value, size_t hash) {
+void TGjCalcCs::PutValue(std::string_view name, std::string_view value, size_t hash, const KnownReading* known) {
   if (slots_.empty()) Rehash(kMinSlots);
   const size_t at = SlotOf(name, hash);
   if (slots_[at].item != kEmpty) {
     Touch();
     Item& item = items_[static_cast<size_t>(slots_[at].item)];
     item.value.assign(value);
-    item.hasParsed = false;
+    item.Forget();
+    if (known) item.Know(*known);
     return;
   }
   TouchNames();
-  items_.push_back({std::string(name), std::string(value), Variant(), false});
+  Item& item = items_.emplace_back();
+  item.name.assign(name);
+  item.value.assign(value);
+  if (known) item.Know(*known);
   if (items_.size() * 2 > slots_.size()) {
     Rehash(slots_.size() * 2);
   } else {
@@ -120,7 +102,7 @@ bool TGjCalcCs::ReassignLines(const std::vector<std::string>& lines) {
     const std::string_view line = lines[i];
     Item& item = items_[i];
     item.value.assign(line.substr(line.find('=') + 1));
-    item.hasParsed = false;
+    item.Forget();
   }
   Touch();
   return true;

@@ -158,6 +158,11 @@ class TCustomGjsjElement : public TRecordElement {
   virtual void SetFigure(std::string_view key);
   // Reads and writes a name the script does not declare (UTF-8 names).
   Variant GetParamVar(std::string_view name);
+  // GetParamVar in two halves, for code that reads several names in a row
+  // with their hashes (TGjCalcCs::NameHash) at hand: the read, which tells
+  // whether the name had a value, and the VARNULL the last read leaves.
+  Variant GetParamVarKeepingVarNull(std::string_view name, size_t hash, bool& hadValue);
+  void SetVarNullAfterRead(bool hadValue);
   void SetParamVar(std::string_view name, const Variant& value);
   // FigureCs as parameter lines (the same list on every call).
   const std::vector<std::string>& GetFigureLines();
@@ -202,7 +207,9 @@ class TCustomGjsjElement : public TRecordElement {
   // StoreParam("VARNULL", ...) of an integer, without looking the name up
   // while the lists keep their names.
   void StoreVarNull(int32_t value, std::string_view text);
-  void SetFigureValue(int i, const Variant& value, std::string_view text);
+  // The figure parameter i takes value (rounded, see below); known is what
+  // text reads as when value is a whole number.
+  void SetFigureValue(int i, const Variant& value, std::string_view text, const KnownReading* known);
   void CheckAlarms(int32_t grade, Extended diameter, int64_t spacing, int64_t count);
   void CheckBarData(std::string_view text, const ParsedBarSpec& parsed, BarSpec& bar);
   void NoteTextRead(std::string_view name, std::string_view text);

@@ -33,8 +33,7 @@ struct ValuePlace {
   std::string_view Text() const { return list ? std::string_view(list->ValueAt(index)) : std::string_view(); }
 };
 
-ValuePlace Locate(const CalcEnvironment& env, std::string_view name) {
-  const size_t hash = TGjCalcCs::NameHash(name);
+ValuePlace Locate(const CalcEnvironment& env, std::string_view name, size_t hash) {
   for (const TGjCalcCs* list : {&env.FigureCs, &env.InputCs, &env.WorkCs}) {
     const int i = list->IndexOfName(name, hash);
     if (i >= 0 && !list->ValueAt(i).empty()) return {list, i};
@@ -42,7 +41,9 @@ ValuePlace Locate(const CalcEnvironment& env, std::string_view name) {
   return {};
 }
 
-std::string_view LookUp(const CalcEnvironment& env, std::string_view name) { return Locate(env, name).Text(); }
+std::string_view LookUp(const CalcEnvironment& env, std::string_view name) {
+  return Locate(env, name, TGjCalcCs::NameHash(name)).Text();
+}
 
 bool IsAngle(std::string_view name) { return UpperCaseAscii(name).find("JD") != std::string::npos; }
 
@@ -77,9 +78,16 @@ Variant Real(Extended value) { return Variant(static_cast<double>(value)); }
 }  // namespace
 
 Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
+  bool hadValue = false;
+  Variant result = GetParamVarKeepingVarNull(name, TGjCalcCs::NameHash(name), hadValue);
+  SetVarNullAfterRead(hadValue);
+  return result;
+}
+
+Variant TCustomGjsjElement::GetParamVarKeepingVarNull(std::string_view name, size_t hash, bool& hadValue) {
   CalcEnvironment& env = BridgeEnvironment();
   if (env.varNull.pending && SameText(name, "VARNULL")) WritePendingVarNull(env);
-  const ValuePlace place = Locate(env, name);
+  const ValuePlace place = Locate(env, name, hash);
   std::string_view text = place.Text();
   std::string scaled;
   Variant result;
@@ -101,11 +109,14 @@ Variant TCustomGjsjElement::GetParamVar(std::string_view name) {
     result = ValueToVariant(name, text);
   }
   if (result.IsString() && !text.empty() && !IsTextParameter(name)) NoteTextRead(name, text);
-  const bool hadValue = !text.empty() || SameText(name, "VARNULL");
-  // What SetParamVar("VARNULL", ...) does, without writing the number.
-  StoreVarNull(hadValue ? kHadValue : 0, hadValue ? kHadValueText : "0");
+  hadValue = !text.empty() || SameText(name, "VARNULL");
   if (CalcTrace* trace = CalcTrace::Active()) trace->Read(*this, name, result, env, place.list);
   return result;
+}
+
+// What SetParamVar("VARNULL", ...) does, without writing the number.
+void TCustomGjsjElement::SetVarNullAfterRead(bool hadValue) {
+  StoreVarNull(hadValue ? kHadValue : 0, hadValue ? kHadValueText : "0");
 }
 
 void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value) {
@@ -156,6 +167,7 @@ void TCustomGjsjElement::NoteTextRead(std::string_view name, std::string_view te
 }
 
 // Every list that has the name takes the value; without one, WorkCs gets it.
+// A whole number's reading goes with it: scripts read back what they wrote.
 void TCustomGjsjElement::StoreParam(std::string_view name, const Variant& value, std::string_view text) {
   static const size_t varNullHash = TGjCalcCs::NameHash("VARNULL");
   const size_t hash = name == "VARNULL" ? varNullHash : TGjCalcCs::NameHash(name);
@@ -163,20 +175,31 @@ void TCustomGjsjElement::StoreParam(std::string_view name, const Variant& value,
   // Writing VARNULL itself replaces a pending value; other names leave
   // every item where it is.
   if (env.varNull.pending && SameText(name, "VARNULL")) env.varNull.pending = false;
+  const std::optional<Extended> whole = WholeNumberOf(value);
+  const std::optional<Variant> reading = whole ? WholeNumberReading(name, *whole) : std::nullopt;
+  const KnownReading known{whole.value_or(0), reading ? &*reading : nullptr};
+  const KnownReading* knownIfWhole = whole ? &known : nullptr;
+  auto store = [&](TGjCalcCs& list, int i) {
+    if (knownIfWhole) {
+      list.SetValueAt(i, text, known);
+    } else {
+      list.SetValueAt(i, text);
+    }
+  };
   bool found = false;
   if (const int i = env.WorkCs.IndexOfName(name, hash); i >= 0) {
-    env.WorkCs.SetValueAt(i, text);
+    store(env.WorkCs, i);
     found = true;
   }
   if (const int i = env.InputCs.IndexOfName(name, hash); i >= 0) {
-    env.InputCs.SetValueAt(i, text);
+    store(env.InputCs, i);
     found = true;
   }
   if (const int i = env.FigureCs.IndexOfName(name, hash); i >= 0) {
-    SetFigureValue(i, value, text);
+    SetFigureValue(i, value, text, knownIfWhole);
     found = true;
   }
-  if (!found) env.WorkCs.PutValue(name, text, hash);
+  if (!found) env.WorkCs.PutValue(name, text, hash, knownIfWhole);
 }
 
 void TCustomGjsjElement::StoreVarNull(int32_t value, std::string_view text) {
@@ -205,25 +228,33 @@ void TCustomGjsjElement::WritePendingVarNull(CalcEnvironment& env) {
   CalcEnvironment::VarNullPlaces& places = env.varNull;
   places.pending = false;
   const std::string text = places.value == kHadValue ? std::string(kHadValueText) : std::to_string(places.value);
+  const auto number = static_cast<Extended>(places.value);
+  const Variant reading(static_cast<double>(number));  // what a read of VARNULL's text gives
   TGjCalcCs* lists[3] = {&env.WorkCs, &env.InputCs, &env.FigureCs};
   for (int k = 0; k < 3; ++k) {
-    if (places.index[k] >= 0) lists[k]->SetValueAt(places.index[k], text);
+    if (places.index[k] >= 0) lists[k]->SetValueAt(places.index[k], text, KnownReading{number, &reading});
   }
 }
 
 // A real written into a figure parameter is rounded: an angle ("JD" in its
 // name) to a whole degree, a length to the modulus GjQzms; the diameter Zj
 // stays as it is.
-void TCustomGjsjElement::SetFigureValue(int i, const Variant& value, std::string_view text) {
+void TCustomGjsjElement::SetFigureValue(int i, const Variant& value, std::string_view text, const KnownReading* known) {
   TGjCalcCs& figure = BridgeEnvironment().FigureCs;
   const std::string& name = figure.NameAt(i);
   if (!value.IsReal() || SameText(name, "Zj")) {
-    figure.SetValueAt(i, text);
+    if (known) {
+      figure.SetValueAt(i, text, *known);
+    } else {
+      figure.SetValueAt(i, text);
+    }
     return;
   }
   const Extended real = value.RealValue();
   const int64_t rounded = IsAngle(name) ? Round(real) : RoundToModulus(real, RoundModulus_);
-  figure.SetValueAt(i, std::to_string(rounded));
+  const auto number = static_cast<Extended>(rounded);
+  const std::optional<Variant> reading = WholeNumberReading(name, number);
+  figure.SetValueAt(i, std::to_string(rounded), KnownReading{number, reading ? &*reading : nullptr});
 }
 
 void TCustomGjsjElement::SetFigure(std::string_view key) {
@@ -254,7 +285,7 @@ void TCustomGjsjElement::ClampFigureValues() {
   TGjCalcCs& figure = Environment().FigureCs;
   CalcContext* context = CalcContext::Active();
   for (int i = 0; i < figure.Count(); ++i) {
-    std::optional<Extended> number = ParseExtended(figure.ValueAt(i));
+    const std::optional<Extended> number = figure.NumberAt(i);
     if (!number || !(*number < 0)) continue;
     if (context) {
       const std::string key(LookUp(Environment(), "Gjtbh"));

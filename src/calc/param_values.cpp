@@ -1,6 +1,8 @@
 // The typing of parameter values.
 #include "calc/param_values.h"
 
+#include <cmath>
+
 #include "persist/text/number_parse.h"
 #include "persist/text/text_codec.h"
 
@@ -21,6 +23,20 @@ Variant ValueToVariant(std::string_view name, std::string_view text) {
     if (std::optional<Extended> number = ParseExtended(text)) return Variant(static_cast<double>(*number));
   }
   return Variant::FromUtf8(text);
+}
+
+std::optional<Extended> WholeNumberOf(const Variant& value) {
+  if (value.IsInteger()) return static_cast<Extended>(value.IntegerValue());
+  if (!value.IsReal()) return std::nullopt;
+  const Extended real = value.RealValue();
+  if (!(std::fabs(real) < 1e15L) || real != std::trunc(real)) return std::nullopt;
+  return static_cast<Extended>(static_cast<int64_t>(real));
+}
+
+std::optional<Variant> WholeNumberReading(std::string_view name, Extended number) {
+  if (SameText(name, "GjLx")) return Variant(number != 0);
+  if (IsTextParameter(name)) return std::nullopt;
+  return Variant(static_cast<double>(number));
 }
 
 }  // namespace vornak

@@ -60,17 +60,34 @@ struct BarReading {
   std::string bz;     // remark
 };
 
+// The names a saved bar reads, hashed once.
+struct BarNames {
+  struct Name {
+    std::string_view text;
+    size_t hash;
+  };
+  static Name Of(std::string_view text) { return {text, TGjCalcCs::NameHash(text)}; }
+  Name gjtbh = Of("Gjtbh"), gjLx = Of("GjLx"), xtGs = Of("XtGs"), gs = Of("Gs"), gh = Of("Gh"), zj = Of("Zj"),
+       dlcd = Of("Dlcd"), bz = Of("Bz");
+  // CDjcd1..CDjcd5: the splice lengths of the grade groups.
+  Name cdjcd[5] = {Of("CDjcd1"), Of("CDjcd2"), Of("CDjcd3"), Of("CDjcd4"), Of("CDjcd5")};
+};
+
 BarReading ReadBar(TCustomGjsjElement& e) {
+  static const BarNames names;
+  bool hadValue = false;
+  auto read = [&](const BarNames::Name& name) { return e.GetParamVarKeepingVarNull(name.text, name.hash, hadValue); };
   BarReading bar;
-  bar.gjtbh = e.GetParamVar("Gjtbh").ToUtf8();
-  bar.lx = e.GetParamVar("GjLx").ToInteger();
-  bar.xtgs = e.GetParamVar("XtGs").ToInteger();
-  bar.n = int64_t{e.GetParamVar("Gs").ToInteger()} * bar.xtgs;
-  bar.gh = e.GetParamVar("Gh").ToInteger();
-  bar.c = e.GetParamVar("CDjcd" + std::to_string(GradeGroup(bar.gh))).ToInteger();
-  bar.d = e.GetParamVar("Zj").ToReal();
-  bar.length = Round(e.GetParamVar("Dlcd").ToReal());
-  bar.bz = e.GetParamVar("Bz").ToUtf8();
+  bar.gjtbh = read(names.gjtbh).ToUtf8();
+  bar.lx = read(names.gjLx).ToInteger();
+  bar.xtgs = read(names.xtGs).ToInteger();
+  bar.n = int64_t{read(names.gs).ToInteger()} * bar.xtgs;
+  bar.gh = read(names.gh).ToInteger();
+  bar.c = read(names.cdjcd[GradeGroup(bar.gh) - 1]).ToInteger();
+  bar.d = read(names.zj).ToReal();
+  bar.length = Round(read(names.dlcd).ToReal());
+  bar.bz = read(names.bz).ToUtf8();
+  e.SetVarNullAfterRead(hadValue);
   return bar;
 }
 
@@ -118,7 +135,7 @@ void NoteRefused(TCustomGjsjElement& element) {
 // True when a value of the list reads as a number above limit.
 bool HasValueAbove(const TGjCalcCs& list, Extended limit) {
   for (int i = 0; i < list.Count(); ++i) {
-    std::optional<Extended> number = ParseExtended(list.ValueAt(i));
+    const std::optional<Extended> number = list.NumberAt(i);
     if (number && *number > limit) return true;
   }
   return false;
