@@ -75,13 +75,16 @@ bool GrabCuttingList(TMainForm& form, TfDef_Gjsj& window, const QString& folder)
 
 // The 配筋表 page of the whole project with the explanation panel beside
 // it, a row with a hook and a formula of several terms current.
-bool GrabRowExplanation(TMainForm& form, TfDef_Gjsj& window, const QString& folder) {
+bool GrabRowExplanation(TfDef_Gjsj& window, const QString& folder) {
+  window.parentWidget()->showMaximized();
   window.TreeView().SelectRoot();
   window.Pages().setCurrentIndex(2);
   RowExplanationPanel& panel = window.Explanation();
   if (panel.RowList().count() == 0) return false;
   panel.SetCurrentRow(0);
-  return Grab(form, folder, "23-row-explanation.png");
+  // The project's own window: the cutting list's window opened before may
+  // be in front of it.
+  return Grab(*window.parentWidget(), folder, "23-row-explanation.png");
 }
 
 // The dialog's steps: its first look, then a column of "矩形柱".
@@ -281,7 +284,7 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
     ok = false;
   }
   ok = GrabCuttingList(form, *window, folder) && ok;
-  ok = GrabRowExplanation(form, *window, folder) && ok;
+  ok = GrabRowExplanation(*window, folder) && ok;
   QApplication::exit(ok ? 0 : 1);
 }
 

@@ -333,8 +333,21 @@ void TfDef_Gjsj::PageChanged(int page) {
   if (lastPage_ == kParamPageIndex && page != kParamPageIndex) ApplyParamText();
   if (page == kParamPageIndex) LoadParamText();
   if (lastPage_ == kGraphicPageIndex && boxEditor_->IsOpen()) boxEditor_->Commit();
-  explanation_->setVisible(page >= 0 && pages_->widget(page) == tablePages_[0]);
+  ShowExplanation(page >= 0 && pages_->widget(page) == tablePages_[0]);
   lastPage_ = page;
+}
+
+// The explanation panel comes with the 配筋表 page; shown the first time it
+// takes a third of the pages' width.
+void TfDef_Gjsj::ShowExplanation(bool shown) {
+  if (shown == !explanation_->isHidden()) return;
+  explanation_->setVisible(shown);
+  QList<int> sizes = splitter_->sizes();
+  if (shown && sizes.size() == 3 && sizes[2] == 0) {
+    sizes[2] = sizes[1] / 3;
+    sizes[1] -= sizes[2];
+    splitter_->setSizes(sizes);
+  }
 }
 
 // ---- calculation

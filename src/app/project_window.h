@@ -179,6 +179,7 @@ class TfDef_Gjsj : public QWidget {
   void AlarmChosen(QListWidgetItem* line);
   void UpdateCaption();
   void PageChanged(int page);
+  void ShowExplanation(bool shown);
 
   // The current record's element, or null.
   TCustomGjsjElement* CurrentElement() const;
