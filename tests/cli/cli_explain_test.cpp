@@ -185,6 +185,12 @@ TEST(CliExplain, SelectorsChooseOneRowOrSayWhy) {
   const ProgramRun cutlist = RunCli({"calc", VORNAK_SOURCE_DIR "/tests/cli/data/missing.GXW", "--explain", "1"});
   EXPECT_EQ(cutlist.exitCode, 1);
   EXPECT_NE(cutlist.err.find("--explain只用于工程"), std::string::npos) << cutlist.err;
+  // A graphic slab's rows take the average of its pieces' lengths: no bar
+  // saved has it.
+  const ProgramRun averaged =
+      RunCli({"calc", VORNAK_SOURCE_DIR "/tests/cli/data/slab_calc/four_beams.txt", "--explain", "1"});
+  EXPECT_EQ(averaged.exitCode, 1);
+  EXPECT_NE(averaged.err.find("第1行不是这次计算的某一根钢筋"), std::string::npos) << averaged.err;
   // --node numbers the rows of that node's list.
   const ProgramRun second = RunCli({"calc", kExampleProject, "--node", "2", "--explain", "4"});
   EXPECT_EQ(second.out.rfind("行\t4\t2\t柱\tKZ1\n钢筋\t401\t", 0), 0u) << second.out << second.err;
