@@ -22,6 +22,7 @@
 #include "calc/comma_text.h"
 #include "calc/gjsj_element.h"
 #include "calc/result_tree.h"
+#include "calc/row_trace.h"
 #include "library/library_state.h"
 #include "library/mb_space.h"
 #include "library/tk_items.h"
@@ -168,6 +169,23 @@ BENCHMARK(BM_CalculateProject10k)->Name("calc/CalculateProject10k")->Unit(benchm
 
 void BM_CalculateBeamProject10k(benchmark::State& state) { CalculateProject(state, Mix::HalfBeams); }
 BENCHMARK(BM_CalculateBeamProject10k)->Name("calc/CalculateBeamProject10k")->Unit(benchmark::kMillisecond);
+
+// The same run with the trace of every saved row recorded (calc --explain
+// and the desktop's explanation panel); its goal is within twice the run
+// without it.
+void BM_CalculateBeamProject10kTraced(benchmark::State& state) {
+  Project10k project(Mix::HalfBeams);
+  for (auto _ : state) {
+    CalcTrace trace;
+    CalcTraceScope tracing(trace);
+    benchmark::DoNotOptimize(project.Calculate());
+    state.counters["traced"] = static_cast<double>(trace.Rows().size());
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+BENCHMARK(BM_CalculateBeamProject10kTraced)
+    ->Name("calc/CalculateBeamProject10kTraced")
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BareScripts10k(benchmark::State& state) {
   Project10k project;

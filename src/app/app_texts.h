@@ -136,6 +136,11 @@ inline constexpr std::string_view kNotANumber = "%s 不是数值，请重新输�
 // ---- the project window
 inline constexpr std::string_view kDataList = "数据";
 inline constexpr std::string_view kErrorList = "错误信息";
+// The panel beside the 配筋表 page: why the current row has its length.
+inline constexpr std::string_view kExplanationPanel = "断料长度说明";
+inline constexpr std::string_view kExplanationHint = "选择一行，查看其断料长度的来历";
+inline constexpr std::string_view kNotExplained =
+    "这一行无法说明: 它的构件在计算后改过，或它不是某一根钢筋（如图形板筋按平均长度合并的行）。请重新计算后再看。";
 inline constexpr std::string_view kGraphicPage = "图形界面";
 inline constexpr std::string_view kParamPage = "参数表";
 // The two index orders of the tree and the question for another.

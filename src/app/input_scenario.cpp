@@ -40,6 +40,7 @@
 #include "app/layout_window.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
+#include "app/row_explanation_panel.h"
 #include "app/slab_scenario.h"
 #include "cutting/ui/cut_plan_page.h"
 #include "calc/gjsj_element.h"
@@ -71,6 +72,20 @@ bool GrabCuttingList(TMainForm& form, TfDef_Gjsj& window, const QString& folder)
   list->Pages().setCurrentIndex(3);
   list->Grid().setCurrentIndex(list->Grid().model()->index(0, 0));
   return Grab(*list->parentWidget(), folder, "21-cutting-list.png");
+}
+
+// The 配筋表 page of the whole project with the explanation panel beside
+// it, a row with a hook and a formula of several terms current.
+bool GrabRowExplanation(TfDef_Gjsj& window, const QString& folder) {
+  window.parentWidget()->showMaximized();
+  window.TreeView().SelectRoot();
+  window.Pages().setCurrentIndex(2);
+  RowExplanationPanel& panel = window.Explanation();
+  if (panel.RowList().count() == 0) return false;
+  panel.SetCurrentRow(0);
+  // The project's own window: the cutting list's window opened before may
+  // be in front of it.
+  return Grab(*window.parentWidget(), folder, "23-row-explanation.png");
 }
 
 // The dialog's steps: its first look, then a column of "矩形柱".
@@ -274,6 +289,7 @@ void RunInputScenario(TMainForm& form, const QString& folder) {
   window->Pages().setCurrentWidget(&window->CutPlan());
   ok = Grab(form, folder, "22-cut-plan.png") && ok;
   ok = GrabCuttingList(form, *window, folder) && ok;
+  ok = GrabRowExplanation(*window, folder) && ok;
   QApplication::exit(ok ? 0 : 1);
 }
 

@@ -19,6 +19,7 @@
 #include "app/calc_progress_dialog.h"
 #include "app/gjsj_tree_view.h"
 #include "app/node_calculation.h"
+#include "app/row_explanation_panel.h"
 #include "calc/gjsj_element.h"
 #include "calc/pile_list.h"
 #include "cutting/cutting_texts.h"
@@ -149,6 +150,7 @@ TfDef_Gjsj::~TfDef_Gjsj() {
   }
   cutPlanPage_->Report().blockSignals(true);
   cutPlanPage_->SetRows(nullptr, nullptr, "");
+  explanation_->SetRows(nullptr, nullptr);
 }
 
 ReportWindow* TfDef_Gjsj::ShownTable() const {
@@ -205,6 +207,8 @@ void TfDef_Gjsj::BuildLayout() {
   cutPlanPage_ = new CutPlanPage();
   pages_->addTab(cutPlanPage_, ToQ(cutting::texts::kPage));
   connect(pages_, &QTabWidget::currentChanged, this, &TfDef_Gjsj::PageChanged);
+  explanation_ = new RowExplanationPanel(splitter_);
+  explanation_->hide();  // shown with the 配筋表 page
 
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 2);
@@ -331,6 +335,7 @@ void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
   tables_->Show(&Project(), results ? results->Lists() : RebarResultLists{}, CalcItemText(node),
                 results ? PendingNotice(results->pending) : std::string());
   cutPlanPage_->SetRows(&Project(), results ? results->Lists().bars : nullptr, CalcItemText(node));
+  explanation_->SetRows(&Project(), results ? results->Lists().bars : nullptr);
   results_ = std::move(results);
   for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);
 }
@@ -339,7 +344,21 @@ void TfDef_Gjsj::PageChanged(int page) {
   if (lastPage_ == kParamPageIndex && page != kParamPageIndex) ApplyParamText();
   if (page == kParamPageIndex) LoadParamText();
   if (lastPage_ == kGraphicPageIndex && boxEditor_->IsOpen()) boxEditor_->Commit();
+  ShowExplanation(page >= 0 && pages_->widget(page) == tablePages_[0]);
   lastPage_ = page;
+}
+
+// The explanation panel comes with the 配筋表 page; shown the first time it
+// takes a third of the pages' width.
+void TfDef_Gjsj::ShowExplanation(bool shown) {
+  if (shown == !explanation_->isHidden()) return;
+  explanation_->setVisible(shown);
+  QList<int> sizes = splitter_->sizes();
+  if (shown && sizes.size() == 3 && sizes[2] == 0) {
+    sizes[2] = sizes[1] / 3;
+    sizes[1] -= sizes[2];
+    splitter_->setSizes(sizes);
+  }
 }
 
 // ---- calculation

@@ -54,6 +54,7 @@ class OpenProject;
 class ProjectSession;
 class RebarTables;
 class ReportWindow;
+class RowExplanationPanel;
 class TileView;
 struct NodeResults;
 struct AlarmLine;
@@ -82,6 +83,8 @@ class TfDef_Gjsj : public QWidget {
   // the order of kRebarTableNames.
   RebarTables& Tables() const { return *tables_; }
   ReportWindow& TablePage(int index) const { return *tablePages_.at(index); }
+  // Beside the pages, shown with the 配筋表 page: why a row has its length.
+  RowExplanationPanel& Explanation() const { return *explanation_; }
   QTabWidget& Pages() const { return *pages_; }
   // "下料优化": the cutting optimisation of the node the tables show.
   CutPlanPage& CutPlan() const { return *cutPlanPage_; }
@@ -181,6 +184,7 @@ class TfDef_Gjsj : public QWidget {
   void AlarmChosen(QListWidgetItem* line);
   void UpdateCaption();
   void PageChanged(int page);
+  void ShowExplanation(bool shown);
 
   // The current record's element, or null.
   TCustomGjsjElement* CurrentElement() const;
@@ -242,6 +246,7 @@ class TfDef_Gjsj : public QWidget {
   std::unique_ptr<NodeResults> results_;  // what the tables show now
   std::array<ReportWindow*, 6> tablePages_{};
   CutPlanPage* cutPlanPage_ = nullptr;  // after the six tables
+  RowExplanationPanel* explanation_ = nullptr;
   std::unique_ptr<TZgLrk> piles_;  // the pile list, kept for the next pile input
 };
 

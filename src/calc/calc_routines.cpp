@@ -2,6 +2,7 @@
 #include "calc/calc_routines.h"
 
 #include "calc/routine_support.h"
+#include "calc/row_trace.h"
 #include "script/builtins.h"
 
 namespace vornak {
@@ -12,18 +13,29 @@ using namespace routines;
 constexpr auto kFunction = NativeKind::Function;
 constexpr auto kProcedure = NativeKind::Procedure;
 
+// A routine whose result goes into bar lengths: an active trace records
+// it with the parameters it read.
+template <void (*Routine)(NativeCall&)>
+void Traced(NativeCall& call) {
+  CalcTrace* trace = CalcTrace::Active();
+  if (!trace) return Routine(call);
+  const uint64_t reads = trace->ReadCount();
+  Routine(call);
+  trace->Routine(call, reads);
+}
+
 // name, kind, parameters ('x' a value each), function.
 constexpr BuiltinEntry kRoutines[] = {
-    {"WGCD", kFunction, "", WGCD},
-    {"WGCDA", kFunction, "", WGCDA},
-    {"GJWGCD", kFunction, "", GJWGCD},
-    {"WZTZ45", kFunction, "", WZTZ45},
-    {"WZTZ90", kFunction, "", WZTZ90},
-    {"WZTZ135", kFunction, "", WZTZ135},
-    {"CMgcd", kFunction, "", CMgcd},
-    {"CDjcd", kFunction, "", CDjcd},
-    {"MakeInt", kFunction, "x", MakeIntRoutine},
-    {"CeilQzms", kFunction, "x", CeilQzms},
+    {"WGCD", kFunction, "", Traced<WGCD>},
+    {"WGCDA", kFunction, "", Traced<WGCDA>},
+    {"GJWGCD", kFunction, "", Traced<GJWGCD>},
+    {"WZTZ45", kFunction, "", Traced<WZTZ45>},
+    {"WZTZ90", kFunction, "", Traced<WZTZ90>},
+    {"WZTZ135", kFunction, "", Traced<WZTZ135>},
+    {"CMgcd", kFunction, "", Traced<CMgcd>},
+    {"CDjcd", kFunction, "", Traced<CDjcd>},
+    {"MakeInt", kFunction, "x", Traced<MakeIntRoutine>},
+    {"CeilQzms", kFunction, "x", Traced<CeilQzms>},
     {"保存钢筋", kProcedure, "", SaveBarRoutine},
     {"保存箍筋", kProcedure, "", SaveStirrupRoutine},
     {"计算钢筋图", kProcedure, "x", BarFigure},

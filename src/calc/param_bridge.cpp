@@ -10,6 +10,7 @@
 #include "calc/figure_lookup.h"
 #include "calc/gjsj_element.h"
 #include "calc/param_values.h"
+#include "calc/row_trace.h"
 #include "persist/text/float_text.h"
 #include "persist/text/format.h"
 #include "persist/text/number_parse.h"
@@ -109,6 +110,7 @@ Variant TCustomGjsjElement::GetParamVarKeepingVarNull(std::string_view name, siz
   }
   if (result.IsString() && !text.empty() && !IsTextParameter(name)) NoteTextRead(name, text);
   hadValue = !text.empty() || SameText(name, "VARNULL");
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Read(*this, name, result, env, place.list);
   return result;
 }
 
@@ -120,6 +122,7 @@ void TCustomGjsjElement::SetVarNullAfterRead(bool hadValue) {
 void TCustomGjsjElement::SetParamVar(std::string_view name, const Variant& value) {
   const std::string text = value.ToUtf8();
   StoreParam(name, value, text);
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Wrote(*this, name);
   if (SameText(name, "Gjtbh")) {
     SetFigure(text);
   } else if (SameText(name, "GSGHZJJJFBC")) {

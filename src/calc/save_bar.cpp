@@ -19,6 +19,7 @@
 #include "calc/calc_texts.h"
 #include "calc/count_range.h"
 #include "calc/gjsj_element.h"
+#include "calc/row_trace.h"
 #include "calc/unit_weight.h"
 #include "persist/text/float_text.h"
 #include "persist/text/format.h"
@@ -111,6 +112,26 @@ GjylbRowValues Row(const BarReading& bar, const std::vector<std::string>& figure
   return row;
 }
 
+// The numbers of a saved row for an active trace; splice: the stock
+// length, splices per bar and the length they added.
+SavedBarNumbers Traced(const BarReading& bar, SavedBarNumbers splice, bool stirrup, int64_t length) {
+  splice.stirrup = stirrup;
+  splice.gjtbh = bar.gjtbh;
+  splice.gh = bar.gh;
+  splice.d = bar.d;
+  splice.bz = bar.bz;
+  splice.dlcd = bar.length;
+  splice.c = bar.c;
+  splice.length = length;
+  return splice;
+}
+
+// A bar refused before its numbers are read: an active trace still hears of
+// it, so that what came before it explains no later bar.
+void NoteRefused(TCustomGjsjElement& element) {
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(element, {}, false);
+}
+
 // True when a value of the list reads as a number above limit.
 bool HasValueAbove(const TGjCalcCs& list, Extended limit) {
   for (int i = 0; i < list.Count(); ++i) {
@@ -158,7 +179,7 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
   context->CheckCancelled();
   context->CountSavedBar();
   BarReading bar = ReadBar(*this);
-  if (RefuseDiameter(*context, bar)) return;
+  if (RefuseDiameter(*context, bar)) return NoteRefused(*this);
   int64_t dj = GetParamVar("Djcd").ToInteger();
   const int64_t spacing = Round(GetParamVar("Jj").ToReal());
   const Extended minZj = GetParamVar("GJJtMinZj").ToReal();
@@ -177,6 +198,7 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
   Extended jointWeight = 0;
   int64_t flagJoints = 0;
   Extended flagWeight = 0;
+  SavedBarNumbers traced;
   if (project) {
     const int64_t stock = StockLength(*this);
     const int64_t usable = Round(stock - bar.c * bar.d);
@@ -185,6 +207,10 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
       joints = CheckedMul(perBar, bar.n);
       jointWeight = static_cast<Extended>(joints) * bar.c * bar.d * w * 0.001L;
       length = CheckedAdd(length, Trunc(static_cast<Extended>(perBar) * bar.c * bar.d));
+      traced.stock = stock;
+      traced.usable = usable;
+      traced.perBar = perBar;
+      traced.added = length - bar.length;
     }
     if (flag == "1") {
       flagJoints = bar.n;
@@ -192,6 +218,7 @@ void TCustomGjsjElement::SaveBar(std::string_view flag) {
     }
   }
   const Extended weight = w * (length * 0.001L * bar.n);
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(*this, Traced(bar, traced, false, length), weight > 0);
   if (weight > 0) {
     CalcNode_->AddBar(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
     if (flagJoints > 0) {
@@ -236,12 +263,13 @@ void TCustomGjsjElement::SaveStirrup() {
   context->CheckCancelled();
   context->CountSavedBar();
   const BarReading bar = ReadBar(*this);
-  if (RefuseDiameter(*context, bar)) return;
+  if (RefuseDiameter(*context, bar)) return NoteRefused(*this);
   const TGjCustomProject* project = GetProject();
   const Extended w = project ? UnitWeight(*project, bar.gh, bar.d) : 0;
   int64_t length = bar.length;
   int64_t joints = 0;
   Extended jointWeight = 0;
+  SavedBarNumbers traced;
   if (project) {
     const int64_t stock = StockLength(*this);
     if (stock > 0) {
@@ -249,9 +277,13 @@ void TCustomGjsjElement::SaveStirrup() {
       joints = CheckedMul(perBar, bar.n);
       jointWeight = bar.d * joints * bar.c * w * 0.001L;
       length = CheckedAdd(length, Trunc(bar.d * perBar * bar.c));
+      traced.stock = stock;
+      traced.perBar = perBar;
+      traced.added = length - bar.length;
     }
   }
   const Extended weight = w * (length * 0.001L * bar.n);
+  if (CalcTrace* trace = CalcTrace::Active()) trace->Saved(*this, Traced(bar, traced, true, length), weight > 0);
   if (weight > 0) {
     CalcNode_->AddStirrup(Row(bar, GetFigureLines(), length, bar.c, w, weight, joints, jointWeight));
   } else if (project) {

@@ -7,6 +7,7 @@
 #include "calc/calc_texts.h"
 #include "calc/script_error_text.h"
 #include "calc/gjsj_element.h"
+#include "calc/row_trace.h"
 #include "library/mb_space.h"
 #include "library/tk_items.h"
 #include "persist/text/text_codec.h"
@@ -68,10 +69,25 @@ auto WithUtf8Name(std::string_view gbkName, Use use) {
   return use(std::string_view(utf8));
 }
 
-}  // namespace
+// Tells an active trace which script runs.
+class TraceScope {
+ public:
+  TraceScope(THalComp& host, const TCustomMbSpace* space, std::string_view script) : trace_(CalcTrace::Active()) {
+    if (trace_) trace_->ScriptBegin(host, space, script);
+  }
+  ~TraceScope() {
+    if (trace_) trace_->ScriptEnd();
+  }
+  TraceScope(const TraceScope&) = delete;
+  TraceScope& operator=(const TraceScope&) = delete;
 
-void RunCalcScript(THalComp& host, std::string_view script) {
+ private:
+  CalcTrace* trace_;
+};
+
+void RunScript(THalComp& host, const TCustomMbSpace* space, std::string_view script) {
   DepthScope depth(script);
+  TraceScope traced(host, space, script);
   const RunBudget budget = CalcScriptBudget();
   // A host that holds some other budget (a template's own) gets the
   // calculation's, with its cancel request.
@@ -97,9 +113,13 @@ void RunCalcScript(THalComp& host, std::string_view script) {
   }
 }
 
+}  // namespace
+
+void RunCalcScript(THalComp& host, std::string_view script) { RunScript(host, nullptr, script); }
+
 void RunSpaceScript(TCustomMbSpace& space) {
   const auto* item = dynamic_cast<const TCustomTxSpaceItem*>(space.Owner());
-  RunCalcScript(space.Host(), item ? item->Number() : space.Caption());
+  RunScript(space.Host(), &space, item ? item->Number() : space.Caption());
 }
 
 void RunCommonParameters(const std::vector<std::string>& lines) {

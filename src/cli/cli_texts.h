@@ -30,6 +30,14 @@ inline constexpr const char* kWarning = "警告: %s";
 
 // vornak-cli calc (and kNodeNotFound above).
 inline constexpr const char* kCalcCancelled = "计算已取消";
+// calc --explain: a selector that names no row, or more than one.
+inline constexpr const char* kNoSuchRow = "配筋表中没有第%s行（共%d行）";
+inline constexpr const char* kBadRowSelector = "行选择%s不对: 要用行号，或\"构件路径:图号\"、\"构件路径:图号:备注\"";
+inline constexpr const char* kRowNotFound = "没有%s这一行";
+inline constexpr const char* kAmbiguousRow = "%s选中了不止一行（第%s行）: 请加上备注，或用行号";
+inline constexpr const char* kExplainNeedsProject = "--explain只用于工程，不用于料单文件(.GXW)";
+inline constexpr const char* kRowNotTraced =
+    "第%d行不是这次计算的某一根钢筋（如图形板筋按平均长度合并的行），无法说明其长度";
 // Saving a project the reader had to skip data of (--out): refused unless
 // --force; a backup that holds such data is never replaced.
 inline constexpr const char* kLossySave =

@@ -37,6 +37,7 @@ struct CalcOptions {
   bool rows = false;
   bool stats = false;
   bool force = false;  // --out even when the reader skipped data
+  std::optional<std::string> explain;  // --explain: the row whose length is explained
 };
 
 struct SlabOptions {

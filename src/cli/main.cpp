@@ -51,7 +51,7 @@ const std::map<std::string, std::string>& UsageLines() {
       {"sheet", "vornak-cli sheet FILE [--stream NAME]"},
       {"lib", "vornak-cli lib [FILE] [KEY --script]"},
       {"report", "vornak-cli report FILE --table NAME [--node PATH] [--format text|csv|xlsx|pdf|bvbs] [--out FILE]"},
-      {"calc", "vornak-cli calc FILE [--node PATH] [--out FILE [--force]] [--rows] [--stats]"},
+      {"calc", "vornak-cli calc FILE [--node PATH] [--out FILE [--force]] [--rows] [--stats] [--explain ROW]"},
       {"cutlist", "vornak-cli cutlist FILE.GJW [--node PATH] --out OUT.GXW | LIST.GXW --filter TEXT --out OUT.GXW"},
       {"table",
        "vornak-cli table export|import FILE NODE TABLE_FILE [--format text|csv|xlsx] [--separator KIND] "
@@ -181,6 +181,10 @@ void AddCalc(CLI::App& app, Runner& run) {
   sub->add_flag("--rows", options->rows, "print the node's cutting list");
   sub->add_flag("--stats", options->stats, "print the node's statistics");
   sub->add_flag("--force", options->force, "save with --out even though reading skipped data");
+  sub->add_option("--explain", options->explain,
+                  "why a row of the node's cutting list has its length: its number as --rows prints them "
+                  "(1 the first), or PATH:FIGURE[:REMARK] of a component's row")
+      ->type_name("ROW");
   sub->final_callback([&run, options] { run = [options] { return CommandCalc(*options); }; });
 }
 

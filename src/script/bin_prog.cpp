@@ -59,6 +59,11 @@ TBinProg::TBinProg(std::string_view compiledForm, std::optional<std::vector<int3
   returnStack_.reserve(kReturnStackSize);
 }
 
+int TBinProg::CallLine() const {
+  if (callInstruction_ < 0 || static_cast<size_t>(callInstruction_) >= lines_.size()) return 0;
+  return lines_[static_cast<size_t>(callInstruction_)];
+}
+
 size_t TBinProg::CheckedSlot(int index) {
   if (index < 0 || index >= kSlotCount) throw std::out_of_range("slot index");
   return static_cast<size_t>(index);

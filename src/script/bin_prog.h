@@ -58,6 +58,13 @@ class TBinProg {
   int InstructionCount() const { return static_cast<int>(code_.size()); }
   // What Run executes (run_code.h).
   const RunCode& Translated() const { return run_; }
+  // Of each instruction, the script line it was compiled from (the
+  // compiler gives them; a program read from its compiled form alone has
+  // none).
+  void SetInstructionLines(std::vector<int32_t> lines) { lines_ = std::move(lines); }
+  // The script line of the native call in progress or last made; 0 when
+  // unknown.  A routine asks it to tell where the script called it.
+  int CallLine() const;
   // The checked program, as the analyses of the translation read it.
   ProgramView View() const { return {code_, labels_, instructionStart_, nativeArgCounts_}; }
 
@@ -98,6 +105,8 @@ class TBinProg {
   RunBudget budget_;
   StepCounter steps_;  // of the run in progress
   void* context_ = nullptr;  // the object context of native calls
+  std::vector<int32_t> lines_;       // of each instruction, its script line
+  int32_t callInstruction_ = -1;     // the native call in progress or last made
   const class TFunList* functions_;  // the process-wide table, kept at hand
   size_t pc_ = 0;
 };

@@ -404,6 +404,7 @@ bool TBinProg::Return() {
 // opCallNative A, B: arguments from the records into the argument area, the
 // call, its result into slot A, Var arguments back into their slots.
 void TBinProg::CallNative(const Instruction& ins) {
+  callInstruction_ = static_cast<int32_t>(pc_ - 1);
   const int argCount = nativeArgCounts_[pc_ - 1];
   const Instruction* records = &code_[pc_];
   pc_ += static_cast<size_t>(ArgRecordCount(argCount));
@@ -414,6 +415,7 @@ void TBinProg::CallNative(const Instruction& ins) {
 // runCallNative: the arguments are read where the run code found them (a
 // program whose calls all lack arguments has none).
 void TBinProg::CallNative(const RunOp& op) {
+  callInstruction_ = run_.callInstruction[static_cast<size_t>(&op - run_.ops.data())];
   const NativeArg* args = run_.nativeArgs.data() + op.target;
   CallNative(op.b, op.c, [args](int i) { return args[i].value; }, [args](int i) { return args[i].slot; }, op.a);
 }

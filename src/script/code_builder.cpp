@@ -7,10 +7,14 @@ namespace vornak {
 
 int CodeBuilder::Emit(OpCode op, int32_t a, int32_t b) {
   form_.instructions.push_back({a, b, op});
+  lines_.push_back(lexer_.TokenLine());
   return InstructionCount() - 1;
 }
 
-void CodeBuilder::EmitRecord(int32_t op, int32_t a, int32_t b) { form_.instructions.push_back({a, b, op}); }
+void CodeBuilder::EmitRecord(int32_t op, int32_t a, int32_t b) {
+  form_.instructions.push_back({a, b, op});
+  lines_.push_back(lexer_.TokenLine());
+}
 
 int CodeBuilder::AddConst(ConstValue value) {
   if (auto* s = std::get_if<std::string>(&value); s && s->size() > kMaxStringConst) lexer_.Fail();

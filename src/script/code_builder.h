@@ -38,6 +38,8 @@ class CodeBuilder {
   int HighWater() const { return highWater_; }
 
   const CompiledForm& Form() const { return form_; }
+  // Of each instruction, the script line it was compiled from (1-based).
+  const std::vector<int32_t>& Lines() const { return lines_; }
 
  private:
   struct LabelFlags {
@@ -47,6 +49,7 @@ class CodeBuilder {
 
   const Lexer& lexer_;
   CompiledForm form_;
+  std::vector<int32_t> lines_;
   std::vector<LabelFlags> labelFlags_;
   int nextFree_ = 0;
   int highWater_ = 0;

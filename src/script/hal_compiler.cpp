@@ -24,6 +24,7 @@ std::string THalCompiler::Compile() {
   std::string bytes = WriteCompiledForm(parser.CompileProgram());
   idents_ = parser.Idents();
   ancestor_ = parser.AncestorName();
+  lines_ = parser.InstructionLines();
   return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "script/compile_links.h"
 #include "script/ident_table.h"
@@ -30,9 +31,12 @@ class THalCompiler {
   // the last class declaration.
   const TIdentList& Idents() const { return idents_; }
   const std::string& AncestorName() const { return ancestor_; }
+  // Of each instruction of the compiled form, the script line (1-based).
+  const std::vector<int32_t>& InstructionLines() const { return lines_; }
 
  private:
   std::string text_;
+  std::vector<int32_t> lines_;
   CompileLinks links_;
   TIdentList idents_;
   std::string ancestor_;

@@ -44,10 +44,15 @@ void THalRuner::Compile() {
   ancestor_ = compiler.AncestorName();
   if (keepIdents_) idents_ = compiler.Idents();
   std::vector<int32_t> variables;
-  for (const auto& [key, item] : compiler.Idents().Items())
-    if (item.Kind == IdentKind::Variable) variables.push_back(item.Slot);
+  variables_.clear();
+  for (const auto& [key, item] : compiler.Idents().Items()) {
+    if (item.Kind != IdentKind::Variable) continue;
+    variables.push_back(item.Slot);
+    variables_.push_back({key, item.Slot});
+  }
   program_ = std::make_unique<TBinProg>(form, std::move(variables));
   program_->SetBudget(budget_);
+  program_->SetInstructionLines(compiler.InstructionLines());
 }
 
 CompileLinks THalRuner::Links() const {

@@ -48,6 +48,13 @@ class THalRuner {
   // The kept identifier table, or nullptr.
   const TIdentList* Idents() const { return idents_ ? &*idents_ : nullptr; }
   const std::string& AncestorName() const { return ancestor_; }
+  // The script's variables after compiling: the identifier's key (upper
+  // case GBK) and its slot, whose value the program keeps after a run.
+  struct VariableSlot {
+    std::string key;
+    int32_t slot;
+  };
+  const std::vector<VariableSlot>& Variables() const { return variables_; }
 
  private:
   struct HostObject {
@@ -69,6 +76,7 @@ class THalRuner {
   bool busy_ = false;
   std::unique_ptr<TBinProg> program_;
   std::optional<TIdentList> idents_;
+  std::vector<VariableSlot> variables_;
   std::string ancestor_;
 };
 

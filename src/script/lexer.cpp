@@ -35,7 +35,13 @@ int Lexer::Line() const {
 
 int Lexer::TokenLine() const {
   const size_t at = std::min(tokenStart_, text_.size());
-  return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + at, '\n'));
+  if (at < countedTo_) {
+    countedTo_ = 0;
+    countedLine_ = 1;
+  }
+  countedLine_ += static_cast<int>(std::count(text_.begin() + countedTo_, text_.begin() + at, '\n'));
+  countedTo_ = at;
+  return countedLine_;
 }
 
 int Lexer::TokenColumn() const {

@@ -52,6 +52,10 @@ class Lexer {
   std::function<void()> onToken_;
   size_t pos_ = 0;
   size_t tokenStart_ = 0;  // where the last token read starts
+  // The line counted up to a position, so that asking for the line of each
+  // token in turn does not count from the start every time.
+  mutable size_t countedTo_ = 0;
+  mutable int countedLine_ = 1;
   bool dollarSeen_ = false;  // the last single-character token was "$"
   std::optional<Scanned> peeked_;
 };

@@ -62,6 +62,7 @@ class Translator {
     }
     for (RunOp& op : code_.ops) FuseLoopStep(op);
     for (RunOp& op : code_.ops) TakeIntegerInPlace(op);
+    code_.callInstruction.resize(code_.ops.size(), -1);
     return std::move(code_);
   }
 
@@ -313,7 +314,9 @@ class Translator {
     for (int32_t slot : slots) BeforeWrite(slot, i);
     const Result result = ResultOf(i, ins.a, slots);
     BeforeWrite(result.slot, result.after);
-    Emit(runCallNative, result.slot, ins.b, static_cast<int32_t>(slots.size()), first);
+    const size_t op = Emit(runCallNative, result.slot, ins.b, static_cast<int32_t>(slots.size()), first);
+    code_.callInstruction.resize(code_.ops.size(), -1);
+    code_.callInstruction[op] = static_cast<int32_t>(i);
     return result.next;
   }
 

@@ -109,6 +109,9 @@ struct RunCode {
   // For each instruction index (and the end), the run index where a run
   // may start there, or -1: instruction 0, labels and the end.
   std::vector<int32_t> entry;
+  // For each run op, the instruction index of the native call it makes, or
+  // -1 (where a routine's caller is in the script).
+  std::vector<int32_t> callInstruction;
 };
 
 // Translates a checked program with its constants.  variable: of each slot,

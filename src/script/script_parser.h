@@ -24,6 +24,8 @@ class ScriptParser {
 
   const TIdentList& Idents() const { return idents_; }
   const std::string& AncestorName() const { return ancestor_; }
+  // Of each instruction of the program, its script line.
+  const std::vector<int32_t>& InstructionLines() const { return code_.Lines(); }
 
  private:
   // A possibly dotted name and the host object that qualifies it, if any.

@@ -14,13 +14,14 @@
 #include "app/gjsj_tree_view.h"
 #include "app/main_form.h"
 #include "app/project_window.h"
-#include "app/main_form.h"
+#include "app/row_explanation_panel.h"
 #include "calc/calc_classes.h"
 #include "drawing/ui/graphic_view_widget.h"
 #include "library/tk_items.h"
 #include "project/gjsjk_item.h"
 #include "persist/containers/rv_filer.h"
 #include "project/project_file_io.h"
+#include "project/system_library.h"
 #include "reports/tables/rebar_tables.h"
 #include "reports/text_export.h"
 #include "reports/ui/report_view_widget.h"
@@ -68,6 +69,7 @@ class ProjectWindowTest : public QObject {
   void CancelStopsAnEndlessScript();
   void AlarmListShowsAMissingTemplate();
   void GraphicSlabOpensTheSlabEditor();
+  void ExplanationPanelExplainsTheCurrentRow();
 
  private:
   // A project file saved from a text project into the temporary folder.
@@ -241,6 +243,38 @@ void ProjectWindowTest::GraphicSlabOpensTheSlabEditor() {
   QTest::mouseDClick(input->viewport(), Qt::LeftButton);
   QVERIFY(opened);
   QCOMPARE(slab->GcSpace()->TXWidth(), Extended(70000));
+}
+
+// Beside the 配筋表 page only: the rows of the list shown, and the current
+// one's explanation from its component calculated again; a row its
+// components no longer make says so.
+void ProjectWindowTest::ExplanationPanelExplainsTheCurrentRow() {
+  LoadSystemLibrary();  // the example's templates are the shipped ones
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window =
+      form.OpenDocument(SavedProject(VORNAK_SOURCE_DIR "/examples/example.txt", QStringLiteral("example.GJW")));
+  QVERIFY(window);
+  window->Action(ProjectCommand::Calculate)->trigger();
+  QCOMPARE(window->AlarmList().count(), 0);
+  RowExplanationPanel& panel = window->Explanation();
+  QVERIFY(panel.isHidden());
+  window->Pages().setCurrentIndex(2);
+  QVERIFY(!panel.isHidden());
+  QCOMPARE(panel.RowList().count(), 23);
+  QCOMPARE(panel.RowList().item(0)->text(), QStringLiteral("1  KZ1  001  C25  3000  角筋"));
+  panel.SetCurrentRow(22);
+  const QString text = panel.Explanation();
+  for (const char* line : {"钢筋\t201\t", "公式\t钢筋图 201 第 10 行\tDlcd:=MakeInt(_L+_H1+_H2-I*WZTZ90*Zj+2*WGCD*Zj);",
+                           "合计\t13300", "断料长度\t13300", "保存\t组件图 单根输入 第 10 行\t计算钢筋图(0);"}) {
+    QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
+  }
+  window->Pages().setCurrentIndex(3);
+  QVERIFY(panel.isHidden());
+
+  TfDef_Gjsj* stored = form.OpenDocument(SavedProject(StoredResults(), QStringLiteral("stored-rows.GJW")));
+  QVERIFY(stored);
+  stored->Explanation().SetCurrentRow(0);
+  QVERIFY(stored->Explanation().Explanation().startsWith(QStringLiteral("这一行无法说明")));
 }
 
 }  // namespace vornak

@@ -269,5 +269,24 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"NativeFunction", "Var V:Integer; Begin V:=IntToHex(255, 4); End.", "00FF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+
+// A routine asks the program where the script called it: the line of each
+// call as made, in a loop too, and the script's variables by name.
+TEST(Runner, TellsTheLineOfTheNativeCallInProgress) {
+  THalRuner runner = RunnerFor("Var I,N:Integer;\n钢筋计算\nN:=0;\nfor I:=1 to 2 do\n  TESTLINE;\nTESTLINE;\n结束;");
+  std::vector<int> lines;
+  FunList().RegisterProcedure("TESTLINE", [&](NativeCall&) {
+    lines.push_back(runner.Program()->CallLine());
+  }, {});
+  runner.CompileAndRun();
+  FunList().Unregister("TESTLINE");
+  EXPECT_EQ(lines, (std::vector<int>{5, 5, 6}));
+  std::vector<std::string> names;
+  for (const THalRuner::VariableSlot& v : runner.Variables()) {
+    names.push_back(v.key + "=" + runner.Program()->Slot(v.slot).ToUtf8());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"I=3", "N=0"}));
+}
+
 }  // namespace
 }  // namespace vornak
