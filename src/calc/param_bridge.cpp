@@ -45,7 +45,13 @@ std::string_view LookUp(const CalcEnvironment& env, std::string_view name) {
   return Locate(env, name, TGjCalcCs::NameHash(name)).Text();
 }
 
-bool IsAngle(std::string_view name) { return UpperCaseAscii(name).find("JD") != std::string::npos; }
+// "JD" in the name, either case.
+bool IsAngle(std::string_view name) {
+  for (size_t i = 0; i + 1 < name.size(); ++i) {
+    if ((name[i] == 'J' || name[i] == 'j') && (name[i + 1] == 'D' || name[i + 1] == 'd')) return true;
+  }
+  return false;
+}
 
 // The group a bar-data text stands for in alarms: the entered bar-data
 // parameter ("@" in its name) that holds it, as "GJ@=C10@0", else the text.

@@ -8,9 +8,19 @@
 
 namespace vornak {
 
+// Asked on every parameter read and write: the names are short, so a plain
+// loop and the length first.
 bool IsTextParameter(std::string_view name) {
-  return name.find('@') != std::string_view::npos || SameText(name, "Gjtbh") || SameText(name, "Bz") ||
-         SameText(name, "GjBz") || SameText(name, "GjGhZjN");
+  for (char c : name) {
+    if (c == '@') return true;
+  }
+  switch (name.size()) {
+    case 2: return SameText(name, "Bz");
+    case 4: return SameText(name, "GjBz");
+    case 5: return SameText(name, "Gjtbh");
+    case 7: return SameText(name, "GjGhZjN");
+    default: return false;
+  }
 }
 
 Variant ValueToVariant(std::string_view name, std::string_view text) {
