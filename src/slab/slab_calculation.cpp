@@ -128,13 +128,13 @@ class ElementIndex {
  private:
   template <class F>
   void Cells(const Box& b, F f) const {
-    auto cx = [&](Extended x) {
-      return std::clamp(static_cast<int>(std::floor((x - all_.left) / (all_.right - all_.left + 1) * nx_)), 0, nx_ - 1);
+    // Clamped before it becomes an int: a far-off coordinate overflows one.
+    auto cell = [](Extended share, int n) {
+      const Extended at = std::floor(share * n);
+      return !(at >= 0) ? 0 : at >= n - 1 ? n - 1 : static_cast<int>(at);
     };
-    auto cy = [&](Extended y) {
-      return std::clamp(static_cast<int>(std::floor((y - all_.bottom) / (all_.top - all_.bottom + 1) * ny_)), 0,
-                        ny_ - 1);
-    };
+    auto cx = [&](Extended x) { return cell((x - all_.left) / (all_.right - all_.left + 1), nx_); };
+    auto cy = [&](Extended y) { return cell((y - all_.bottom) / (all_.top - all_.bottom + 1), ny_); };
     if (!std::isfinite(b.left) || !std::isfinite(b.right) || !std::isfinite(b.bottom) || !std::isfinite(b.top)) {
       for (size_t c = 0; c < cells_.size(); ++c) f(c);
       return;
