@@ -25,7 +25,6 @@
 #include "cli/cutlist_files.h"
 #include "cli/cutlist_texts.h"
 #include "cli/cutplan_command.h"
-#include "calc/gj_node.h"
 #include "cli/node_results.h"
 #include "cutting/cut_groups.h"
 #include "cutting/cut_plan_table.h"
@@ -117,33 +116,6 @@ int PlanRows(const TGjCustomProject& project, const TGjylbList& rows, const std:
   return WritePlan(project, groups, cut, item, options, format);
 }
 
-bool HasComponentChild(const TCustomGjNodeItem& node) {
-  for (int i = 0; i < node.ChildCount(); ++i)
-    if (const TCustomGjNodeItem* child = node.GjChild(i); child && child->IsComponent()) return true;
-  return false;
-}
-
-// The node's children as floors, those without rows left out: floors or
-// classes, never component numbers or components, whose bars are cut
-// together.  None when the node is a component or a component number.
-std::vector<FloorPlan> FloorsOf(const TCustomGjNodeItem& node) {
-  std::vector<FloorPlan> floors;
-  if (node.IsComponent() || HasComponentChild(node)) return floors;
-  for (int i = 0; i < node.ChildCount(); ++i) {
-    const TCustomGjNodeItem* child = node.GjChild(i);
-    if (!child) continue;
-    if (HasComponentChild(*child)) return {};
-    FloorPlan floor;
-    std::vector<std::string> levels;
-    child->GetDescriptionPath(levels);
-    for (const std::string& level : levels) floor.path += (floor.path.empty() ? "" : "/") + level;
-    if (floor.path.empty()) floor.path = child->Caption();
-    floor.groups = cutting::GroupsOfRows(child->Gjylb());
-    if (!floor.groups.empty()) floors.push_back(std::move(floor));
-  }
-  return floors;
-}
-
 int WriteFloorPlans(std::vector<FloorPlan>& floors, const CutOptions& cut, const std::string& item,
                     const CutplanOptions& options) {
   cutting::KeptOffcuts left;
@@ -178,7 +150,7 @@ int CommandCutplan(const CutplanOptions& options) {
   if (format == TableFileFormat::Text && found.results->node) {
     const CutOptions cut = CutOptionsOf(project, options);
     if (cut.keepOffcuts) {
-      std::vector<FloorPlan> floors = FloorsOf(*found.results->node);
+      std::vector<FloorPlan> floors = cutting::FloorPlansOf(cutting::FloorRowsOf(*found.results->node));
       if (!floors.empty()) return WriteFloorPlans(floors, cut, item, options);
     }
   }

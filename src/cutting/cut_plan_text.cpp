@@ -48,7 +48,7 @@ std::string HeadText(const CutOptions& options, const std::string& item) {
 std::string FloorText(const FloorPlan& floor) {
   std::string text = "\n" + FormatMessage(texts::kFloorLine, floor.path.c_str()) + "\n";
   for (size_t i = 0; i < floor.groups.size(); ++i) text += (i > 0 ? "\n" : "") + GroupText(floor.groups[i]);
-  const FloorsTotal total = FloorsTotalOf({&floor, 1});
+  const FloorsTotal total = GroupsTotalOf(floor.groups);
   return text + FormatMessage(texts::kFloorTotalsLine, std::to_string(total.boughtBars).c_str(),
                               std::to_string(total.offcutsUsed).c_str()) +
          "  " + WasteText(TotalOf(floor.groups)) + "\n";
