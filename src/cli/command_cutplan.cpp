@@ -13,9 +13,10 @@
 // stock bar can give are in the plan and also said on stderr.
 //
 // With offcuts kept, a node whose children are floors or classes (not
-// component numbers or components) is planned floor by floor in tree order, each floor's
-// kept offcuts offered as stock to the later ones (floor_plans.h); the text
-// shows every floor under its path and the floors together.  csv and xlsx
+// component numbers or components) is planned floor by floor in tree
+// order, each floor's kept offcuts offered as stock to the later ones
+// (floor_plans.h); the text shows every floor under its path and the floors
+// together, and unplaced pieces on stderr name their floor.  csv and xlsx
 // stay the node's plan as a whole.
 #include <cstdio>
 #include <optional>

@@ -3,8 +3,8 @@
 // changed here for this plan only), the "优化" button, a line with the
 // plan's bars and waste, and the report window of the plan's table, which
 // pages, prints and exports as the tables do.  With "余料留用" a node of
-// floors (or classes) is planned floor by floor, each floor's offcuts
-// stock of the later ones, under a heading per floor.  The rows are planned when
+// floors (or classes) is planned floor by floor, each floor's offcuts stock
+// of the later ones, under a heading per floor.  The rows are planned when
 // the page is shown, or on "优化"; a setting that cannot be used is shown
 // as an error and the old plan stays.
 #pragma once
