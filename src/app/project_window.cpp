@@ -334,7 +334,9 @@ void TfDef_Gjsj::ShowNodeTables(const TCustomNodeItem& node) {
   std::unique_ptr<NodeResults> results = LoadNodeResults(Project(), node, MissingResults::ShowNone);
   tables_->Show(&Project(), results ? results->Lists() : RebarResultLists{}, CalcItemText(node),
                 results ? PendingNotice(results->pending) : std::string());
-  cutPlanPage_->SetRows(&Project(), results ? results->Lists().bars : nullptr, CalcItemText(node));
+  cutPlanPage_->SetRows(&Project(), results ? results->Lists().bars : nullptr, CalcItemText(node),
+                        results && results->node ? cutting::FloorRowsOf(*results->node)
+                                                 : std::vector<cutting::FloorRows>{});
   explanation_->SetRows(&Project(), results ? results->Lists().bars : nullptr);
   results_ = std::move(results);
   for (ReportWindow* page : tablePages_) page->ShowPage(PageStep::First);

@@ -11,6 +11,13 @@
 // --out the plan goes to stdout (text: UTF-8 with LF); with it the file gets
 // the format's bytes (text: GBK with CR LF), replaced atomically.  Pieces no
 // stock bar can give are in the plan and also said on stderr.
+//
+// With offcuts kept, a node whose children are floors or classes (not
+// component numbers or components) is planned floor by floor in tree
+// order, each floor's kept offcuts offered as stock to the later ones
+// (floor_plans.h); the text shows every floor under its path and the floors
+// together, and unplaced pieces on stderr name their floor.  csv and xlsx
+// stay the node's plan as a whole.
 #include <cstdio>
 #include <optional>
 
@@ -25,6 +32,7 @@
 #include "cutting/cut_plan_text.h"
 #include "cutting/cut_settings.h"
 #include "cutting/cutting_texts.h"
+#include "cutting/floor_plans.h"
 #include "persist/containers/byte_stream.h"
 #include "persist/text/errors.h"
 #include "persist/text/persist_texts.h"
@@ -40,6 +48,7 @@ namespace {
 
 using cutting::CutGroup;
 using cutting::CutOptions;
+using cutting::FloorPlan;
 
 std::optional<TableFileFormat> FormatNamed(std::string_view name) {
   if (name == "text") return TableFileFormat::Text;
@@ -108,6 +117,21 @@ int PlanRows(const TGjCustomProject& project, const TGjylbList& rows, const std:
   return WritePlan(project, groups, cut, item, options, format);
 }
 
+int WriteFloorPlans(std::vector<FloorPlan>& floors, const CutOptions& cut, const std::string& item,
+                    const CutplanOptions& options) {
+  cutting::KeptOffcuts left;
+  cutting::PlanFloors(floors, cut, left);
+  for (const FloorPlan& floor : floors)
+    for (const CutGroup& group : floor.groups)
+      for (const std::string& message : group.plan.messages)
+        std::fprintf(stderr, "%s %s %s\n", floor.path.c_str(), GradeText(group.gh, group.zj10).c_str(),
+                     message.c_str());
+  const std::string text = cutting::FloorPlansText(floors, cut, item, left);
+  if (options.out.empty()) WriteStdout(text);
+  else WriteFileAtomically(options.out, Utf8ToGbk(CrLfLines(text)));
+  return 0;
+}
+
 }  // namespace
 
 int CommandCutplan(const CutplanOptions& options) {
@@ -124,6 +148,13 @@ int CommandCutplan(const CutplanOptions& options) {
   const std::string item = !found.description.empty() ? found.description
                            : options.node.empty()     ? std::string(cutting::texts::kWholeProject)
                                                       : options.node;
+  if (format == TableFileFormat::Text && found.results->node) {
+    const CutOptions cut = CutOptionsOf(project, options);
+    if (cut.keepOffcuts) {
+      std::vector<FloorPlan> floors = cutting::FloorPlansOf(cutting::FloorRowsOf(*found.results->node));
+      if (!floors.empty()) return WriteFloorPlans(floors, cut, item, options);
+    }
+  }
   return PlanRows(project, *found.results->Lists().bars, item, options, format);
 }
 

@@ -215,7 +215,8 @@ void AddCutplan(CLI::App& app, Runner& run) {
   sub->add_option("--kerf", options->kerf, "mm lost at every cut (default: XLJFKD, else 0)")->type_name("MM");
   sub->add_option("--min-offcut", options->minOffcut, "shorter offcuts are scrap (default: XLZXYL, else 500)")
       ->type_name("MM");
-  sub->add_flag("--keep-offcuts", options->keepOffcuts, "offcuts of --min-offcut or more are kept as stock, not waste");
+  sub->add_flag("--keep-offcuts", options->keepOffcuts, "offcuts of --min-offcut or more are kept as stock, not waste; the floors (or classes) "
+                "below the node are then planned in turn, each one's offcuts stock of the later ones");
   sub->add_option("--format", options->format, "text, csv or xlsx (default: by the extension of --out, else text)")
       ->type_name("FORMAT");
   sub->add_option("--out", options->out, "write the plan into FILE instead of stdout")->type_name("FILE");

@@ -11,7 +11,8 @@ CutPlanBook::CutPlanBook() : options_(DefaultCutOptions()), table_(std::make_uni
 
 CutPlanBook::~CutPlanBook() { table_->SetGroups(nullptr); }
 
-void CutPlanBook::SetRows(const TGjCustomProject* project, const TGjylbList* rows, const std::string& item) {
+void CutPlanBook::SetRows(const TGjCustomProject* project, const TGjylbList* rows, const std::string& item,
+                          std::vector<FloorRows> floors) {
   if (project != project_) {
     optionsError_.clear();
     try {
@@ -23,6 +24,7 @@ void CutPlanBook::SetRows(const TGjCustomProject* project, const TGjylbList* row
   }
   project_ = project;
   rows_ = rows;
+  floors_ = std::move(floors);
   // The old groups go from the table before their rows may.
   groups_.clear();
   table_->SetGroups(nullptr);
@@ -37,11 +39,23 @@ void CutPlanBook::SetOptions(CutOptions options) {
 }
 
 void CutPlanBook::Plan() {
-  std::vector<CutGroup> groups = rows_ ? GroupsOfRows(*rows_) : std::vector<CutGroup>{};
-  PlanGroups(groups, options_);
+  std::vector<CutGroup> groups;
+  std::vector<TCutPlanTable::FloorHeading> headings;
+  std::vector<FloorPlan> floors = options_.keepOffcuts ? FloorPlansOf(floors_) : std::vector<FloorPlan>{};
+  if (!floors.empty()) {
+    KeptOffcuts kept;
+    PlanFloors(floors, options_, kept);
+    for (FloorPlan& floor : floors) {
+      headings.push_back({groups.size(), floor.path});
+      for (CutGroup& group : floor.groups) groups.push_back(std::move(group));
+    }
+  } else {
+    if (rows_) groups = GroupsOfRows(*rows_);
+    PlanGroups(groups, options_);
+  }
   table_->SetGroups(nullptr);
   groups_ = std::move(groups);
-  table_->SetGroups(&groups_);
+  table_->SetGroups(&groups_, std::move(headings));
   stale_ = false;
 }
 

@@ -11,6 +11,7 @@
 
 #include "cutting/cut_groups.h"
 #include "cutting/cut_plan_table.h"
+#include "cutting/floor_plans.h"
 
 namespace vornak {
 class TGjCustomProject;
@@ -26,10 +27,13 @@ class CutPlanBook {
 
   // The rows to plan and their project (neither owned; the caller keeps
   // them alive until the next SetRows, SetRows(nullptr, nullptr) lets go),
-  // and the text after "计算项目:".  A project other than the last one
-  // gives the options its common parameters say (ProjectOptionsError tells
-  // when they could not be read and the defaults stand).  The plan is stale.
-  void SetRows(const TGjCustomProject* project, const TGjylbList* rows, const std::string& item);
+  // and the text after "计算项目:".  floors: the rows' node's floors
+  // (FloorRowsOf, their rows kept alive alike), planned in turn instead
+  // when offcuts are kept.  A project other than the last one gives the
+  // options its common parameters say (ProjectOptionsError tells when they
+  // could not be read and the defaults stand).  The plan is stale.
+  void SetRows(const TGjCustomProject* project, const TGjylbList* rows, const std::string& item,
+               std::vector<FloorRows> floors = {});
   const std::string& ProjectOptionsError() const { return optionsError_; }
 
   const CutOptions& Options() const { return options_; }
@@ -40,7 +44,10 @@ class CutPlanBook {
   // Plans the rows' groups and shows them in the table.  Throws Error for
   // options that cannot be used; the old plan then stays.
   void Plan();
+  // Every group planned, floor after floor when planned in turn.
   const std::vector<CutGroup>& Groups() const { return groups_; }
+  // The groups together: new bars (a kept offcut cut again is none), waste.
+  FloorsTotal Total() const { return GroupsTotalOf(groups_); }
   TCutPlanTable& Table() { return *table_; }
   // Pieces no bar could give, over all groups.
   int64_t UnplacedPieces() const;
@@ -48,6 +55,7 @@ class CutPlanBook {
  private:
   const TGjCustomProject* project_ = nullptr;  // not owned
   const TGjylbList* rows_ = nullptr;           // not owned
+  std::vector<FloorRows> floors_;              // their rows not owned
   CutOptions options_;
   std::string optionsError_;
   bool stale_ = true;

@@ -2,6 +2,7 @@
 #include "cutting/cut_plan_table.h"
 
 #include "cutting/cutting_texts.h"
+#include "cutting/floor_plans.h"
 #include "persist/text/persist_texts.h"
 
 namespace vornak::cutting {
@@ -48,10 +49,13 @@ TCutPlanTable::TCutPlanTable(TRvPersistent* owner) : TCustomGjTable(owner) {
   RebuildLayout();
 }
 
-void TCutPlanTable::SetGroups(const std::vector<CutGroup>* groups) {
+void TCutPlanTable::SetGroups(const std::vector<CutGroup>* groups, std::vector<FloorHeading> floors) {
   groups_ = groups;
+  floors_ = groups ? std::move(floors) : std::vector<FloorHeading>{};
   rows_.clear();
+  size_t floor = 0;
   for (size_t g = 0; groups && g < groups->size(); ++g) {
+    for (; floor < floors_.size() && floors_[floor].firstGroup == g; ++floor) rows_.push_back({RowKind::Floor, g, floor});
     const CutPlan& plan = (*groups)[g].plan;
     for (size_t p = 0; p < plan.patterns.size(); ++p) rows_.push_back({RowKind::Pattern, g, p});
     for (size_t m = 0; m < plan.messages.size(); ++m) rows_.push_back({RowKind::Unplaced, g, m});
@@ -74,6 +78,9 @@ void TCutPlanTable::FillEntry(int64_t index, ReportRow& row) const {
   const CutGroup& group = (*groups_)[at.group];
   const ReportCell grade = ReportCell::Text(GradeText(group.gh, group.zj10), kGradeCellKind);
   switch (at.kind) {
+    case RowKind::Floor:
+      row.cells = {{}, {}, ReportCell::Text(FormatMessage(texts::kFloorLine, floors_[at.item].path.c_str()))};
+      break;
     case RowKind::Pattern: {
       const CutPattern& p = group.plan.patterns[at.item];
       const std::string stock = (p.fromOffcut ? texts::kOffcutStock : "") + std::to_string(p.stockLength);
@@ -97,8 +104,10 @@ void TCutPlanTable::FillEntry(int64_t index, ReportRow& row) const {
 }
 
 void TCutPlanTable::FillTotalsRow(ReportRow& row) const {
-  const CutPlan total = TotalOf(*groups_);
-  row.cells = {ReportCell::Text(texts::kTotals), {}, ReportCell::Text(WasteText(total)), {}, IntegerCell(total.bars)};
+  // New bars only: a kept offcut cut again was bought once already.
+  const FloorsTotal total = GroupsTotalOf(*groups_);
+  row.cells = {ReportCell::Text(texts::kTotals), {}, ReportCell::Text(WasteText(total.sum)), {},
+               IntegerCell(total.boughtBars)};
 }
 
 }  // namespace vornak::cutting

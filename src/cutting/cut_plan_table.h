@@ -30,10 +30,18 @@ class TCutPlanTable : public TCustomGjTable {
  public:
   explicit TCutPlanTable(TRvPersistent* owner = nullptr);
 
-  // The planned groups (not owned; kept alive by the caller while shown).
-  // Setting them lays the table out anew.
+  // A floor's heading before the first of its groups, when planned floor
+  // by floor.
+  struct FloorHeading {
+    size_t firstGroup = 0;
+    std::string path;
+  };
+
+  // The planned groups (not owned; kept alive by the caller while shown),
+  // with the floors' headings when the groups are those of floors planned
+  // in turn.  Setting them lays the table out anew.
   const std::vector<CutGroup>* Groups() const { return groups_; }
-  void SetGroups(const std::vector<CutGroup>* groups);
+  void SetGroups(const std::vector<CutGroup>* groups, std::vector<FloorHeading> floors = {});
 
  protected:
   void DeclareColumns(TShowedTable& layout) const override;
@@ -43,14 +51,15 @@ class TCutPlanTable : public TCustomGjTable {
   void FillTotalsRow(ReportRow& row) const override;
 
  private:
-  enum class RowKind : uint8_t { Pattern, Unplaced, Subtotal };
+  enum class RowKind : uint8_t { Floor, Pattern, Unplaced, Subtotal };
   struct Row {
     RowKind kind = RowKind::Pattern;
     size_t group = 0;
-    size_t item = 0;  // the pattern or the message
+    size_t item = 0;  // the pattern, the message or the floor
   };
 
   const std::vector<CutGroup>* groups_ = nullptr;  // not owned
+  std::vector<FloorHeading> floors_;
   std::vector<Row> rows_;
 };
 

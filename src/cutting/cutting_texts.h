@@ -34,6 +34,13 @@ inline constexpr const char* kStockUsed = "用料";
 inline constexpr const char* kKeptOffcuts = "留用余料";
 inline constexpr const char* kSettingsLine = "定尺 %s mm  锯缝 %s mm  最小余料 %s mm  余料留用 %s";
 inline constexpr const char* kTotalsLine = "合计  定尺钢筋 %s 根";
+// Floor by floor (offcuts kept for the later floors).
+inline constexpr const char* kFloorLine = "节点: %s";
+inline constexpr const char* kFloorTotalsLine = "小计  定尺钢筋 %s 根  用余料 %s 根";
+inline constexpr const char* kBoughtLine = "购入定尺 %s";
+inline constexpr const char* kOffcutsUsedLine = "用余料 %s 根";
+inline constexpr const char* kOffcutsLeft = "剩余余料";
+inline constexpr const char* kNone = "无";
 
 }  // namespace vornak::cutting::texts
 

@@ -19,8 +19,10 @@ std::vector<Part> SplitItems(const std::vector<double>& value, const std::vector
                              const std::vector<int64_t>& bound, int64_t divisor, int64_t capacity) {
   std::vector<Part> parts;
   for (size_t i = 0; i < value.size(); ++i) {
+    // Only the items that fit are multiples of divisor: a longer one would
+    // round down to a weight that seems to fit.
+    if (value[i] <= 0 || weight[i] > capacity * divisor) continue;
     const int64_t w = weight[i] / divisor;
-    if (value[i] <= 0 || w > capacity) continue;
     int64_t left = std::min(bound[i], capacity / w);
     for (int64_t copies = 1; left > 0; copies *= 2) {
       const int64_t take = std::min(copies, left);

@@ -50,6 +50,7 @@ class CutPlanPageTest : public QObject {
   void initTestCase();
   void PlansTheShownNodeWhenThePageIsShown();
   void SettingsPlanAgainAndBadOnesAreRefused();
+  void KeptOffcutsPlanTheFloorsInTurn();
 
  private:
   TfDef_Gjsj* Open(TMainForm& form, const QString& name);
@@ -127,6 +128,33 @@ void CutPlanPageTest::SettingsPlanAgainAndBadOnesAreRefused() {
   QCOMPARE(prompt.errors, std::vector<std::string>{"定尺长度无效: abc"});
   QCOMPARE(page.Book().Options().stock.size(), size_t{1});
   QVERIFY(!page.Book().Groups().empty());
+}
+
+// With 余料留用 the whole project is planned floor by floor, each floor under
+// its heading (the second floor has no results: no rows, no heading);
+// without it, as one plan.
+void CutPlanPageTest::KeptOffcutsPlanTheFloorsInTurn() {
+  TMainForm form{ProgramSettings{}};
+  TfDef_Gjsj* window = Open(form, QStringLiteral("floors.GJW"));
+  QVERIFY(window);
+  CutPlanPage& page = window->CutPlan();
+  form.show();
+  window->Pages().setCurrentWidget(&page);
+  auto headings = [&page] { return Rows(page.Book()).filter(QStringLiteral("节点: ")); };
+  QVERIFY(headings().isEmpty());
+
+  page.KeepOffcutsBox().setChecked(true);
+  QVERIFY(page.PlanNow());
+  const QStringList floors = headings();
+  QCOMPARE(floors.size(), 1);
+  QVERIFY2(floors[0].contains(QStringLiteral("节点: 第一层")), qPrintable(floors[0]));
+  QCOMPARE(Rows(page.Book()).indexOf(floors[0]), 0);  // before the floor's groups
+  QVERIFY(Rows(page.Book()).contains(QStringLiteral("  总计:\t\t废料 0.362 m (0.29%)\t\t13\t ")));
+  QVERIFY(page.Summary().text().startsWith(QStringLiteral("定尺钢筋 13 根")));
+
+  page.KeepOffcutsBox().setChecked(false);
+  QVERIFY(page.PlanNow());
+  QVERIFY(headings().isEmpty());
 }
 
 }  // namespace vornak

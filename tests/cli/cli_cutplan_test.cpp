@@ -112,6 +112,65 @@ TEST(CliCutplan, OptionsReplaceTheProjectsParameters) {
   EXPECT_EQ(run.out.find("12000"), std::string::npos);
 }
 
+// The 合计 line's bars ("合计  定尺钢筋 N 根  ...").
+int64_t TotalBars(const std::string& text) {
+  std::smatch m;
+  const std::regex total(R"(\n合计  定尺钢筋 (\d+) 根)");
+  EXPECT_TRUE(std::regex_search(text, m, total)) << text;
+  return m.empty() ? -1 : std::stoll(m[1]);
+}
+
+// With offcuts kept, the floors are planned in turn: with 9.5 m bars the
+// second floor cuts 2400s from the first floor's 3200 offcuts and buys
+// fewer bars than the floors planned apart.
+TEST(CliCutplan, KeptOffcutsOfAFloorAreStockOfTheLaterFloors) {
+  ProgramRun run = RunCli({"cutplan", kExampleProject, "--keep-offcuts", "--stock", "9500"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string& text = run.out;
+  const size_t first = text.find("\n节点: 第一层\n"), second = text.find("\n节点: 第二层\n");
+  ASSERT_NE(first, std::string::npos) << text;
+  ASSERT_NE(second, std::string::npos) << text;
+  ASSERT_LT(first, second);
+  const std::string firstFloor = text.substr(first, second - first), rest = text.substr(second);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(rest, m, std::regex(R"(\n  余料(\d+) = \S+  余料 \d+  ×(\d+)\n)"))) << rest;
+  EXPECT_NE(firstFloor.find("  留用余料 " + m[1].str() + "×"), std::string::npos) << firstFloor;
+  EXPECT_NE(firstFloor.find("\n小计  定尺钢筋 "), std::string::npos);
+  EXPECT_NE(rest.find("\n  用余料 " + m[2].str() + " 根\n"), std::string::npos) << rest;
+  EXPECT_NE(rest.find("\n  剩余余料 C"), std::string::npos) << rest;
+  const int64_t bought = TotalBars(text);
+  EXPECT_NE(rest.find("\n  购入定尺 9500×" + std::to_string(bought) + "\n"), std::string::npos) << rest;
+  int64_t apart = 0;
+  for (const char* floor : {"1", "2"}) {
+    ProgramRun alone = RunCli({"cutplan", kExampleProject, "--node", floor, "--stock", "9500"});
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_EQ(alone.out.find("节点:"), std::string::npos);
+    apart += TotalBars(alone.out);
+  }
+  EXPECT_LT(bought, apart);
+
+  // A floor's children are its classes; a class's are component numbers,
+  // planned together as before; the tables' exports stay the node's plan.
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> floors;
+  } cases[] = {
+      {{"--node", "1"}, {"第一层/柱", "第一层/梁", "第一层/板"}},
+      {{"--node", "1/1"}, {}},
+      {{"--format", "csv"}, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = {"cutplan", kExampleProject, "--keep-offcuts"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    ProgramRun other = RunCli(arguments);
+    ASSERT_EQ(other.exitCode, 0) << other.err;
+    std::vector<std::string> floors;
+    for (const std::string& line : Lines(other.out))
+      if (line.starts_with("节点: ")) floors.push_back(line.substr(std::string("节点: ").size()));
+    EXPECT_EQ(floors, c.floors) << c.arguments.back();
+  }
+}
+
 TEST(CliCutplan, CsvAndSpreadsheetAreTheTablesExports) {
   ScratchDir dir;
   ProgramRun csv = RunCli({"cutplan", kExampleProject, "--format", "csv"});

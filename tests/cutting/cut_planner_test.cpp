@@ -7,6 +7,7 @@
 #include <random>
 
 #include "cutting/cut_planner.h"
+#include "cutting/knapsack.h"
 #include "persist/text/errors.h"
 
 namespace vornak::cutting {
@@ -133,6 +134,20 @@ TEST(CutPlanner, KeptOffcutsAreStockForLaterAndNotWaste) {
   EXPECT_EQ(fromOffcut, 2);
   EXPECT_EQ(fresh, 1);
   EXPECT_EQ(CutPieces(next), (std::map<int32_t, int64_t>{{1800, 7}}));
+}
+
+// A short stock length (a kept offcut) whose only fitting piece sets the
+// knapsack's unit once let a longer piece round down into it.
+TEST(CutPlanner, APieceLongerThanAStockLengthNeverGoesIntoIt) {
+  const KnapsackFill fill = BestFill({2400, 1680}, {2400, 1680}, {5, 5}, 1700);
+  EXPECT_EQ(fill.counts, (std::vector<int64_t>{0, 1}));
+  CutOptions options = Stock({9500});
+  options.keepOffcuts = true;
+  for (auto [length, count] : {std::pair{3200, 2}, {1700, 2}, {800, 22}, {620, 14}})
+    options.stock.push_back({length, std::nullopt, count, true});
+  const CutPlan plan = PlanCuts({{2400, 360}, {1680, 720}}, options);
+  ExpectPatternsFit(plan, 0);
+  EXPECT_EQ(CutPieces(plan), (std::map<int32_t, int64_t>{{1680, 720}, {2400, 360}}));
 }
 
 TEST(CutPlanner, LimitedStockAndPiecesTooLongAreReportedNotDropped) {

@@ -77,8 +77,9 @@ CutPlanPage::~CutPlanPage() {
   report_->SetTable(nullptr);
 }
 
-void CutPlanPage::SetRows(const TGjCustomProject* project, const TGjylbList* rows, const std::string& item) {
-  book_->SetRows(project, rows, item);
+void CutPlanPage::SetRows(const TGjCustomProject* project, const TGjylbList* rows, const std::string& item,
+                          std::vector<cutting::FloorRows> floors) {
+  book_->SetRows(project, rows, item, std::move(floors));
   ShowOptions();
   summary_->clear();
   if (!book_->ProjectOptionsError().empty()) summary_->setText(ToQ(book_->ProjectOptionsError()));
@@ -121,9 +122,9 @@ bool CutPlanPage::PlanBook() {
     CurrentPrompt().ShowError(e.what());
     return false;
   }
-  const CutPlan total = TotalOf(book_->Groups());
-  std::string text = FormatMessage(cutting::texts::kPlanSummary, std::to_string(total.bars).c_str(),
-                                   WasteAmountText(total).c_str());
+  const FloorsTotal total = book_->Total();
+  std::string text = FormatMessage(cutting::texts::kPlanSummary, std::to_string(total.boughtBars).c_str(),
+                                   WasteAmountText(total.sum).c_str());
   if (book_->UnplacedPieces() > 0)
     text += FormatMessage(cutting::texts::kUnplacedSummary, std::to_string(book_->UnplacedPieces()).c_str());
   summary_->setText(ToQ(text));

@@ -2,7 +2,9 @@
 // kerf, minimum offcut and "余料留用" (from the project's common parameters,
 // changed here for this plan only), the "优化" button, a line with the
 // plan's bars and waste, and the report window of the plan's table, which
-// pages, prints and exports as the tables do.  The rows are planned when
+// pages, prints and exports as the tables do.  With "余料留用" a node of
+// floors (or classes) is planned floor by floor, each floor's offcuts stock
+// of the later ones, under a heading per floor.  The rows are planned when
 // the page is shown, or on "优化"; a setting that cannot be used is shown
 // as an error and the old plan stays.
 #pragma once
@@ -10,6 +12,9 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "cutting/floor_plans.h"
 
 class QCheckBox;
 class QLabel;
@@ -25,7 +30,7 @@ class TGjylbList;
 
 namespace cutting {
 class CutPlanBook;
-}
+}  // namespace cutting
 
 class CutPlanPage : public QWidget {
   Q_OBJECT
@@ -35,7 +40,8 @@ class CutPlanPage : public QWidget {
 
   // As CutPlanBook::SetRows: the rows (not owned) are planned when the page
   // is next shown, at once when it is showing.
-  void SetRows(const TGjCustomProject* project, const TGjylbList* rows, const std::string& item);
+  void SetRows(const TGjCustomProject* project, const TGjylbList* rows, const std::string& item,
+               std::vector<cutting::FloorRows> floors = {});
   // "优化": the settings typed are the plan's options, then it is planned.
   // False when a setting cannot be used (the error is shown).
   bool PlanNow();
