@@ -94,11 +94,6 @@ TGjCustomProject* TCustomGjsjElement::GetProject() const {
   return GetCurrentProject();
 }
 
-CalcEnvironment& TCustomGjsjElement::BridgeEnvironment() {
-  if (!env_) env_ = std::make_unique<CalcEnvironment>();
-  return *env_;
-}
-
 CalcEnvironment& TCustomGjsjElement::Environment() {
   CalcEnvironment& env = BridgeEnvironment();
   if (env.varNull.pending) WritePendingVarNull(env);

@@ -206,7 +206,20 @@ class TCustomGjsjElement : public TRecordElement {
   void StoreParam(std::string_view name, const Variant& value, std::string_view text);
   // StoreParam("VARNULL", ...) of an integer, without looking the name up
   // while the lists keep their names.
-  void StoreVarNull(int32_t value, std::string_view text);
+  // Inline: every parameter read ends here, and mostly in the first case.
+  void StoreVarNull(int32_t value, std::string_view text) {
+    CalcEnvironment& env = BridgeEnvironment();
+    CalcEnvironment::VarNullPlaces& places = env.varNull;
+    if (places.namesStamps[0] == env.WorkCs.NamesStamp() && places.namesStamps[1] == env.InputCs.NamesStamp() &&
+        places.namesStamps[2] == env.FigureCs.NamesStamp()) {
+      places.pending = true;
+      places.value = value;
+      return;
+    }
+    FindVarNull(value, text);
+  }
+  // StoreVarNull when the names moved: writes it and finds its places anew.
+  void FindVarNull(int32_t value, std::string_view text);
   // The figure parameter i takes value (rounded, see below); known is what
   // text reads as when value is a whole number.
   void SetFigureValue(int i, const Variant& value, std::string_view text, const KnownReading* known);
@@ -216,7 +229,10 @@ class TCustomGjsjElement : public TRecordElement {
   void TakeEnvironment();
   // The environment as the parameter bridge leaves it between its calls
   // (VARNULL may be pending).
-  CalcEnvironment& BridgeEnvironment();
+  CalcEnvironment& BridgeEnvironment() {
+    if (!env_) env_ = std::make_unique<CalcEnvironment>();
+    return *env_;
+  }
   static void WritePendingVarNull(CalcEnvironment& env);
 
   std::string Mbbh_;                          // 模板编号 template or figure key

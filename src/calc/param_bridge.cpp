@@ -208,20 +208,12 @@ void TCustomGjsjElement::StoreParam(std::string_view name, const Variant& value,
   if (!found) env.WorkCs.PutValue(name, text, hash, knownIfWhole);
 }
 
-void TCustomGjsjElement::StoreVarNull(int32_t value, std::string_view text) {
+void TCustomGjsjElement::FindVarNull(int32_t value, std::string_view text) {
   CalcEnvironment& env = BridgeEnvironment();
-  CalcEnvironment::VarNullPlaces& places = env.varNull;
-  // The common case: the names stay where VARNULL was found, so the value
-  // waits.
-  if (places.namesStamps[0] == env.WorkCs.NamesStamp() && places.namesStamps[1] == env.InputCs.NamesStamp() &&
-      places.namesStamps[2] == env.FigureCs.NamesStamp()) {
-    places.pending = true;
-    places.value = value;
-    return;
-  }
   StoreParam("VARNULL", Variant(value), text);
   static const size_t hash = TGjCalcCs::NameHash("VARNULL");
   const TGjCalcCs* lists[3] = {&env.WorkCs, &env.InputCs, &env.FigureCs};
+  CalcEnvironment::VarNullPlaces& places = env.varNull;
   for (int k = 0; k < 3; ++k) {
     places.index[k] = lists[k]->IndexOfName("VARNULL", hash);
     places.namesStamps[k] = lists[k]->NamesStamp();
