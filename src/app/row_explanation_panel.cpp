@@ -43,7 +43,8 @@ RowExplanationPanel::RowExplanationPanel(QWidget* parent) : QWidget(parent) {
   text_ = new QPlainTextEdit(split);
   text_->setObjectName(QStringLiteral("explanationText"));
   text_->setReadOnly(true);
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long formulas and term lines wrap: the panel is narrower than they are.
+  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_->setTabStopDistance(8 * text_->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
   text_->setPlaceholderText(ToQ(t::kExplanationHint));
   split->setStretchFactor(0, 1);
