@@ -15,6 +15,7 @@ inline constexpr const char* kUnknownTable = "没有表格%s（可用: 配筋表
 // The formats of report; summary takes all but bvbs.
 inline constexpr const char* kUnknownFormat = "没有格式%s（可用: text、csv、xlsx、pdf或bvbs）";
 inline constexpr const char* kUnknownSummaryFormat = "没有格式%s（可用: text、csv、xlsx或pdf）";
+inline constexpr const char* kUnknownCutplanFormat = "没有格式%s（可用: text、csv或xlsx）";
 // BVBS records are the cutting list's bars only.
 inline constexpr const char* kBvbsTableOnly = "bvbs格式只能输出配筋表（--table bars），不能输出%s";
 inline constexpr const char* kXlsxNeedsOut = "xlsx格式要用--out FILE指定输出文件";

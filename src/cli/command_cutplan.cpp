@@ -50,18 +50,12 @@ using cutting::CutGroup;
 using cutting::CutOptions;
 using cutting::FloorPlan;
 
-std::optional<TableFileFormat> FormatNamed(std::string_view name) {
-  if (name == "text") return TableFileFormat::Text;
-  if (name == "csv") return TableFileFormat::Csv;
-  if (name == "xlsx") return TableFileFormat::Xlsx;
-  return std::nullopt;
-}
-
 TableFileFormat CheckFormat(const CutplanOptions& options) {
   std::optional<TableFileFormat> format;
   if (options.format) {
-    format = FormatNamed(*options.format);
-    if (!format) throw Error(FormatText(texts::kUnknownFormat, *options.format));
+    format = TableFileFormatNamed(*options.format);
+    // --format names three formats; an --out name ending in .pdf still prints the plan's pages.
+    if (!format || format == TableFileFormat::Pdf) throw Error(FormatText(texts::kUnknownCutplanFormat, *options.format));
   }
   if (!format && !options.out.empty()) format = TableFileFormatOf(options.out);
   if (format == TableFileFormat::Xlsx && options.out.empty()) throw Error(texts::kXlsxNeedsOut);

@@ -36,21 +36,13 @@ struct ReportRequest {
   std::optional<TableFileFormat> format;
 };
 
-std::optional<TableFileFormat> FormatNamed(std::string_view name) {
-  if (name == "text") return TableFileFormat::Text;
-  if (name == "csv") return TableFileFormat::Csv;
-  if (name == "xlsx") return TableFileFormat::Xlsx;
-  if (name == "pdf") return TableFileFormat::Pdf;
-  return std::nullopt;
-}
-
 ReportRequest CheckReportOptions(const ReportOptions& options) {
   ReportRequest request;
   std::optional<RebarTableKind> kind = RebarTableNamed(options.table);
   if (!kind) throw Error(FormatText(texts::kUnknownTable, options.table));
   request.table = *kind;
   if (options.format) {
-    request.format = FormatNamed(*options.format);
+    request.format = TableFileFormatNamed(*options.format);
     if (!request.format) throw Error(FormatText(texts::kUnknownFormat, *options.format));
   }
   if (!request.format && !options.out.empty()) request.format = TableFileFormatOf(options.out);

@@ -40,14 +40,6 @@
 namespace vornak::cli {
 namespace {
 
-std::optional<TableFileFormat> FormatNamed(std::string_view name) {
-  if (name == "text") return TableFileFormat::Text;
-  if (name == "csv") return TableFileFormat::Csv;
-  if (name == "xlsx") return TableFileFormat::Xlsx;
-  if (name == "pdf") return TableFileFormat::Pdf;
-  return std::nullopt;
-}
-
 // The table and its format the options name (none without --table).
 struct TableRequest {
   RebarTableKind table = RebarTableKind::Summary1;
@@ -62,7 +54,7 @@ std::optional<TableRequest> CheckTableOptions(const SummaryOptions& options) {
   request.table = *kind;
   std::optional<TableFileFormat> format;
   if (options.format) {
-    format = FormatNamed(*options.format);
+    format = TableFileFormatNamed(*options.format);
     if (!format) throw Error(FormatText(texts::kUnknownSummaryFormat, *options.format));
   }
   if (!format && !options.out.empty()) format = TableFileFormatOf(options.out);

@@ -46,6 +46,14 @@ std::optional<TableFileFormat> TableFileFormatOf(const std::filesystem::path& pa
   return std::nullopt;
 }
 
+std::optional<TableFileFormat> TableFileFormatNamed(std::string_view name) {
+  if (name == "text") return TableFileFormat::Text;
+  if (name == "csv") return TableFileFormat::Csv;
+  if (name == "xlsx") return TableFileFormat::Xlsx;
+  if (name == "pdf") return TableFileFormat::Pdf;
+  return std::nullopt;
+}
+
 void ExportTable(const TRVCustomTable& table, const std::filesystem::path& path, TableFileFormat format) {
   switch (format) {
     case TableFileFormat::Text: ExportTableText(table, path); break;

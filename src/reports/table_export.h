@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace vornak {
 
@@ -21,6 +22,8 @@ enum class TableFileFormat : uint8_t {
 // The format a file's extension names (".txt", ".csv", ".xlsx", ".pdf", in any
 // case), or nothing for another extension or none.
 std::optional<TableFileFormat> TableFileFormatOf(const std::filesystem::path& path);
+// The format a command line names ("text", "csv", "xlsx", "pdf"), or nothing.
+std::optional<TableFileFormat> TableFileFormatNamed(std::string_view name);
 
 // Writes every page of the table; throws EFileError, leaving an existing
 // file as it was.

@@ -226,7 +226,7 @@ TEST(CliCutplan, BadValuesAreRefusedInTheSystemsWords) {
       {{"--stock", ","}, "未给出定尺长度"},
       {{"--kerf", "-1"}, "锯缝宽度无效: -1"},
       {{"--min-offcut", "abc"}, "最小可用余料长度无效: abc"},
-      {{"--format", "pdf"}, "没有格式pdf"},
+      {{"--format", "pdf"}, "没有格式pdf（可用: text、csv或xlsx）"},
       {{"--format", "xlsx"}, "xlsx格式要用--out FILE指定输出文件"},
       {{"--node", "9/9"}, "9/9"},
   };
