@@ -17,8 +17,10 @@ inline void WriteFontSnapshot(ValueWriter& writer, const TRvFont& font) {
 inline void ReadFontSnapshot(ValueReader& reader, TRvFont& font) {
   font.SetName(reader.ReadString());
   font.SetColor(reader.ReadInteger());
+  // A font given by its cell height (a positive Height) has a negative
+  // size; only 0 and sizes out of all reason are left as they were.
   int32_t size = reader.ReadInteger();
-  if (size > 0 && size < 10000) font.SetSize(size);
+  if (size != 0 && size > -10000 && size < 10000) font.SetSize(size);
   font.SetStyle(reader.ReadByte());
 }
 
