@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "drawing/figures/aux_axis_definitions.h"
+#include "drawing/figures/font_snapshot.h"
 #include "drawing/figures/found_space.h"
 #include "drawing/figures/mlt_line.h"
 #include "figure_test_support.h"
@@ -50,6 +51,26 @@ struct StreamFixture : ::testing::Test {
   testing::TSheetDoc doc;
   TTxDefineDwd* point = nullptr;
 };
+
+// A snapshot keeps a font's size, a font given by its cell height (a
+// positive Height, a negative size) too; size 0 leaves the default.
+TEST(FontSnapshot, KeepsTheSizeOfEveryHeight) {
+  const struct {
+    int32_t height;
+    int32_t size;
+  } cases[] = {{-11, 8}, {-16, 12}, {7, -5}, {12, -9}, {0, 8}};
+  for (const auto& c : cases) {
+    TRvFont font;
+    font.SetHeight(c.height);
+    std::string bytes;
+    ValueWriter writer(bytes);
+    WriteFontSnapshot(writer, font);
+    TRvFont copy;
+    ValueReader reader(bytes);
+    ReadFontSnapshot(reader, copy);
+    EXPECT_EQ(copy.Size(), c.size) << c.height;
+  }
+}
 
 TEST_F(StreamFixture, ASheetReadsBackAsTheSameDrawing) {
   std::unique_ptr<TTxFoundSpace> read = RoundTrip();
